@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class WindowsServices;
+
+// Adds a full stop after a message whose last character sorts after ".".
+QString withFullStop(const QString& message);
+
+// The default error handler: runs one handler; an error raised in it ends the
+// handler and is shown in an error box titled with the program's name
+// (QCoreApplication::applicationName()). Nothing escapes into Qt.
+void runGuarded(WindowsServices& services, const std::function<void()>& handler);
+
+// Wraps a handler for connect(): connect(button, &QPushButton::clicked, this,
+// guarded(services, [this] { Button1Click(); }));
+template <typename Handler> auto guarded(WindowsServices& services, Handler handler)
+{
+    return [&services, handler]() { runGuarded(services, handler); };
+}

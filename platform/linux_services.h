@@ -1,0 +1,46 @@
+#pragma once
+
+#include "windows_services.h"
+
+#include <functional>
+
+// The services as provided on Linux: registry.ini in the settings root, the
+// windows/ folder there, detached program starts, Qt dialogs.
+class LinuxServices : public WindowsServices {
+public:
+    // The reboot lives outside this library so that only the starter links it;
+    // without one, reboot() does nothing.
+    explicit LinuxServices(std::function<void()> rebootRequest = {});
+
+    QString readRegistryString(const QString& keyPath, const QString& valueName) override;
+    std::unique_ptr<SettingsStore> openSettings(const QString& keyName) override;
+
+    bool copyFile(const QString& source, const QString& target) override;
+    bool deleteFile(const QString& path) override;
+    bool fileExists(const QString& path) override;
+    bool setHiddenSystem(const QString& path) override;
+    QString shortPathName(const QString& path) override;
+    QString windowsDirectory() override;
+
+    quint64 totalPhysicalMemory() override;
+    QString ownExecutablePath() override;
+
+    void runCommand(const QString& commandLine, WindowMode mode) override;
+    void startProgram(const QString& programPath, WindowMode mode) override;
+    void openDocument(QWidget* owner, const QString& path) override;
+    void reboot() override;
+
+    std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt) override;
+    std::optional<QString> openFile(QWidget* owner, const QString& filter,
+                                    const QString& initialFolder) override;
+    void showMessage(QWidget* owner, const QString& text) override;
+    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) override;
+    void showError(const QString& title, const QString& text) override;
+
+    void terminate() override;
+    bool endRequested() const override;
+
+private:
+    std::function<void()> rebootRequest_;
+    bool endRequested_ = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Appends a file name to a folder, adding the separator unless the folder
+// already ends with one; an empty folder becomes "/".
+QString folderJoin(const QString& folder, const QString& name);
+
+// $XDG_CONFIG_HOME/gravenmoor-tools (~/.config/gravenmoor-tools when unset).
+// Nothing is created.
+QString settingsRoot();
+
+// The file holding the HKEY_CURRENT_USER keys.
+QString registryFilePath();
+
+// The folder of an executable, with a trailing separator.
+QString folderOfExecutable(const QString& executablePath);

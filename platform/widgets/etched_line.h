@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QFrame>
+
+// The two-pixel etched separator under group captions.
+class EtchedLine : public QFrame {
+    Q_OBJECT
+public:
+    explicit EtchedLine(QWidget* parent = nullptr);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QToolButton>
+
+// A raised toolbar-style push button with an icon and optional caption.
+class ToolbarButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit ToolbarButton(QWidget* parent = nullptr);
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "paths.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+enum class WindowMode { Normal, Maximized, Hidden };
+enum class ConfirmButtons { OkCancel, YesNo };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// A key under HKEY_CURRENT_USER used as a store of sections (subkeys) and
+// string values. Every write reaches the store at once.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString ReadString(const QString& section, const QString& name,
+                               const QString& defaultValue) = 0;
+    virtual void WriteString(const QString& section, const QString& name,
+                             const QString& value) = 0;
+    virtual void UpdateFile() {}
+};
+
+// Everything the programs ask of the operating system besides profile files.
+// Forms receive it in their constructor; tests pass a recording fake.
+class WindowsServices {
+public:
+    virtual ~WindowsServices() = default;
+
+    // Registry, HKEY_CURRENT_USER. A missing key or value reads as empty text.
+    virtual QString readRegistryString(const QString& keyPath, const QString& valueName) = 0;
+    virtual std::unique_ptr<SettingsStore> openSettings(const QString& keyName) = 0;
+
+    // Files. Results are for callers that check them; the forms mostly do not.
+    virtual bool copyFile(const QString& source, const QString& target) = 0;
+    virtual bool deleteFile(const QString& path) = 0;
+    virtual bool fileExists(const QString& path) = 0;
+    virtual bool setHiddenSystem(const QString& path) = 0;
+    virtual QString shortPathName(const QString& path) = 0;
+    // Without a trailing separator.
+    virtual QString windowsDirectory() = 0;
+
+    virtual quint64 totalPhysicalMemory() = 0;
+    virtual QString ownExecutablePath() = 0;
+    QString programFolder() { return folderOfExecutable(ownExecutablePath()); }
+
+    // A fixed command line ("Scandiskw", "Control sysdm.cpl") split at blanks,
+    // or "start X" to open document or address X. Never through a shell.
+    virtual void runCommand(const QString& commandLine, WindowMode mode) = 0;
+    // One program path, passed whole (spaces and all), without arguments.
+    virtual void startProgram(const QString& programPath, WindowMode mode) = 0;
+    // Opens a document in its associated program.
+    virtual void openDocument(QWidget* owner, const QString& path) = 0;
+    // Asks for a restart without forcing programs to close.
+    virtual void reboot() = 0;
+
+    // Dialogs. An empty optional means the user cancelled.
+    virtual std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt) = 0;
+    virtual std::optional<QString> openFile(QWidget* owner, const QString& filter,
+                                            const QString& initialFolder) = 0;
+    virtual void showMessage(QWidget* owner, const QString& text) = 0;
+    virtual Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) = 0;
+    virtual void showError(const QString& title, const QString& text) = 0;
+
+    // Ends the program once the current handler returns; during window
+    // creation the window is then never shown.
+    virtual void terminate() = 0;
+    virtual bool endRequested() const = 0;
+};

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the programs and starts GRVTuner on a demo game installation under
+# build/demo, with settings of its own: the user's real settings are not touched.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+BUILD_TYPE=Release scripts/build.sh build -DGRV_BUILD_TESTS=OFF -DGRV_BUILD_BENCHMARKS=OFF
+
+demo=$PWD/build/demo
+game=$demo/Gravenmoor
+config=$demo/config
+mkdir -p "$game" "$config/gravenmoor-tools"
+# The game's files are copied once, so edits made in the demo survive a rerun.
+for f in options.ini default.kmp; do
+    [ -e "$game/$f" ] || cp demo/$f "$game/$f"
+done
+printf '\xef\xbb\xbf[Software\\Talvenor\\Gravenmoor]\r\nInstall Path=%s\r\n' "$game" \
+    >"$config/gravenmoor-tools/registry.ini"
+
+echo "Demo game folder: $game"
+XDG_CONFIG_HOME=$config exec build/bin/GRVTuner

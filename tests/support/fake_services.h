@@ -1,0 +1,67 @@
+#pragma once
+
+#include "linux_services.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+// The Linux services with everything that would leave the test's sandbox or
+// block on a modal box replaced by a record and a scripted answer. Registry,
+// files and the Windows folder stay real, inside the TestEnvironment.
+class FakeServices : public LinuxServices {
+public:
+    struct Started {
+        QString what; // the command line or program path
+        WindowMode mode;
+    };
+    struct Confirmation {
+        QString text;
+        ConfirmButtons buttons;
+    };
+    struct Error {
+        QString title;
+        QString text;
+    };
+
+    // Scripted answers, taken front first. An empty queue answers "cancel"
+    // (nullopt, Answer::Cancel / Answer::No).
+    std::deque<std::optional<QString>> directoryAnswers;
+    std::deque<std::optional<QString>> openFileAnswers;
+    std::deque<Answer> confirmAnswers;
+
+    // The machine as the test wants it.
+    quint64 memoryBytes = 64ull * 1024 * 1024;
+    QString executablePath; // empty: a GRVTest file in a folder of the sandbox
+
+    // What the programs asked for.
+    QList<Started> commands;          // runCommand
+    QList<Started> programs;          // startProgram
+    QStringList documents;            // openDocument
+    int rebootRequests = 0;
+    QStringList directoryPrompts;     // selectDirectory
+    QList<QStringList> openFileCalls; // {filter, initialFolder}
+    QStringList messages;             // showMessage
+    QList<Confirmation> confirmations;
+    QList<Error> errors;
+    int terminateRequests = 0;
+
+    quint64 totalPhysicalMemory() override { return memoryBytes; }
+    QString ownExecutablePath() override;
+
+    void runCommand(const QString& commandLine, WindowMode mode) override;
+    void startProgram(const QString& programPath, WindowMode mode) override;
+    void openDocument(QWidget* owner, const QString& path) override;
+    void reboot() override { ++rebootRequests; }
+
+    std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt) override;
+    std::optional<QString> openFile(QWidget* owner, const QString& filter,
+                                    const QString& initialFolder) override;
+    void showMessage(QWidget* owner, const QString& text) override;
+    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) override;
+    void showError(const QString& title, const QString& text) override;
+
+    void terminate() override;
+    bool endRequested() const override { return terminateRequests > 0; }
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A sandbox for one test: XDG_CONFIG_HOME and HOME point into a temporary
+// folder for the object's life, so nothing reaches the user's real settings.
+class TestEnvironment {
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment&) = delete;
+    TestEnvironment& operator=(const TestEnvironment&) = delete;
+
+    // The temporary folder itself; game folders and the like go below it.
+    QString root() const;
+    // A new folder below root(), created.
+    QString makeFolder(const QString& relativePath) const;
+    // The settings root ($XDG_CONFIG_HOME/gravenmoor-tools), not created.
+    QString settingsRoot() const;
+
+    // Writes Install Path of Software\Talvenor\Gravenmoor into registry.ini.
+    void setInstallPath(const QString& folder) const;
+    // Writes a value of any key into registry.ini.
+    void setRegistryValue(const QString& keyPath, const QString& name, const QString& value) const;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldXdg_;
+    QByteArray oldHome_;
+    bool hadXdg_;
+    bool hadHome_;
+};
+
+// Small byte-level helpers for fixtures.
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
