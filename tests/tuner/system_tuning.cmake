@@ -1,0 +1,1 @@
+# System tuning page tests

@@ -1,0 +1,1 @@
+# Added to tuner_core by the system tuning page
