@@ -1,0 +1,37 @@
+#include "error_handler.h"
+
+#include "app_error.h"
+#include "windows_services.h"
+
+#include <exception>
+#include <QCoreApplication>
+
+QString withFullStop(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+namespace {
+
+void showGuardedError(WindowsServices& services, const QString& message) {
+    // The box itself must not let anything escape into Qt's code either.
+    try {
+        services.showError(QCoreApplication::applicationName(), withFullStop(message));
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void runGuarded(WindowsServices& services, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const AppError& error) {
+        showGuardedError(services, error.message());
+    } catch (const std::exception& error) {
+        showGuardedError(services, QString::fromUtf8(error.what()));
+    } catch (...) {
+        showGuardedError(services, QStringLiteral("An unexpected error occurred"));
+    }
+}

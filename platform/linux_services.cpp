@@ -1,0 +1,162 @@
+#include "linux_services.h"
+
+#include "atomic_file.h"
+#include "command_line.h"
+#include "file_attributes.h"
+#include "file_filter.h"
+#include "paths.h"
+#include "registry.h"
+#include "system_memory.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+// Window modes have no portable meaning for a detached process on Linux; the
+// desktop decides how the program's window appears.
+void start(const CommandStart& what) {
+    switch (what.kind) {
+    case CommandStart::Kind::Nothing:
+        break;
+    case CommandStart::Kind::Program: {
+        QProcess process;
+        process.setProgram(what.program);
+        process.setArguments(what.arguments);
+        if (!what.workingDirectory.isEmpty())
+            process.setWorkingDirectory(what.workingDirectory);
+        process.startDetached();
+        break;
+    }
+    case CommandStart::Kind::Open:
+        QDesktopServices::openUrl(what.url);
+        break;
+    }
+}
+
+} // namespace
+
+LinuxServices::LinuxServices(std::function<void()> rebootRequest)
+    : rebootRequest_(std::move(rebootRequest)) {}
+
+QString LinuxServices::readRegistryString(const QString& keyPath, const QString& valueName) {
+    return readRegistryValue(keyPath, valueName);
+}
+
+std::unique_ptr<SettingsStore> LinuxServices::openSettings(const QString& keyName) {
+    return openRegistrySettings(keyName);
+}
+
+bool LinuxServices::copyFile(const QString& source, const QString& target) {
+    return copyFileContents(source, target);
+}
+
+bool LinuxServices::deleteFile(const QString& path) {
+    return QFile::remove(path);
+}
+
+bool LinuxServices::fileExists(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+bool LinuxServices::setHiddenSystem(const QString& path) {
+    return setDosAttributes(path, DosHidden | DosSystem);
+}
+
+QString LinuxServices::shortPathName(const QString& path) {
+    return path; // Linux has no short names
+}
+
+QString LinuxServices::windowsDirectory() {
+    return folderJoin(settingsRoot(), QStringLiteral("windows"));
+}
+
+quint64 LinuxServices::totalPhysicalMemory() {
+    return systemTotalMemory();
+}
+
+QString LinuxServices::ownExecutablePath() {
+    return QCoreApplication::applicationFilePath();
+}
+
+void LinuxServices::runCommand(const QString& commandLine, WindowMode) {
+    start(commandStartFor(commandLine));
+}
+
+void LinuxServices::startProgram(const QString& programPath, WindowMode) {
+    start(programStartFor(programPath));
+}
+
+void LinuxServices::openDocument(QWidget*, const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void LinuxServices::reboot() {
+    if (rebootRequest_)
+        rebootRequest_();
+}
+
+std::optional<QString> LinuxServices::selectDirectory(QWidget* owner, const QString& prompt) {
+    const QString folder = QFileDialog::getExistingDirectory(
+        owner, prompt, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+std::optional<QString> LinuxServices::openFile(QWidget* owner, const QString& filter,
+                                               const QString& initialFolder) {
+    const QString file =
+        QFileDialog::getOpenFileName(owner, QString(), initialFolder, qtFileFilter(filter));
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
+void LinuxServices::showMessage(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text,
+                    QMessageBox::Ok, owner);
+    box.exec();
+}
+
+Answer LinuxServices::confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) {
+    const bool yesNo = buttons == ConfirmButtons::YesNo;
+    QMessageBox box(
+        QMessageBox::Question, QCoreApplication::applicationName(), text,
+        yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok | QMessageBox::Cancel, owner);
+    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    default:
+        return yesNo ? Answer::No : Answer::Cancel;
+    }
+}
+
+void LinuxServices::showError(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void LinuxServices::terminate() {
+    endRequested_ = true;
+    // Queued, so that a request made before exec() runs still ends the loop.
+    if (auto* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+}
+
+bool LinuxServices::endRequested() const {
+    return endRequested_;
+}

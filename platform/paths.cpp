@@ -1,0 +1,25 @@
+#include "paths.h"
+
+#include <QDir>
+
+QString folderJoin(const QString& folder, const QString& name) {
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+QString settingsRoot() {
+    // An empty XDG_CONFIG_HOME counts as unset, as the desktop's own tools do.
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty())
+        config = folderJoin(QDir::homePath(), QStringLiteral(".config"));
+    return folderJoin(config, QStringLiteral("gravenmoor-tools"));
+}
+
+QString registryFilePath() {
+    return folderJoin(settingsRoot(), QStringLiteral("registry.ini"));
+}
+
+QString folderOfExecutable(const QString& executablePath) {
+    return executablePath.left(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
+}

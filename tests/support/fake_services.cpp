@@ -1,0 +1,69 @@
+#include "fake_services.h"
+
+#include "paths.h"
+#include "test_environment.h"
+
+namespace {
+
+template <typename T> std::optional<T> takeFront(std::deque<std::optional<T>>& queue) {
+    if (queue.empty())
+        return std::nullopt;
+    std::optional<T> answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+
+} // namespace
+
+QString FakeServices::ownExecutablePath() {
+    if (!executablePath.isEmpty())
+        return executablePath;
+    const TestEnvironment* sandbox = TestEnvironment::current();
+    if (!sandbox)
+        qFatal("FakeServices: ownExecutablePath() needs a TestEnvironment or executablePath");
+    return folderJoin(sandbox->programFolder(), QStringLiteral("GRVTest"));
+}
+
+void FakeServices::runCommand(const QString& commandLine, WindowMode mode) {
+    commands.append({commandLine, mode});
+}
+
+void FakeServices::startProgram(const QString& programPath, WindowMode mode) {
+    programs.append({programPath, mode});
+}
+
+void FakeServices::openDocument(QWidget*, const QString& path) {
+    documents.append(path);
+}
+
+std::optional<QString> FakeServices::selectDirectory(QWidget*, const QString& prompt) {
+    directoryPrompts.append(prompt);
+    return takeFront(directoryAnswers);
+}
+
+std::optional<QString> FakeServices::openFile(QWidget*, const QString& filter,
+                                              const QString& initialFolder) {
+    openFileCalls.append({filter, initialFolder});
+    return takeFront(openFileAnswers);
+}
+
+void FakeServices::showMessage(QWidget*, const QString& text) {
+    messages.append(text);
+}
+
+Answer FakeServices::confirm(QWidget*, const QString& text, ConfirmButtons buttons) {
+    confirmations.append({text, buttons});
+    if (confirmAnswers.empty())
+        return buttons == ConfirmButtons::YesNo ? Answer::No : Answer::Cancel;
+    const Answer answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return answer;
+}
+
+void FakeServices::showError(const QString& title, const QString& text) {
+    errors.append({title, text});
+}
+
+void FakeServices::terminate() {
+    ++terminateRequests;
+}

@@ -2,10 +2,10 @@
 
 #include "linux_services.h"
 
+#include <deque>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <deque>
 
 // The Linux services with everything that would leave the test's sandbox or
 // block on a modal box replaced by a record and a scripted answer. Registry,
@@ -36,9 +36,9 @@ public:
     QString executablePath; // empty: a GRVTest file in a folder of the sandbox
 
     // What the programs asked for.
-    QList<Started> commands;          // runCommand
-    QList<Started> programs;          // startProgram
-    QStringList documents;            // openDocument
+    QList<Started> commands; // runCommand
+    QList<Started> programs; // startProgram
+    QStringList documents;   // openDocument
     int rebootRequests = 0;
     QStringList directoryPrompts;     // selectDirectory
     QList<QStringList> openFileCalls; // {filter, initialFolder}

@@ -1,0 +1,87 @@
+#include "test_environment.h"
+
+#include "paths.h"
+#include "registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+const TestEnvironment* innermost = nullptr;
+}
+
+TestEnvironment::TestEnvironment()
+    : oldXdg_(qgetenv("XDG_CONFIG_HOME"))
+    , oldHome_(qgetenv("HOME"))
+    , hadXdg_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    , hadHome_(qEnvironmentVariableIsSet("HOME"))
+    , outer_(innermost) {
+    if (!dir_.isValid())
+        qFatal("TestEnvironment: no temporary folder");
+    const QString config = makeFolder(QStringLiteral("config"));
+    const QString home = makeFolder(QStringLiteral("home"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qputenv("HOME", QFile::encodeName(home));
+    innermost = this;
+}
+
+TestEnvironment::~TestEnvironment() {
+    innermost = outer_;
+    if (hadXdg_)
+        qputenv("XDG_CONFIG_HOME", oldXdg_);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    if (hadHome_)
+        qputenv("HOME", oldHome_);
+    else
+        qunsetenv("HOME");
+}
+
+const TestEnvironment* TestEnvironment::current() {
+    return innermost;
+}
+
+QString TestEnvironment::root() const {
+    return dir_.path();
+}
+
+QString TestEnvironment::makeFolder(const QString& relativePath) const {
+    const QString path = folderJoin(root(), relativePath);
+    if (!QDir().mkpath(path))
+        qFatal("TestEnvironment: cannot create %s", qPrintable(path));
+    return path;
+}
+
+QString TestEnvironment::settingsRoot() const {
+    return ::settingsRoot();
+}
+
+QString TestEnvironment::programFolder() const {
+    return makeFolder(QStringLiteral("program"));
+}
+
+void TestEnvironment::setInstallPath(const QString& folder) const {
+    setRegistryValue(QStringLiteral("Software\\Talvenor\\Gravenmoor"),
+                     QStringLiteral("Install Path"), folder);
+}
+
+void TestEnvironment::setRegistryValue(const QString& keyPath, const QString& name,
+                                       const QString& value) const {
+    writeRegistryValue(keyPath, name, value);
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QVERIFY2(QDir().mkpath(QFileInfo(path).absolutePath()), qPrintable(path));
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QVERIFY2(file.write(bytes) == bytes.size(), qPrintable(path));
+}

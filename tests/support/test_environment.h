@@ -19,6 +19,12 @@ public:
     QString makeFolder(const QString& relativePath) const;
     // The settings root ($XDG_CONFIG_HOME/gravenmoor-tools), not created.
     QString settingsRoot() const;
+    // The folder FakeServices reports as the program folder (created), without
+    // a trailing separator.
+    QString programFolder() const;
+
+    // The innermost TestEnvironment alive, or nullptr.
+    static const TestEnvironment* current();
 
     // Writes Install Path of Software\Talvenor\Gravenmoor into registry.ini.
     void setInstallPath(const QString& folder) const;
@@ -31,8 +37,11 @@ private:
     QByteArray oldHome_;
     bool hadXdg_;
     bool hadHome_;
+    const TestEnvironment* outer_;
 };
 
-// Small byte-level helpers for fixtures.
+// Small byte-level helpers for fixtures. readBytes gives empty bytes for a
+// missing file; writeBytes creates the parent folders and fails the test when
+// it cannot write.
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
