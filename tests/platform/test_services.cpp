@@ -1,0 +1,284 @@
+#include "command_line.h"
+#include "fake_services.h"
+#include "file_attributes.h"
+#include "file_filter.h"
+#include "linux_services.h"
+#include "paths.h"
+#include "system_memory.h"
+#include "test_environment.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+namespace {
+
+QByteArray rawDosAttrib(const QString& path) {
+    char buffer[32] = {};
+    const ssize_t n =
+        getxattr(QFile::encodeName(path).constData(), "user.DOSATTRIB", buffer, sizeof buffer);
+    return n < 0 ? QByteArray() : QByteArray(buffer, n);
+}
+
+unsigned modeOf(const QString& path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : ~0u;
+}
+
+} // namespace
+
+class TestServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void folderJoin_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("plain") << "/games/GM"
+                               << "/games/GM/options.ini";
+        QTest::newRow("trailing separator") << "/games/GM/"
+                                            << "/games/GM/options.ini";
+        QTest::newRow("empty folder") << ""
+                                      << "/options.ini";
+        QTest::newRow("root") << "/"
+                              << "/options.ini";
+        QTest::newRow("spaces kept") << "/My Games "
+                                     << "/My Games /options.ini";
+    }
+
+    void folderJoin() {
+        QFETCH(QString, folder);
+        QFETCH(QString, joined);
+        QCOMPARE(::folderJoin(folder, QStringLiteral("options.ini")), joined);
+    }
+
+    void programFolderHasTrailingSeparator() {
+        QCOMPARE(folderOfExecutable(QStringLiteral("/opt/my tools/GRVTuner")),
+                 QStringLiteral("/opt/my tools/"));
+        QCOMPARE(folderOfExecutable(QStringLiteral("/GRVTuner")), QStringLiteral("/"));
+        LinuxServices services;
+        QCOMPARE(services.ownExecutablePath(), QCoreApplication::applicationFilePath());
+        QCOMPARE(services.programFolder(), QCoreApplication::applicationDirPath() + '/');
+    }
+
+    void settingsRootFollowsXdg() {
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        QCOMPARE(settingsRoot(), qEnvironmentVariable("XDG_CONFIG_HOME") + "/gravenmoor-tools");
+        QCOMPARE(registryFilePath(), settingsRoot() + "/registry.ini");
+        qputenv("XDG_CONFIG_HOME", "");
+        QCOMPARE(settingsRoot(), home + "/.config/gravenmoor-tools");
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(settingsRoot(), home + "/.config/gravenmoor-tools");
+    }
+
+    void windowsFolderAndShortPath() {
+        TestEnvironment env;
+        LinuxServices services;
+        QCOMPARE(services.windowsDirectory(), env.settingsRoot() + "/windows");
+        QVERIFY(!QFileInfo::exists(env.settingsRoot()));
+        const QString longPath = QStringLiteral(
+            "/home/me/Games/A Folder Name Much Longer Than Sixty Characters/GRVLaunch");
+        QCOMPARE(services.shortPathName(longPath), longPath);
+    }
+
+    void commandLines_data() {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QUrl>("url");
+        const int program = int(CommandStart::Kind::Program);
+        const int open = int(CommandStart::Kind::Open);
+        QTest::newRow("program alone")
+            << "Scandiskw" << program << "Scandiskw" << QStringList() << QUrl();
+        QTest::newRow("program and argument")
+            << "Control sysdm.cpl" << program << "Control" << QStringList{"sysdm.cpl"} << QUrl();
+        QTest::newRow("extra blanks")
+            << "  Defrag   c:  " << program << "Defrag" << QStringList{"c:"} << QUrl();
+        QTest::newRow("address") << "start mailto:a@b.c" << open << "" << QStringList()
+                                 << QUrl("mailto:a@b.c");
+        QTest::newRow("web address") << "start http://example.org/a b" << open << ""
+                                     << QStringList() << QUrl("http://example.org/a%20b");
+        QTest::newRow("document with spaces")
+            << "start /tmp/with space/Help.htm" << open << "" << QStringList()
+            << QUrl::fromLocalFile("/tmp/with space/Help.htm");
+        QTest::newRow("shell characters stay text") << "Control a;rm -rf x" << program << "Control"
+                                                    << QStringList{"a;rm", "-rf", "x"} << QUrl();
+        QTest::newRow("empty") << "" << int(CommandStart::Kind::Nothing) << "" << QStringList()
+                               << QUrl();
+    }
+
+    void commandLines() {
+        QFETCH(QString, commandLine);
+        QFETCH(int, kind);
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QUrl, url);
+        const CommandStart start = commandStartFor(commandLine);
+        QCOMPARE(int(start.kind), kind);
+        QCOMPARE(start.program, program);
+        QCOMPARE(start.arguments, arguments);
+        QCOMPARE(start.url, url);
+        QCOMPARE(start.workingDirectory, QString());
+    }
+
+    void programPathIsNeverSplit() {
+        const CommandStart start =
+            programStartFor(QStringLiteral("/home/me/My Games/Gravenmoor/gm.exe"));
+        QCOMPARE(int(start.kind), int(CommandStart::Kind::Program));
+        QCOMPARE(start.program, QStringLiteral("/home/me/My Games/Gravenmoor/gm.exe"));
+        QVERIFY(start.arguments.isEmpty());
+        QCOMPARE(start.workingDirectory, QStringLiteral("/home/me/My Games/Gravenmoor"));
+        QCOMPARE(int(programStartFor(QString()).kind), int(CommandStart::Kind::Nothing));
+    }
+
+    void fileFilters_data() {
+        QTest::addColumn<QString>("windows");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("keymaps") << "Keymaps|*.kmp|All files|*.*"
+                                 << "Keymaps (*.kmp);;All files (*)";
+        QTest::newRow("several patterns") << "Profiles|*.ini;*.kmp"
+                                          << "Profiles (*.ini *.kmp)";
+        QTest::newRow("trailing bar") << "Keymaps|*.kmp|"
+                                      << "Keymaps (*.kmp)";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void fileFilters() {
+        QFETCH(QString, windows);
+        QFETCH(QString, qt);
+        QCOMPARE(qtFileFilter(windows), qt);
+    }
+
+    void memoryBeyondFourGiB() {
+        // 24 GiB in 4 KiB pages and in bytes: a 32-bit count would wrap.
+        QCOMPARE(memoryBytesFromUnits(6ull << 20, 4096), 24ull << 30);
+        QCOMPARE(memoryBytesFromUnits(24ull << 30, 1), 24ull << 30);
+        QCOMPARE(memoryBytesFromUnits(24ull << 30, 0), 24ull << 30);
+        QCOMPARE(memoryBytesFromMeminfo("MemTotal:       25165824 kB\nMemFree:  1 kB\n"),
+                 std::optional<quint64>(24ull << 30));
+        QCOMPARE(memoryBytesFromMeminfo("MemFree:  1 kB\n"), std::optional<quint64>());
+        QCOMPARE(memoryBytesFromMeminfo("MemTotal: lots\n"), std::optional<quint64>());
+        QVERIFY(LinuxServices().totalPhysicalMemory() > 0);
+    }
+
+    void copyFileCopiesContentOnly() {
+        TestEnvironment env;
+        LinuxServices services;
+        const QString source = env.root() + "/default.kmp";
+        const QString target = env.root() + "/~keymaptmp.kmp";
+        writeBytes(source, "[Movement]\r\nw=forward\r\n");
+        writeBytes(target, "old");
+        QVERIFY(chmod(QFile::encodeName(source).constData(), 0755) == 0);
+        QVERIFY(chmod(QFile::encodeName(target).constData(), 0600) == 0);
+        if (!services.setHiddenSystem(target))
+            QSKIP("no extended attributes here");
+
+        QVERIFY(services.copyFile(source, target));
+        QCOMPARE(readBytes(target), readBytes(source));
+        QCOMPARE(modeOf(target), 0600u);
+        QCOMPARE(dosAttributes(target), DosHidden | DosSystem);
+        QCOMPARE(dosAttributes(source), 0);
+    }
+
+    void copyFileKeepsLinkedTargetALink() {
+        TestEnvironment env;
+        LinuxServices services;
+        const QString source = env.root() + "/options.ini";
+        const QString real = env.root() + "/real.ini";
+        const QString link = env.root() + "/link.ini";
+        writeBytes(source, "new");
+        writeBytes(real, "old");
+        QVERIFY(QFile::link(real, link));
+        QVERIFY(services.copyFile(source, link));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readBytes(real), QByteArray("new"));
+    }
+
+    void copyFileFromMissingSourceCopiesNothing() {
+        TestEnvironment env;
+        LinuxServices services;
+        const QString target = env.root() + "/options.ini";
+        QVERIFY(!services.copyFile(env.root() + "/missing.ini", target));
+        QVERIFY(!QFileInfo::exists(target));
+        writeBytes(target, "kept");
+        QVERIFY(!services.copyFile(env.root() + "/missing.ini", target));
+        QCOMPARE(readBytes(target), QByteArray("kept"));
+    }
+
+    void hiddenSystemFlag() {
+        TestEnvironment env;
+        LinuxServices services;
+        const QString file = env.root() + "/~keymaptmp.kmp";
+        writeBytes(file, "x");
+        QCOMPARE(dosAttributes(file), 0);
+        if (!setDosAttributes(file, DosHidden))
+            QSKIP("no extended attributes here");
+        QCOMPARE(rawDosAttrib(file), QByteArray("0x2"));
+        QVERIFY(services.setHiddenSystem(file));
+        QCOMPARE(rawDosAttrib(file), QByteArray("0x6"));
+        QCOMPARE(dosAttributes(file), DosHidden | DosSystem);
+        QVERIFY(setDosAttributes(file, 0));
+        QCOMPARE(dosAttributes(file), 0);
+        QVERIFY(!services.setHiddenSystem(env.root() + "/missing"));
+    }
+
+    void fileExistsAndDelete() {
+        TestEnvironment env;
+        LinuxServices services;
+        const QString file = env.root() + "/options.ini";
+        writeBytes(file, "x");
+        QVERIFY(services.fileExists(file));
+        QVERIFY(!services.fileExists(env.root()));
+        QVERIFY(services.deleteFile(file));
+        QVERIFY(!services.fileExists(file));
+        QVERIFY(!services.deleteFile(file));
+    }
+
+    void terminateEndsTheLoopEvenBeforeItRuns() {
+        LinuxServices services;
+        QVERIFY(!services.endRequested());
+        services.terminate(); // as during window creation, before exec()
+        QVERIFY(services.endRequested());
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    void rebootCallsTheGivenRequest() {
+        int requests = 0;
+        LinuxServices services([&] { ++requests; });
+        services.reboot();
+        QCOMPARE(requests, 1);
+        LinuxServices withoutReboot;
+        withoutReboot.reboot(); // does nothing, and does not crash
+    }
+
+    void fakeRecordsAndAnswersAsScripted() {
+        TestEnvironment env;
+        FakeServices services;
+        QCOMPARE(services.ownExecutablePath(), env.programFolder() + "/GRVTest");
+        QCOMPARE(services.programFolder(), env.programFolder() + "/");
+        services.confirmAnswers = {Answer::Yes};
+        services.directoryAnswers = {QStringLiteral("/games")};
+        QCOMPARE(services.confirm(nullptr, "Delete?", ConfirmButtons::YesNo), Answer::Yes);
+        QCOMPARE(services.confirm(nullptr, "Again?", ConfirmButtons::YesNo), Answer::No);
+        QCOMPARE(services.confirm(nullptr, "Sure?", ConfirmButtons::OkCancel), Answer::Cancel);
+        QCOMPARE(services.selectDirectory(nullptr, "Pick"), std::optional<QString>("/games"));
+        QCOMPARE(services.selectDirectory(nullptr, "Pick again"), std::optional<QString>());
+        QCOMPARE(services.directoryPrompts, (QStringList{"Pick", "Pick again"}));
+        QCOMPARE(services.confirmations.size(), 3);
+        QCOMPARE(services.confirmations[2].text, QStringLiteral("Sure?"));
+        services.terminate();
+        QVERIFY(services.endRequested());
+    }
+};
+
+QTEST_MAIN(TestServices)
+#include "test_services.moc"
