@@ -6,6 +6,9 @@
 // already ends with one; an empty folder becomes "/".
 QString folderJoin(const QString& folder, const QString& name);
 
+// $XDG_CONFIG_HOME, or ~/.config when it is unset or empty.
+QString configHome();
+
 // $XDG_CONFIG_HOME/gravenmoor-tools (~/.config/gravenmoor-tools when unset).
 // Nothing is created.
 QString settingsRoot();
