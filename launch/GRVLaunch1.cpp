@@ -1,0 +1,168 @@
+#include "GRVLaunch1.h"
+
+#include "error_handler.h"
+#include "launch_icons.h"
+#include "paths.h"
+#include "profile_file.h"
+#include "widgets/etched_line.h"
+#include "windows_services.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+const QString bootSection = QStringLiteral("boot");
+const QString shellKey = QStringLiteral("shell");
+const QString normalShell = QStringLiteral("explorer.exe");
+const QString settingsSection = QStringLiteral("Settings");
+const QString folderValue = QStringLiteral("Grvfolder");
+
+QLabel* captionLabel(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleName(text);
+    return label;
+}
+
+QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(text);
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+}
+} // namespace
+
+Form1::Form1(WindowsServices& services, SettingsStore& settings, ProfileFile& systemIni,
+             QWidget* parent)
+    : QDialog(parent)
+    , services_(services)
+    , settings_(settings)
+    , systemIni_(systemIni) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Gravenmoor Starter"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(programIcon());
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    setFont(font);
+    buildControls();
+    setFixedSize(290, 121);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(BitBtn1, &QPushButton::clicked, this, guarded(services_, [this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, guarded(services_, [this] { BitBtn2Click(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, guarded(services_, [this] { BitBtn3Click(); }));
+}
+
+void Form1::buildControls() {
+    Image1 =
+        captionLabel(QStringLiteral("Image1"), QStringLiteral("Gravenmoor Starter icon"), this);
+    Image1->setPixmap(renderSvg(QStringLiteral(":/launch/icons/grvlaunch.svg"), 41));
+    Image1->setFixedSize(41, 41);
+
+    Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Gravenmoor Starter "), this);
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    Label1->setFont(titleFont);
+    QPalette titlePalette = Label1->palette();
+    titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label1->setPalette(titlePalette);
+    Label2 = captionLabel(QStringLiteral("Label2"),
+                          QStringLiteral("Runs the game in place of the desktop shell."), this);
+    Label3 = captionLabel(QStringLiteral("Label3"),
+                          QStringLiteral("It edits system.ini: see Help to undo it."), this);
+
+    Bevel1 = new EtchedLine(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+
+    BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("Start Gravenmoor"), this);
+    BitBtn1->setDefault(true);
+    BitBtn1->setEnabled(false);
+    BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("Set GRV folder"), this);
+    BitBtn3 = button(QStringLiteral("BitBtn3"), QStringLiteral("Help"), this);
+    BitBtn3->setIcon(helpIcon());
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    texts->addWidget(Label1);
+    texts->addWidget(Label2);
+    texts->addWidget(Label3);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addLayout(texts, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addWidget(BitBtn3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(5);
+    layout->addLayout(top);
+    layout->addWidget(Bevel1);
+    layout->addLayout(buttons);
+
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn3);
+}
+
+void Form1::writeShell(const QString& shell) {
+    // The Windows folder appears with the first write into it; if it cannot
+    // be made, the write below reports the failure.
+    QDir().mkpath(QFileInfo(systemIni_.path()).absolutePath());
+    systemIni_.WriteString(bootSection, shellKey, shell);
+}
+
+void Form1::create() {
+    runGuarded(services_, [this] { FormCreate(); });
+}
+
+void Form1::FormCreate() {
+    folder_ = settings_.ReadString(settingsSection, folderValue, QString());
+    const QString shell = systemIni_.ReadString(bootSection, shellKey, normalShell).toUpper();
+    if (shell != normalShell.toUpper()) {
+        writeShell(normalShell);
+        services_.startProgram(folderJoin(folder_, QStringLiteral("gm.exe")), WindowMode::Normal);
+        services_.terminate();
+        return;
+    }
+    if (!folder_.isEmpty())
+        BitBtn1->setEnabled(true);
+}
+
+void Form1::BitBtn1Click() {
+    writeShell(services_.ownExecutablePath());
+    if (services_.confirm(this, QStringLiteral("Reboot now ?"), ConfirmButtons::YesNo) ==
+        Answer::Yes)
+        services_.reboot();
+    services_.terminate();
+}
+
+void Form1::BitBtn2Click() {
+    const std::optional<QString> chosen =
+        services_.selectDirectory(this, QStringLiteral("Select GRV Folder"));
+    if (!chosen)
+        return;
+    folder_ = services_.shortPathName(*chosen);
+    services_.showMessage(this, folder_);
+    settings_.WriteString(settingsSection, folderValue, folder_);
+}
+
+void Form1::BitBtn3Click() {
+    services_.runCommand(QStringLiteral("start ") + services_.programFolder() +
+                             QStringLiteral("GRVLaunchHelp.htm"),
+                         WindowMode::Normal);
+}

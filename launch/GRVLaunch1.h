@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class EtchedLine;
+class ProfileFile;
+class QLabel;
+class QPushButton;
+class SettingsStore;
+class WindowsServices;
+
+// The starter's window. The same program runs in two roles, told apart by the
+// shell value of [boot] in system.ini: armed (or any other shell) means it was
+// started as the shell, so it puts the normal shell back, starts the game and
+// ends; the normal shell means it shows this window.
+class Form1 : public QDialog {
+    Q_OBJECT
+public:
+    // Both stores are opened by the program before the window and outlive it.
+    Form1(WindowsServices& services, SettingsStore& settings, ProfileFile& systemIni,
+          QWidget* parent = nullptr);
+
+    // Runs FormCreate through the default error handler, as the program does
+    // right after constructing the window.
+    void create();
+
+    void FormCreate();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+
+    const QString& folderText() const { return folder_; }
+
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    EtchedLine* Bevel1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+
+private:
+    void buildControls();
+    void writeShell(const QString& shell);
+
+    WindowsServices& services_;
+    SettingsStore& settings_;
+    ProfileFile& systemIni_;
+    QString folder_;
+};

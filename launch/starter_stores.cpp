@@ -1,0 +1,11 @@
+#include "starter_stores.h"
+
+#include "paths.h"
+
+QString systemIniPath(WindowsServices& services) {
+    return folderJoin(services.windowsDirectory(), QStringLiteral("system.ini"));
+}
+
+StarterStores::StarterStores(WindowsServices& services)
+    : settings(services.openSettings(QStringLiteral("GRVLaunch")))
+    , systemIni(systemIniPath(services)) {}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "profile_file.h"
+#include "windows_services.h"
+
+#include <memory>
+
+// The two stores the starter keeps open from program start to program end:
+// its own registry key and system.ini in the Windows folder.
+struct StarterStores {
+    explicit StarterStores(WindowsServices& services);
+
+    std::unique_ptr<SettingsStore> settings;
+    ProfileFile systemIni;
+};
+
+// system.ini in the Windows folder.
+QString systemIniPath(WindowsServices& services);

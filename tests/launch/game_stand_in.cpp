@@ -1,0 +1,17 @@
+// Stands in for the game's gm.exe in the starter's program test: it only
+// leaves a note beside itself saying that it ran and where.
+#include <climits>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+int main() {
+    char self[PATH_MAX] = {};
+    char cwd[PATH_MAX] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) < 0 || !getcwd(cwd, sizeof cwd))
+        return 1;
+    std::string folder(self);
+    folder.erase(folder.rfind('/'));
+    std::ofstream(folder + "/gm-started.txt") << cwd << '\n';
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "fake_services.h"
+#include "GRVLaunch1.h"
+#include "paths.h"
+#include "starter_stores.h"
+#include "test_environment.h"
+
+#include <memory>
+#include <QFileInfo>
+
+// The starter as the program builds it: stores opened first, then the window,
+// then FormCreate through the default error handler.
+struct Starter {
+    FakeServices services;
+    std::unique_ptr<StarterStores> stores;
+    std::unique_ptr<Form1> form;
+
+    Starter() {
+        stores = std::make_unique<StarterStores>(services);
+        form = std::make_unique<Form1>(services, *stores->settings, stores->systemIni);
+        form->create();
+    }
+};
+
+inline QString systemIniFile(const TestEnvironment& env) {
+    return folderJoin(folderJoin(env.settingsRoot(), QStringLiteral("windows")),
+                      QStringLiteral("system.ini"));
+}
+
+inline QString registryFile(const TestEnvironment& env) {
+    return folderJoin(env.settingsRoot(), QStringLiteral("registry.ini"));
+}
+
+inline void storeGameFolder(const TestEnvironment& env, const QString& folder) {
+    env.setRegistryValue(QStringLiteral("GRVLaunch\\Settings"), QStringLiteral("Grvfolder"),
+                         folder);
+}
+
+// Stands for a file that does not exist, so that "absent" and "empty" differ.
+inline const QByteArray noFile = QByteArrayLiteral("<no file>");
+
+inline QByteArray fileBytes(const QString& path) {
+    return QFileInfo(path).isFile() ? readBytes(path) : noFile;
+}

@@ -1,0 +1,294 @@
+#include "file_size_limit.h"
+#include "starter_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "widgets/etched_line.h"
+
+class TestLaunchForm : public QObject {
+    Q_OBJECT
+private slots:
+    void roleFollowsShellValue_data();
+    void roleFollowsShellValue();
+    void setFolderStoresFullPathForNextStart();
+    void setFolderCancelledWritesNothing();
+    void startArmsShellAndAsksForReboot_data();
+    void startArmsShellAndAsksForReboot();
+    void startWithUnwritableSystemIniShowsError();
+    void shellRoleWithUnwritableSystemIniShowsWindow();
+    void helpOpensPageBesideProgram();
+    void windowShowsCaptionsToScreenReaders();
+    void keyboardAloneDrivesTheButtons();
+};
+
+namespace {
+const QByteArray armedIni = "[boot]\r\nshell=/opt/grv/GRVLaunch\r\n";
+} // namespace
+
+void TestLaunchForm::roleFollowsShellValue_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("folderStored");
+    QTest::addColumn<bool>("shellRole");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray head = "; machine settings\r\n[boot]\r\nsystem.drv=system.drv\r\n";
+    const QByteArray tail = "mouse.drv=mouse.drv\r\n\r\n[vcache]\r\nMinFileCache=4096\r\n";
+    const QByteArray restored = head + "shell=explorer.exe\r\n" + tail;
+
+    QTest::newRow("Explorer.exe, mixed case") << head + "shell=Explorer.exe\r\n" + tail << true
+                                              << false << head + "shell=Explorer.exe\r\n" + tail;
+    QTest::newRow("EXPLORER.EXE, no folder stored")
+        << head + "shell=EXPLORER.EXE\r\n" + tail << false << false
+        << head + "shell=EXPLORER.EXE\r\n" + tail;
+    QTest::newRow("no shell line") << head + tail << true << false << head + tail;
+    QTest::newRow("no system.ini") << noFile << true << false << noFile;
+    QTest::newRow("empty value") << head + "shell=\r\n" + tail << true << true << restored;
+    QTest::newRow("full path ending in EXPLORER.EXE")
+        << head + "shell=C:\\WINDOWS\\EXPLORER.EXE\r\n" + tail << true << true << restored;
+    QTest::newRow("armed with the starter")
+        << head + "shell=/opt/grv/GRVLaunch\r\n" + tail << true << true << restored;
+    QTest::newRow("another program, spacing and comment")
+        << head + "Shell = othershell.exe ; kiosk\r\n" + tail << true << true
+        << head + "Shell = explorer.exe\r\n" + tail;
+    QTest::newRow("armed, no folder stored, LF and no final newline")
+        << QByteArray("[boot]\nshell=/opt/grv/GRVLaunch") << false << true
+        << QByteArray("[boot]\nshell=explorer.exe");
+}
+
+void TestLaunchForm::roleFollowsShellValue() {
+    QFETCH(QByteArray, before);
+    QFETCH(bool, folderStored);
+    QFETCH(bool, shellRole);
+    QFETCH(QByteArray, after);
+
+    TestEnvironment env;
+    const QString game = env.makeFolder(QStringLiteral("My Games/Gravenmoor"));
+    if (before != noFile)
+        writeBytes(systemIniFile(env), before);
+    if (folderStored)
+        storeGameFolder(env, game);
+    const QByteArray registryBefore = fileBytes(registryFile(env));
+
+    Starter starter;
+
+    QVERIFY(starter.services.errors.isEmpty());
+    QCOMPARE(fileBytes(systemIniFile(env)), after);
+    QCOMPARE(fileBytes(registryFile(env)), registryBefore);
+    QCOMPARE(starter.services.terminateRequests, shellRole ? 1 : 0);
+    QCOMPARE(starter.form->BitBtn1->isEnabled(), !shellRole && folderStored);
+    if (shellRole) {
+        QCOMPARE(starter.services.programs.size(), 1);
+        const QString expected = folderStored ? game + QStringLiteral("/gm.exe") : "/gm.exe";
+        QCOMPARE(starter.services.programs[0].what, expected);
+        QCOMPARE(starter.services.programs[0].mode, WindowMode::Normal);
+    } else {
+        QVERIFY(starter.services.programs.isEmpty());
+    }
+}
+
+void TestLaunchForm::setFolderStoresFullPathForNextStart() {
+    TestEnvironment env;
+    // Longer than the 59 characters Windows left room for: never cut short.
+    const QString chosen = env.makeFolder(
+        QStringLiteral("Games with a rather long folder name/Gravenmoor Collector's Edition"));
+    QVERIFY(chosen.size() > 59);
+    {
+        Starter starter;
+        starter.services.directoryAnswers.push_back(chosen);
+        QTest::mouseClick(starter.form->BitBtn2, Qt::LeftButton);
+
+        QCOMPARE(starter.services.directoryPrompts, QStringList{"Select GRV Folder"});
+        QCOMPARE(starter.services.messages, QStringList{chosen});
+        QCOMPARE(starter.form->folderText(), chosen);
+        QVERIFY(!starter.form->BitBtn1->isEnabled());
+    }
+    QVERIFY(!QFileInfo::exists(systemIniFile(env)));
+    Starter next;
+    QCOMPARE(next.form->folderText(), chosen);
+    QVERIFY(next.form->BitBtn1->isEnabled());
+}
+
+void TestLaunchForm::setFolderCancelledWritesNothing() {
+    TestEnvironment env;
+    storeGameFolder(env, QStringLiteral("/games/old"));
+    const QByteArray registryBefore = readBytes(registryFile(env));
+
+    Starter starter;
+    QTest::mouseClick(starter.form->BitBtn2, Qt::LeftButton);
+
+    QCOMPARE(starter.services.directoryPrompts.size(), 1);
+    QVERIFY(starter.services.messages.isEmpty());
+    QCOMPARE(starter.form->folderText(), QStringLiteral("/games/old"));
+    QCOMPARE(readBytes(registryFile(env)), registryBefore);
+}
+
+void TestLaunchForm::startArmsShellAndAsksForReboot_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<int>("reboots");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray normal = "[boot]\r\nshell=explorer.exe\r\n[vcache]\r\nMinFileCache=0\r\n";
+    const QByteArray armed =
+        "[boot]\r\nshell=/opt/grv tools/GRVLaunch\r\n[vcache]\r\nMinFileCache=0\r\n";
+    QTest::newRow("Yes reboots") << Answer::Yes << 1 << normal << armed;
+    QTest::newRow("No leaves it armed") << Answer::No << 0 << normal << armed;
+    QTest::newRow("no Windows folder yet")
+        << Answer::No << 0 << noFile << QByteArray("[boot]\r\nshell=/opt/grv tools/GRVLaunch\r\n");
+}
+
+void TestLaunchForm::startArmsShellAndAsksForReboot() {
+    QFETCH(Answer, answer);
+    QFETCH(int, reboots);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+
+    TestEnvironment env;
+    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    if (before != noFile)
+        writeBytes(systemIniFile(env), before);
+    const QByteArray registryBefore = readBytes(registryFile(env));
+
+    Starter starter;
+    starter.services.executablePath = QStringLiteral("/opt/grv tools/GRVLaunch");
+    starter.services.confirmAnswers.push_back(answer);
+    QTest::mouseClick(starter.form->BitBtn1, Qt::LeftButton);
+
+    QVERIFY(starter.services.errors.isEmpty());
+    QCOMPARE(fileBytes(systemIniFile(env)), after);
+    QCOMPARE(starter.services.confirmations.size(), 1);
+    QCOMPARE(starter.services.confirmations[0].text, QStringLiteral("Reboot now ?"));
+    QCOMPARE(starter.services.confirmations[0].buttons, ConfirmButtons::YesNo);
+    QCOMPARE(starter.services.rebootRequests, reboots);
+    QCOMPARE(starter.services.terminateRequests, 1);
+    QVERIFY(starter.services.programs.isEmpty());
+    QCOMPARE(readBytes(registryFile(env)), registryBefore);
+}
+
+void TestLaunchForm::startWithUnwritableSystemIniShowsError() {
+    TestEnvironment env;
+    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    // The Windows folder is a regular file, so system.ini cannot be created.
+    const QString windows = folderJoin(env.settingsRoot(), QStringLiteral("windows"));
+    writeBytes(windows, "not a folder");
+
+    Starter starter;
+    QVERIFY(starter.form->BitBtn1->isEnabled());
+    QTest::mouseClick(starter.form->BitBtn1, Qt::LeftButton);
+
+    QCOMPARE(starter.services.errors.size(), 1);
+    QCOMPARE(starter.services.errors[0].title, QCoreApplication::applicationName());
+    QCOMPARE(starter.services.errors[0].text,
+             QStringLiteral("Unable to write to %1.").arg(systemIniFile(env)));
+    QVERIFY(starter.services.confirmations.isEmpty());
+    QCOMPARE(starter.services.rebootRequests, 0);
+    QCOMPARE(starter.services.terminateRequests, 0);
+    QCOMPARE(readBytes(windows), QByteArray("not a folder"));
+}
+
+void TestLaunchForm::shellRoleWithUnwritableSystemIniShowsWindow() {
+    TestEnvironment env;
+    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    writeBytes(systemIniFile(env), armedIni);
+
+    std::unique_ptr<Starter> starter;
+    {
+        // Root writes through any permission; a size limit stops it all the same.
+        FileSizeLimit limit(8);
+        starter = std::make_unique<Starter>();
+    }
+
+    QCOMPARE(starter->services.errors.size(), 1);
+    QCOMPARE(starter->services.errors[0].text,
+             QStringLiteral("Unable to write to %1.").arg(systemIniFile(env)));
+    QVERIFY(starter->services.programs.isEmpty());
+    QCOMPARE(starter->services.terminateRequests, 0);
+    QCOMPARE(readBytes(systemIniFile(env)), armedIni);
+    starter->form->show();
+    QVERIFY(starter->form->isVisible());
+    QVERIFY(!starter->form->BitBtn1->isEnabled());
+}
+
+void TestLaunchForm::helpOpensPageBesideProgram() {
+    TestEnvironment env;
+    Starter starter;
+    starter.services.executablePath = QStringLiteral("/opt/grv tools/GRVLaunch");
+    QTest::mouseClick(starter.form->BitBtn3, Qt::LeftButton);
+
+    QCOMPARE(starter.services.commands.size(), 1);
+    QCOMPARE(starter.services.commands[0].what,
+             QStringLiteral("start /opt/grv tools/GRVLaunchHelp.htm"));
+    QCOMPARE(starter.services.commands[0].mode, WindowMode::Normal);
+}
+
+void TestLaunchForm::windowShowsCaptionsToScreenReaders() {
+    TestEnvironment env;
+    Starter starter;
+    Form1& form = *starter.form;
+    // Before showing: a focused button takes the default role while it has the focus.
+    QVERIFY(form.BitBtn1->isDefault());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QCOMPARE(form.windowTitle(), QStringLiteral("Gravenmoor Starter"));
+    QCOMPARE(form.size(), QSize(290, 121));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(form.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(form.font().pixelSize(), 12);
+    QVERIFY(form.Label1->font().bold());
+    QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(form.Image1->pixmap().size(), QSize(41, 41));
+    QVERIFY(!form.BitBtn3->icon().isNull());
+    QVERIFY(!form.BitBtn1->isEnabled());
+    QVERIFY(form.findChild<EtchedLine*>(QStringLiteral("Bevel1")));
+
+    const QList<std::pair<QWidget*, QString>> captions = {
+        {form.Label1, "Gravenmoor Starter "}, {form.BitBtn1, "Start Gravenmoor"},
+        {form.BitBtn2, "Set GRV folder"},     {form.BitBtn3, "Help"},
+        {form.Label2, form.Label2->text()},   {form.Label3, form.Label3->text()},
+    };
+    for (const auto& [widget, caption] : captions) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), caption);
+        QVERIFY(widget->geometry().right() < form.width());
+        QVERIFY(widget->geometry().bottom() < form.height());
+    }
+    QVERIFY(!form.Label2->text().isEmpty());
+    QVERIFY(!form.Label3->text().isEmpty());
+}
+
+void TestLaunchForm::keyboardAloneDrivesTheButtons() {
+    TestEnvironment env;
+    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    Starter starter;
+    Form1& form = *starter.form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QCOMPARE(QApplication::focusWidget(), form.BitBtn1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.BitBtn2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(starter.services.directoryPrompts.size(), 1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.BitBtn3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(starter.services.commands.size(), 1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.BitBtn1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(starter.services.confirmations.size(), 1);
+    QCOMPARE(starter.services.terminateRequests, 1);
+}
+
+QTEST_MAIN(TestLaunchForm)
+#include "test_launch_form.moc"
