@@ -1,0 +1,325 @@
+#include "GRVBinder1.h"
+
+#include "binder_icons.h"
+#include "error_handler.h"
+#include "GRVBinder2.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/toolbar_button.h"
+#include "windows_services.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+
+namespace {
+
+constexpr int clientWidth = 475;
+constexpr int clientHeight = 290;
+constexpr int listLeft = 9;
+constexpr int listWidth = 457;
+constexpr int listHeight = 145;
+constexpr int rowHeight = 18;
+constexpr int hotkeyColumnWidth = 100;
+constexpr int buttonHeight = 22;
+
+QFont formFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace
+
+int runHotkeyDialogModally(Form2& dialog) {
+    return dialog.exec();
+}
+
+Form1::Form1(WindowsServices& services, HotkeyDialogRunner runHotkeyDialog, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+    , services_(services)
+    , runHotkeyDialog_(std::move(runHotkeyDialog))
+    , keymap_(services) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("GRV Keymap Editor"));
+    setWindowIcon(BinderIcons::programIcon());
+    setFont(formFont());
+    setFixedSize(clientWidth, clientHeight);
+    buildTitle();
+    buildBindings();
+    buildToolbar();
+    showWhetherSectionsExist();
+    setTabOrder(cmbSections, Header1);
+    setTabOrder(Header1, lstHotkeys);
+    setTabOrder(lstHotkeys, ToolbarButton972);
+    setTabOrder(ToolbarButton972, ToolbarButton973);
+    setTabOrder(ToolbarButton973, ToolbarButton974);
+    setTabOrder(ToolbarButton974, ToolbarButton975);
+    setTabOrder(ToolbarButton975, ToolbarButton971);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+Form1::~Form1() {
+    dialog_.reset();
+    FormDestroy();
+}
+
+void Form1::buildTitle() {
+    imgIcon = new QLabel(this);
+    imgIcon->setObjectName(QStringLiteral("imgIcon"));
+    imgIcon->setAccessibleName(QStringLiteral("GRV Keymap Editor"));
+    imgIcon->setGeometry(8, 6, 33, 33);
+    imgIcon->setPixmap(BinderIcons::render(BinderIcons::programIconPath, QSize(33, 33)));
+
+    lblTitle = new QLabel(QStringLiteral("Gravenmoor Keymap Editor"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont bold = font();
+    bold.setBold(true);
+    lblTitle->setFont(bold);
+    lblTitle->setGeometry(50, 8, 300, 14);
+
+    lblCredit = new QLabel(QStringLiteral("Free keymap tool for Gravenmoor players"), this);
+    lblCredit->setObjectName(QStringLiteral("lblCredit"));
+    lblCredit->setGeometry(50, 24, 300, 14);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Bevel1->setGeometry(8, 44, clientWidth - 16, 2);
+}
+
+void Form1::buildBindings() {
+    lblSection = new QLabel(QStringLiteral("Section : "), this);
+    lblSection->setObjectName(QStringLiteral("lblSection"));
+    lblSection->setGeometry(listLeft, 57, 50, 14);
+
+    cmbSections = new QComboBox(this);
+    cmbSections->setObjectName(QStringLiteral("cmbSections"));
+    cmbSections->setEditable(false);
+    cmbSections->setAccessibleName(QStringLiteral("Section : "));
+    lblSection->setBuddy(cmbSections);
+    cmbSections->setGeometry(60, 53, 200, 21);
+    connect(cmbSections, &QComboBox::activated, this,
+            guarded(services_, [this] { cmbSectionsChange(); }));
+
+    lblNoSections = new QLabel(QStringLiteral("The keymap has no sections."), this);
+    lblNoSections->setObjectName(QStringLiteral("lblNoSections"));
+    lblNoSections->setGeometry(268, 57, 198, 14);
+    lblNoSections->hide();
+
+    headerModel_ = new QStandardItemModel(0, 2, this);
+    headerModel_->setHorizontalHeaderLabels({QStringLiteral("Hotkey"), QStringLiteral("Action")});
+    Header1 = new QHeaderView(Qt::Horizontal, this);
+    Header1->setObjectName(QStringLiteral("Header1"));
+    Header1->setAccessibleName(QStringLiteral("Hotkey, Action"));
+    Header1->setModel(headerModel_);
+    Header1->setFrameStyle(QFrame::NoFrame);
+    Header1->setSectionsClickable(false);
+    Header1->setSectionResizeMode(QHeaderView::Interactive);
+    Header1->setStretchLastSection(true);
+    Header1->setGeometry(listLeft, 80, listWidth, 17);
+    connect(Header1, &QHeaderView::sectionResized, this,
+            guarded(services_, [this] { Header1Sizing(); }));
+
+    lstHotkeys = new RichListBox(this);
+    lstHotkeys->setObjectName(QStringLiteral("lstHotkeys"));
+    lstHotkeys->setAccessibleName(QStringLiteral("Hotkey, Action"));
+    lstHotkeys->setGeometry(listLeft, 97, listWidth, listHeight);
+    lstHotkeys->setItemHeight(rowHeight);
+    lstHotkeys->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstHotkeys->setSelectionColor(palette().color(QPalette::Highlight));
+    lstHotkeys->setBeforeDraw(
+        [this](QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
+            return lstHotkeysDrawItem(painter, option, index);
+        });
+}
+
+void Form1::buildToolbar() {
+    const int top = 254;
+    auto makeButton = [this, top](const QString& name, const QString& caption,
+                                  const QString& accessibleName, const QString& iconPath, int left,
+                                  int width) {
+        auto* button = new ToolbarButton(this);
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setAccessibleName(accessibleName);
+        button->setIcon(BinderIcons::icon(iconPath));
+        button->setIconSize(QSize(16, 16));
+        button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
+                                                     : Qt::ToolButtonTextBesideIcon);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setGeometry(left, top, width, buttonHeight);
+        return button;
+    };
+    ToolbarButton972 =
+        makeButton(QStringLiteral("ToolbarButton972"), QStringLiteral("Add new"),
+                   QStringLiteral("Add new"), BinderIcons::addIconPath, listLeft, 80);
+    ToolbarButton973 =
+        makeButton(QStringLiteral("ToolbarButton973"), QStringLiteral("Modify action"),
+                   QStringLiteral("Modify action"), BinderIcons::modifyIconPath, 93, 100);
+    ToolbarButton974 =
+        makeButton(QStringLiteral("ToolbarButton974"), QString(), QStringLiteral("Delete hotkey"),
+                   BinderIcons::deleteIconPath, 197, 26);
+    ToolbarButton975 = makeButton(QStringLiteral("ToolbarButton975"), QString(),
+                                  QStringLiteral("Help"), BinderIcons::helpIconPath, 227, 26);
+    ToolbarButton971 = makeButton(QStringLiteral("ToolbarButton971"),
+                                  QStringLiteral("Save && exit"), QStringLiteral("Save & exit"),
+                                  BinderIcons::saveIconPath, listLeft + listWidth - 90, 90);
+
+    connect(ToolbarButton972, &ToolbarButton::clicked, this,
+            guarded(services_, [this] { ToolbarButton972Click(); }));
+    connect(ToolbarButton973, &ToolbarButton::clicked, this,
+            guarded(services_, [this] { ToolbarButton973Click(); }));
+    connect(ToolbarButton974, &ToolbarButton::clicked, this,
+            guarded(services_, [this] { ToolbarButton974Click(); }));
+    connect(ToolbarButton975, &ToolbarButton::clicked, this,
+            guarded(services_, [this] { ToolbarButton975Click(); }));
+    connect(ToolbarButton971, &ToolbarButton::clicked, this,
+            guarded(services_, [this] { ToolbarButton971Click(); }));
+}
+
+void Form1::FormCreate() {
+    Header1->resizeSection(0, hotkeyColumnWidth);
+    keymap_.Open();
+    {
+        const QSignalBlocker block(cmbSections);
+        cmbSections->clear();
+        cmbSections->addItems(keymap_.sections());
+        cmbSections->setCurrentIndex(cmbSections->count() > 0 ? 0 : -1);
+    }
+    showWhetherSectionsExist();
+    LoadSection();
+}
+
+Form2& Form1::createHotkeyDialog() {
+    dialog_.reset();
+    dialog_ = std::make_unique<Form2>(services_, keymap_, this);
+    return *dialog_;
+}
+
+void Form1::showWhetherSectionsExist() {
+    // With no section there is nowhere to store a binding.
+    const bool hasSections = cmbSections->count() > 0;
+    lblNoSections->setVisible(!hasSections);
+    ToolbarButton972->setEnabled(hasSections);
+    ToolbarButton973->setEnabled(hasSections);
+}
+
+void Form1::LoadSection() {
+    const QList<KeymapBinding> bindings = keymap_.LoadSection(cmbSections->currentText());
+    lstHotkeys->clear();
+    for (const KeymapBinding& binding : bindings) {
+        lstHotkeys->addItem(binding.hotkey);
+        lstHotkeys->setFreeText(lstHotkeys->count() - 1, binding.displayAction);
+    }
+    lstHotkeys->viewport()->update();
+}
+
+void Form1::cmbSectionsChange() {
+    LoadSection();
+    lstHotkeys->setFocus();
+}
+
+void Form1::Header1Sizing() {
+    lstHotkeys->viewport()->update();
+}
+
+bool Form1::lstHotkeysDrawItem(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) {
+    const bool selected = option.state & QStyle::State_Selected;
+    const QRect& row = option.rect;
+    const int split = Header1->sectionSize(0);
+    painter->save();
+    painter->fillRect(row, selected ? option.palette.highlight() : option.palette.base());
+    painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
+                             : option.palette.color(QPalette::Text));
+    painter->setFont(lstHotkeys->font());
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    painter->setClipRect(QRect(0, row.top(), split, row.height()));
+    painter->drawText(QRect(row.left() + 1, row.top() + 1, split, row.height() - 1), flags,
+                      index.data(Qt::DisplayRole).toString());
+    painter->setClipRect(row);
+    painter->drawText(QRect(row.left() + split + 4, row.top() + 2, row.width(), row.height() - 2),
+                      flags, index.data(RichListBox::FreeTextRole).toString());
+    painter->restore();
+    return true;
+}
+
+int Form1::selectedRow() const {
+    const QListWidgetItem* item = lstHotkeys->currentItem();
+    return item && item->isSelected() ? lstHotkeys->row(item) : -1;
+}
+
+void Form1::ToolbarButton972Click() {
+    Form2& dialog = createHotkeyDialog();
+    dialog.selectDefaults();
+    if (runHotkeyDialog_(dialog) != QDialog::Accepted)
+        return;
+    const QString hotkey = dialog.GetShortcut();
+    const QString action = dialog.chosenAction();
+    // The row appears only once the working copy holds the binding.
+    keymap_.Add(cmbSections->currentText(), hotkey, action);
+    lstHotkeys->addItem(hotkey);
+    const int row = lstHotkeys->count() - 1;
+    lstHotkeys->setFreeText(row, action);
+    lstHotkeys->setCurrentRow(row);
+    lstHotkeys->scrollToItem(lstHotkeys->item(row), QAbstractItemView::PositionAtTop);
+}
+
+void Form1::ToolbarButton973Click() {
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    Form2& dialog = createHotkeyDialog();
+    dialog.selectDefaults();
+    dialog.enterModifyMode(lstHotkeys->freeText(row));
+    if (runHotkeyDialog_(dialog) != QDialog::Accepted)
+        return;
+    const QString action = dialog.chosenAction();
+    keymap_.Change(cmbSections->currentText(), lstHotkeys->item(row)->text(), action);
+    lstHotkeys->setFreeText(row, action);
+    lstHotkeys->viewport()->update();
+}
+
+QString Form1::deletePrompt(const QString& hotkey, const QString& action) {
+    return QStringLiteral("Do you really want to delete this keystroke?\r\n\r\n") + hotkey +
+           QStringLiteral("\r\n") + action;
+}
+
+void Form1::ToolbarButton974Click() {
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const QString hotkey = lstHotkeys->item(row)->text();
+    const QString prompt = deletePrompt(hotkey, lstHotkeys->freeText(row));
+    if (services_.confirm(this, prompt, ConfirmButtons::OkCancel) != Answer::Ok)
+        return;
+    keymap_.Delete(cmbSections->currentText(), hotkey);
+    delete lstHotkeys->takeItem(row);
+}
+
+void Form1::ToolbarButton975Click() {
+    services_.runCommand(QStringLiteral("start ") + services_.programFolder() +
+                             QStringLiteral("GRVBinderHelp.htm"),
+                         WindowMode::Normal);
+}
+
+void Form1::ToolbarButton971Click() {
+    keymap_.Save(this);
+}
+
+void Form1::FormDestroy() {
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    keymap_.Close();
+}

@@ -1,0 +1,168 @@
+#include "hotkey_catalogue.h"
+
+namespace HotkeyCatalogue {
+
+namespace {
+
+QStringList buildKeyNames() {
+    QStringList keys;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        keys << QString(QChar(c));
+    keys << "Up"
+         << "Down"
+         << "Left"
+         << "Right"
+         << "End"
+         << "PageUp"
+         << "PageDown"
+         << "CapsLock"
+         << "Space"
+         << "Pause"
+         << "Tab";
+    for (char c = '0'; c <= '9'; ++c)
+        keys << QString(QChar(c));
+    keys << "\\"
+         << "|"
+         << "<"
+         << ","
+         << "."
+         << "-"
+         << "'"
+         << ";"
+         << ":"
+         << "_"
+         << "*"
+         << "^"
+         << "!"
+         << "\"" << QString(QChar(0x00A3)) << "$"
+         << "%"
+         << "&"
+         << "/"
+         << "("
+         << ")"
+         << "="
+         << "?";
+    keys << "KeyPad+"
+         << "KeyPad0"
+         << "KeyPadInsert"
+         << "KeyPad4"
+         << "KeyPadLeft"
+         << "KeyPad6"
+         << "KeyPadRight"
+         << "KeyPad8"
+         << "KeyPadUp"
+         << "KeyPad2"
+         << "KeyPadDown"
+         << "KeyPad7"
+         << "KeyPadHome"
+         << "KeyPad9"
+         << "KeyPadPageUp";
+    return keys;
+}
+
+struct Group {
+    const char* caption;
+    QStringList actions;
+};
+
+QList<Group> groups() {
+    QStringList interaction{"activate_hand",
+                            "activate_hand",
+                            "toggle_mainUI",
+                            "toggle_equipmentUI",
+                            "activate_inventory",
+                            "examine",
+                            "pause",
+                            "open_journal",
+                            "open_spellbook",
+                            "open_world_map",
+                            "journal_save",
+                            "journal_load",
+                            "journal_options",
+                            "journal_diary_last_page",
+                            "journal_diary_first_page",
+                            "journal_bestiary",
+                            "journal_history",
+                            "journal_stats"};
+    for (int circle = 0; circle <= 8; ++circle)
+        interaction << QStringLiteral("spellbook_circle_%1").arg(circle);
+    interaction << "spellbook_rituals"
+                << "spellbook_reagents"
+                << "spellbook_glossary"
+                << "book_next_page"
+                << "book_previous_page"
+                << "exit_game";
+
+    return {
+        {"Movement",
+         {"toggle_movement_speed", "jump", "climb", "forward", "backward", "sidestep_left",
+          "sidestep_right"}},
+        {"Interaction", interaction},
+        {"Combat", {"enter_combat", "defend", "target_lock", "get_target_lock", "abort_targeting"}},
+        {"General",
+         {"invert_mouse", "mouseSensitivity_increase", "mouseSensitivity_decrease",
+          "take_screenshot", "momentary_first_person"}},
+        {"Camera control",
+         {"camera_mode", "camera_in", "camera_out", "zoom_in", "zoom_out", "camera_way_out",
+          "zoom_reset", "yaw_left", "yaw_right", "pitch_up", "pitch_down"}},
+        {"Engine",
+         {"clipping_plane_in", "clipping_plane_out", "clipping_plane_reset", "middle_plane_in",
+          "middle_plane_out", "middle_plane_reset"}},
+        {"Keymap shortcuts",
+         {"mouse_left", "mouse_right", "mouse_up", "mouse_down", "mouse_button2", "mouse_button1",
+          "mouse_left", "mouse_right"}},
+        {"Bug corrections", {"flush_music", "flush_spells"}},
+        {"Cheating",
+         {"toggle_avatar_fly", "toggle_avatar_fast", "toggle_avatar_invulnerable",
+          "pass_one_minute", "pass_one_hour", "unpass_one_minute", "unpass_one_hour"}},
+    };
+}
+
+QStringList buildActionRows() {
+    QStringList rows;
+    for (const Group& group : groups()) {
+        rows << ">" + QString::fromLatin1(group.caption).toUpper();
+        for (const QString& action : group.actions)
+            rows << " " + action;
+    }
+    return rows;
+}
+
+QStringList buildGroupCaptions() {
+    QStringList captions;
+    for (const Group& group : groups())
+        captions << QString::fromLatin1(group.caption);
+    return captions;
+}
+
+} // namespace
+
+const QStringList& keyNames() {
+    static const QStringList keys = buildKeyNames();
+    return keys;
+}
+
+const QStringList& actionRows() {
+    static const QStringList rows = buildActionRows();
+    return rows;
+}
+
+const QStringList& groupCaptions() {
+    static const QStringList captions = buildGroupCaptions();
+    return captions;
+}
+
+bool isHeaderRow(const QString& row) {
+    return row.startsWith(QLatin1Char('>'));
+}
+
+QString lowerAscii(const QString& text) {
+    QString result = text;
+    for (QChar& c : result) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return result;
+}
+
+} // namespace HotkeyCatalogue
