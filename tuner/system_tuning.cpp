@@ -1,0 +1,332 @@
+#include "system_tuning.h"
+
+#include "error_handler.h"
+#include "file_attributes.h"
+#include "profile_file.h"
+#include "widgets/button_tabs.h"
+#include "widgets/etched_line.h"
+#include "widgets/number_field.h"
+#include "widgets/rich_list_box.h"
+#include "windows_services.h"
+
+#include <algorithm>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kShellFolders =
+    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
+const QString kVcache = QStringLiteral("vcache");
+constexpr int kCacheDefault = 256;
+constexpr int kNoteIconSize = 24;
+
+QPixmap renderSvg(const QString& resource, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
+
+QIcon svgIcon(const QString& resource) {
+    QIcon icon;
+    for (int size : {16, 24, 32})
+        icon.addPixmap(renderSvg(resource, size));
+    return icon;
+}
+
+QLabel* plainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QAbstractButton* speedButton(const QString& caption, const QString& name, QWidget* parent,
+                             const QIcon& icon = {}) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setFocusPolicy(Qt::StrongFocus);
+    if (!icon.isNull()) {
+        button->setIcon(icon);
+        button->setIconSize(QSize(16, 16));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    return button;
+}
+
+// A note: an icon beside one line of text.
+QWidget* note(const QString& resource, const QString& text, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* icon = new QLabel(row);
+    icon->setPixmap(renderSvg(resource, kNoteIconSize));
+    layout->addWidget(icon);
+    auto* label = plainLabel(text, row);
+    label->setWordWrap(true);
+    layout->addWidget(label, 1);
+    return row;
+}
+
+// The Startup folder's ordinary files: no folders, no dot files, nothing
+// flagged hidden. Sorted by name without regard to case, as a Windows list is.
+QFileInfoList startupFiles(const QString& folder) {
+    // QDir("") would be the working folder: an empty value lists nothing.
+    if (folder.isEmpty())
+        return {};
+    QFileInfoList files;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo& info : entries) {
+        if (!(dosAttributes(info.filePath()) & DosHidden))
+            files.append(info);
+    }
+    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const int folded = a.fileName().compare(b.fileName(), Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a.fileName() < b.fileName();
+    });
+    return files;
+}
+
+bool isProgram(const QFileInfo& info) {
+    return info.isExecutable() || info.suffix().compare(u"desktop", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+SystemTuningPage::SystemTuningPage(WindowsServices& services, QWidget* parent)
+    : QWidget(parent)
+    , services_(services) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    pcSystem = new ButtonTabs(this);
+    pcSystem->setObjectName(QStringLiteral("pcSystem"));
+    pcSystem->addTab(buildHardDiskTab(), QStringLiteral("Hard disk"));
+
+    pcRam = new ButtonTabs(this);
+    pcRam->setObjectName(QStringLiteral("pcRam"));
+    pcRam->addTab(buildAutorunProgramsTab(), QStringLiteral("Autorun programs"));
+    pcRam->addTab(buildAutorunServicesTab(), QStringLiteral("Autorun services"));
+    pcRam->addTab(buildVirtualMemoryTab(), QStringLiteral("Virtual memory"));
+    pcSystem->addTab(pcRam, QStringLiteral("RAM"));
+
+    layout->addWidget(pcSystem);
+    connectHandlers();
+}
+
+QWidget* SystemTuningPage::buildHardDiskTab() {
+    auto* tab = new QWidget(this);
+    auto* layout = new QVBoxLayout(tab);
+
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(plainLabel(QStringLiteral("Scan and defrag your HD regularly : "), tab));
+    SpeedButton4 =
+        speedButton(QStringLiteral("Launch Scandisk"), QStringLiteral("SpeedButton4"), tab);
+    SpeedButton5 =
+        speedButton(QStringLiteral("Launch Defrag"), QStringLiteral("SpeedButton5"), tab);
+    tools->addWidget(SpeedButton4);
+    tools->addWidget(SpeedButton5);
+    tools->addStretch();
+    layout->addLayout(tools);
+
+    layout->addWidget(plainLabel(QStringLiteral(" HD Cache "), tab));
+    layout->addWidget(new EtchedLine(tab));
+    auto* advice = plainLabel(
+        QStringLiteral("Decrease values to gain memory, increase to gain HD performance."), tab);
+    advice->setWordWrap(true);
+    layout->addWidget(advice);
+
+    auto* grid = new QGridLayout;
+    const QString recommendedCaption = QStringLiteral("Recommended for your setup :");
+    grid->addWidget(plainLabel(recommendedCaption, tab), 0, 2);
+    struct Row {
+        const char* caption;
+        const char* field;
+        const char* recommendation;
+        NumberField*& current;
+        QLineEdit*& recommended;
+    };
+    const Row rows[] = {
+        {"Chunk size :", "seChunk", "txtChunk", seChunk, txtChunk},
+        {"Max disk cache :", "seMaxCache", "txtMaxCache", seMaxCache, txtMaxCache},
+        {"Min disk cache :", "seMinCache", "txtMinCache", seMinCache, txtMinCache},
+    };
+    int line = 1;
+    for (const Row& row : rows) {
+        const QString caption = QString::fromLatin1(row.caption);
+        auto* label = plainLabel(caption, tab);
+        row.current = new NumberField(tab);
+        row.current->setObjectName(QString::fromLatin1(row.field));
+        row.current->setAccessibleName(caption);
+        label->setBuddy(row.current);
+        row.recommended = new QLineEdit(tab);
+        row.recommended->setObjectName(QString::fromLatin1(row.recommendation));
+        row.recommended->setReadOnly(true);
+        row.recommended->setAccessibleName(recommendedCaption + QLatin1Char(' ') + caption);
+        // Greyed like a disabled field, yet still reachable by keyboard.
+        QPalette greyed = row.recommended->palette();
+        greyed.setBrush(QPalette::Base, greyed.window());
+        row.recommended->setPalette(greyed);
+        grid->addWidget(label, line, 0);
+        grid->addWidget(row.current, line, 1);
+        grid->addWidget(row.recommended, line, 2);
+        ++line;
+    }
+    layout->addLayout(grid);
+
+    auto* restore = new QHBoxLayout;
+    SpeedButton6 =
+        speedButton(QStringLiteral("Restore previous"), QStringLiteral("SpeedButton6"), tab);
+    restore->addWidget(SpeedButton6);
+    restore->addStretch();
+    layout->addLayout(restore);
+
+    layout->addWidget(note(QStringLiteral(":/system/note.svg"),
+                           QStringLiteral("These changes will need a restart to take effect."),
+                           tab));
+    layout->addWidget(
+        note(QStringLiteral(":/system/info.svg"),
+             QStringLiteral("You should activate DMA for all your hard disks if supported."), tab));
+    layout->addStretch();
+    return tab;
+}
+
+QWidget* SystemTuningPage::buildAutorunProgramsTab() {
+    auto* tab = new QWidget(this);
+    auto* layout = new QVBoxLayout(tab);
+    auto* caption = plainLabel(
+        QStringLiteral("You can free up some memory by removing auto-startup programs : "), tab);
+    caption->setWordWrap(true);
+    layout->addWidget(caption);
+
+    FileListBox1 = new RichListBox(tab);
+    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1->setAccessibleName(caption->text());
+    FileListBox1->setItemHeight(16);
+    FileListBox1->setImages({svgIcon(QStringLiteral(":/system/program.svg")),
+                             svgIcon(QStringLiteral(":/system/document.svg"))},
+                            QSize(16, 16));
+    caption->setBuddy(FileListBox1);
+    layout->addWidget(FileListBox1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    SpeedButton8 = speedButton(QStringLiteral("Delete"), QStringLiteral("SpeedButton8"), tab,
+                               svgIcon(QStringLiteral(":/system/delete.svg")));
+    buttons->addWidget(SpeedButton8);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    return tab;
+}
+
+QWidget* SystemTuningPage::buildAutorunServicesTab() {
+    auto* tab = new QWidget(this);
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(plainLabel(QStringLiteral("Sorry, not implemented yet !!!"), tab));
+    layout->addStretch();
+    return tab;
+}
+
+QWidget* SystemTuningPage::buildVirtualMemoryTab() {
+    auto* tab = new QWidget(this);
+    auto* layout = new QVBoxLayout(tab);
+    const QString lines[] = {
+        QStringLiteral(
+            "You can improve your performance by setting appropriately the virtual memory : "),
+        QStringLiteral("- set Manual  ;"),
+        QStringLiteral(
+            "- specify Maximum and Minimum the same size (approx. twice your RAM amount);"),
+        QStringLiteral("You should also :"),
+        QStringLiteral("- put the paging file on another drive ; "),
+    };
+    for (const QString& text : lines) {
+        auto* label = plainLabel(text, tab);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    auto* buttons = new QHBoxLayout;
+    SpeedButton9 =
+        speedButton(QStringLiteral("Open Control panel"), QStringLiteral("SpeedButton9"), tab);
+    buttons->addWidget(SpeedButton9);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    layout->addStretch();
+    return tab;
+}
+
+void SystemTuningPage::connectHandlers() {
+    connect(SpeedButton4, &QAbstractButton::clicked, this,
+            guarded(services_, [this] { SpeedButton4Click(); }));
+    connect(SpeedButton5, &QAbstractButton::clicked, this,
+            guarded(services_, [this] { SpeedButton5Click(); }));
+    connect(SpeedButton6, &QAbstractButton::clicked, this,
+            guarded(services_, [this] { SpeedButton6Click(); }));
+    connect(SpeedButton8, &QAbstractButton::clicked, this,
+            guarded(services_, [this] { SpeedButton8Click(); }));
+    connect(SpeedButton9, &QAbstractButton::clicked, this,
+            guarded(services_, [this] { SpeedButton9Click(); }));
+}
+
+void SystemTuningPage::readSystemSettings() {
+    const quint64 memory = services_.totalPhysicalMemory();
+    ProfileFile systemIni(folderJoin(services_.windowsDirectory(), QStringLiteral("system.ini")));
+
+    readChunk_ = systemIni.ReadInteger(kVcache, QStringLiteral("chunksize"), kCacheDefault);
+    readMaxCache_ = systemIni.ReadInteger(kVcache, QStringLiteral("maxfilecache"), kCacheDefault);
+    readMinCache_ = systemIni.ReadInteger(kVcache, QStringLiteral("minfilecache"), kCacheDefault);
+    seChunk->setValue(readChunk_);
+    seMaxCache->setValue(readMaxCache_);
+    seMinCache->setValue(readMinCache_);
+
+    txtChunk->setText(QStringLiteral("512"));
+    txtMinCache->setText(QString::number(memory >> 14));
+    txtMaxCache->setText(QString::number(memory >> 13));
+
+    startupFolder_ = services_.readRegistryString(kShellFolders, QStringLiteral("Startup"));
+    listStartupFolder();
+}
+
+void SystemTuningPage::listStartupFolder() {
+    FileListBox1->clear();
+    for (const QFileInfo& file : startupFiles(startupFolder_)) {
+        FileListBox1->addItem(file.fileName());
+        FileListBox1->setImageIndex(FileListBox1->count() - 1,
+                                    isProgram(file) ? ProgramImage : DocumentImage);
+    }
+}
+
+void SystemTuningPage::SpeedButton4Click() {
+    services_.runCommand(QStringLiteral("Scandiskw"), WindowMode::Maximized);
+}
+
+void SystemTuningPage::SpeedButton5Click() {
+    services_.runCommand(QStringLiteral("Defrag"), WindowMode::Normal);
+}
+
+void SystemTuningPage::SpeedButton6Click() {
+    seChunk->setValue(readChunk_);
+    seMaxCache->setValue(readMaxCache_);
+    seMinCache->setValue(readMinCache_);
+}
+
+void SystemTuningPage::SpeedButton8Click() {
+    const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    services_.deleteFile(folderJoin(startupFolder_, selected.first()->text()));
+    listStartupFolder();
+}
+
+void SystemTuningPage::SpeedButton9Click() {
+    services_.runCommand(QStringLiteral("Control sysdm.cpl"), WindowMode::Maximized);
+}
