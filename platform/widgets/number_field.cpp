@@ -1,0 +1,53 @@
+#include "number_field.h"
+
+#include "profile_integer.h"
+
+#include <limits>
+#include <QLineEdit>
+#include <QStyle>
+
+NumberField::NumberField(QWidget* parent)
+    : QAbstractSpinBox(parent) {
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &NumberField::textChanged);
+}
+
+int NumberField::value() const {
+    return parseProfileInteger(text()).value_or(0);
+}
+
+void NumberField::setValue(int value) {
+    setText(QString::number(value));
+}
+
+QString NumberField::text() const {
+    return lineEdit()->text();
+}
+
+void NumberField::setText(const QString& text) {
+    lineEdit()->setText(text);
+}
+
+void NumberField::setSingleStep(int step) {
+    step_ = step;
+}
+
+int NumberField::singleStep() const {
+    return step_;
+}
+
+void NumberField::stepBy(int steps) {
+    // Saturate rather than wrap: the field has no bounds of its own.
+    const qint64 next = qint64(value()) + qint64(steps) * step_;
+    constexpr qint64 low = std::numeric_limits<int>::min();
+    constexpr qint64 high = std::numeric_limits<int>::max();
+    setValue(int(qBound(low, next, high)));
+    if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this))
+        selectAll();
+}
+
+QAbstractSpinBox::StepEnabled NumberField::stepEnabled() const {
+    if (isReadOnly())
+        return StepNone;
+    return StepUpEnabled | StepDownEnabled;
+}

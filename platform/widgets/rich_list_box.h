@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <QIcon>
 #include <QList>
 #include <QListWidget>
-#include <functional>
 
 class QPainter;
 class QStyleOptionViewItem;
@@ -16,8 +16,10 @@ class RichListBox : public QListWidget {
 public:
     enum Role { ImageIndexRole = Qt::UserRole + 1, FreeTextRole };
 
-    // Returns true when it has drawn the row itself and the list's own
-    // drawing is to be suppressed.
+    // Both hooks get a painter clipped to the row, with the row's fill as its
+    // brush, its text colour as its pen and the list's font. The before hook
+    // returns true when it has drawn the row itself and the list's own drawing
+    // is to be suppressed.
     using BeforeDraw =
         std::function<bool(QPainter*, const QStyleOptionViewItem&, const QModelIndex&)>;
     using AfterDraw =
@@ -31,10 +33,14 @@ public:
     void setImages(const QList<QIcon>& images, QSize size);
     // Fill of the selected row, kept while the list has no focus.
     void setSelectionColor(const QColor& color);
+    QColor selectionColor() const;
 
     void setBeforeDraw(BeforeDraw hook);
     void setAfterDraw(AfterDraw hook);
 
+    // Reading or writing a row that does not exist raises AppError
+    // "List index out of bounds (row)"; a row's image index is -1 until set.
+    QString itemText(int row) const;
     int imageIndex(int row) const;
     void setImageIndex(int row, int index);
     QString freeText(int row) const;

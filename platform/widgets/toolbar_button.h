@@ -7,4 +7,7 @@ class ToolbarButton : public QToolButton {
     Q_OBJECT
 public:
     explicit ToolbarButton(QWidget* parent = nullptr);
+
+protected:
+    void initStyleOption(QStyleOptionToolButton* option) const override;
 };
