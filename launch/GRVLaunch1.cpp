@@ -78,9 +78,9 @@ void Form1::buildControls() {
     titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label1->setPalette(titlePalette);
     Label2 = captionLabel(QStringLiteral("Label2"),
-                          QStringLiteral("Runs the game in place of the desktop shell."), this);
+                          QStringLiteral("Gravenmoor tools, free for every player."), this);
     Label3 = captionLabel(QStringLiteral("Label3"),
-                          QStringLiteral("It edits system.ini: see Help to undo it."), this);
+                          QStringLiteral("Changes system.ini: see Help to undo."), this);
 
     Bevel1 = new EtchedLine(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -104,9 +104,12 @@ void Form1::buildControls() {
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn3);
+    // Shared out by stretch alone: the captions' own widths would overflow 290 pixels.
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3})
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    buttons->addWidget(BitBtn1, 112);
+    buttons->addWidget(BitBtn2, 96);
+    buttons->addWidget(BitBtn3, 62);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

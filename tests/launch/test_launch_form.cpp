@@ -26,6 +26,15 @@ private slots:
 };
 
 namespace {
+bool drawn(const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() > 0)
+                return true;
+    return false;
+}
+
 const QByteArray armedIni = "[boot]\r\nshell=/opt/grv/GRVLaunch\r\n";
 } // namespace
 
@@ -243,7 +252,9 @@ void TestLaunchForm::windowShowsCaptionsToScreenReaders() {
     QVERIFY(form.Label1->font().bold());
     QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QCOMPARE(form.Image1->pixmap().size(), QSize(41, 41));
-    QVERIFY(!form.BitBtn3->icon().isNull());
+    QVERIFY(drawn(form.Image1->pixmap()));
+    QVERIFY(drawn(form.windowIcon().pixmap(32)));
+    QVERIFY(drawn(form.BitBtn3->icon().pixmap(16)));
     QVERIFY(!form.BitBtn1->isEnabled());
     QVERIFY(form.findChild<EtchedLine*>(QStringLiteral("Bevel1")));
 
@@ -258,6 +269,15 @@ void TestLaunchForm::windowShowsCaptionsToScreenReaders() {
         QCOMPARE(accessible->text(QAccessible::Name), caption);
         QVERIFY(widget->geometry().right() < form.width());
         QVERIFY(widget->geometry().bottom() < form.height());
+    }
+    // Every caption is readable in full, not clipped.
+    for (QLabel* label : {form.Label1, form.Label2, form.Label3})
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+    for (QPushButton* button : {form.BitBtn1, form.BitBtn2, form.BitBtn3}) {
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + icon + 8 <=
+                     button->width(),
+                 qPrintable(button->text()));
     }
     QVERIFY(!form.Label2->text().isEmpty());
     QVERIFY(!form.Label3->text().isEmpty());
