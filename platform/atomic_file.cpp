@@ -1,0 +1,237 @@
+#include "atomic_file.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<int> g_failAt{0};
+std::atomic<int> g_steps{0};
+
+// One step of a write; false when the armed fault falls on it.
+bool step() {
+    if (++g_steps == g_failAt.load()) {
+        errno = EIO;
+        return false;
+    }
+    return true;
+}
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray nameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// Follows symbolic links to the file a write must replace; empty for a loop.
+QByteArray resolve(const QByteArray& path) {
+    QByteArray current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (lstat(current.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t n = readlink(current.constData(), link.data(), link.size());
+        if (n < 0)
+            return current;
+        link.truncate(n);
+        current = link.startsWith('/') ? link : folderOf(current) + '/' + link;
+    }
+    return {};
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+bool readAll(const QByteArray& path, QByteArray& bytes, mode_t& mode) {
+    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    mode = st.st_mode & 07777;
+    bytes.clear();
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes.append(buffer, n);
+    }
+    close(fd);
+    return ok;
+}
+
+bool syncFolder(const QByteArray& folder) {
+    const int fd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = fsync(fd) == 0;
+    close(fd);
+    return ok;
+}
+
+// Copies every user.* attribute of the file at from onto fd.
+bool copyUserAttributes(const QByteArray& from, int fd) {
+    const ssize_t size = listxattr(from.constData(), nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP;
+    QByteArray names(size, '\0');
+    const ssize_t got = listxattr(from.constData(), names.data(), names.size());
+    if (got < 0)
+        return false;
+    names.truncate(got);
+    for (const QByteArray& name : names.split('\0')) {
+        if (!name.startsWith("user."))
+            continue;
+        const ssize_t length = getxattr(from.constData(), name.constData(), nullptr, 0);
+        if (length < 0)
+            return false;
+        QByteArray value(length, '\0');
+        const ssize_t read = getxattr(from.constData(), name.constData(), value.data(), length);
+        if (read < 0 || fsetxattr(fd, name.constData(), value.constData(), read, 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// A temporary file beside the target, removed again unless renamed into place.
+class Temporary {
+public:
+    Temporary(const QByteArray& target, mode_t createMode) {
+        if (!step())
+            return;
+        // Leave room for the marker within the 255-byte name limit.
+        const QByteArray prefix = folderOf(target) + "/." + nameOf(target).left(200) + ".grv-tmp-";
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            path_ = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+            fd_ = open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+            if (fd_ < 0 && errno != EEXIST)
+                break;
+        }
+        if (fd_ < 0)
+            path_.clear();
+    }
+    ~Temporary() {
+        closeFile();
+        if (!path_.isEmpty())
+            unlink(path_.constData());
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    int fd() const { return fd_; }
+    bool closeFile() {
+        const bool ok = fd_ < 0 || close(fd_) == 0;
+        fd_ = -1;
+        return ok;
+    }
+    bool renameOnto(const QByteArray& target) {
+        if (!step() || rename(path_.constData(), target.constData()) != 0)
+            return false;
+        path_.clear();
+        return true;
+    }
+
+private:
+    QByteArray path_;
+    int fd_ = -1;
+};
+
+// newMode: the mode of a target that does not exist yet (before the umask).
+bool replace(const QByteArray& path, const QByteArray& bytes, bool durable, mode_t newMode) {
+    const QByteArray target = resolve(path);
+    if (target.isEmpty())
+        return false;
+    struct stat old {};
+    const bool exists = stat(target.constData(), &old) == 0;
+    if (exists ? !S_ISREG(old.st_mode) : errno != ENOENT)
+        return false;
+
+    // An existing file's content stays private until its own mode is applied.
+    Temporary temp(target, exists ? 0600 : newMode);
+    if (temp.fd() < 0)
+        return false;
+    if (!step() || !writeAll(temp.fd(), bytes))
+        return false;
+    if (!step())
+        return false;
+    if (exists) {
+        if (fchmod(temp.fd(), old.st_mode & 07777) != 0 || !copyUserAttributes(target, temp.fd()))
+            return false;
+        // Keeping the owner only works for root; anyone else writes files of their own.
+        if (old.st_uid != geteuid() || old.st_gid != getegid()) {
+            if (fchown(temp.fd(), old.st_uid, old.st_gid) != 0) {
+            }
+        }
+    }
+    if (!step() || fsync(temp.fd()) != 0 || !temp.closeFile())
+        return false;
+    if (!temp.renameOnto(target))
+        return false;
+    return !durable || (step() && syncFolder(folderOf(target)));
+}
+
+} // namespace
+
+bool replaceFileContents(const QString& path, const QByteArray& bytes, bool durable) {
+    return replace(QFile::encodeName(path), bytes, durable, 0666);
+}
+
+bool copyFileContents(const QString& source, const QString& target) {
+    QByteArray bytes;
+    mode_t mode = 0;
+    if (!readAll(QFile::encodeName(source), bytes, mode))
+        return false;
+    return replace(QFile::encodeName(target), bytes, false, mode & 0777);
+}
+
+bool syncFile(const QString& path) {
+    const QByteArray target = resolve(QFile::encodeName(path));
+    if (target.isEmpty())
+        return false;
+    const int fd = open(target.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    const bool synced = step() && fsync(fd) == 0;
+    close(fd);
+    return synced && step() && syncFolder(folderOf(target));
+}
+
+void armWriteFault(int step) {
+    g_steps = 0;
+    g_failAt = step;
+}
+
+int writeStepsTaken() {
+    return g_steps.load();
+}

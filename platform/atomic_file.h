@@ -9,8 +9,29 @@
 // symbolic link is followed and stays a link. With durable, the file and its
 // folder are synced before returning. On failure nothing is changed, no
 // temporary file is left, and false is returned.
+//
+// Temporary files are named ".<name>.grv-tmp-<random>" beside the target.
+// One left behind by a process killed mid-write is inert: nothing opens it,
+// later writes never reuse its name, and it may be deleted at any time. The
+// target itself is always either the old or the new content.
 bool replaceFileContents(const QString& path, const QByteArray& bytes, bool durable = false);
 
 // Copies the content of source over target the same way; an existing target
-// keeps its own mode, attributes and link. A missing source copies nothing.
+// keeps its own mode, attributes and link. A new target gets the source's
+// mode. A missing source copies nothing.
 bool copyFileContents(const QString& source, const QString& target);
+
+// Makes the file (following links) and its folder durable. A file that does
+// not exist has nothing to sync and succeeds.
+bool syncFile(const QString& path);
+
+// Fault injection for tests. The steps of a write, counted in the order they
+// run: creating the temporary file, writing it, copying mode and attributes,
+// flushing it to disk, renaming it over the target, syncing the folder (the
+// last only when durable, and the two syncs of syncFile). armWriteFault(n)
+// restarts the count and makes the n-th step from now fail as the system call
+// would; 0 disarms. writeStepsTaken() is the count since the last arming, so a
+// test can run an operation once disarmed to learn how many steps it has, then
+// fail each in turn.
+void armWriteFault(int step);
+int writeStepsTaken();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The Windows Western code page with a complete table: the five bytes it leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the code points of the same
+// value, so every byte survives decoding and encoding again.
+QString decodeWindows1252(QByteArrayView bytes);
+// A character the code page cannot hold becomes '?', one per character.
+QByteArray encodeWindows1252(QStringView text);

@@ -1,0 +1,301 @@
+#include "profile_text.h"
+
+#include "windows1252.h"
+
+#include <QSet>
+
+#include <utility>
+
+namespace {
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+const QByteArray kUtf16LeMark("\xFF\xFE");
+
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+
+QString fold(const QString& name) {
+    return name.toCaseFolded();
+}
+
+} // namespace
+
+char16_t ProfileText::unit(const QByteArray& bytes, int index) const {
+    if (encoding_ != Encoding::Utf16Le)
+        return static_cast<unsigned char>(bytes[index]);
+    return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * index]) |
+                                 static_cast<unsigned char>(bytes[2 * index + 1]) << 8);
+}
+
+QString ProfileText::decode(const QByteArray& bytes, int begin, int end) const {
+    const QByteArrayView part =
+        QByteArrayView(bytes).sliced(begin * width(), (end - begin) * width());
+    switch (encoding_) {
+    case Encoding::Windows1252:
+        return decodeWindows1252(part);
+    case Encoding::Utf8:
+        return QString::fromUtf8(part);
+    case Encoding::Utf16Le:
+        break;
+    }
+    QString text(end - begin, Qt::Uninitialized);
+    for (int i = begin; i < end; ++i)
+        text[i - begin] = QChar(unit(bytes, i));
+    return text;
+}
+
+QByteArray ProfileText::encode(const QString& text) const {
+    switch (encoding_) {
+    case Encoding::Windows1252:
+        return encodeWindows1252(text);
+    case Encoding::Utf8:
+        return text.toUtf8();
+    case Encoding::Utf16Le:
+        break;
+    }
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+void ProfileText::classify(Line& line) const {
+    line.kind = Kind::Other;
+    line.folded.clear();
+    const int n = int(line.bytes.size() / width());
+    int i = 0;
+    while (i < n && isBlank(unit(line.bytes, i)))
+        ++i;
+    if (i == n || unit(line.bytes, i) == u';')
+        return;
+
+    int nameBegin = i;
+    int nameEnd = i;
+    if (unit(line.bytes, i) == u'[') {
+        // The name runs to the first ']' or, without one, to the end.
+        nameBegin = i + 1;
+        nameEnd = nameBegin;
+        while (nameEnd < n && unit(line.bytes, nameEnd) != u']')
+            ++nameEnd;
+        while (nameBegin < nameEnd && isBlank(unit(line.bytes, nameBegin)))
+            ++nameBegin;
+        line.kind = Kind::Header;
+    } else {
+        int equals = i;
+        while (equals < n && unit(line.bytes, equals) != u'=')
+            ++equals;
+        if (equals == n)
+            return;
+        nameEnd = equals;
+        int valueBegin = equals + 1;
+        while (valueBegin < n && isBlank(unit(line.bytes, valueBegin)))
+            ++valueBegin;
+        int valueEnd = n;
+        while (valueEnd > valueBegin && isBlank(unit(line.bytes, valueEnd - 1)))
+            --valueEnd;
+        line.valueBegin = valueBegin;
+        line.valueEnd = valueEnd;
+        line.kind = Kind::Key;
+    }
+    while (nameEnd > nameBegin && isBlank(unit(line.bytes, nameEnd - 1)))
+        --nameEnd;
+    // "=value" names no key that could be asked for.
+    if (line.kind == Kind::Key && nameEnd == nameBegin) {
+        line.kind = Kind::Other;
+        return;
+    }
+    line.nameBegin = nameBegin;
+    line.nameEnd = nameEnd;
+    line.folded = fold(decode(line.bytes, nameBegin, nameEnd));
+}
+
+ProfileText ProfileText::newFile(ProfileEncoding unmarked) {
+    ProfileText text;
+    if (unmarked == ProfileEncoding::Utf8) {
+        text.encoding_ = Encoding::Utf8;
+        text.mark_ = kUtf8Mark;
+    }
+    text.eol_ = "\r\n";
+    return text;
+}
+
+ProfileText ProfileText::parse(const QByteArray& content, ProfileEncoding unmarked) {
+    ProfileText text;
+    if (content.startsWith(kUtf8Mark)) {
+        text.encoding_ = Encoding::Utf8;
+        text.mark_ = kUtf8Mark;
+    } else if (content.startsWith(kUtf16LeMark)) {
+        text.encoding_ = Encoding::Utf16Le;
+        text.mark_ = kUtf16LeMark;
+    } else if (unmarked == ProfileEncoding::Utf8) {
+        text.encoding_ = Encoding::Utf8;
+    }
+    const QByteArray cr = text.encode(QStringLiteral("\r"));
+    const QByteArray lf = text.encode(QStringLiteral("\n"));
+    const QByteArray crlf = cr + lf;
+
+    const QByteArray body = content.sliced(text.mark_.size());
+    const int w = text.width();
+    const int units = int(body.size() / w);
+    int begin = 0;
+    for (int i = 0; i < units; ++i) {
+        const char16_t c = text.unit(body, i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        Line line;
+        line.bytes = body.sliced(begin * w, (i - begin) * w);
+        if (c == u'\r' && i + 1 < units && text.unit(body, i + 1) == u'\n') {
+            line.end = crlf;
+            ++i;
+        } else {
+            line.end = c == u'\r' ? cr : lf;
+        }
+        text.lines_.append(std::move(line));
+        begin = i + 1;
+    }
+    // The rest, and an odd byte a UTF-16 file may end in, is an unterminated line.
+    if (begin * w < body.size()) {
+        Line line;
+        line.bytes = body.sliced(begin * w);
+        text.lines_.append(std::move(line));
+    }
+    for (Line& line : text.lines_)
+        text.classify(line);
+    text.eol_ = !text.lines_.isEmpty() && !text.lines_.front().end.isEmpty()
+                    ? text.lines_.front().end
+                    : crlf;
+    return text;
+}
+
+QByteArray ProfileText::bytes() const {
+    qsizetype size = mark_.size();
+    for (const Line& line : lines_)
+        size += line.bytes.size() + line.end.size();
+    QByteArray out;
+    out.reserve(size);
+    out.append(mark_);
+    for (const Line& line : lines_) {
+        out.append(line.bytes);
+        out.append(line.end);
+    }
+    return out;
+}
+
+int ProfileText::findSection(const QString& name) const {
+    const QString folded = fold(name);
+    for (int i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].kind == Kind::Header && lines_[i].folded == folded)
+            return i;
+    }
+    return -1;
+}
+
+int ProfileText::sectionEnd(int header) const {
+    int i = header + 1;
+    while (i < lines_.size() && lines_[i].kind != Kind::Header)
+        ++i;
+    return i;
+}
+
+int ProfileText::findKey(int header, const QString& key) const {
+    const QString folded = fold(key);
+    const int end = sectionEnd(header);
+    for (int i = header + 1; i < end; ++i) {
+        if (lines_[i].kind == Kind::Key && lines_[i].folded == folded)
+            return i;
+    }
+    return -1;
+}
+
+std::optional<QString> ProfileText::rawValue(const QString& section, const QString& key) const {
+    const int header = findSection(section);
+    const int line = header < 0 ? -1 : findKey(header, key);
+    if (line < 0)
+        return std::nullopt;
+    const Line& l = lines_[line];
+    return decode(l.bytes, l.valueBegin, l.valueEnd);
+}
+
+QStringList ProfileText::sectionNames() const {
+    QStringList names;
+    QSet<QString> seen;
+    for (const Line& line : lines_) {
+        if (line.kind == Kind::Header && !seen.contains(line.folded)) {
+            seen.insert(line.folded);
+            names.append(decode(line.bytes, line.nameBegin, line.nameEnd));
+        }
+    }
+    return names;
+}
+
+QStringList ProfileText::keyNames(const QString& section) const {
+    QStringList names;
+    const int header = findSection(section);
+    if (header < 0)
+        return names;
+    QSet<QString> seen;
+    const int end = sectionEnd(header);
+    for (int i = header + 1; i < end; ++i) {
+        const Line& line = lines_[i];
+        if (line.kind == Kind::Key && !seen.contains(line.folded)) {
+            seen.insert(line.folded);
+            names.append(decode(line.bytes, line.nameBegin, line.nameEnd));
+        }
+    }
+    return names;
+}
+
+ProfileText::Line ProfileText::makeLine(const QString& text) const {
+    Line line;
+    line.bytes = encode(text);
+    line.end = eol_;
+    classify(line);
+    return line;
+}
+
+void ProfileText::terminate(int index) {
+    if (index >= 0 && lines_[index].end.isEmpty())
+        lines_[index].end = eol_;
+}
+
+bool ProfileText::setValue(const QString& section, const QString& key, const QString& value) {
+    const int header = findSection(section);
+    if (header < 0) {
+        terminate(int(lines_.size()) - 1);
+        lines_.append(makeLine(QLatin1Char('[') + section + QLatin1Char(']')));
+        lines_.append(makeLine(key + QLatin1Char('=') + value));
+        return true;
+    }
+    const int existing = findKey(header, key);
+    if (existing >= 0) {
+        const Line& old = std::as_const(lines_)[existing];
+        if (decode(old.bytes, old.valueBegin, old.valueEnd) == value)
+            return false;
+        Line& line = lines_[existing];
+        line.bytes = line.bytes.left(line.valueBegin * width()) + encode(value);
+        classify(line);
+        return true;
+    }
+    int after = header;
+    const int end = sectionEnd(header);
+    for (int i = header + 1; i < end; ++i) {
+        if (std::as_const(lines_)[i].kind == Kind::Key)
+            after = i;
+    }
+    terminate(after);
+    lines_.insert(after + 1, makeLine(key + QLatin1Char('=') + value));
+    return true;
+}
+
+bool ProfileText::removeKey(const QString& section, const QString& key) {
+    const int header = findSection(section);
+    const int line = header < 0 ? -1 : findKey(header, key);
+    if (line < 0)
+        return false;
+    lines_.removeAt(line);
+    return true;
+}

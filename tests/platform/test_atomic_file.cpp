@@ -1,0 +1,262 @@
+#include "app_error.h"
+#include "atomic_file.h"
+#include "profile_file.h"
+#include "test_environment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <functional>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+namespace {
+
+const QByteArray oldContent = "[S]\r\nk=old\r\nj=1\r\n";
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 07777;
+}
+
+void setMode(const QString& path, mode_t mode) {
+    QVERIFY(chmod(QFile::encodeName(path).constData(), mode) == 0);
+}
+
+bool setAttribute(const QString& path, const char* name, const QByteArray& value) {
+    return setxattr(QFile::encodeName(path).constData(), name, value.constData(), value.size(),
+                    0) == 0;
+}
+
+QByteArray attribute(const QString& path, const char* name) {
+    QByteArray value(256, '\0');
+    const ssize_t n =
+        getxattr(QFile::encodeName(path).constData(), name, value.data(), value.size());
+    return n < 0 ? QByteArray() : value.left(n);
+}
+
+enum class Outcome { Done, Refused, Wrong };
+
+// Runs one write: done, refused as documented, or wrong in some other way.
+using Operation = std::function<Outcome(const QString& folder)>;
+
+Outcome outcomeOf(const std::function<void()>& write, const QString& path) {
+    try {
+        write();
+        return Outcome::Done;
+    } catch (const AppError& e) {
+        return e.message() == "Unable to write to " + path ? Outcome::Refused : Outcome::Wrong;
+    }
+}
+
+Outcome copyOutcome(bool copied) {
+    return copied ? Outcome::Done : Outcome::Refused;
+}
+
+Operation profileOperation(const std::function<void(ProfileFile&)>& op) {
+    return [op](const QString& folder) {
+        const QString path = folder + "/f.ini";
+        ProfileFile file(path);
+        const QString before = file.ReadString("S", "k", "missing");
+        const QStringList sections = file.ReadSections();
+        const Outcome outcome = outcomeOf([&] { op(file); }, path);
+        // A refused write leaves the held lines as they were.
+        if (outcome == Outcome::Refused &&
+            (file.ReadString("S", "k", "missing") != before || file.ReadSections() != sections))
+            return Outcome::Wrong;
+        return outcome;
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+class TestAtomicFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { armWriteFault(0); }
+
+    // Each step of each write fails once; the target must stay the old file.
+    void everyFailingStepLeavesTheOldFile_data() {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("targetExists");
+        QTest::addColumn<int>("steps");
+
+        const auto row = [](const char* name, Operation op, const char* target, bool exists,
+                            int steps) {
+            QTest::newRow(name) << op << QString::fromUtf8(target) << exists << steps;
+        };
+        row("WriteString update",
+            profileOperation([](ProfileFile& f) { f.WriteString("S", "k", "new"); }), "f.ini", true,
+            5);
+        row("WriteString new section",
+            profileOperation([](ProfileFile& f) { f.WriteString("T", "k", "new"); }), "f.ini", true,
+            5);
+        row("DeleteKey", profileOperation([](ProfileFile& f) { f.DeleteKey("S", "k"); }), "f.ini",
+            true, 5);
+        row("UpdateFile", profileOperation([](ProfileFile& f) { f.UpdateFile(); }), "f.ini", true,
+            2);
+        row(
+            "WriteString creating the file",
+            [](const QString& folder) {
+                const QString path = folder + "/new.ini";
+                ProfileFile file(path);
+                return outcomeOf([&] { file.WriteString("S", "k", "v"); }, path);
+            },
+            "new.ini", false, 5);
+        row(
+            "copyFileContents over a file",
+            [](const QString& folder) {
+                return copyOutcome(::copyFileContents(folder + "/source.kmp", folder + "/f.ini"));
+            },
+            "f.ini", true, 5);
+        row(
+            "copyFileContents to a new file",
+            [](const QString& folder) {
+                return copyOutcome(::copyFileContents(folder + "/source.kmp", folder + "/new.kmp"));
+            },
+            "new.kmp", false, 5);
+        row(
+            "durable replace",
+            [](const QString& folder) {
+                return copyOutcome(replaceFileContents(folder + "/f.ini", "new", true));
+            },
+            "f.ini", true, 6);
+    }
+    void everyFailingStepLeavesTheOldFile() {
+        QFETCH(Operation, operation);
+        QFETCH(QString, target);
+        QFETCH(bool, targetExists);
+        QFETCH(int, steps);
+        const int renameStep = 5;
+        TestEnvironment env;
+        const QString folder = env.makeFolder("game");
+        const QString path = folder + "/" + target;
+        const auto setUp = [&] {
+            QFile::remove(path);
+            writeBytes(folder + "/source.kmp", QByteArray("[K]\r\nctrl+a=Jump\0\r\n", 20));
+            if (targetExists) {
+                writeBytes(path, oldContent);
+                setMode(path, 0640);
+            }
+        };
+
+        setUp();
+        const QStringList entries = folderEntries(folder);
+        armWriteFault(0);
+        QCOMPARE(operation(folder), Outcome::Done);
+        QCOMPARE(writeStepsTaken(), steps);
+
+        for (int step = 1; step <= steps; ++step) {
+            setUp();
+            armWriteFault(step);
+            const Outcome outcome = operation(folder);
+            armWriteFault(0);
+            QVERIFY2(outcome == Outcome::Refused, qPrintable(QString("step %1").arg(step)));
+            QCOMPARE(folderEntries(folder), entries);
+            QCOMPARE(QFileInfo::exists(path), targetExists);
+            if (step > renameStep) {
+                // Past the rename only durability is missing, and that is reported.
+                QCOMPARE(readBytes(path), QByteArray("new"));
+            } else if (targetExists) {
+                QCOMPARE(readBytes(path), oldContent);
+                QCOMPARE(modeOf(path), mode_t(0640));
+            }
+        }
+    }
+
+    // Mode, user.* attributes and links survive every kind of replace.
+    void replaceKeepsModeAttributesAndLinks_data() {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("WriteString") << Operation([](const QString& link) {
+            ProfileFile(link).WriteString("S", "k", "new");
+            return Outcome::Done;
+        }) << QByteArray("[S]\r\nk=new\r\nj=1\r\n");
+        QTest::newRow("DeleteKey") << Operation([](const QString& link) {
+            ProfileFile(link).DeleteKey("S", "j");
+            return Outcome::Done;
+        }) << QByteArray("[S]\r\nk=old\r\n");
+        QTest::newRow("copyFileContents") << Operation([](const QString& link) {
+            return copyOutcome(::copyFileContents(QFileInfo(link).path() + "/source.kmp", link));
+        }) << QByteArray("copied");
+    }
+    void replaceKeepsModeAttributesAndLinks() {
+        QFETCH(Operation, operation);
+        QFETCH(QByteArray, expected);
+        TestEnvironment env;
+        const QString real = env.makeFolder("store") + "/real.ini";
+        const QString link = env.makeFolder("game") + "/link.ini";
+        writeBytes(real, oldContent);
+        writeBytes(env.root() + "/game/source.kmp", "copied");
+        setMode(real, 0604);
+        if (!setAttribute(real, "user.DOSATTRIB", "0x2"))
+            QSKIP("no extended attributes here");
+        QVERIFY(setAttribute(real, "user.note", QByteArray("a\0b", 3)));
+        QVERIFY(QFile::link("../store/real.ini", link));
+
+        QCOMPARE(operation(link), Outcome::Done);
+        QCOMPARE(readBytes(real), expected);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(link), QFileInfo(real).canonicalFilePath());
+        QCOMPARE(modeOf(real), mode_t(0604));
+        QCOMPARE(attribute(real, "user.DOSATTRIB"), QByteArray("0x2"));
+        QCOMPARE(attribute(real, "user.note"), QByteArray("a\0b", 3));
+        QCOMPARE(folderEntries(env.root() + "/store"), QStringList{"real.ini"});
+    }
+
+    void copies_data() {
+        QTest::addColumn<bool>("sourceExists");
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("over an existing file") << true << true;
+        QTest::newRow("to a new file") << true << false;
+        QTest::newRow("missing source, existing target") << false << true;
+        QTest::newRow("missing source, no target") << false << false;
+    }
+    void copies() {
+        QFETCH(bool, sourceExists);
+        QFETCH(bool, targetExists);
+        TestEnvironment env;
+        const QString source = env.root() + "/source.kmp";
+        const QString target = env.root() + "/target.kmp";
+        const QByteArray bytes("\xFF\xFE\0binary\r\n\0", 12);
+        if (sourceExists) {
+            writeBytes(source, bytes);
+            setMode(source, 0755);
+        }
+        if (targetExists) {
+            writeBytes(target, oldContent);
+            setMode(target, 0600);
+        }
+        QCOMPARE(::copyFileContents(source, target), sourceExists);
+        QCOMPARE(QFileInfo::exists(target), sourceExists || targetExists);
+        if (sourceExists)
+            QCOMPARE(readBytes(target), bytes);
+        else if (targetExists)
+            QCOMPARE(readBytes(target), oldContent);
+        if (sourceExists && targetExists)
+            QCOMPARE(modeOf(target), mode_t(0600));
+        QVERIFY(folderEntries(env.root()).filter("grv-tmp").isEmpty());
+    }
+
+    void copyFromAFolderCopiesNothing() {
+        TestEnvironment env;
+        const QString target = env.root() + "/target.kmp";
+        writeBytes(target, oldContent);
+        QVERIFY(!::copyFileContents(env.makeFolder("folder"), target));
+        QCOMPARE(readBytes(target), oldContent);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAtomicFile)
+#include "test_atomic_file.moc"
