@@ -5,6 +5,7 @@
 #include <limits>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionSpinBox>
 
 NumberField::NumberField(QWidget* parent)
     : QAbstractSpinBox(parent) {
@@ -50,4 +51,22 @@ QAbstractSpinBox::StepEnabled NumberField::stepEnabled() const {
     if (isReadOnly())
         return StepNone;
     return StepUpEnabled | StepDownEnabled;
+}
+
+// With no bounds there is no widest value to measure, so the hints hold a
+// typical one; the base class would offer room for a single blank.
+QSize NumberField::sizeHint() const {
+    return sizeFor(QStringLiteral("-000000"));
+}
+
+QSize NumberField::minimumSizeHint() const {
+    return sizeFor(QStringLiteral("000"));
+}
+
+QSize NumberField::sizeFor(const QString& sample) const {
+    ensurePolished();
+    QStyleOptionSpinBox opt;
+    initStyleOption(&opt);
+    const QSize text(fontMetrics().horizontalAdvance(sample) + 2, lineEdit()->sizeHint().height());
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &opt, text, this);
 }

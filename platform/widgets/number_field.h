@@ -17,6 +17,8 @@ public:
     int singleStep() const;
 
     void stepBy(int steps) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void textChanged(const QString& text);
@@ -25,5 +27,7 @@ protected:
     StepEnabled stepEnabled() const override;
 
 private:
+    QSize sizeFor(const QString& sample) const;
+
     int step_ = 1;
 };

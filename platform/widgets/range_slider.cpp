@@ -30,7 +30,7 @@ void RangeSlider::paintEvent(QPaintEvent*) {
 
     const int start = qBound(minimum(), selStart_, maximum());
     const int end = qBound(minimum(), selEnd_, maximum());
-    if (start < end) {
+    if (start < end && orientation() == Qt::Horizontal) {
         // Positions map to the centre of the handle, as the style places it.
         const int length = handle.width();
         const auto x = [&](int value) {

@@ -21,22 +21,21 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
+        // Each step starts from the same prepared painter, whatever the
+        // previous one left behind.
+        const auto step = [&](const auto& draw) {
+            painter->save();
+            prepare(painter, option);
+            draw();
+            painter->restore();
+        };
         bool drawn = false;
-        if (before) {
-            prepare(painter, option);
-            drawn = before(painter, option, index);
-            painter->restore();
-        }
-        if (!drawn) {
-            prepare(painter, option);
-            drawOwn(painter, option, index);
-            painter->restore();
-        }
-        if (after) {
-            prepare(painter, option);
-            after(painter, option, index);
-            painter->restore();
-        }
+        if (before)
+            step([&] { drawn = before(painter, option, index); });
+        if (!drawn)
+            step([&] { drawOwn(painter, option, index); });
+        if (after)
+            step([&] { after(painter, option, index); });
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
@@ -71,7 +70,6 @@ private:
         const bool selected = option.state & QStyle::State_Selected;
         const QPalette::ColorGroup group =
             list_->isEnabled() ? QPalette::Active : QPalette::Disabled;
-        painter->save();
         painter->setClipRect(option.rect, Qt::IntersectClip);
         painter->setBrush(selected ? fillColor() : list_->palette().color(group, QPalette::Base));
         painter->setPen(

@@ -129,6 +129,7 @@ void TestWidgets::listSelectionFill() {
         colour.isValid() ? colour : palette.color(QPalette::Active, QPalette::Highlight);
     const QImage image = w.image();
     const QRect selected = w.rowRect(1);
+    QCOMPARE(selected.width(), w.list->viewport()->width());
     QCOMPARE(image.pixelColor(selected.right() - 2, selected.center().y()), fill);
     QCOMPARE(image.pixelColor(w.rowRect(0).right() - 2, w.rowRect(0).center().y()),
              palette.color(QPalette::Base));
@@ -291,6 +292,8 @@ void TestWidgets::numberFieldKeepsAnyText() {
     QCOMPARE(field->value(), 0);
     field->setValue(-300);
     QCOMPARE(field->text(), QStringLiteral("-300"));
+    // Without bounds to measure, the field still offers room for a number.
+    QVERIFY(field->width() > field->fontMetrics().horizontalAdvance(QStringLiteral("-123456")));
     QCOMPARE(changes.last().at(0).toString(), QStringLiteral("-300"));
 }
 
