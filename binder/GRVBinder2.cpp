@@ -101,7 +101,7 @@ void Form2::buildHotkeyPart() {
     ListBox1->setGridSize(QSize(columnWidth, keyRowHeight));
     for (int row = 0; row < ListBox1->count(); ++row)
         ListBox1->item(row)->setSizeHint(QSize(columnWidth, keyRowHeight));
-    connect(ListBox1, &QListWidget::currentRowChanged, this,
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this,
             guarded(services_, [this] { updatePreview(); }));
     connect(ListBox1, &QListWidget::itemPressed, this,
             guarded(services_, [this] { updatePreview(); }));
@@ -184,9 +184,20 @@ void Form2::enterModifyMode(const QString& currentAction) {
     }
     Panel1->move(0, 0);
     Panel1->raise();
-    const int frameExtra = frameGeometry().height() - height();
-    setFixedSize(clientWidth, modifyOuterHeight - frameExtra);
     mode_ = ModifyMode;
+    fitModifyHeight();
+}
+
+void Form2::fitModifyHeight() {
+    // The outer height counts the frame, which is known once the window exists.
+    const int frameExtra = frameGeometry().height() - geometry().height();
+    setFixedSize(clientWidth, modifyOuterHeight - frameExtra);
+}
+
+void Form2::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (mode_ == ModifyMode)
+        fitModifyHeight();
 }
 
 QString Form2::GetShortcut() const {

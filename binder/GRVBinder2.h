@@ -65,7 +65,11 @@ public:
     static inline const QString unstorableMessage =
         QStringLiteral("This hotkey cannot be stored in a keymap file. Choose another one");
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void fitModifyHeight();
     void buildHotkeyPart();
     void buildActionPanel();
     void buildGroupMenu();
