@@ -176,6 +176,9 @@ bool replace(const QByteArray& path, const QByteArray& bytes, bool durable, mode
     const bool exists = stat(target.constData(), &old) == 0;
     if (exists ? !S_ISREG(old.st_mode) : errno != ENOENT)
         return false;
+    // Renaming would get round a file the user may not write; refuse as writing in place would.
+    if (exists && faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+        return false;
 
     // An existing file's content stays private until its own mode is applied.
     Temporary temp(target, exists ? 0600 : newMode);

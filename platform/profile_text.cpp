@@ -15,18 +15,11 @@ bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
-QString fold(const QString& name) {
-    return name.toCaseFolded();
+QString fold(QString name) {
+    return std::move(name).toCaseFolded();
 }
 
 } // namespace
-
-char16_t ProfileText::unit(const QByteArray& bytes, int index) const {
-    if (encoding_ != Encoding::Utf16Le)
-        return static_cast<unsigned char>(bytes[index]);
-    return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * index]) |
-                                 static_cast<unsigned char>(bytes[2 * index + 1]) << 8);
-}
 
 QString ProfileText::decode(const QByteArray& bytes, int begin, int end) const {
     const QByteArrayView part =
@@ -138,29 +131,37 @@ ProfileText ProfileText::parse(const QByteArray& content, ProfileEncoding unmark
     const QByteArray lf = text.encode(QStringLiteral("\n"));
     const QByteArray crlf = cr + lf;
 
-    const QByteArray body = content.sliced(text.mark_.size());
+    // Untouched lines stay views into the content read, which the text keeps.
+    text.content_ = content;
+    const char* const body = text.content_.constData() + text.mark_.size();
+    const qsizetype size = text.content_.size() - text.mark_.size();
     const int w = text.width();
-    const int units = int(body.size() / w);
-    int begin = 0;
-    for (int i = 0; i < units; ++i) {
-        const char16_t c = text.unit(body, i);
-        if (c != u'\r' && c != u'\n')
+    const auto view = [&](qsizetype begin, qsizetype end) {
+        return QByteArray::fromRawData(body + begin, end - begin);
+    };
+    const QByteArrayView all(body, size);
+    const qsizetype lfs = all.count('\n');
+    text.lines_.reserve((lfs > 0 ? lfs : all.count('\r')) / w + 1);
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i + w <= size; i += w) {
+        const char c = body[i];
+        if ((c != '\r' && c != '\n') || (w == 2 && body[i + 1] != 0))
             continue;
         Line line;
-        line.bytes = body.sliced(begin * w, (i - begin) * w);
-        if (c == u'\r' && i + 1 < units && text.unit(body, i + 1) == u'\n') {
+        line.bytes = view(begin, i);
+        if (c == '\r' && i + 2 * w <= size && body[i + w] == '\n' && (w == 1 || !body[i + w + 1])) {
             line.end = crlf;
-            ++i;
+            i += w;
         } else {
-            line.end = c == u'\r' ? cr : lf;
+            line.end = c == '\r' ? cr : lf;
         }
         text.lines_.append(std::move(line));
-        begin = i + 1;
+        begin = i + w;
     }
     // The rest, and an odd byte a UTF-16 file may end in, is an unterminated line.
-    if (begin * w < body.size()) {
+    if (begin < size) {
         Line line;
-        line.bytes = body.sliced(begin * w);
+        line.bytes = view(begin, size);
         text.lines_.append(std::move(line));
     }
     for (Line& line : text.lines_)

@@ -42,7 +42,11 @@ private:
     };
 
     int width() const { return encoding_ == Encoding::Utf16Le ? 2 : 1; }
-    char16_t unit(const QByteArray& bytes, int index) const;
+    char16_t unit(const QByteArray& bytes, int index) const {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+        return encoding_ == Encoding::Utf16Le ? char16_t(p[2 * index] | p[2 * index + 1] << 8)
+                                              : char16_t(p[index]);
+    }
     QString decode(const QByteArray& bytes, int begin, int end) const;
     QByteArray encode(const QString& text) const;
     void classify(Line& line) const;
@@ -57,4 +61,5 @@ private:
     QByteArray mark_; // the byte-order mark, if any
     QByteArray eol_;  // the file's line-end style, for lines it gains
     QList<Line> lines_;
+    QByteArray content_; // what parse read; lines not written since are views into it
 };

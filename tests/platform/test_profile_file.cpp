@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -487,6 +488,19 @@ private slots:
         QVERIFY(folderEntries(root + "/folder").isEmpty());
         if (target == "f.ini")
             QCOMPARE(file.ReadString("S", "k", def), QStringLiteral("old"));
+    }
+
+    // The rename must not get round a file the user may not write.
+    void readOnlyFileIsNotReplaced() {
+        if (geteuid() == 0)
+            QSKIP("root may write any file");
+        TestEnvironment env;
+        const QString path = env.root() + "/f.ini";
+        writeBytes(path, "[S]\r\nk=1\r\n");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        ProfileFile file(path);
+        QVERIFY_THROWS_EXCEPTION(AppError, file.WriteString("S", "k", "2"));
+        QCOMPARE(readBytes(path), QByteArray("[S]\r\nk=1\r\n"));
     }
 };
 
