@@ -129,8 +129,8 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
     auto* tab = new QWidget(this);
     auto* layout = new QVBoxLayout(tab);
 
+    layout->addWidget(plainLabel(QStringLiteral("Scan and defrag your HD regularly : "), tab));
     auto* tools = new QHBoxLayout;
-    tools->addWidget(plainLabel(QStringLiteral("Scan and defrag your HD regularly : "), tab));
     SpeedButton4 =
         speedButton(QStringLiteral("Launch Scandisk"), QStringLiteral("SpeedButton4"), tab);
     SpeedButton5 =
@@ -149,7 +149,8 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
 
     auto* grid = new QGridLayout;
     const QString recommendedCaption = QStringLiteral("Recommended for your setup :");
-    grid->addWidget(plainLabel(recommendedCaption, tab), 0, 2);
+    // Ends over the right-hand column; the page is too narrow for it to fit above it alone.
+    grid->addWidget(plainLabel(recommendedCaption, tab), 0, 1, 1, 2, Qt::AlignRight);
     struct Row {
         const char* caption;
         const char* field;

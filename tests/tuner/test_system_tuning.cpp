@@ -138,6 +138,7 @@ private slots:
     void nothingIsWritten_data();
     void nothingIsWritten();
     void inputsAnnounceTheirCaptions();
+    void pageFitsTheNotebook();
     void iconsAreDrawn();
 };
 
@@ -502,6 +503,20 @@ void TestSystemTuning::inputsAnnounceTheirCaptions() {
         QVERIFY2(!accessible->text(QAccessible::Name).trimmed().isEmpty(),
                  qPrintable(widget->objectName() + " " + widget->metaObject()->className()));
     }
+}
+
+void TestSystemTuning::pageFitsTheNotebook() {
+    // The options window leaves 357 x 360 pixels beside its navigation list.
+    TestEnvironment env;
+    FakeServices services;
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    SystemTuningPage page(services);
+    page.setFont(arial);
+    page.readSystemSettings();
+    const QSize needed = page.minimumSizeHint();
+    QVERIFY2(needed.width() <= 357 && needed.height() <= 360,
+             qPrintable(QStringLiteral("%1 x %2").arg(needed.width()).arg(needed.height())));
 }
 
 void TestSystemTuning::iconsAreDrawn() {
