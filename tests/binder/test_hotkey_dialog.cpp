@@ -1,4 +1,5 @@
 #include "binder_fixture.h"
+#include "editor_fixture.h"
 #include "fake_services.h"
 #include "GRVBinder2.h"
 #include "hotkey_catalogue.h"
@@ -34,18 +35,6 @@ struct DialogFixture {
             qFatal("the dialog was not shown");
     }
 };
-
-void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                      list->visualItemRect(item).center());
-}
-
-int rowOf(QListWidget* list, const QString& text) {
-    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    return found.isEmpty() ? -1 : list->row(found.first());
-}
 
 // Plays a user's steps on the hotkey part: "Shift", "Ctrl", "Alt" click a
 // toggle, "key:X" clicks key row X, "nokey" ctrl-clicks the selected key away.

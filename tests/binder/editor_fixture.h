@@ -1,0 +1,68 @@
+#pragma once
+
+#include "binder_fixture.h"
+#include "error_handler.h"
+#include "fake_services.h"
+#include "GRVBinder1.h"
+#include "GRVBinder2.h"
+#include "widgets/rich_list_box.h"
+
+#include <functional>
+#include <memory>
+#include <QListWidget>
+#include <QTest>
+
+// The editor window on a game folder, started as the program starts it, with
+// a hotkey dialog that the test scripts instead of running it modally.
+struct EditorFixture {
+    TestEnvironment env;
+    GameFolder game;
+    FakeServices services;
+    std::function<void(Form2&)> script; // what the user does in the dialog
+    int dialogRuns = 0;
+    std::unique_ptr<Form1> form;
+
+    explicit EditorFixture(const QByteArray& keymap = sampleKeymap())
+        : game(env, keymap) {
+        form = std::make_unique<Form1>(services, [this](Form2& dialog) {
+            ++dialogRuns;
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                qFatal("the hotkey dialog was not shown");
+            if (script)
+                script(dialog);
+            return dialog.result();
+        });
+        runGuarded(services, [this] { form->FormCreate(); });
+        form->createHotkeyDialog();
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the editor window was not shown");
+    }
+
+    QStringList rows() const {
+        QStringList texts;
+        for (int row = 0; row < form->lstHotkeys->count(); ++row)
+            texts << form->lstHotkeys->item(row)->text() + "|" + form->lstHotkeys->freeText(row);
+        return texts;
+    }
+};
+
+inline void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                      list->visualItemRect(item).center());
+}
+
+inline int rowOf(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? -1 : list->row(found.first());
+}
+
+inline void clickRowNamed(QListWidget* list, const QString& text) {
+    const int row = rowOf(list, text);
+    if (row < 0)
+        qFatal("no row %s", qPrintable(text));
+    clickRow(list, row);
+}

@@ -1,0 +1,389 @@
+#include "editor_fixture.h"
+#include "file_attributes.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/toolbar_button.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int hiddenSystem = DosHidden | DosSystem;
+
+// The user's steps in the dialog for "shift+f bound to jump".
+void chooseShiftFJump(Form2& dialog) {
+    QTest::mouseClick(dialog.btnShift, Qt::LeftButton);
+    clickRowNamed(dialog.ListBox1, "F");
+    clickRowNamed(dialog.lstHotkeys, " jump");
+    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+}
+
+// Drags the boundary after the header's first section to x.
+void dragBoundary(QHeaderView* header, int x) {
+    QWidget* viewport = header->viewport();
+    const int y = header->height() / 2;
+    const QPoint from(header->sectionViewportPosition(0) + header->sectionSize(0) - 1, y);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (int step = from.x() + 5; step <= x; step += 5) {
+        const QPoint to(step, y);
+        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(x, y));
+}
+
+// Columns of row `row` between x0 and x1 (exclusive) that hold ink, i.e. a
+// pixel other than the row's fill.
+int inkColumns(const QImage& image, const QRect& row, int x0, int x1) {
+    const QColor fill = image.pixelColor(row.right() - 1, row.top());
+    int columns = 0;
+    for (int x = x0; x < x1; ++x) {
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            if (image.pixelColor(x, y) != fill) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+int opaquePixels(const QImage& image) {
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            opaque += qAlpha(image.pixel(x, y)) > 128;
+    return opaque;
+}
+
+} // namespace
+
+class TestKeymapEditor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName("GRVBinder"); }
+    void opensOnTheFirstSection();
+    void addNewWritesThenListsTheBinding();
+    void addNewScrollsToTheNewRow();
+    void everyUseGetsAFreshDialog();
+    void modifyChangesOnlyTheAction();
+    void commandsNeedASelectedRow();
+    void deleteAsksFirst_data();
+    void deleteAsksFirst();
+    void helpOpensThePageBesideTheProgram();
+    void saveAndExitReplacesTheKeymap();
+    void failedSaveKeepsTheWindowAndTheWorkingCopy();
+    void failedWritesLeaveTheListAsItWas();
+    void headerBoundaryMovesTheColumns();
+    void keymapWithoutSections_data();
+    void keymapWithoutSections();
+    void sectionChangeByKeyboard();
+    void closingLeavesTheKeymapAsItWas();
+};
+
+void TestKeymapEditor::opensOnTheFirstSection() {
+    EditorFixture fixture;
+    Form1& form = *fixture.form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("GRV Keymap Editor"));
+    QCOMPARE(form.size(), QSize(475, 290));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(form.Header1->sectionSize(0), 100);
+    QCOMPARE(form.Header1->model()->headerData(1, Qt::Horizontal).toString(),
+             QStringLiteral("Action"));
+    QCOMPARE(form.lstHotkeys->size(), QSize(457, 145));
+    QVERIFY(!form.cmbSections->isEditable());
+    QStringList sections;
+    for (int i = 0; i < form.cmbSections->count(); ++i)
+        sections << form.cmbSections->itemText(i);
+    QCOMPARE(sections, (QStringList{"Movement", "Camera", "Cheats"}));
+    QCOMPARE(fixture.rows(), (QStringList{"w|forward", "space|jump ", "shift+a|sidestep_left"}));
+    QVERIFY(!form.lblNoSections->isVisible());
+    QVERIFY(fixture.services.errors.isEmpty());
+
+    QCOMPARE(form.ToolbarButton974->accessibleName(), QStringLiteral("Delete hotkey"));
+    QCOMPARE(form.ToolbarButton975->accessibleName(), QStringLiteral("Help"));
+    QCOMPARE(form.ToolbarButton971->accessibleName(), QStringLiteral("Save & exit"));
+    QVERIFY(form.ToolbarButton974->toolTip().isEmpty());
+    // Pictures are drawn, not blank.
+    const QImage icon = form.imgIcon->pixmap().toImage();
+    QCOMPARE(icon.size(), QSize(33, 33));
+    QVERIFY(opaquePixels(icon) > 300);
+    QVERIFY(opaquePixels(form.windowIcon().pixmap(32, 32).toImage()) > 300);
+    for (ToolbarButton* button :
+         {form.ToolbarButton971, form.ToolbarButton972, form.ToolbarButton973,
+          form.ToolbarButton974, form.ToolbarButton975})
+        QVERIFY2(opaquePixels(button->icon().pixmap(16, 16).toImage()) > 60,
+                 qPrintable(button->objectName()));
+}
+
+void TestKeymapEditor::addNewWritesThenListsTheBinding() {
+    EditorFixture fixture;
+    fixture.script = chooseShiftFJump;
+    fixture.form->ToolbarButton972->setFocus();
+    QTest::keyClick(fixture.form->ToolbarButton972, Qt::Key_Space); // keyboard alone
+
+    QCOMPARE(fixture.dialogRuns, 1);
+    RichListBox* list = fixture.form->lstHotkeys;
+    QCOMPARE(fixture.rows().last(), QStringLiteral("shift+f|jump"));
+    QCOMPARE(list->currentRow(), 3);
+    QVERIFY(list->currentItem()->isSelected());
+    const QByteArray working = readBytes(fixture.game.workingPath());
+    QVERIFY(working.contains("shift+a=sidestep_left\r\nshift+f=jump\r\n\r\n[Camera]"));
+    QCOMPARE(dosAttributes(fixture.game.workingPath()), hiddenSystem);
+    QCOMPARE(readBytes(fixture.game.keymapPath()), sampleKeymap());
+    QCOMPARE(readBytes(fixture.game.backupPath()), sampleKeymap());
+}
+
+void TestKeymapEditor::addNewScrollsToTheNewRow() {
+    QByteArray keymap("[Many]\r\n");
+    for (int i = 0; i < 20; ++i)
+        keymap += "ctrl+" + QByteArray::number(i % 10) + (i < 10 ? "" : "x") + "=jump\r\n";
+    EditorFixture fixture(keymap);
+    fixture.script = chooseShiftFJump;
+    QTest::mouseClick(fixture.form->ToolbarButton972, Qt::LeftButton);
+
+    RichListBox* list = fixture.form->lstHotkeys;
+    QCOMPARE(list->count(), 21);
+    QCOMPARE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
+    const QRect last = list->visualItemRect(list->item(20));
+    QVERIFY(last.top() >= 0 && last.bottom() < list->viewport()->height());
+    // No room for another row below it: it is the last visible row.
+    QVERIFY(last.bottom() + 1 + 18 > list->viewport()->height());
+}
+
+void TestKeymapEditor::everyUseGetsAFreshDialog() {
+    EditorFixture fixture;
+    QList<const Form2*> dialogs;
+    fixture.script = [&](Form2& dialog) {
+        dialogs << &dialog;
+        QCOMPARE(dialog.btnShift->isChecked(), false);
+        QCOMPARE(dialog.StaticText1->text(), QStringLiteral("a"));
+        QCOMPARE(dialog.lstHotkeys->currentRow(), 1);
+        QTest::mouseClick(dialog.btnShift, Qt::LeftButton);
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    };
+    QTest::mouseClick(fixture.form->ToolbarButton972, Qt::LeftButton);
+    QTest::mouseClick(fixture.form->ToolbarButton972, Qt::LeftButton);
+    QCOMPARE(fixture.dialogRuns, 2);
+    QCOMPARE(fixture.form->hotkeyDialog(), dialogs.last());
+    QCOMPARE(fixture.rows().size(), 3);
+    QCOMPARE(readBytes(fixture.game.workingPath()), sampleKeymap());
+}
+
+void TestKeymapEditor::modifyChangesOnlyTheAction() {
+    EditorFixture fixture;
+    fixture.script = [](Form2& dialog) {
+        QCOMPARE(dialog.mode(), int(Form2::ModifyMode));
+        QCOMPARE(dialog.lstHotkeys->currentItem()->text(), QStringLiteral(" jump"));
+        clickRowNamed(dialog.lstHotkeys, " climb");
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    };
+    clickRowNamed(fixture.form->lstHotkeys, "space");
+    QTest::mouseClick(fixture.form->ToolbarButton973, Qt::LeftButton);
+
+    QCOMPARE(fixture.dialogRuns, 1);
+    QCOMPARE(fixture.rows(), (QStringList{"w|forward", "space|climb", "shift+a|sidestep_left"}));
+    const QByteArray working = readBytes(fixture.game.workingPath());
+    QVERIFY(working.contains("\r\nspace=climb\r\n"));
+    QVERIFY(!working.contains("hold to jump"));
+    QCOMPARE(readBytes(fixture.game.keymapPath()), sampleKeymap());
+}
+
+void TestKeymapEditor::commandsNeedASelectedRow() {
+    EditorFixture fixture;
+    QVERIFY(fixture.form->lstHotkeys->selectedItems().isEmpty());
+    QTest::mouseClick(fixture.form->ToolbarButton973, Qt::LeftButton);
+    QTest::mouseClick(fixture.form->ToolbarButton974, Qt::LeftButton);
+    QCOMPARE(fixture.dialogRuns, 0);
+    QVERIFY(fixture.services.confirmations.isEmpty());
+    QCOMPARE(fixture.rows().size(), 3);
+    QCOMPARE(readBytes(fixture.game.workingPath()), sampleKeymap());
+}
+
+void TestKeymapEditor::deleteAsksFirst_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("cancel") << false;
+    QTest::newRow("ok") << true;
+}
+
+void TestKeymapEditor::deleteAsksFirst() {
+    QFETCH(bool, confirmed);
+    EditorFixture fixture;
+    fixture.services.confirmAnswers.push_back(confirmed ? Answer::Ok : Answer::Cancel);
+    clickRowNamed(fixture.form->lstHotkeys, "space");
+    QTest::mouseClick(fixture.form->ToolbarButton974, Qt::LeftButton);
+
+    QCOMPARE(fixture.services.confirmations.size(), 1);
+    QCOMPARE(fixture.services.confirmations[0].text,
+             QStringLiteral("Do you really want to delete this keystroke?\r\n\r\nspace\r\njump "));
+    QVERIFY(fixture.services.confirmations[0].buttons == ConfirmButtons::OkCancel);
+    if (confirmed) {
+        QCOMPARE(fixture.rows(), (QStringList{"w|forward", "shift+a|sidestep_left"}));
+        QByteArray expected = sampleKeymap();
+        expected.replace("space=jump ; hold to jump further\r\n", "");
+        QCOMPARE(readBytes(fixture.game.workingPath()), expected);
+    } else {
+        QCOMPARE(fixture.rows().size(), 3);
+        QCOMPARE(readBytes(fixture.game.workingPath()), sampleKeymap());
+    }
+    QCOMPARE(readBytes(fixture.game.keymapPath()), sampleKeymap());
+}
+
+void TestKeymapEditor::helpOpensThePageBesideTheProgram() {
+    EditorFixture fixture;
+    QTest::mouseClick(fixture.form->ToolbarButton975, Qt::LeftButton);
+    QCOMPARE(fixture.services.commands.size(), 1);
+    QCOMPARE(fixture.services.commands[0].what,
+             "start " + fixture.services.programFolder() + "GRVBinderHelp.htm");
+    QVERIFY(fixture.services.commands[0].mode == WindowMode::Normal);
+    QVERIFY(fixture.services.programFolder().endsWith('/'));
+}
+
+void TestKeymapEditor::saveAndExitReplacesTheKeymap() {
+    EditorFixture fixture;
+    fixture.script = chooseShiftFJump;
+    QTest::mouseClick(fixture.form->ToolbarButton972, Qt::LeftButton);
+    QTest::mouseClick(fixture.form->ToolbarButton971, Qt::LeftButton);
+
+    QCOMPARE(readBytes(fixture.game.keymapPath()), readBytes(fixture.game.workingPath()));
+    QVERIFY(readBytes(fixture.game.keymapPath()).contains("shift+f=jump"));
+    QCOMPARE(dosAttributes(fixture.game.keymapPath()), 0);
+    QCOMPARE(readBytes(fixture.game.backupPath()), sampleKeymap());
+    QCOMPARE(fixture.services.messages,
+             QStringList{"GRV Keymap settings saved ok on file : default.kmp"});
+    QCOMPARE(fixture.services.terminateRequests, 1);
+    QVERIFY(fixture.services.errors.isEmpty());
+}
+
+void TestKeymapEditor::failedSaveKeepsTheWindowAndTheWorkingCopy() {
+    EditorFixture fixture;
+    QVERIFY(QFile::remove(fixture.game.keymapPath()));
+    QVERIFY(QDir().mkdir(fixture.game.keymapPath()));
+    QTest::mouseClick(fixture.form->ToolbarButton971, Qt::LeftButton);
+
+    QCOMPARE(fixture.services.errors.size(), 1);
+    QCOMPARE(fixture.services.errors[0].title, QStringLiteral("GRVBinder"));
+    QCOMPARE(fixture.services.errors[0].text,
+             "Unable to write to " + fixture.game.keymapPath() + ".");
+    QVERIFY(fixture.services.messages.isEmpty());
+    QCOMPARE(fixture.services.terminateRequests, 0);
+    QVERIFY(fixture.form->isVisible());
+    QCOMPARE(readBytes(fixture.game.workingPath()), sampleKeymap());
+}
+
+void TestKeymapEditor::failedWritesLeaveTheListAsItWas() {
+    EditorFixture fixture;
+    fixture.game.makeUnwritable();
+    const QString error = "Unable to write to " + fixture.game.workingPath() + ".";
+
+    fixture.script = chooseShiftFJump;
+    QTest::mouseClick(fixture.form->ToolbarButton972, Qt::LeftButton);
+    QCOMPARE(fixture.rows().size(), 3);
+    QCOMPARE(fixture.services.errors.size(), 1);
+    QCOMPARE(fixture.services.errors[0].text, error);
+
+    fixture.script = [](Form2& dialog) {
+        clickRowNamed(dialog.lstHotkeys, " climb");
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    };
+    clickRowNamed(fixture.form->lstHotkeys, "w");
+    QTest::mouseClick(fixture.form->ToolbarButton973, Qt::LeftButton);
+    QCOMPARE(fixture.rows(), (QStringList{"w|forward", "space|jump ", "shift+a|sidestep_left"}));
+    QCOMPARE(fixture.services.errors.size(), 2);
+    QCOMPARE(fixture.services.errors[1].text, error);
+    QCOMPARE(readBytes(fixture.game.path), QByteArray("not a folder"));
+}
+
+void TestKeymapEditor::headerBoundaryMovesTheColumns() {
+    EditorFixture fixture("[Long]\r\nshift+ctrl+alt+keypadpageup=mouse_left\r\n");
+    Form1& form = *fixture.form;
+    RichListBox* list = form.lstHotkeys;
+    const QRect row = list->visualItemRect(list->item(0));
+
+    for (int split : {100, 150}) {
+        if (split != 100)
+            dragBoundary(form.Header1, split);
+        QCOMPARE(form.Header1->sectionSize(0), split);
+        const QImage image = list->viewport()->grab().toImage();
+        QVERIFY2(inkColumns(image, row, 1, 4) > 0, "hotkey text not at the left");
+        QVERIFY2(inkColumns(image, row, split - 10, split) > 0,
+                 "long hotkey not drawn to the edge");
+        QCOMPARE(inkColumns(image, row, split, split + 4), 0);
+        QVERIFY2(inkColumns(image, row, split + 4, split + 12) > 0, "action not at its column");
+    }
+}
+
+void TestKeymapEditor::keymapWithoutSections_data() {
+    QTest::addColumn<QByteArray>("keymap");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("only comments and junk") << QByteArray("; nothing\r\nw=forward\r\n");
+}
+
+void TestKeymapEditor::keymapWithoutSections() {
+    QFETCH(QByteArray, keymap);
+    EditorFixture fixture(keymap);
+    const QMap<QString, QByteArray> before = fixture.game.snapshot();
+    Form1& form = *fixture.form;
+    QCOMPARE(form.cmbSections->count(), 0);
+    QCOMPARE(form.lstHotkeys->count(), 0);
+    QVERIFY(form.lblNoSections->isVisible());
+    QVERIFY(!form.ToolbarButton972->isEnabled());
+    QVERIFY(!form.ToolbarButton973->isEnabled());
+    QTest::mouseClick(form.ToolbarButton972, Qt::LeftButton);
+    QCOMPARE(fixture.dialogRuns, 0);
+    QVERIFY(fixture.services.errors.isEmpty());
+    form.close();
+    fixture.form.reset();
+    QCOMPARE(fixture.game.snapshot(), before);
+}
+
+void TestKeymapEditor::sectionChangeByKeyboard() {
+    EditorFixture fixture;
+    Form1& form = *fixture.form;
+    form.activateWindow();
+    form.cmbSections->setFocus();
+    QTRY_VERIFY(form.cmbSections->hasFocus());
+    QTest::keyClick(form.cmbSections, Qt::Key_Down);
+    QCOMPARE(form.cmbSections->currentText(), QStringLiteral("Camera"));
+    QCOMPARE(fixture.rows(),
+             (QStringList{QString(QChar(0xA3)) + "|take_screenshot", "keypad+|zoom_in"}));
+    QTRY_VERIFY(form.lstHotkeys->hasFocus());
+}
+
+void TestKeymapEditor::closingLeavesTheKeymapAsItWas() {
+    EditorFixture fixture;
+    fixture.script = chooseShiftFJump;
+    QTest::mouseClick(fixture.form->ToolbarButton972, Qt::LeftButton);
+    fixture.services.confirmAnswers = {Answer::Ok, Answer::Ok};
+    clickRowNamed(fixture.form->lstHotkeys, "w");
+    QTest::mouseClick(fixture.form->ToolbarButton974, Qt::LeftButton);
+    fixture.form->cmbSections->setCurrentIndex(2);
+    fixture.form->cmbSectionsChange();
+    clickRowNamed(fixture.form->lstHotkeys, "ctrl+alt+f");
+    QTest::mouseClick(fixture.form->ToolbarButton974, Qt::LeftButton);
+    QCOMPARE(fixture.form->lstHotkeys->count(), 0);
+
+    fixture.form->close();
+    fixture.form.reset();
+    QCOMPARE(readBytes(fixture.game.keymapPath()), sampleKeymap());
+    QCOMPARE(readBytes(fixture.game.backupPath()), sampleKeymap());
+    const QByteArray working = readBytes(fixture.game.workingPath());
+    QVERIFY(working.contains("shift+f=jump"));
+    QVERIFY(!working.contains("w=forward"));
+    QVERIFY(working.contains("[Cheats]\r\n"));
+    QCOMPARE(dosAttributes(fixture.game.workingPath()), hiddenSystem);
+    QCOMPARE(fixture.services.terminateRequests, 0);
+}
+
+QTEST_MAIN(TestKeymapEditor)
+#include "test_keymap_editor.moc"
