@@ -189,13 +189,13 @@ bool replace(const QByteArray& path, const QByteArray& bytes, bool durable, mode
     if (!step())
         return false;
     if (exists) {
+        // Only root can keep another user's ownership; anyone else gets a file of their own.
+        // The owner goes first, since changing it clears set-id bits of the mode.
+        if (old.st_uid != geteuid() || old.st_gid != getegid()) {
+            [[maybe_unused]] const int kept = fchown(temp.fd(), old.st_uid, old.st_gid);
+        }
         if (fchmod(temp.fd(), old.st_mode & 07777) != 0 || !copyUserAttributes(target, temp.fd()))
             return false;
-        // Keeping the owner only works for root; anyone else writes files of their own.
-        if (old.st_uid != geteuid() || old.st_gid != getegid()) {
-            if (fchown(temp.fd(), old.st_uid, old.st_gid) != 0) {
-            }
-        }
     }
     if (!step() || fsync(temp.fd()) != 0 || !temp.closeFile())
         return false;

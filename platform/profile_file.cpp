@@ -63,7 +63,7 @@ struct ProfileFile::State {
     void refresh() {
         int error = 0;
         const Identity now = identityOf(nativePath, &error);
-        if (loaded && now == parsed)
+        if (loaded && !unreadable && now == parsed)
             return;
         loaded = true;
         parsed = now;

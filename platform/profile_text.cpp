@@ -21,7 +21,7 @@ QString fold(QString name) {
 
 } // namespace
 
-QString ProfileText::decode(const QByteArray& bytes, int begin, int end) const {
+QString ProfileText::decode(const QByteArray& bytes, qsizetype begin, qsizetype end) const {
     const QByteArrayView part =
         QByteArrayView(bytes).sliced(begin * width(), (end - begin) * width());
     switch (encoding_) {
@@ -33,7 +33,7 @@ QString ProfileText::decode(const QByteArray& bytes, int begin, int end) const {
         break;
     }
     QString text(end - begin, Qt::Uninitialized);
-    for (int i = begin; i < end; ++i)
+    for (qsizetype i = begin; i < end; ++i)
         text[i - begin] = QChar(unit(bytes, i));
     return text;
 }
@@ -59,15 +59,15 @@ QByteArray ProfileText::encode(const QString& text) const {
 void ProfileText::classify(Line& line) const {
     line.kind = Kind::Other;
     line.folded.clear();
-    const int n = int(line.bytes.size() / width());
-    int i = 0;
+    const qsizetype n = line.bytes.size() / width();
+    qsizetype i = 0;
     while (i < n && isBlank(unit(line.bytes, i)))
         ++i;
     if (i == n || unit(line.bytes, i) == u';')
         return;
 
-    int nameBegin = i;
-    int nameEnd = i;
+    qsizetype nameBegin = i;
+    qsizetype nameEnd = i;
     if (unit(line.bytes, i) == u'[') {
         // The name runs to the first ']' or, without one, to the end.
         nameBegin = i + 1;
@@ -78,16 +78,16 @@ void ProfileText::classify(Line& line) const {
             ++nameBegin;
         line.kind = Kind::Header;
     } else {
-        int equals = i;
+        qsizetype equals = i;
         while (equals < n && unit(line.bytes, equals) != u'=')
             ++equals;
         if (equals == n)
             return;
         nameEnd = equals;
-        int valueBegin = equals + 1;
+        qsizetype valueBegin = equals + 1;
         while (valueBegin < n && isBlank(unit(line.bytes, valueBegin)))
             ++valueBegin;
-        int valueEnd = n;
+        qsizetype valueEnd = n;
         while (valueEnd > valueBegin && isBlank(unit(line.bytes, valueEnd - 1)))
             --valueEnd;
         line.valueBegin = valueBegin;

@@ -37,17 +37,17 @@ private:
         QByteArray end;   // empty for an unterminated last line
         Kind kind = Kind::Other;
         // In code units: the name of a header or key, and a key's value.
-        int nameBegin = 0, nameEnd = 0, valueBegin = 0, valueEnd = 0;
+        qsizetype nameBegin = 0, nameEnd = 0, valueBegin = 0, valueEnd = 0;
         QString folded; // the name, case-folded for matching
     };
 
     int width() const { return encoding_ == Encoding::Utf16Le ? 2 : 1; }
-    char16_t unit(const QByteArray& bytes, int index) const {
+    char16_t unit(const QByteArray& bytes, qsizetype index) const {
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
         return encoding_ == Encoding::Utf16Le ? char16_t(p[2 * index] | p[2 * index + 1] << 8)
                                               : char16_t(p[index]);
     }
-    QString decode(const QByteArray& bytes, int begin, int end) const;
+    QString decode(const QByteArray& bytes, qsizetype begin, qsizetype end) const;
     QByteArray encode(const QString& text) const;
     void classify(Line& line) const;
     Line makeLine(const QString& text) const;

@@ -2,6 +2,7 @@
 #include "profile_file.h"
 #include "profile_integer.h"
 #include "test_environment.h"
+#include "windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,6 +112,20 @@ private slots:
         ProfileFile file(path, utf8 ? ProfileEncoding::Utf8 : ProfileEncoding::Windows1252);
         QCOMPARE(file.ReadString(section, key, def), expected);
         QCOMPARE(readBytes(path), content);
+    }
+
+    void windows1252RoundTripsEveryByte() {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        const QString text = decodeWindows1252(all);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(text[0x80], QChar(0x20AC));
+        QCOMPARE(text[0x8D], QChar(0x008D));
+        QCOMPARE(text[0x9F], QChar(0x0178));
+        QCOMPARE(encodeWindows1252(text), all);
+        QCOMPARE(encodeWindows1252(QStringLiteral("\u0080\u0100\U0001F600\u20AC")),
+                 QByteArray("???\x80"));
     }
 
     void readsFromMissingFile() {
