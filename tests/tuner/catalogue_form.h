@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+#include <QString>
+#include <QWidget>
+
+// A bare widget holding one control per catalogue entry, named as in the window.
+std::unique_ptr<QWidget> makeCatalogueForm();
+
+// A control's state as text: a choice list's position (-1 for none), a check
+// box's 1 or 0, a number field's text, a slider's position, a text field's text.
+QString controlState(const QWidget& form, const QString& control);
+void setControlState(QWidget& form, const QString& control, const QString& state);
+
+// "control=state" pairs applied to, or compared with, the form.
+void applyStates(QWidget& form, const QStringList& states);

@@ -1,0 +1,267 @@
+// The catalogue's rules between options.ini and the controls, on a bare form.
+
+#include "catalogue_form.h"
+#include "options_catalogue.h"
+#include "profile_file.h"
+#include "test_environment.h"
+
+#include <QComboBox>
+#include <QTest>
+
+class TestOptionsCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingKeysLoadTheDefaults();
+    void rasterizerHookRunsBetweenFirstAndSecondEntry();
+    void edgeCases_data();
+    void edgeCases();
+    void splitKeys_data();
+    void splitKeys();
+    void compressedTexturesAreNeverWritten();
+
+private:
+    QString writeOptions(const QByteArray& bytes) {
+        const QString path = env_.root() + QStringLiteral("/options.ini");
+        writeBytes(path, bytes);
+        return path;
+    }
+
+    TestEnvironment env_;
+};
+
+void TestOptionsCatalogue::missingKeysLoadTheDefaults() {
+    const QString path = writeOptions("[Game]\r\nSomethingElse=1\r\n");
+    auto form = makeCatalogueForm();
+    ProfileFile file(path);
+    loadCatalogue(file, *form, {});
+
+    auto text = [&](const char* name) {
+        return form->findChild<QComboBox*>(QString::fromLatin1(name))->currentText();
+    };
+    QCOMPARE(text("cmbRasterizer"), QStringLiteral("DirectX 7 (recommended)"));
+    QCOMPARE(text("cmbResolution"), QStringLiteral("640x480"));
+    QCOMPARE(text("cmbDepth"), QStringLiteral("16"));
+    QCOMPARE(text("cmbMipMapping"), QStringLiteral("Medium detal level"));
+    QCOMPARE(text("cmbPoofOptimization"), QStringLiteral("0 - none, best quality"));
+    QCOMPARE(text("cmbLightQuality"), QStringLiteral("Regular"));
+    QCOMPARE(text("cmbSpeakers"), QStringLiteral("4 - Stereo"));
+    QCOMPARE(controlState(*form, "txtKeymap"), QStringLiteral("default.kmp"));
+    QCOMPARE(controlState(*form, "tbMaster"), QStringLiteral("100"));
+    QCOMPARE(controlState(*form, "tbMusic"), QStringLiteral("75"));
+    QCOMPARE(controlState(*form, "tbSpeech"), QStringLiteral("80"));
+    QCOMPARE(controlState(*form, "speMiddle"), QStringLiteral("2500"));
+    QCOMPARE(controlState(*form, "speDeadSoundCache"), QStringLiteral("30000"));
+    QCOMPARE(controlState(*form, "chkUse16bit"), QStringLiteral("1"));
+    QCOMPARE(controlState(*form, "chkCompressed"), QStringLiteral("0"));
+    QCOMPARE(controlState(*form, "chkEAX"), QStringLiteral("0"));
+    QCOMPARE(controlState(*form, "chkNoWindowskeys"), QStringLiteral("1"));
+    // Loading 51 keys must not re-read the file for each of them.
+    QCOMPARE(file.parseCount(), 1);
+}
+
+void TestOptionsCatalogue::rasterizerHookRunsBetweenFirstAndSecondEntry() {
+    const QString path = writeOptions("[Game]\r\nGame Rasterizer=3\r\nGameScreenWidth=800\r\n"
+                                      "GameScreenHeight=600\r\n");
+    auto form = makeCatalogueForm();
+    ProfileFile file(path);
+    int calls = 0;
+    QString rasterizerSeen;
+    QString resolutionSeen;
+    loadCatalogue(file, *form, [&] {
+        ++calls;
+        rasterizerSeen = controlState(*form, "cmbRasterizer");
+        resolutionSeen = controlState(*form, "cmbResolution");
+    });
+    QCOMPARE(calls, 1);
+    QCOMPARE(rasterizerSeen, QStringLiteral("1"));
+    QCOMPARE(resolutionSeen, QStringLiteral("-1"));
+    QCOMPARE(controlState(*form, "cmbResolution"), QStringLiteral("1"));
+}
+
+void TestOptionsCatalogue::edgeCases_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("edits");  // control=state after loading
+    QTest::addColumn<QStringList>("loaded"); // control=state expected (before edits)
+    QTest::addColumn<QStringList>("saved");  // Section/Key=raw text after saving
+
+    QTest::newRow("rasterizer 1 has no item")
+        << QByteArray("[Game]\r\nGame Rasterizer=1\r\n") << QStringList{}
+        << QStringList{"cmbRasterizer=-1"} << QStringList{"Game/Game Rasterizer=1"};
+    QTest::newRow("rasterizer 5 has no item")
+        << QByteArray("[Game]\r\nGame Rasterizer=5\r\n") << QStringList{}
+        << QStringList{"cmbRasterizer=-1"} << QStringList{"Game/Game Rasterizer=1"};
+    QTest::newRow("rasterizer 4 is DirectX 6")
+        << QByteArray("[Game]\r\nGame Rasterizer=4\r\n") << QStringList{}
+        << QStringList{"cmbRasterizer=2"} << QStringList{"Game/Game Rasterizer=4"};
+    QTest::newRow("rasterizer at the integer limit does not wrap")
+        << QByteArray("[Game]\r\nGame Rasterizer=-2147483648\r\nGameMipMapLevel=2147483647\r\n")
+        << QStringList{} << QStringList{"cmbRasterizer=-1", "cmbMipMapping=-1"}
+        << QStringList{"Game/Game Rasterizer=1", "Game/GameMipMapLevel=-1"};
+    QTest::newRow("speakers 0 has no item")
+        << QByteArray("[Sound]\r\nSpeakerConfig=0\r\n") << QStringList{}
+        << QStringList{"cmbSpeakers=-1"} << QStringList{"Sound/SpeakerConfig=0"};
+    QTest::newRow("speakers 5 is surround")
+        << QByteArray("[Sound]\r\nSpeakerConfig=5\r\n") << QStringList{}
+        << QStringList{"cmbSpeakers=4"} << QStringList{"Sound/SpeakerConfig=5"};
+    QTest::newRow("flag 2 is unchecked and saved 0")
+        << QByteArray("[Sound]\r\nEnableAcoustics=2\r\n[Performance]\r\nPoofFlames=2\r\n")
+        << QStringList{} << QStringList{"chkEAX=0", "chkParticleFlames=0"}
+        << QStringList{"Sound/EnableAcoustics=0", "Performance/PoofFlames=0"};
+    QTest::newRow("flag that is not a number takes the default")
+        << QByteArray("[Performance]\r\nPoofFlames=yes\r\n") << QStringList{}
+        << QStringList{"chkParticleFlames=1"} << QStringList{"Performance/PoofFlames=1"};
+    QTest::newRow("resolution without an item saves empty keys")
+        << QByteArray("[Game]\r\nGameScreenWidth=1600\r\nGameScreenHeight=1200\r\n")
+        << QStringList{} << QStringList{"cmbResolution=-1"}
+        << QStringList{"Game/GameScreenWidth=", "Game/GameScreenHeight="};
+    QTest::newRow("resolution with only the width stored")
+        << QByteArray("[Game]\r\nGameScreenWidth=1024\r\n") << QStringList{}
+        << QStringList{"cmbResolution=-1"} << QStringList{"Game/GameScreenWidth="};
+    QTest::newRow("resolution chosen is split at its x")
+        << QByteArray("[Game]\r\nGameScreenWidth=1280\r\nGameScreenHeight=1024\r\n")
+        << QStringList{"cmbResolution=3"} << QStringList{"cmbResolution=5"}
+        << QStringList{"Game/GameScreenWidth=1152", "Game/GameScreenHeight=864"};
+    QTest::newRow("depth matches text, blanks ignored")
+        << QByteArray("[Game]\r\nGameScreenDepth= 32 \r\n") << QStringList{}
+        << QStringList{"cmbDepth=1"} << QStringList{"Game/GameScreenDepth=32"};
+    QTest::newRow("depth without an item saves empty text")
+        << QByteArray("[Game]\r\nGameScreenDepth=24\r\n") << QStringList{}
+        << QStringList{"cmbDepth=-1"} << QStringList{"Game/GameScreenDepth="};
+    QTest::newRow("number fields save their whole number or 0")
+        << QByteArray("[Performance]\r\nMiddleClippingPlaneDistance=far\r\n")
+        << QStringList{"speFar=12a", "speDungeon=-5", "speCameraZoom=  "}
+        << QStringList{"speMiddle=2500"}
+        << QStringList{"Performance/MiddleClippingPlaneDistance=2500",
+                       "Performance/FarClippingPlaneDistance=0",
+                       "Performance/DungeonClippingPlaneDistance=-5", "Performance/CameraZoom=0"};
+    QTest::newRow("sliders are held to 0..100")
+        << QByteArray("[Sound]\r\nMasterVolume=150\r\nMusicVolume=-5\r\nSpeechVolume=x\r\n")
+        << QStringList{} << QStringList{"tbMaster=100", "tbMusic=0", "tbSpeech=80"}
+        << QStringList{"Sound/MasterVolume=100", "Sound/MusicVolume=0", "Sound/SpeechVolume=80"};
+    QTest::newRow("poof level is written under PoofOptimize")
+        << QByteArray("[Performance]\r\nPoofOptimization=3\r\n") << QStringList{}
+        << QStringList{"cmbPoofOptimization=3"}
+        << QStringList{"Performance/PoofOptimize=3", "Performance/PoofOptimization=3"};
+    QTest::newRow("Windows keys are read from Conversation, written to Game")
+        << QByteArray("[Conversation]\r\nDisableWinKey=0\r\n") << QStringList{"chkNoWindowskeys=1"}
+        << QStringList{"chkNoWindowskeys=0"}
+        << QStringList{"Game/DisableWinKey=1", "Conversation/DisableWinKey=0"};
+    QTest::newRow("keymap text is kept whole")
+        << QByteArray("[Interface]\r\nCurrent_Keymap=my keys.kmp\r\n")
+        << QStringList{"txtKeymap=/home/me/Game Files/fast.kmp"}
+        << QStringList{"txtKeymap=my keys.kmp"}
+        << QStringList{"Interface/Current_Keymap=/home/me/Game Files/fast.kmp"};
+}
+
+void TestOptionsCatalogue::edgeCases() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, loaded);
+    QFETCH(QStringList, saved);
+
+    const QString path = writeOptions(file);
+    auto form = makeCatalogueForm();
+    {
+        ProfileFile options(path);
+        loadCatalogue(options, *form, {});
+    }
+    for (const QString& pair : loaded) {
+        const qsizetype eq = pair.indexOf(u'=');
+        QCOMPARE(controlState(*form, pair.left(eq)), pair.mid(eq + 1));
+    }
+    applyStates(*form, edits);
+    {
+        ProfileFile options(path);
+        saveCatalogue(options, *form);
+    }
+    ProfileFile result(path);
+    for (const QString& pair : saved) {
+        const qsizetype slash = pair.indexOf(u'/');
+        const qsizetype eq = pair.indexOf(u'=');
+        const QString section = pair.left(slash);
+        const QString key = pair.mid(slash + 1, eq - slash - 1);
+        QCOMPARE(result.ReadString(section, key, QStringLiteral("<missing>")), pair.mid(eq + 1));
+    }
+}
+
+void TestOptionsCatalogue::splitKeys_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("HiresSky present, same key by case")
+        << "chkHiresSky" << QByteArray("[Performance]\r\nHiresSky=0\r\n") << "1"
+        << QByteArray("[Performance]\r\nHiresSky=1\r\n");
+    QTest::newRow("HiresSky absent")
+        << "chkHiresSky" << QByteArray("[Performance]\r\nPoofFlames=1\r\n\r\n[Sound]\r\n") << "1"
+        << QByteArray("[Performance]\r\nPoofFlames=1\r\nHiResSky=1\r\n"
+                      "\r\n[Sound]\r\n");
+    QTest::newRow("PoofOptimization present, PoofOptimize added")
+        << "cmbPoofOptimization" << QByteArray("[Performance]\r\nPoofOptimization=1\r\nX=2\r\n")
+        << "3" << QByteArray("[Performance]\r\nPoofOptimization=1\r\nX=2\r\nPoofOptimize=3\r\n");
+    QTest::newRow("PoofOptimize present")
+        << "cmbPoofOptimization" << QByteArray("[Performance]\r\nPoofOptimize=0\r\n") << "2"
+        << QByteArray("[Performance]\r\nPoofOptimize=2\r\n");
+    QTest::newRow("PoofOptimize present in other case")
+        << "cmbPoofOptimization" << QByteArray("[Performance]\r\npoofoptimize = 0\r\n") << "2"
+        << QByteArray("[Performance]\r\npoofoptimize = 2\r\n");
+    QTest::newRow("PoofOptimize without its section")
+        << "cmbPoofOptimization" << QByteArray("[Game]\r\nA=1") << "1"
+        << QByteArray("[Game]\r\nA=1\r\n[Performance]\r\n"
+                      "PoofOptimize=1\r\n");
+    QTest::newRow("Lightquality present, same key by case")
+        << "cmbLightQuality" << QByteArray("[Lighting]\r\nLightquality=1\r\n") << "3"
+        << QByteArray("[Lighting]\r\nLightquality=3\r\n");
+    QTest::newRow("Lightquality absent") << "cmbLightQuality" << QByteArray("[Lighting]\r\n") << "0"
+                                         << QByteArray("[Lighting]\r\nLightQuality=0\r\n");
+    QTest::newRow("DisableWinKey in Conversation only")
+        << "chkNoWindowskeys" << QByteArray("[Conversation]\r\nDisableWinKey=0\r\n") << "1"
+        << QByteArray("[Conversation]\r\nDisableWinKey=0\r\n[Game]\r\nDisableWinKey=1\r\n");
+    QTest::newRow("DisableWinKey in Game in other case")
+        << "chkNoWindowskeys" << QByteArray("[game]\r\ndisablewinkey=1\r\n[Conversation]\r\n")
+        << "0" << QByteArray("[game]\r\ndisablewinkey=0\r\n[Conversation]\r\n");
+    QTest::newRow("LF file keeps its line ends")
+        << "chkHiresSky" << QByteArray("[Performance]\nA=1\n") << "0"
+        << QByteArray("[Performance]\nA=1\nHiResSky=0\n");
+}
+
+void TestOptionsCatalogue::splitKeys() {
+    QFETCH(QString, control);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, state);
+    QFETCH(QByteArray, after);
+
+    const QString path = writeOptions(before);
+    auto form = makeCatalogueForm();
+    const CatalogueEntry* entry = catalogueEntry(control);
+    QVERIFY(entry);
+    ProfileFile file(path);
+    loadEntry(file, *entry, *form);
+    setControlState(*form, control, state);
+    saveEntry(file, *entry, *form);
+    QCOMPARE(readBytes(path), after);
+}
+
+void TestOptionsCatalogue::compressedTexturesAreNeverWritten() {
+    const QByteArray before("[Performance]\r\nUseCompressedTextures=1\r\n");
+    const QString path = writeOptions(before);
+    auto form = makeCatalogueForm();
+    {
+        ProfileFile file(path);
+        loadCatalogue(file, *form, {});
+    }
+    QCOMPARE(controlState(*form, "chkCompressed"), QStringLiteral("1"));
+    setControlState(*form, "chkCompressed", "0");
+    {
+        ProfileFile file(path);
+        saveCatalogue(file, *form);
+    }
+    const QByteArray after = readBytes(path);
+    QVERIFY(after.startsWith(before));
+    QVERIFY(!after.mid(before.size()).contains("UseCompressedTextures"));
+}
+
+QTEST_MAIN(TestOptionsCatalogue)
+#include "test_options_catalogue.moc"

@@ -1,0 +1,220 @@
+// Finding, loading and replacing options.ini, on a bare form of the catalogue.
+
+#include "app_error.h"
+#include "catalogue_form.h"
+#include "fake_services.h"
+#include "options_file.h"
+#include "test_environment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+const QByteArray options("; my options\r\n[Game]\r\nGame Rasterizer=3\r\n[Mods]\r\nUnknown=7\r\n");
+
+QString messageOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const AppError& error) {
+        return error.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestOptionsFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gameFolderComesFromTheRegistry_data();
+    void gameFolderComesFromTheRegistry();
+    void loadNeedsAnExistingFile();
+    void saveKeepsWhatTheCatalogueDoesNotWrite();
+    void savingTwiceKeepsTheFirstResultAsBackup();
+    void trailingSeparatorMakesNoDifference();
+    void saveGoesToTheFolderInTheField();
+    void saveWithoutOptionsWritesOnlyTheCatalogue();
+    void unwritableFolderLeavesNothingChanged();
+    void failedCopyToTemporaryStopsTheSave();
+    void failedCopyBackKeepsTheTemporaryFile();
+};
+
+void TestOptionsFile::gameFolderComesFromTheRegistry_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("absent") << QString() << QStringLiteral("/");
+    QTest::newRow("no trailing separator") << "/games/Gravenmoor"
+                                           << "/games/Gravenmoor/";
+    QTest::newRow("trailing separator") << "/games/Gravenmoor/"
+                                        << "/games/Gravenmoor/";
+}
+
+void TestOptionsFile::gameFolderComesFromTheRegistry() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    TestEnvironment env;
+    if (!stored.isNull())
+        env.setInstallPath(stored);
+    FakeServices services;
+    QCOMPARE(gameFolderFromRegistry(services), shown);
+}
+
+void TestOptionsFile::loadNeedsAnExistingFile() {
+    TestEnvironment env;
+    FakeServices services;
+    const QString game = env.makeFolder("game");
+    auto form = makeCatalogueForm();
+    int hookCalls = 0;
+    QVERIFY(!loadOptions(services, game, *form, [&] { ++hookCalls; }));
+    QCOMPARE(hookCalls, 0);
+    QCOMPARE(controlState(*form, "cmbRasterizer"), QStringLiteral("-1"));
+    QCOMPARE(controlState(*form, "speMiddle"), QStringLiteral("0"));
+    QCOMPARE(controlState(*form, "txtKeymap"), QString());
+
+    // A directory of that name is not an options file.
+    QVERIFY(QDir(game).mkdir("options.ini"));
+    QVERIFY(!loadOptions(services, game, *form, {}));
+
+    const QString other = env.makeFolder("other");
+    writeBytes(other + "/options.ini", options);
+    QVERIFY(loadOptions(services, other, *form, [&] { ++hookCalls; }));
+    QCOMPARE(hookCalls, 1);
+    QCOMPARE(controlState(*form, "cmbRasterizer"), QStringLiteral("1"));
+}
+
+void TestOptionsFile::saveKeepsWhatTheCatalogueDoesNotWrite() {
+    TestEnvironment env;
+    FakeServices services;
+    const QString game = env.makeFolder("game");
+    writeBytes(game + "/options.ini", options);
+    auto form = makeCatalogueForm();
+    QVERIFY(loadOptions(services, game, *form, {}));
+    saveOptions(services, game, *form);
+
+    const QByteArray after = readBytes(game + "/options.ini");
+    QVERIFY(after.startsWith("; my options\r\n[Game]\r\nGame Rasterizer=3\r\n"));
+    QVERIFY(after.contains("\r\n[Mods]\r\nUnknown=7\r\n"));
+    QVERIFY(after.contains("\r\nGameScreenWidth=640\r\n"));
+    QCOMPARE(readBytes(game + "/options_backup.bak"), options);
+    QVERIFY(!QFileInfo::exists(game + "/options_tmp.bak"));
+    QVERIFY(services.errors.isEmpty());
+}
+
+void TestOptionsFile::savingTwiceKeepsTheFirstResultAsBackup() {
+    TestEnvironment env;
+    FakeServices services;
+    const QString game = env.makeFolder("game");
+    writeBytes(game + "/options.ini", options);
+    auto form = makeCatalogueForm();
+    QVERIFY(loadOptions(services, game, *form, {}));
+    saveOptions(services, game, *form);
+    const QByteArray first = readBytes(game + "/options.ini");
+    setControlState(*form, "speFar", "4000");
+    saveOptions(services, game, *form);
+
+    QCOMPARE(readBytes(game + "/options_backup.bak"), first);
+    QVERIFY(readBytes(game + "/options.ini").contains("FarClippingPlaneDistance=4000\r\n"));
+    QVERIFY(!QFileInfo::exists(game + "/options_tmp.bak"));
+}
+
+void TestOptionsFile::trailingSeparatorMakesNoDifference() {
+    TestEnvironment env;
+    FakeServices services;
+    const QString game = env.makeFolder("game");
+    auto form = makeCatalogueForm();
+    writeBytes(game + "/options.ini", options);
+    saveOptions(services, game, *form);
+    const QByteArray without = readBytes(game + "/options.ini");
+
+    writeBytes(game + "/options.ini", options);
+    saveOptions(services, game + "/", *form);
+    QCOMPARE(readBytes(game + "/options.ini"), without);
+    QCOMPARE(QDir(game).entryList(QDir::Files), QStringList({"options.ini", "options_backup.bak"}));
+}
+
+void TestOptionsFile::saveGoesToTheFolderInTheField() {
+    TestEnvironment env;
+    FakeServices services;
+    const QString first = env.makeFolder("first");
+    const QString second = env.makeFolder("second");
+    writeBytes(first + "/options.ini", "[Sound]\r\nMusicVolume=33\r\n");
+    writeBytes(second + "/options.ini", "[Sound]\r\nMusicVolume=90\r\n");
+    auto form = makeCatalogueForm();
+    QVERIFY(loadOptions(services, first, *form, {}));
+    saveOptions(services, second, *form);
+
+    QVERIFY(readBytes(second + "/options.ini").startsWith("[Sound]\r\nMusicVolume=33\r\n"));
+    QCOMPARE(readBytes(first + "/options.ini"), QByteArray("[Sound]\r\nMusicVolume=33\r\n"));
+    QCOMPARE(readBytes(second + "/options_backup.bak"),
+             QByteArray("[Sound]\r\nMusicVolume=90\r\n"));
+}
+
+void TestOptionsFile::saveWithoutOptionsWritesOnlyTheCatalogue() {
+    TestEnvironment env;
+    FakeServices services;
+    const QString game = env.makeFolder("game");
+    writeBytes(game + "/options_backup.bak", "old backup");
+    auto form = makeCatalogueForm();
+    saveOptions(services, game, *form);
+
+    const QByteArray written = readBytes(game + "/options.ini");
+    QVERIFY(written.startsWith("[Game]\r\nGame Rasterizer=1\r\n"));
+    QVERIFY(written.contains("[Interface]\r\nCurrent_Keymap=\r\n"));
+    QVERIFY(!written.contains("UseCompressedTextures"));
+    QCOMPARE(readBytes(game + "/options_backup.bak"), QByteArray("old backup"));
+    QVERIFY(!QFileInfo::exists(game + "/options_tmp.bak"));
+}
+
+void TestOptionsFile::unwritableFolderLeavesNothingChanged() {
+    TestEnvironment env;
+    FakeServices services;
+    // A folder field naming a regular file: nothing can be written below it.
+    const QString file = env.root() + "/not-a-folder";
+    writeBytes(file, "plain file");
+    auto form = makeCatalogueForm();
+    QCOMPARE(messageOf([&] { saveOptions(services, file, *form); }),
+             QStringLiteral("Unable to write to %1/options_tmp.bak").arg(file));
+    QCOMPARE(readBytes(file), QByteArray("plain file"));
+
+    const QString missing = env.root() + "/missing/folder";
+    QCOMPARE(messageOf([&] { saveOptions(services, missing, *form); }),
+             QStringLiteral("Unable to write to %1/options_tmp.bak").arg(missing));
+    QVERIFY(!QFileInfo::exists(env.root() + "/missing"));
+}
+
+void TestOptionsFile::failedCopyToTemporaryStopsTheSave() {
+    TestEnvironment env;
+    FakeServices services;
+    const QString game = env.makeFolder("game");
+    writeBytes(game + "/options.ini", options);
+    // The temporary copy cannot be made where a folder holds its name.
+    QVERIFY(QDir(game).mkpath("options_tmp.bak/inside"));
+    auto form = makeCatalogueForm();
+    setControlState(*form, "speFar", "4000");
+
+    QCOMPARE(messageOf([&] { saveOptions(services, game, *form); }),
+             QStringLiteral("Unable to write to %1/options_tmp.bak").arg(game));
+    QCOMPARE(readBytes(game + "/options.ini"), options);
+    QVERIFY(!QFileInfo::exists(game + "/options_backup.bak"));
+}
+
+void TestOptionsFile::failedCopyBackKeepsTheTemporaryFile() {
+    TestEnvironment env;
+    FakeServices services;
+    const QString game = env.makeFolder("game");
+    // options.ini is a folder: the save is written, but cannot replace it.
+    QVERIFY(QDir(game).mkpath("options.ini/inside"));
+    auto form = makeCatalogueForm();
+    setControlState(*form, "speFar", "4000");
+
+    QCOMPARE(messageOf([&] { saveOptions(services, game, *form); }),
+             QStringLiteral("Unable to write to %1/options.ini").arg(game));
+    QVERIFY(QFileInfo(game + "/options.ini").isDir());
+    QVERIFY(readBytes(game + "/options_tmp.bak").contains("FarClippingPlaneDistance=4000\r\n"));
+}
+
+QTEST_MAIN(TestOptionsFile)
+#include "test_options_file.moc"

@@ -1,0 +1,160 @@
+// The options window on game folders whose files are hostile: it opens, shows
+// errors through the default error handler, and changes no file the user did
+// not ask to change.
+
+#include "error_handler.h"
+#include "tuner_window.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <unistd.h>
+
+namespace {
+
+QByteArray binaryJunk(int size) {
+    QByteArray junk(size, '\0');
+    QRandomGenerator generator(20261222);
+    for (char& byte : junk)
+        byte = char(generator.bounded(256));
+    return junk;
+}
+
+// Every file below folder with its bytes ("<dir>" for folders).
+QMap<QString, QByteArray> snapshot(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    const auto entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                    QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries)
+        files[entry.fileName()] = entry.isDir() ? QByteArray("<dir>") : readBytes(entry.filePath());
+    return files;
+}
+
+} // namespace
+
+class TestTunerHostileFolders : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("GRVTuner")); }
+    void junkOpensAndKeepsEveryByte_data();
+    void junkOpensAndKeepsEveryByte();
+    void directoryInPlaceOfOptions();
+    void missingGameFolder();
+    void folderFieldNamingAFile();
+    void fileVanishesBeforeSave();
+    void unreadableFile();
+};
+
+void TestTunerHostileFolders::junkOpensAndKeepsEveryByte_data() {
+    QTest::addColumn<QByteArray>("options");
+    QTest::newRow("binary junk") << binaryJunk(64 * 1024);
+    QTest::newRow("NUL bytes and a header without bracket")
+        << QByteArray("[Game\0\0\r\nGame Rasterizer=\0003\r\n\xff\xfe=\r\n", 34);
+    QTest::newRow("values out of range and not numbers")
+        << QByteArray("[Game]\r\nGame Rasterizer=99999999999\r\nGameScreenWidth=\r\n"
+                      "[Sound]\r\nMasterVolume=-2147483648\r\nSpeakerConfig=0x7FFFFFFF\r\n"
+                      "[Performance]\r\nMiddleClippingPlaneDistance=1e9\r\n");
+    QByteArray big("[Unknown]\r\n");
+    const QByteArray padding = "; padding line of a very large options file, kept as it is\r\n";
+    while (big.size() < 50 * 1024 * 1024)
+        big += padding;
+    QTest::newRow("50 MB file") << big;
+}
+
+void TestTunerHostileFolders::junkOpensAndKeepsEveryByte() {
+    QFETCH(QByteArray, options);
+    TunerWindow w(options);
+    QVERIFY(w.form->isVisible());
+    QVERIFY(w.services.errors.isEmpty());
+    QVERIFY(w.find<QLabel>("Label54")->isHidden());
+    QCOMPARE(readBytes(w.optionsPath()), options);
+
+    w.clickButton("Button1");
+    QVERIFY(w.services.errors.isEmpty());
+    const QByteArray saved = readBytes(w.optionsPath());
+    // Catalogue keys may change in place; nothing else may. The junk rows hold
+    // no catalogue key, so their bytes must all survive, in order.
+    QCOMPARE(unexpectedChange(options, saved), QString());
+    QCOMPARE(readBytes(w.game + "/options_backup.bak"), options);
+    QVERIFY(!QFileInfo::exists(w.game + "/options_tmp.bak"));
+}
+
+void TestTunerHostileFolders::directoryInPlaceOfOptions() {
+    TunerWindow w(QByteArray{});
+    QVERIFY(QDir(w.game).mkpath("options.ini/keep"));
+    writeBytes(w.game + "/options.ini/keep/file", "mine");
+    w.form.reset();
+    w.form = std::make_unique<frmGRV>(w.services);
+    runGuarded(w.services, [&w] { w.form->FormCreate(); });
+    w.form->show();
+    QVERIFY(!w.find<QLabel>("Label54")->isHidden());
+    QVERIFY(w.services.errors.isEmpty());
+
+    w.clickButton("Button1");
+    QCOMPARE(w.services.errors.size(), 1);
+    QCOMPARE(w.services.errors[0].text, "Unable to write to " + w.game + "/options.ini.");
+    QCOMPARE(readBytes(w.game + "/options.ini/keep/file"), QByteArray("mine"));
+    // The save is not lost: it stays in the temporary file.
+    QVERIFY(readBytes(w.game + "/options_tmp.bak").contains("[Game]\r\n"));
+}
+
+void TestTunerHostileFolders::missingGameFolder() {
+    TunerWindow w(QByteArray{});
+    const QString gone = w.env.root() + "/uninstalled";
+    w.env.setInstallPath(gone);
+    w.form = std::make_unique<frmGRV>(w.services);
+    runGuarded(w.services, [&w] { w.form->FormCreate(); });
+    w.form->show();
+    QCOMPARE(w.find<QLineEdit>("txtPath")->text(), gone + "/");
+    QVERIFY(!w.find<QLabel>("Label54")->isHidden());
+
+    w.clickButton("Button1");
+    QCOMPARE(w.services.errors.size(), 1);
+    QCOMPARE(w.services.errors[0].text, "Unable to write to " + gone + "/options_tmp.bak.");
+    QVERIFY(!QFileInfo::exists(gone));
+}
+
+void TestTunerHostileFolders::folderFieldNamingAFile() {
+    TunerWindow w(QByteArray("[Game]\r\nGame Rasterizer=3\r\n"));
+    const auto before = snapshot(w.game);
+    w.find<QLineEdit>("txtPath")->setText(w.optionsPath());
+    w.clickButton("Button1");
+    QCOMPARE(w.services.errors.size(), 1);
+    QVERIFY(w.services.errors[0].text.startsWith("Unable to write to " + w.optionsPath() + "/"));
+    QCOMPARE(snapshot(w.game), before);
+}
+
+void TestTunerHostileFolders::fileVanishesBeforeSave() {
+    TunerWindow w(QByteArray("[Sound]\r\nMusicVolume=33\r\n[Mine]\r\nKey=1\r\n"));
+    QVERIFY(QFile::remove(w.optionsPath()));
+    w.clickButton("Button1");
+    QVERIFY(w.services.errors.isEmpty());
+    const QByteArray saved = readBytes(w.optionsPath());
+    QVERIFY(saved.contains("[Sound]\r\nSpeakerConfig=4\r\n"));
+    QVERIFY(saved.contains("\r\nMusicVolume=33\r\n"));
+    QVERIFY(!QFileInfo::exists(w.game + "/options_backup.bak"));
+    QVERIFY(!QFileInfo::exists(w.game + "/options_tmp.bak"));
+}
+
+void TestTunerHostileFolders::unreadableFile() {
+    if (geteuid() == 0)
+        QSKIP("root reads files whatever their mode");
+    const QByteArray options("[Sound]\r\nMusicVolume=33\r\n");
+    TunerWindow w(options, false);
+    QFile::setPermissions(w.optionsPath(), QFileDevice::Permissions{});
+    w.form = std::make_unique<frmGRV>(w.services);
+    runGuarded(w.services, [&w] { w.form->FormCreate(); });
+    w.form->show();
+    w.clickButton("Button1");
+    QFile::setPermissions(w.optionsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(readBytes(w.optionsPath()), options);
+    QCOMPARE(w.services.errors.size(), 1);
+}
+
+QTEST_MAIN(TestTunerHostileFolders)
+#include "test_tuner_hostile_folders.moc"

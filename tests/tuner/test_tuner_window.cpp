@@ -1,0 +1,451 @@
+// The options window, offscreen with the recording services, driven by mouse
+// and keys as a user would.
+
+#include "error_handler.h"
+#include "link_label.h"
+#include "options_catalogue.h"
+#include "tuner_window.h"
+#include "widgets/button_tabs.h"
+#include "widgets/range_slider.h"
+#include "widgets/rich_list_box.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+QByteArray fileWith(const QByteArray& lines) {
+    return "[Game]\r\n" + lines;
+}
+
+} // namespace
+
+class TestTunerWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("GRVTuner")); }
+
+    void windowIsBuiltAsDesigned();
+    void everyInputAnnouncesItsCaption();
+    void navigationFollowsMouseAndKeys();
+    void keyboardReachesThePageControls();
+    void glideRuleByTheUser();
+    void rasterizerRuleAtLoad_data();
+    void rasterizerRuleAtLoad();
+    void volumeReadOuts();
+    void warningWithoutOptionsFile();
+    void noRegistryValueShowsRootFolder();
+    void pickersFillTheFields();
+    void keymapPickedIsSaved();
+    void startsGoThroughTheServices();
+    void exitClosesWithoutSaving();
+    void backupMakesNewDatedCopies();
+    void demoRoundTripKeepsEveryOtherLine();
+    void saveErrorIsShownAndWindowStays();
+};
+
+void TestTunerWindow::windowIsBuiltAsDesigned() {
+    TunerWindow w(demoOptions());
+    frmGRV& form = *w.form;
+    QVERIFY(form.windowTitle().startsWith("Gravenmoor Game Options & Tweaks - v.0.6 - "));
+    QVERIFY(form.windowTitle().size() > 44);
+    QCOMPARE(form.size(), QSize(542, 395));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form.windowIcon().isNull());
+    QCOMPARE(form.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(form.font().pixelSize(), 13);
+
+    auto* list = w.find<RichListBox>("lstOptions");
+    QVERIFY(list);
+    QCOMPARE(list->count(), 6);
+    const QStringList captions{"Configuration",
+                               "System optimizations",
+                               "Video configuration",
+                               "Sound configuration",
+                               "Keyboard",
+                               "Misc"};
+    for (int row = 0; row < 6; ++row) {
+        QCOMPARE(list->item(row)->text(), captions[row]);
+        QCOMPARE(list->imageIndex(row), row);
+    }
+    QCOMPARE(list->itemHeight(), 44);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(w.find<QStackedWidget>("Notebook1")->count(), 6);
+    QCOMPARE(w.find<QStackedWidget>("Notebook1")->currentIndex(), 0);
+
+    for (const char* tabs : {"tabsVideo", "tabsSound"}) {
+        QVERIFY(w.find<ButtonTabs>(tabs));
+        QCOMPARE(w.find<ButtonTabs>(tabs)->currentIndex(), 0);
+    }
+    QCOMPARE(w.find<ButtonTabs>("tabsVideo")->count(), 5);
+    QCOMPARE(w.find<ButtonTabs>("tabsSound")->count(), 3);
+
+    for (const char* name : {"tbMaster", "tbMusic", "tbSpeech"}) {
+        auto* slider = w.find<RangeSlider>(name);
+        QVERIFY(slider);
+        QCOMPARE(slider->minimum(), 0);
+        QCOMPARE(slider->maximum(), 100);
+        QCOMPARE(slider->singleStep(), 4);
+        QCOMPARE(slider->pageStep(), 10);
+        QCOMPARE(slider->tickInterval(), 10);
+        QCOMPARE(slider->tickPosition(), QSlider::TicksBothSides);
+    }
+    QCOMPARE(w.find<QComboBox>("cmbPoofOptimization")->view()->minimumWidth(), 300);
+    QCOMPARE(w.find<QComboBox>("cmbMipMapping")->itemText(2), QStringLiteral("Medium detal level"));
+    QVERIFY(!w.find<QComboBox>("cmbRasterizer")->isEditable());
+    auto* presets = w.find<QWidget>("flPresets");
+    QVERIFY(presets && presets->isHidden());
+
+    // Every catalogue entry has its control in the window, of its kind.
+    for (const CatalogueEntry& entry : optionsCatalogue())
+        QVERIFY2(w.form->findChild<QWidget*>(entry.control), qPrintable(entry.control));
+    QVERIFY(w.services.errors.isEmpty());
+}
+
+void TestTunerWindow::everyInputAnnouncesItsCaption() {
+    TunerWindow w(demoOptions(), false);
+    const auto inputs = w.form->findChildren<QWidget*>();
+    int checked = 0;
+    for (QWidget* widget : inputs) {
+        const bool input =
+            qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+            qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QAbstractSlider*>(widget) ||
+            qobject_cast<QLineEdit*>(widget);
+        // Line edits inside spin boxes and combo boxes belong to those.
+        if (!input || qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) ||
+            qobject_cast<QComboBox*>(widget->parentWidget()) ||
+            qobject_cast<QAbstractSlider*>(widget->parentWidget()))
+            continue;
+        if (qobject_cast<QAbstractSlider*>(widget) && widget->objectName().isEmpty())
+            continue; // scroll bars of lists and memos
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        const QString name = widget->accessibleName().isEmpty() && button
+                                 ? button->text()
+                                 : widget->accessibleName();
+        QVERIFY2(!name.trimmed().isEmpty(),
+                 qPrintable(widget->objectName() + " " + widget->metaObject()->className()));
+        ++checked;
+    }
+    QVERIFY(checked > 50);
+    const CatalogueEntry* music = catalogueEntry("tbMusic");
+    QCOMPARE(w.find<QWidget>("tbMusic")->accessibleName(), music->caption.trimmed());
+    QCOMPARE(w.find<QWidget>("speArrows")->accessibleName(),
+             QStringLiteral("Arrows sensitivity :"));
+}
+
+void TestTunerWindow::navigationFollowsMouseAndKeys() {
+    TunerWindow w(demoOptions());
+    auto* list = w.find<RichListBox>("lstOptions");
+    auto* notebook = w.find<QStackedWidget>("Notebook1");
+    TunerWindow::clickRow(list, 3);
+    QCOMPARE(list->currentRow(), 3);
+    QCOMPARE(notebook->currentIndex(), 3);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(notebook->currentIndex(), 4);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(notebook->currentIndex(), 2);
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(notebook->currentIndex(), 5);
+    TunerWindow::clickRow(list, 0);
+    QCOMPARE(notebook->currentIndex(), 0);
+}
+
+void TestTunerWindow::keyboardReachesThePageControls() {
+    TunerWindow w(demoOptions());
+    QApplication::setActiveWindow(w.form.get());
+    auto* list = w.find<RichListBox>("lstOptions");
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QStringList reached;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QWidget* focus = QApplication::focusWidget())
+            reached << focus->objectName();
+    }
+    for (const char* name : {"txtPath", "SpeedButton1", "SpeedButton2", "Label22", "Label59",
+                             "Button1", "Button2", "SpeedButton7"})
+        QVERIFY2(reached.contains(QString::fromLatin1(name)), name);
+
+    // A link label works from the keyboard too.
+    auto* web = w.find<LinkLabel>("Label22");
+    web->setFocus();
+    QTest::keyClick(web, Qt::Key_Return);
+    QCOMPARE(w.services.commands.size(), 1);
+}
+
+void TestTunerWindow::glideRuleByTheUser() {
+    TunerWindow w(fileWith("Game Rasterizer=2\r\n"));
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 2);
+    auto* rasterizer = w.find<QComboBox>("cmbRasterizer");
+    auto* use16 = w.find<QCheckBox>("chkUse16bit");
+    auto* compressed = w.find<QCheckBox>("chkCompressed");
+    compressed->setChecked(true);
+
+    rasterizer->setFocus();
+    QTest::keyClick(rasterizer, Qt::Key_Down);
+    QCOMPARE(rasterizer->currentText(), QStringLiteral("Glide (for 3dfx cards)"));
+    QVERIFY(use16->isEnabled());
+    QVERIFY(!compressed->isEnabled());
+    QVERIFY(!compressed->isChecked());
+
+    QTest::mouseClick(use16, Qt::LeftButton);
+    QVERIFY(!use16->isChecked());
+    QTest::keyClick(rasterizer, Qt::Key_Down);
+    QCOMPARE(rasterizer->currentText(), QStringLiteral("DirectX 6"));
+    QVERIFY(compressed->isEnabled());
+    QVERIFY(!use16->isEnabled());
+    QVERIFY(use16->isChecked());
+}
+
+void TestTunerWindow::rasterizerRuleAtLoad_data() {
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<int>("rasterizer");
+    QTest::addColumn<bool>("use16Enabled");
+    QTest::addColumn<bool>("use16Checked");
+    QTest::addColumn<bool>("compressedEnabled");
+    QTest::addColumn<bool>("compressedChecked");
+
+    QTest::newRow("Glide with 16 bit off")
+        << QByteArray("Game Rasterizer=3\r\n[Performance]\r\nUse16BitTextures=0\r\n"
+                      "UseCompressedTextures=1\r\n")
+        << 1 << true << false << false << true;
+    QTest::newRow("DirectX 7 with 16 bit off")
+        << QByteArray("Game Rasterizer=2\r\n[Performance]\r\nUse16BitTextures=0\r\n") << 0 << false
+        << false << true << false;
+    QTest::newRow("no rasterizer item counts as not Glide")
+        << QByteArray("Game Rasterizer=9\r\n[Performance]\r\nUseCompressedTextures=1\r\n") << -1
+        << false << true << true << true;
+}
+
+void TestTunerWindow::rasterizerRuleAtLoad() {
+    QFETCH(QByteArray, lines);
+    QFETCH(int, rasterizer);
+    QFETCH(bool, use16Enabled);
+    QFETCH(bool, use16Checked);
+    QFETCH(bool, compressedEnabled);
+    QFETCH(bool, compressedChecked);
+
+    TunerWindow w(fileWith(lines), false);
+    QCOMPARE(w.find<QComboBox>("cmbRasterizer")->currentIndex(), rasterizer);
+    QCOMPARE(w.find<QCheckBox>("chkUse16bit")->isEnabled(), use16Enabled);
+    QCOMPARE(w.find<QCheckBox>("chkUse16bit")->isChecked(), use16Checked);
+    QCOMPARE(w.find<QCheckBox>("chkCompressed")->isEnabled(), compressedEnabled);
+    QCOMPARE(w.find<QCheckBox>("chkCompressed")->isChecked(), compressedChecked);
+}
+
+void TestTunerWindow::volumeReadOuts() {
+    TunerWindow w(
+        QByteArray("[Sound]\r\nMasterVolume=0\r\nMusicVolume=75\r\nSpeechVolume=150\r\n"));
+    auto* master = w.find<QLabel>("lblMaster");
+    auto* music = w.find<QLabel>("lblMusic");
+    auto* speech = w.find<QLabel>("lblSpeech");
+    QCOMPARE(master->text(), QStringLiteral("0"));
+    QCOMPARE(music->text(), QStringLiteral("75"));
+    QCOMPARE(speech->text(), QStringLiteral("100"));
+    QCOMPARE(w.find<RangeSlider>("tbMusic")->selectionEnd(), 75);
+    QCOMPARE(w.find<RangeSlider>("tbMusic")->selectionStart(), 0);
+
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 3);
+    auto* slider = w.find<RangeSlider>("tbSpeech");
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(speech->text(), QStringLiteral("96"));
+    QTest::keyClick(slider, Qt::Key_PageDown);
+    QCOMPARE(speech->text(), QStringLiteral("86"));
+    QCOMPARE(slider->selectionEnd(), 86);
+    QCOMPARE(music->text(), QStringLiteral("75"));
+    QCOMPARE(master->text(), QStringLiteral("0"));
+
+    // Another slider's change refreshes every label, including a stale one.
+    master->setText(QStringLiteral("stale"));
+    auto* musicSlider = w.find<RangeSlider>("tbMusic");
+    musicSlider->setFocus();
+    QTest::keyClick(musicSlider, Qt::Key_Right);
+    QCOMPARE(music->text(), QStringLiteral("79"));
+    QCOMPARE(master->text(), QStringLiteral("0"));
+}
+
+void TestTunerWindow::warningWithoutOptionsFile() {
+    TunerWindow without(QByteArray{});
+    QVERIFY(!without.find<QLabel>("Label54")->isHidden());
+    QCOMPARE(without.find<QLabel>("Label54")->text(),
+             QStringLiteral("Set the correct folder of Gravenmoor."));
+    QCOMPARE(without.find<QComboBox>("cmbResolution")->currentIndex(), -1);
+    QCOMPARE(without.find<QLabel>("lblMusic")->text(), QStringLiteral("0"));
+    QCOMPARE(without.find<QLineEdit>("txtPath")->text(), without.game + "/");
+
+    TunerWindow with(demoOptions());
+    QVERIFY(with.find<QLabel>("Label54")->isHidden());
+    QCOMPARE(with.find<QComboBox>("cmbResolution")->currentText(), QStringLiteral("800x600"));
+}
+
+void TestTunerWindow::noRegistryValueShowsRootFolder() {
+    TestEnvironment env;
+    FakeServices services;
+    frmGRV form(services);
+    runGuarded(services, [&form] { form.FormCreate(); });
+    QCOMPARE(form.findChild<QLineEdit*>("txtPath")->text(), QStringLiteral("/"));
+    QCOMPARE(form.findChild<QLabel*>("Label54")->isHidden(), QFileInfo::exists("/options.ini"));
+    // The folder "/" is never written by a test: no save here.
+}
+
+void TestTunerWindow::pickersFillTheFields() {
+    TunerWindow w(demoOptions());
+    auto* path = w.find<QLineEdit>("txtPath");
+    w.services.directoryAnswers.push_back(std::nullopt);
+    w.clickButton("SpeedButton1");
+    QCOMPARE(path->text(), w.game + "/");
+    w.services.directoryAnswers.push_back(QStringLiteral("/games/Other Copy"));
+    w.clickButton("SpeedButton1");
+    QCOMPARE(path->text(), QStringLiteral("/games/Other Copy"));
+    QCOMPARE(w.services.directoryPrompts, QStringList({"Browse", "Browse"}));
+    // Nothing is reloaded from the new folder.
+    QCOMPARE(w.find<QComboBox>("cmbResolution")->currentText(), QStringLiteral("800x600"));
+
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 4);
+    w.clickButton("SpeedButton12");
+    QCOMPARE(w.services.openFileCalls.size(), 1);
+    QCOMPARE(w.services.openFileCalls[0],
+             QStringList({"Keymaps|*.kmp|All files|*.*", "/games/Other Copy"}));
+    QCOMPARE(w.find<QLineEdit>("txtKeymap")->text(), QStringLiteral("default.kmp"));
+}
+
+void TestTunerWindow::keymapPickedIsSaved() {
+    TunerWindow w(demoOptions());
+    const QString picked = w.game + "/keymaps/my fast keys.kmp";
+    w.services.openFileAnswers.push_back(picked);
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 4);
+    w.clickButton("SpeedButton12");
+    QCOMPARE(w.find<QLineEdit>("txtKeymap")->text(), picked);
+    w.clickButton("Button1");
+    QVERIFY(w.services.errors.isEmpty());
+    QVERIFY(readBytes(w.optionsPath()).contains("\r\nCurrent_Keymap=" + picked.toUtf8() + "\r\n"));
+}
+
+void TestTunerWindow::startsGoThroughTheServices() {
+    TunerWindow w(demoOptions());
+    const QString programFolder = w.env.programFolder() + "/";
+    w.clickButton("SpeedButton7");
+    QCOMPARE(w.services.documents, QStringList({programFolder + "GRVTunerHelp.htm"}));
+
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 4);
+    w.clickButton("SpeedButton14");
+    QCOMPARE(w.services.programs.size(), 1);
+    QCOMPARE(w.services.programs[0].what, programFolder + "GRVBinder");
+    QCOMPARE(w.services.programs[0].mode, WindowMode::Normal);
+
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 0);
+    auto* web = w.find<LinkLabel>("Label22");
+    auto* mail = w.find<LinkLabel>("Label59");
+    QTest::mouseClick(web, Qt::LeftButton);
+    QTest::mouseClick(mail, Qt::LeftButton);
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 5);
+    QTest::mouseClick(w.find<LinkLabel>("Label60"), Qt::LeftButton);
+    QCOMPARE(w.services.commands.size(), 3);
+    QCOMPARE(w.services.commands[0].what, "start " + web->text());
+    QCOMPARE(w.services.commands[1].what, "start mailto:" + mail->text());
+    QCOMPARE(w.services.commands[2].what, "start mailto:" + w.find<LinkLabel>("Label60")->text());
+    for (const auto& command : w.services.commands)
+        QCOMPARE(command.mode, WindowMode::Hidden);
+    QCOMPARE(web->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QVERIFY(web->font().underline());
+}
+
+void TestTunerWindow::exitClosesWithoutSaving() {
+    const QByteArray demo = demoOptions();
+    TunerWindow w(demo);
+    w.find<QCheckBox>("chkEAX")->setChecked(true);
+    QVERIFY(w.form->isVisible());
+    w.clickButton("Button2");
+    QVERIFY(!w.form->isVisible());
+    QCOMPARE(readBytes(w.optionsPath()), demo);
+    QCOMPARE(QDir(w.game).entryList(QDir::Files), QStringList({"options.ini"}));
+}
+
+void TestTunerWindow::backupMakesNewDatedCopies() {
+    const QByteArray demo = demoOptions();
+    TunerWindow w(demo);
+    w.clickButton("SpeedButton2");
+    w.clickButton("SpeedButton2");
+    QVERIFY(w.services.errors.isEmpty());
+    const QStringList copies = QDir(w.game).entryList({"options_*.bak"}, QDir::Files, QDir::Name);
+    QCOMPARE(copies.size(), 2);
+    for (const QString& copy : copies) {
+        QVERIFY2(QRegularExpression("^options_\\d{4}-\\d\\d-\\d\\d_\\d{4}(_\\d+)?\\.bak$")
+                     .match(copy)
+                     .hasMatch(),
+                 qPrintable(copy));
+        QCOMPARE(readBytes(w.game + "/" + copy), demo);
+    }
+    QCOMPARE(w.services.messages.size(), 2);
+    QVERIFY(w.services.messages[0].contains(copies[0]) ||
+            w.services.messages[0].contains(copies[1]));
+    QCOMPARE(readBytes(w.optionsPath()), demo);
+
+    QFile::remove(w.optionsPath());
+    w.clickButton("SpeedButton2");
+    QCOMPARE(w.services.messages.size(), 3);
+    QVERIFY(w.services.messages[2].contains("no options.ini"));
+    QCOMPARE(QDir(w.game).entryList(QDir::Files).size(), 2);
+}
+
+void TestTunerWindow::demoRoundTripKeepsEveryOtherLine() {
+    const QByteArray demo = demoOptions();
+    TunerWindow w(demo);
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 2);
+    auto* resolution = w.find<QComboBox>("cmbResolution");
+    resolution->setFocus();
+    QTest::keyClick(resolution, Qt::Key_Down);
+    QTest::mouseClick(w.find<QCheckBox>("chkHiresSky"), Qt::LeftButton);
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 3);
+    auto* music = w.find<RangeSlider>("tbMusic");
+    music->setFocus();
+    QTest::keyClick(music, Qt::Key_PageUp);
+    w.clickButton("Button1");
+    QVERIFY(w.services.errors.isEmpty());
+
+    const QByteArray saved = readBytes(w.optionsPath());
+    QCOMPARE(unexpectedChange(demo, saved), QString());
+    QVERIFY(saved.contains("\r\nGameScreenWidth=1024\r\nGameScreenHeight=768\r\n"));
+    QVERIFY(saved.contains("\r\nHiresSky=1\r\n"));
+    QVERIFY(saved.contains("\r\nMusicVolume=70\r\n"));
+    QVERIFY(saved.contains("\r\nPoofOptimization=1\r\n"));
+    QVERIFY(saved.contains("\r\nPoofOptimize=1\r\n"));
+    QVERIFY(saved.contains("[Conversation]\r\nEnableAudio=1\r\nEnableText=1\r\n"
+                           "EnableConvoReplies=1\r\nDisableWinKey=1\r\nTextSpeed=3\r\n"));
+    QVERIFY(saved.contains("\r\nLanguage=english\r\nDisableWinKey=1\r\n"));
+    QVERIFY(!saved.contains("\n\n") && !saved.contains("\r\r"));
+    QCOMPARE(saved.count("\r\n"), saved.count("\n"));
+    QCOMPARE(readBytes(w.game + "/options_backup.bak"), demo);
+    QVERIFY(!QFileInfo::exists(w.game + "/options_tmp.bak"));
+    QVERIFY(w.form->isVisible());
+}
+
+void TestTunerWindow::saveErrorIsShownAndWindowStays() {
+    TunerWindow w(demoOptions());
+    const QString file = w.env.root() + "/a-file";
+    writeBytes(file, "x");
+    w.find<QLineEdit>("txtPath")->setText(file);
+    w.clickButton("Button1");
+    QCOMPARE(w.services.errors.size(), 1);
+    QCOMPARE(w.services.errors[0].title, QStringLiteral("GRVTuner"));
+    QCOMPARE(w.services.errors[0].text, "Unable to write to " + file + "/options_tmp.bak.");
+    QCOMPARE(readBytes(file), QByteArray("x"));
+    QVERIFY(w.form->isVisible());
+}
+
+QTEST_MAIN(TestTunerWindow)
+#include "test_tuner_window.moc"

@@ -1,0 +1,110 @@
+#include "tuner_window.h"
+
+#include "error_handler.h"
+#include "options_catalogue.h"
+
+#include <QAbstractButton>
+#include <QFile>
+
+TunerWindow::TunerWindow(const QByteArray& options, bool show) {
+    game = env.makeFolder(QStringLiteral("Gravenmoor"));
+    env.setInstallPath(game);
+    if (!options.isNull())
+        writeBytes(optionsPath(), options);
+    form = std::make_unique<frmGRV>(services);
+    runGuarded(services, [this] { form->FormCreate(); });
+    if (show) {
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("options window was not exposed");
+    }
+}
+
+void TunerWindow::clickRow(QListWidget* list, int row) {
+    QVERIFY(list && row < list->count());
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void TunerWindow::clickButton(const char* name) const {
+    auto* button = find<QAbstractButton>(name);
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QByteArray demoOptions() {
+    QFile file(QStringLiteral(GRV_DEMO_DIR "/options.ini"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("demo/options.ini is missing");
+    return file.readAll();
+}
+
+namespace {
+
+QString sectionOf(const QByteArray& trimmedHeader) {
+    const qsizetype close = trimmedHeader.indexOf(']');
+    return QString::fromLatin1(trimmedHeader.mid(1, close < 0 ? -1 : close - 1)).trimmed();
+}
+
+bool isCatalogueHeader(const QByteArray& line) {
+    const QByteArray trimmed = line.trimmed();
+    if (!trimmed.startsWith('['))
+        return false;
+    const QString section = sectionOf(trimmed);
+    for (const CatalogueEntry& e : optionsCatalogue()) {
+        if (e.saved && e.writeSection.compare(section, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QList<QByteArray> linesNotWrittenByCatalogue(const QByteArray& bytes) {
+    QList<QByteArray> kept;
+    QString section;
+    QByteArray unified = bytes;
+    unified.replace("\r\n", "\n").replace('\r', '\n');
+    for (const QByteArray& line : unified.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('[')) {
+            section = sectionOf(trimmed);
+            kept.append(line);
+            continue;
+        }
+        const qsizetype eq = trimmed.indexOf('=');
+        const QString key = QString::fromLatin1(trimmed.left(eq < 0 ? 0 : eq)).trimmed();
+        bool written = false;
+        for (const CatalogueEntry& e : optionsCatalogue()) {
+            if (!e.saved || e.writeSection.compare(section, Qt::CaseInsensitive) != 0)
+                continue;
+            if (!trimmed.startsWith(';') && eq > 0 &&
+                (e.writeKey.compare(key, Qt::CaseInsensitive) == 0 ||
+                 (!e.key2.isEmpty() && e.key2.compare(key, Qt::CaseInsensitive) == 0)))
+                written = true;
+        }
+        if (!written)
+            kept.append(line);
+    }
+    return kept;
+}
+
+QString unexpectedChange(const QByteArray& before, const QByteArray& after) {
+    const QList<QByteArray> old = linesNotWrittenByCatalogue(before);
+    const QList<QByteArray> now = linesNotWrittenByCatalogue(after);
+    qsizetype j = 0;
+    for (qsizetype i = 0; i < old.size(); ++i, ++j) {
+        while (j < now.size() && now[j] != old[i] && isCatalogueHeader(now[j]))
+            ++j;
+        if (j >= now.size() || now[j] != old[i])
+            return QStringLiteral("line %1 \"%2\" changed or lost")
+                .arg(i + 1)
+                .arg(QString::fromLatin1(old[i].left(80)));
+    }
+    for (; j < now.size(); ++j) {
+        if (!isCatalogueHeader(now[j]) && !now[j].isEmpty())
+            return QStringLiteral("line \"%1\" added").arg(QString::fromLatin1(now[j].left(80)));
+    }
+    return QString();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "fake_services.h"
+#include "GRVTuner1.h"
+#include "test_environment.h"
+
+#include <memory>
+#include <QByteArray>
+#include <QListWidget>
+#include <QString>
+#include <QTest>
+
+// A sandbox with a game folder, the registry pointing at it, and the options
+// window opened as the program opens it.
+struct TunerWindow {
+    TestEnvironment env;
+    FakeServices services;
+    QString game;
+    std::unique_ptr<frmGRV> form;
+
+    // options: the bytes of options.ini, or a null array for no file.
+    explicit TunerWindow(const QByteArray& options, bool show = true);
+
+    template <typename T> T* find(const char* name) const {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString optionsPath() const { return game + QStringLiteral("/options.ini"); }
+    // A mouse click on a row of a list, inside its viewport.
+    static void clickRow(QListWidget* list, int row);
+    void clickButton(const char* name) const;
+};
+
+// The demo options.ini of the repository.
+QByteArray demoOptions();
+
+// The lines of an options file that no catalogue entry writes, in file order
+// (lines split at any line end).
+QList<QByteArray> linesNotWrittenByCatalogue(const QByteArray& bytes);
+
+// Empty when after differs from before only in lines the catalogue writes and
+// in headers of the catalogue's sections added by a save; else the first
+// difference.
+QString unexpectedChange(const QByteArray& before, const QByteArray& after);

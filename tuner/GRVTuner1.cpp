@@ -1,0 +1,228 @@
+#include "GRVTuner1.h"
+
+#include "app_error.h"
+#include "error_handler.h"
+#include "link_label.h"
+#include "options_file.h"
+#include "paths.h"
+#include "system_tuning.h"
+#include "tuner_icons.h"
+#include "widgets/range_slider.h"
+#include "widgets/rich_list_box.h"
+#include "windows_services.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyleOptionViewItem>
+#include <QToolButton>
+
+namespace {
+constexpr int clientWidth = 542;
+constexpr int clientHeight = 395;
+constexpr int navigationWidth = 185;
+constexpr int bottomBarHeight = 35;
+} // namespace
+
+template <typename Handler> auto frmGRV::guard(Handler handler) {
+    return guarded(services_, handler);
+}
+
+frmGRV::frmGRV(WindowsServices& services, QWidget* parent)
+    : QWidget(parent)
+    , services_(services) {
+    setObjectName(QStringLiteral("frmGRV"));
+    setWindowTitle(QStringLiteral("Gravenmoor Game Options & Tweaks - v.0.6 - ") +
+                   QStringLiteral("by the Gravenmoor tools team"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(programIcon());
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    setFont(arial);
+    setFixedSize(clientWidth, clientHeight);
+
+    buildNavigation();
+    Notebook1 = new QStackedWidget(this);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
+    Notebook1->setGeometry(navigationWidth, 0, clientWidth - navigationWidth,
+                           clientHeight - bottomBarHeight);
+    Notebook1->addWidget(buildConfigurationPage());
+    Notebook1->addWidget(buildSystemPage());
+    Notebook1->addWidget(buildVideoPage());
+    Notebook1->addWidget(buildSoundPage());
+    Notebook1->addWidget(buildKeyboardPage());
+    Notebook1->addWidget(buildMiscPage());
+    buildBottomBar();
+    connectHandlers();
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmGRV::buildNavigation() {
+    lstOptions = new RichListBox(this);
+    lstOptions->setObjectName(QStringLiteral("lstOptions"));
+    lstOptions->setAccessibleName(QStringLiteral("Options pages"));
+    lstOptions->setGeometry(0, 0, navigationWidth, clientHeight);
+    lstOptions->setItemHeight(44);
+    lstOptions->setImages(navigationImages(), QSize(44, 44));
+    lstOptions->setSelectionColor(QColor(0, 64, 128));
+    lstOptions->addItems({QStringLiteral("Configuration"), QStringLiteral("System optimizations"),
+                          QStringLiteral("Video configuration"),
+                          QStringLiteral("Sound configuration"), QStringLiteral("Keyboard"),
+                          QStringLiteral("Misc")});
+    lstOptions->setAfterDraw(
+        [](QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex&) {
+            // The separator sits on the row's last pixel line, inside the row.
+            painter->save();
+            painter->setPen(QPen(Qt::black, 1));
+            const QRect& r = option.rect;
+            painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+            painter->restore();
+        });
+}
+
+void frmGRV::buildBottomBar() {
+    auto* bar = new QWidget(this);
+    bar->setGeometry(navigationWidth, clientHeight - bottomBarHeight, clientWidth - navigationWidth,
+                     bottomBarHeight);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 4, 6, 6);
+    Button1 = new QPushButton(QStringLiteral("Save and exit"), bar);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Exit"), bar);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    SpeedButton7 = new QToolButton(bar);
+    SpeedButton7->setObjectName(QStringLiteral("SpeedButton7"));
+    SpeedButton7->setText(QStringLiteral("Help"));
+    SpeedButton7->setAccessibleName(QStringLiteral("Help"));
+    SpeedButton7->setIcon(helpIcon());
+    SpeedButton7->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SpeedButton7->setFocusPolicy(Qt::StrongFocus);
+    row->addWidget(Button1);
+    row->addWidget(Button2);
+    row->addStretch();
+    row->addWidget(SpeedButton7);
+}
+
+void frmGRV::connectHandlers() {
+    connect(lstOptions, &QListWidget::currentRowChanged, this,
+            guard([this] { lstOptionsClick(); }));
+    // activated is the user's choice (mouse, keys, wheel) and also a click on
+    // the chosen item; a load's setCurrentIndex does not fire it.
+    connect(cmbRasterizer, &QComboBox::activated, this, guard([this] { cmbRasterizerChange(); }));
+    for (RangeSlider* slider : {tbMaster, tbMusic, tbSpeech})
+        connect(slider, &QSlider::valueChanged, this,
+                guard([this, slider] { tbMasterChange(slider); }));
+    connect(Button1, &QPushButton::clicked, this, guard([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, guard([this] { Button2Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, guard([this] { SpeedButton1Click(); }));
+    connect(SpeedButton2, &QToolButton::clicked, this, guard([this] { SpeedButton2Click(); }));
+    connect(SpeedButton7, &QToolButton::clicked, this, guard([this] { SpeedButton7Click(); }));
+    connect(SpeedButton12, &QToolButton::clicked, this, guard([this] { SpeedButton12Click(); }));
+    connect(SpeedButton14, &QToolButton::clicked, this, guard([this] { SpeedButton14Click(); }));
+    connect(Label22, &LinkLabel::clicked, this, guard([this] { webLabelClick(Label22); }));
+    for (LinkLabel* mail : {Label59, Label60})
+        connect(mail, &LinkLabel::clicked, this, guard([this, mail] { mailLabelClick(mail); }));
+}
+
+void frmGRV::FormCreate() {
+    txtPath->setText(gameFolderFromRegistry(services_));
+    cmbPoofOptimization->view()->setMinimumWidth(300);
+    Notebook1->setCurrentIndex(0);
+    lstOptions->setCurrentRow(0);
+    for (int row = 0; row < lstOptions->count(); ++row)
+        lstOptions->setImageIndex(row, row);
+    systemTuning_->readSystemSettings();
+
+    Label54->setVisible(false);
+    if (!loadOptions(services_, txtPath->text(), *this, [this] { cmbRasterizerChange(); }))
+        Label54->setVisible(true);
+}
+
+void frmGRV::lstOptionsClick() {
+    Notebook1->setCurrentIndex(lstOptions->currentRow());
+}
+
+void frmGRV::cmbRasterizerChange() {
+    const bool glide = cmbRasterizer->currentIndex() == 1;
+    chkUse16bit->setEnabled(glide);
+    chkCompressed->setEnabled(!glide);
+    if (!glide)
+        chkUse16bit->setChecked(true);
+    if (glide)
+        chkCompressed->setChecked(false);
+}
+
+void frmGRV::tbMasterChange(RangeSlider* changed) {
+    changed->setSelection(0, changed->value());
+    lblMaster->setText(QString::number(tbMaster->value()));
+    lblMusic->setText(QString::number(tbMusic->value()));
+    lblSpeech->setText(QString::number(tbSpeech->value()));
+}
+
+void frmGRV::Button1Click() {
+    saveOptions(services_, txtPath->text(), *this);
+}
+
+void frmGRV::Button2Click() {
+    close();
+}
+
+void frmGRV::SpeedButton1Click() {
+    if (const auto folder = services_.selectDirectory(this, QStringLiteral("Browse")))
+        txtPath->setText(*folder);
+}
+
+void frmGRV::SpeedButton2Click() {
+    const QString folder = txtPath->text();
+    const QString options = folderJoin(folder, QStringLiteral("options.ini"));
+    if (!services_.fileExists(options)) {
+        services_.showMessage(this, QStringLiteral("There is no options.ini in %1 to back up.")
+                                        .arg(folderJoin(folder, QString())));
+        return;
+    }
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmm"));
+    QString name = QStringLiteral("options_%1.bak").arg(stamp);
+    for (int counter = 2; services_.fileExists(folderJoin(folder, name)); ++counter)
+        name = QStringLiteral("options_%1_%2.bak").arg(stamp).arg(counter);
+    const QString target = folderJoin(folder, name);
+    if (!services_.copyFile(options, target))
+        throw AppError::unableToWrite(target);
+    services_.showMessage(this, QStringLiteral("options.ini was backed up as %1.").arg(name));
+}
+
+void frmGRV::SpeedButton7Click() {
+    services_.openDocument(this, services_.programFolder() + QStringLiteral("GRVTunerHelp.htm"));
+}
+
+void frmGRV::SpeedButton12Click() {
+    if (const auto file = services_.openFile(this, QStringLiteral("Keymaps|*.kmp|All files|*.*"),
+                                             txtPath->text()))
+        txtKeymap->setText(*file);
+}
+
+void frmGRV::SpeedButton14Click() {
+    // Linux names are case-sensitive: the binder is installed as GRVBinder.
+    services_.startProgram(services_.programFolder() + QStringLiteral("GRVBinder"),
+                           WindowMode::Normal);
+}
+
+void frmGRV::webLabelClick(const LinkLabel* label) {
+    services_.runCommand(QStringLiteral("start ") + label->text(), WindowMode::Hidden);
+}
+
+void frmGRV::mailLabelClick(const LinkLabel* label) {
+    services_.runCommand(QStringLiteral("start mailto:") + label->text(), WindowMode::Hidden);
+}

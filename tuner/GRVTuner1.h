@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QWidget>
+
+class ButtonTabs;
+class LinkLabel;
+class NumberField;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class RangeSlider;
+class RichListBox;
+class SystemTuningPage;
+class WindowsServices;
+
+// The options window: a navigation list choosing one of six pages, and the
+// save, exit and help buttons under them. The controls of the options
+// catalogue are found by their objectName; the ones the handlers use are
+// members as well.
+class frmGRV : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmGRV(WindowsServices& services, QWidget* parent = nullptr);
+
+    // Run once after construction, through the default error handler.
+    void FormCreate();
+
+    void lstOptionsClick();
+    void cmbRasterizerChange();
+    void tbMasterChange(RangeSlider* changed);
+    void Button1Click();
+    void Button2Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton7Click();
+    void SpeedButton12Click();
+    void SpeedButton14Click();
+    void webLabelClick(const LinkLabel* label);
+    void mailLabelClick(const LinkLabel* label);
+
+private:
+    void buildNavigation();
+    void buildBottomBar();
+    QWidget* buildConfigurationPage();
+    QWidget* buildSystemPage();
+    QWidget* buildVideoPage();
+    QWidget* buildVideoGeneralTab();
+    QWidget* buildVideoEngineTab();
+    QWidget* buildVideoLightingTab();
+    QWidget* buildVideoCachesTab();
+    QWidget* buildVideoOtherTab();
+    QWidget* buildSoundPage();
+    QWidget* buildSoundConfigurationTab();
+    QWidget* buildKeyboardPage();
+    QWidget* buildMiscPage();
+    void connectHandlers();
+    template <typename Handler> auto guard(Handler handler);
+
+    WindowsServices& services_;
+
+    RichListBox* lstOptions = nullptr;
+    QStackedWidget* Notebook1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QToolButton* SpeedButton7 = nullptr;
+
+    // Page 0
+    QLineEdit* txtPath = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QLabel* Label54 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    LinkLabel* Label22 = nullptr;
+    LinkLabel* Label59 = nullptr;
+
+    // Page 1
+    SystemTuningPage* systemTuning_ = nullptr;
+
+    // Page 2
+    ButtonTabs* videoTabs_ = nullptr;
+    QComboBox* cmbRasterizer = nullptr;
+    QComboBox* cmbPoofOptimization = nullptr;
+    QCheckBox* chkUse16bit = nullptr;
+    QCheckBox* chkCompressed = nullptr;
+
+    // Page 3
+    ButtonTabs* soundTabs_ = nullptr;
+    RangeSlider* tbMaster = nullptr;
+    RangeSlider* tbMusic = nullptr;
+    RangeSlider* tbSpeech = nullptr;
+    QLabel* lblMaster = nullptr;
+    QLabel* lblMusic = nullptr;
+    QLabel* lblSpeech = nullptr;
+
+    // Page 4 and 5
+    QLineEdit* txtKeymap = nullptr;
+    QToolButton* SpeedButton12 = nullptr;
+    QToolButton* SpeedButton14 = nullptr;
+    NumberField* speArrows = nullptr;
+    LinkLabel* Label60 = nullptr;
+};

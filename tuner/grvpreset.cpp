@@ -1,0 +1,51 @@
+#include "grvpreset.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+frmSavePreset::frmSavePreset(QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("frmSavePreset"));
+    setWindowTitle(QStringLiteral("Save preset"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    setFont(arial);
+    setFixedSize(226, 308);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Save options of the following pages : "), this));
+    for (const char* page : {"General", "Engine", "Lighting", "Caches", "Other"})
+        layout->addWidget(new QCheckBox(QString::fromLatin1(page), this));
+
+    auto* nameCaption = new QLabel(QStringLiteral("Preset name : "), this);
+    auto* name = new QLineEdit(this);
+    name->setAccessibleName(QStringLiteral("Preset name :"));
+    nameCaption->setBuddy(name);
+    layout->addWidget(nameCaption);
+    layout->addWidget(name);
+
+    auto* notesCaption = new QLabel(QStringLiteral("Author / notes : "), this);
+    auto* notes = new QPlainTextEdit(this);
+    notes->setAccessibleName(QStringLiteral("Author / notes :"));
+    notesCaption->setBuddy(notes);
+    layout->addWidget(notesCaption);
+    layout->addWidget(notes, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(new QPushButton(QStringLiteral("Save"), this));
+    buttons->addWidget(new QPushButton(QStringLiteral("Cancel"), this));
+    layout->addLayout(buttons);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+// A caption drawn as a link (blue, underlined) that reacts to a click and,
+// since it takes the focus, to Enter or Space.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(const QString& caption, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};

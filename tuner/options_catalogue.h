@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class ProfileFile;
+class QWidget;
+
+// The game options that the options window edits: where each lives in
+// options.ini, its default, its control and the rule between the two.
+enum class ControlKind { Choice, Check, Number, Slider, Text };
+
+enum class Rule { Flag, Number, Slider, Index, TextMatch, Resolution, Text };
+
+struct CatalogueEntry {
+    int number = 0;  // 1-based position in the catalogue
+    QString control; // objectName of the control in the window
+    ControlKind kind = ControlKind::Text;
+    Rule rule = Rule::Text;
+    QString caption; // the label beside the control
+    QString unit;    // text after the control ("frames"), may be empty
+
+    QString section;
+    QString key;
+    QString key2; // Resolution: the height key
+    // The game reads some keys under another spelling or section than the
+    // ones it writes; both are kept exactly.
+    QString writeSection;
+    QString writeKey;
+
+    int defaultInt = 0;
+    QString defaultText;
+    QString defaultText2; // Resolution: the height default
+
+    int offset = 0;    // Index: stored value minus offset is the position
+    QStringList items; // Choice lists, position 0 first
+    int step = 1;      // Number fields: arrow step
+    bool saved = true;
+
+    CatalogueEntry& writtenAs(const QString& sectionName, const QString& keyName);
+    CatalogueEntry& notSaved();
+};
+
+// The whole catalogue in its order, which is the order of load and save.
+const std::vector<CatalogueEntry>& optionsCatalogue();
+// The entry of a control, or nullptr.
+const CatalogueEntry* catalogueEntry(const QString& control);
+
+// Creates the control of an entry, named, filled and announced by its caption.
+QWidget* createCatalogueControl(const CatalogueEntry& entry, QWidget* parent);
+
+// One entry between the file and its control, found in form by objectName.
+void loadEntry(ProfileFile& file, const CatalogueEntry& entry, QWidget& form);
+void saveEntry(ProfileFile& file, const CatalogueEntry& entry, QWidget& form);
+
+// Every entry in order; afterFirst runs right after entry 1 is loaded (the
+// window's rasterizer rule). Saving skips the entries that are not saved.
+void loadCatalogue(ProfileFile& file, QWidget& form, const std::function<void()>& afterFirst);
+void saveCatalogue(ProfileFile& file, QWidget& form);

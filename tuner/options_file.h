@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <QString>
+
+class QWidget;
+class WindowsServices;
+
+// Where options.ini is, its load at start and its replacement by a save.
+
+// The game folder of the registry with a trailing separator ("/" when absent).
+QString gameFolderFromRegistry(WindowsServices& services);
+
+// Loads the whole catalogue into form from options.ini in folder; afterFirst
+// runs after entry 1. Returns false, loading nothing, when there is no such file.
+bool loadOptions(WindowsServices& services, const QString& folder, QWidget& form,
+                 const std::function<void()>& afterFirst);
+
+// Writes the controls of form into folder's options.ini through
+// options_tmp.bak, keeping the file it replaces as options_backup.bak.
+// Throws AppError when the new file cannot be made.
+void saveOptions(WindowsServices& services, const QString& folder, QWidget& form);

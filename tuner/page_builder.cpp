@@ -1,0 +1,70 @@
+#include "page_builder.h"
+
+#include "options_catalogue.h"
+#include "widgets/etched_line.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace pages {
+
+QWidget* makePage(QWidget* parent, QVBoxLayout** layout) {
+    auto* page = new QWidget(parent);
+    *layout = new QVBoxLayout(page);
+    (*layout)->setContentsMargins(6, 6, 6, 4);
+    (*layout)->setSpacing(3);
+    return page;
+}
+
+QGridLayout* addGroup(QVBoxLayout* layout, const QString& caption, QWidget* parent) {
+    auto* title = new QLabel(caption, parent);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    layout->addWidget(title);
+    layout->addWidget(new EtchedLine(parent));
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(8, 0, 0, 2);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(0, 1);
+    layout->addLayout(grid);
+    return grid;
+}
+
+QWidget* addCatalogueRow(QGridLayout* grid, const QString& control, QWidget* parent) {
+    const CatalogueEntry* entry = catalogueEntry(control);
+    Q_ASSERT(entry);
+    QWidget* input = createCatalogueControl(*entry, parent);
+    const int row = grid->rowCount();
+    if (qobject_cast<QCheckBox*>(input)) {
+        grid->addWidget(input, row, 0, 1, 3);
+        return input;
+    }
+    addRow(grid, entry->caption, input, parent);
+    if (!entry->unit.isEmpty())
+        grid->addWidget(new QLabel(entry->unit, parent), row, 2);
+    return input;
+}
+
+void addRow(QGridLayout* grid, const QString& caption, QWidget* input, QWidget* parent) {
+    const int row = grid->rowCount();
+    auto* label = new QLabel(caption, parent);
+    label->setWordWrap(true);
+    label->setBuddy(input);
+    if (input->accessibleName().isEmpty())
+        input->setAccessibleName(caption.trimmed());
+    grid->addWidget(label, row, 0);
+    grid->addWidget(input, row, 1);
+}
+
+QLabel* addText(QVBoxLayout* layout, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    return label;
+}
+
+} // namespace pages

@@ -1,0 +1,98 @@
+// Page 0 ("Configuration") and the host of page 1 ("System optimizations").
+
+#include "GRVTuner1.h"
+#include "link_label.h"
+#include "page_builder.h"
+#include "system_tuning.h"
+#include "tuner_icons.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const licenceText =
+    "GRVTuner is free software: you may use, copy, change and share it, on the "
+    "condition that this notice stays with every copy.\n\n"
+    "It comes WITHOUT ANY WARRANTY, not even the implied warranty of fitness for "
+    "a particular purpose. Keep a copy of your options.ini: the program saves a "
+    "backup, but you use it at your own risk.\n\n"
+    "Gravenmoor and its files belong to their owners; this program only edits "
+    "the settings files that the game reads.";
+
+} // namespace
+
+QWidget* frmGRV::buildConfigurationPage() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = pages::makePage(Notebook1, &layout);
+
+    auto* folderCaption = new QLabel(QStringLiteral("Gravenmoor folder :"), page);
+    layout->addWidget(folderCaption);
+    auto* folderRow = new QHBoxLayout;
+    txtPath = new QLineEdit(page);
+    txtPath->setObjectName(QStringLiteral("txtPath"));
+    txtPath->setAccessibleName(QStringLiteral("Gravenmoor folder :"));
+    folderCaption->setBuddy(txtPath);
+    SpeedButton1 = new QToolButton(page);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setIcon(folderIcon());
+    SpeedButton1->setAccessibleName(QStringLiteral("Browse for the Gravenmoor folder"));
+    SpeedButton1->setToolTip(QStringLiteral("Browse"));
+    SpeedButton1->setFocusPolicy(Qt::StrongFocus);
+    folderRow->addWidget(txtPath);
+    folderRow->addWidget(SpeedButton1);
+    layout->addLayout(folderRow);
+
+    Label54 = new QLabel(QStringLiteral("Set the correct folder of Gravenmoor."), page);
+    Label54->setObjectName(QStringLiteral("Label54"));
+    QPalette red = Label54->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label54->setPalette(red);
+    layout->addWidget(Label54);
+
+    QGridLayout* tools = pages::addGroup(layout, QStringLiteral(" Tools "), page);
+    SpeedButton2 = new QToolButton(page);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setText(QStringLiteral("Backup INI file"));
+    SpeedButton2->setAccessibleName(QStringLiteral("Backup INI file"));
+    SpeedButton2->setFocusPolicy(Qt::StrongFocus);
+    tools->addWidget(SpeedButton2, 0, 0, Qt::AlignLeft);
+
+    pages::addGroup(layout, QStringLiteral(" About "), page);
+    pages::addText(layout, QStringLiteral("This program is designed to work with 1.19 patch."),
+                   page);
+    Label22 = new LinkLabel(QStringLiteral("http://gravenmoor-tools.example.org/"), page);
+    Label22->setObjectName(QStringLiteral("Label22"));
+    layout->addWidget(Label22);
+    auto* mailRow = new QHBoxLayout;
+    mailRow->addWidget(new QLabel(QStringLiteral("You can drop me a line at : "), page));
+    Label59 = new LinkLabel(QStringLiteral("tuner@gravenmoor-tools.example.org"), page);
+    Label59->setObjectName(QStringLiteral("Label59"));
+    mailRow->addWidget(Label59);
+    mailRow->addStretch();
+    layout->addLayout(mailRow);
+    pages::addText(layout, QStringLiteral("Suggestions & critiques are welcome!"), page);
+
+    auto* licence = new QPlainTextEdit(QString::fromLatin1(licenceText), page);
+    licence->setObjectName(QStringLiteral("memLicence"));
+    licence->setReadOnly(true);
+    licence->setAccessibleName(QStringLiteral("Licence"));
+    licence->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(licence, 1);
+    return page;
+}
+
+QWidget* frmGRV::buildSystemPage() {
+    auto* page = new QWidget(Notebook1);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    systemTuning_ = new SystemTuningPage(services_, page);
+    layout->addWidget(systemTuning_);
+    return page;
+}

@@ -1,0 +1,68 @@
+// Page 4 ("Keyboard") and page 5 ("Misc").
+
+#include "GRVTuner1.h"
+#include "link_label.h"
+#include "options_catalogue.h"
+#include "page_builder.h"
+#include "tuner_icons.h"
+#include "widgets/number_field.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QWidget* frmGRV::buildKeyboardPage() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = pages::makePage(Notebook1, &layout);
+
+    auto* keymapCaption = new QLabel(QStringLiteral("Keymap file :"), page);
+    layout->addWidget(keymapCaption);
+    auto* keymapRow = new QHBoxLayout;
+    txtKeymap = static_cast<QLineEdit*>(
+        createCatalogueControl(*catalogueEntry(QStringLiteral("txtKeymap")), page));
+    keymapCaption->setBuddy(txtKeymap);
+    SpeedButton12 = new QToolButton(page);
+    SpeedButton12->setObjectName(QStringLiteral("SpeedButton12"));
+    SpeedButton12->setIcon(folderIcon());
+    SpeedButton12->setAccessibleName(QStringLiteral("Choose the keymap file"));
+    SpeedButton12->setToolTip(QStringLiteral("Choose the keymap file"));
+    SpeedButton12->setFocusPolicy(Qt::StrongFocus);
+    keymapRow->addWidget(txtKeymap);
+    keymapRow->addWidget(SpeedButton12);
+    layout->addLayout(keymapRow);
+
+    SpeedButton14 = new QToolButton(page);
+    SpeedButton14->setObjectName(QStringLiteral("SpeedButton14"));
+    SpeedButton14->setText(QStringLiteral("Launch Keymap editor"));
+    SpeedButton14->setAccessibleName(QStringLiteral("Launch Keymap editor"));
+    SpeedButton14->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(SpeedButton14, 0, Qt::AlignLeft);
+
+    QGridLayout* other = pages::addGroup(layout, QStringLiteral(" Other options "), page);
+    pages::addCatalogueRow(other, QStringLiteral("chkQuickSpell"), page);
+    pages::addCatalogueRow(other, QStringLiteral("chkNoWindowskeys"), page);
+    // Not in the catalogue: the game's options file has no key for it.
+    speArrows = new NumberField(page);
+    speArrows->setObjectName(QStringLiteral("speArrows"));
+    speArrows->setValue(0);
+    pages::addRow(other, QStringLiteral("Arrows sensitivity : "), speArrows, page);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* frmGRV::buildMiscPage() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = pages::makePage(Notebook1, &layout);
+    pages::addText(layout, QStringLiteral("No misc options have not been implemented yet!"), page);
+    pages::addText(layout, QStringLiteral("if you have any suggestion, please drop me a line at"),
+                   page);
+    Label60 = new LinkLabel(QStringLiteral("tuner@gravenmoor-tools.example.org"), page);
+    Label60->setObjectName(QStringLiteral("Label60"));
+    layout->addWidget(Label60);
+    layout->addStretch();
+    return page;
+}

@@ -1,0 +1,91 @@
+// Page 3 ("Sound configuration") and its three button-style tabs.
+
+#include "GRVTuner1.h"
+#include "options_catalogue.h"
+#include "page_builder.h"
+#include "widgets/button_tabs.h"
+#include "widgets/range_slider.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// A volume slider under its caption, with the marks "Off" and "Max" beside
+// it and the read-out label to its right.
+RangeSlider* addVolumeRow(QGridLayout* grid, const QString& control, QLabel** readOut,
+                          QWidget* parent) {
+    const CatalogueEntry* entry = catalogueEntry(control);
+    auto* slider = static_cast<RangeSlider*>(createCatalogueControl(*entry, parent));
+    const int row = grid->rowCount();
+    auto* caption = new QLabel(entry->caption, parent);
+    caption->setBuddy(slider);
+    grid->addWidget(caption, row, 0, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Off"), parent), row + 1, 0);
+    grid->addWidget(slider, row + 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Max"), parent), row + 1, 2);
+    *readOut = new QLabel(QStringLiteral("0"), parent);
+    (*readOut)->setMinimumWidth(24);
+    grid->addWidget(*readOut, row + 1, 3);
+    return slider;
+}
+
+} // namespace
+
+QWidget* frmGRV::buildSoundPage() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = pages::makePage(Notebook1, &layout);
+    soundTabs_ = new ButtonTabs(page);
+    soundTabs_->setObjectName(QStringLiteral("tabsSound"));
+    soundTabs_->addTab(buildSoundConfigurationTab(), QStringLiteral("Configuration"));
+
+    QVBoxLayout* cacheLayout = nullptr;
+    QWidget* cache = pages::makePage(nullptr, &cacheLayout);
+    auto* cacheGrid = new QGridLayout;
+    cacheGrid->setColumnStretch(0, 1);
+    cacheLayout->addLayout(cacheGrid);
+    for (const char* name :
+         {"chkSoundCache", "chkPreallocBlocks", "speSoundCacheSize", "speDeadSoundCache"})
+        pages::addCatalogueRow(cacheGrid, QString::fromLatin1(name), cache);
+    cacheLayout->addStretch();
+    soundTabs_->addTab(cache, QStringLiteral("Sound cache"));
+
+    QVBoxLayout* talkLayout = nullptr;
+    QWidget* talk = pages::makePage(nullptr, &talkLayout);
+    auto* talkGrid = new QGridLayout;
+    talkLayout->addLayout(talkGrid);
+    for (const char* name : {"chkAudioSpeech", "chkOnscreentext", "chkAvatarReplies"})
+        pages::addCatalogueRow(talkGrid, QString::fromLatin1(name), talk);
+    talkLayout->addStretch();
+    soundTabs_->addTab(talk, QStringLiteral("Conversation"));
+
+    layout->addWidget(soundTabs_);
+    return page;
+}
+
+QWidget* frmGRV::buildSoundConfigurationTab() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* tab = pages::makePage(nullptr, &layout);
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(1);
+    grid->setColumnStretch(0, 1);
+    layout->addLayout(grid);
+    for (const char* name :
+         {"cmbSpeakers", "speAngle", "speFrameUpdate", "speFallRate", "speCDperFrame", "chkEAX"})
+        pages::addCatalogueRow(grid, QString::fromLatin1(name), tab);
+
+    auto* volumes = new QGridLayout;
+    volumes->setVerticalSpacing(0);
+    volumes->setColumnStretch(1, 1);
+    layout->addLayout(volumes);
+    tbMaster = addVolumeRow(volumes, QStringLiteral("tbMaster"), &lblMaster, tab);
+    tbMusic = addVolumeRow(volumes, QStringLiteral("tbMusic"), &lblMusic, tab);
+    tbSpeech = addVolumeRow(volumes, QStringLiteral("tbSpeech"), &lblSpeech, tab);
+    lblMaster->setObjectName(QStringLiteral("lblMaster"));
+    lblMusic->setObjectName(QStringLiteral("lblMusic"));
+    lblSpeech->setObjectName(QStringLiteral("lblSpeech"));
+    layout->addStretch();
+    return tab;
+}

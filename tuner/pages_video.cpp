@@ -1,0 +1,151 @@
+// Page 2 ("Video configuration") and its five button-style tabs.
+
+#include "GRVTuner1.h"
+#include "page_builder.h"
+#include "tuner_icons.h"
+#include "widgets/button_tabs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+QWidget* frmGRV::buildVideoPage() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = pages::makePage(Notebook1, &layout);
+    videoTabs_ = new ButtonTabs(page);
+    videoTabs_->setObjectName(QStringLiteral("tabsVideo"));
+    videoTabs_->addTab(buildVideoGeneralTab(), QStringLiteral("General"));
+    videoTabs_->addTab(buildVideoEngineTab(), QStringLiteral("Engine options"));
+    videoTabs_->addTab(buildVideoLightingTab(), QStringLiteral("Lighting"));
+    videoTabs_->addTab(buildVideoCachesTab(), QStringLiteral("Caches"));
+    videoTabs_->addTab(buildVideoOtherTab(), QStringLiteral("Other"));
+    layout->addWidget(videoTabs_);
+    return page;
+}
+
+QWidget* frmGRV::buildVideoGeneralTab() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* tab = pages::makePage(nullptr, &layout);
+
+    // Declared for presets; nothing fills or reads these yet.
+    QGridLayout* presets = pages::addGroup(layout, QStringLiteral(" Graphics presets "), tab);
+    auto* cmbPresets = new QComboBox(tab);
+    cmbPresets->setObjectName(QStringLiteral("cmbPresets"));
+    cmbPresets->setInsertPolicy(QComboBox::InsertAlphabetically);
+    cmbPresets->setAccessibleName(QStringLiteral("Graphics presets"));
+    presets->addWidget(cmbPresets, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    for (const char* caption : {"Load", "Save...", "Send your preset !"}) {
+        auto* button = new QPushButton(QString::fromLatin1(caption), tab);
+        button->setEnabled(false);
+        buttons->addWidget(button);
+    }
+    presets->addLayout(buttons, 0, 1);
+    auto* memo = new QPlainTextEdit(tab);
+    memo->setObjectName(QStringLiteral("memPreset"));
+    memo->setAccessibleName(QStringLiteral("Preset notes"));
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setBackgroundRole(QPalette::Button);
+    memo->viewport()->setBackgroundRole(QPalette::Button);
+    memo->setFixedHeight(34);
+    presets->addWidget(memo, 1, 0, 1, 2);
+    auto* flPresets = new QListWidget(tab);
+    flPresets->setObjectName(QStringLiteral("flPresets"));
+    flPresets->setProperty("mask", QStringLiteral("*.vpre"));
+    flPresets->setVisible(false);
+
+    QGridLayout* renderer = pages::addGroup(layout, QStringLiteral(" Renderer "), tab);
+    cmbRasterizer = qobject_cast<QComboBox*>(
+        pages::addCatalogueRow(renderer, QStringLiteral("cmbRasterizer"), tab));
+    for (const char* name : {"cmbResolution", "cmbDepth", "cmbMipMapping"})
+        pages::addCatalogueRow(renderer, QString::fromLatin1(name), tab);
+
+    QGridLayout* textures = pages::addGroup(layout, QStringLiteral(" Textures "), tab);
+    chkUse16bit = qobject_cast<QCheckBox*>(
+        pages::addCatalogueRow(textures, QStringLiteral("chkUse16bit"), tab));
+    chkCompressed = qobject_cast<QCheckBox*>(
+        pages::addCatalogueRow(textures, QStringLiteral("chkCompressed"), tab));
+    pages::addCatalogueRow(textures, QStringLiteral("chkHiresSky"), tab);
+    layout->addStretch();
+    return tab;
+}
+
+QWidget* frmGRV::buildVideoEngineTab() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* tab = pages::makePage(nullptr, &layout);
+    QGridLayout* clipping = pages::addGroup(layout, QStringLiteral(" Clipping planes "), tab);
+    for (const char* name : {"speMiddle", "speFar", "speDungeon"})
+        pages::addCatalogueRow(clipping, QString::fromLatin1(name), tab);
+
+    QGridLayout* poof = pages::addGroup(layout, QStringLiteral(" Poof "), tab);
+    pages::addCatalogueRow(poof, QStringLiteral("chkParticleFlames"), tab);
+    cmbPoofOptimization = qobject_cast<QComboBox*>(
+        pages::addCatalogueRow(poof, QStringLiteral("cmbPoofOptimization"), tab));
+    cmbPoofOptimization->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbPoofOptimization->setMinimumContentsLength(6);
+
+    QGridLayout* culling = pages::addGroup(layout, QStringLiteral(" Culling "), tab);
+    pages::addCatalogueRow(culling, QStringLiteral("speCullingRadius"), tab);
+    pages::addCatalogueRow(culling, QStringLiteral("speCullDistance"), tab);
+
+    auto* note = new QHBoxLayout;
+    auto* icon = new QLabel(tab);
+    icon->setPixmap(infoIcon().pixmap(32, 32));
+    note->addWidget(icon);
+    auto* text = new QLabel(QStringLiteral("These options may affect and hinder gameplay."), tab);
+    text->setWordWrap(true);
+    note->addWidget(text, 1);
+    layout->addLayout(note);
+    layout->addStretch();
+    return tab;
+}
+
+QWidget* frmGRV::buildVideoLightingTab() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* tab = pages::makePage(nullptr, &layout);
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(0, 1);
+    layout->addLayout(grid);
+    for (const char* name :
+         {"cmbLightQuality", "speMaxLightNumber", "speSkipFrames", "speLightMov",
+          "chkFlickeringLights", "speFlickeringDistance", "chkWaterShading", "chkTreesShadow"})
+        pages::addCatalogueRow(grid, QString::fromLatin1(name), tab);
+    layout->addStretch();
+    return tab;
+}
+
+QWidget* frmGRV::buildVideoCachesTab() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* tab = pages::makePage(nullptr, &layout);
+    QGridLayout* surfaces =
+        pages::addGroup(layout, QStringLiteral(" Surfaces cache (D3D dead pool) "), tab);
+    pages::addCatalogueRow(surfaces, QStringLiteral("speDPframes"), tab);
+    pages::addCatalogueRow(surfaces, QStringLiteral("speDPSize"), tab);
+    QGridLayout* meshes = pages::addGroup(layout, QStringLiteral(" Mesh cache "), tab);
+    for (const char* name : {"speMeshframes", "speMaxMeshes", "speMeshesRead", "speMeshCache"})
+        pages::addCatalogueRow(meshes, QString::fromLatin1(name), tab);
+    layout->addStretch();
+    return tab;
+}
+
+QWidget* frmGRV::buildVideoOtherTab() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* tab = pages::makePage(nullptr, &layout);
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(0, 1);
+    layout->addLayout(grid);
+    pages::addCatalogueRow(grid, QStringLiteral("speWindowRange"), tab);
+    QGridLayout* camera = pages::addGroup(layout, QStringLiteral(" Camera options "), tab);
+    pages::addCatalogueRow(camera, QStringLiteral("speCameraZoom"), tab);
+    pages::addCatalogueRow(camera, QStringLiteral("speCameraDist"), tab);
+    layout->addStretch();
+    return tab;
+}
