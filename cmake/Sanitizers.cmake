@@ -1,1 +1,22 @@
 # Address and undefined-behaviour sanitizers (GRV_SANITIZE)
+#
+# GRV_SANITIZE instruments everything this project builds; the test run under it
+# fails on the first report (no recovery from undefined behaviour).
+# GRV_FUZZ (declared in tests/fuzz) needs the same sanitizers plus coverage
+# instrumentation of the code under fuzzing, so it is handled here as well:
+# the options must be in place before the platform library is defined.
+option(GRV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(GRV_SANITIZE OR GRV_FUZZ)
+    set(GRV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
+                            -fno-sanitize-recover=undefined)
+    add_compile_options(${GRV_SANITIZER_FLAGS})
+    add_link_options(${GRV_SANITIZER_FLAGS})
+endif()
+
+if(GRV_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "GRV_FUZZ needs clang (libFuzzer): configure with CC=clang CXX=clang++")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -7,3 +7,15 @@ scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 scripts/build.sh build
 (cd build && ctest --output-on-failure -j"$(nproc)")
+
+# The same tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# in a build folder of their own; the first report fails the run. Only leaks
+# inside system libraries are suppressed, each with its reason, in
+# tests/sanitizer-suppressions.txt.
+scripts/build.sh build-asan -DGRV_SANITIZE=ON -DGRV_BUILD_BENCHMARKS=OFF
+suppressions=$PWD/tests/sanitizer-suppressions.txt
+(cd build-asan &&
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0 \
+    ctest --output-on-failure -j"$(nproc)")

@@ -1,0 +1,126 @@
+#include "profile_lines.h"
+
+namespace {
+
+int unitWidth(ProfileLines::Kind kind) {
+    return kind == ProfileLines::Kind::Utf16 ? 2 : 1;
+}
+
+// The code unit at byte offset i (a lone trailing byte of a UTF-16 file is
+// never a line end).
+int unitAt(const QByteArray& bytes, qsizetype i, int width) {
+    if (width == 1)
+        return static_cast<unsigned char>(bytes[i]);
+    if (i + 1 >= bytes.size())
+        return -1;
+    return static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
+}
+
+// Windows-1252 bytes 0x80 to 0x9F; the five it leaves undefined stand for
+// themselves, as in the profile layer.
+const char16_t kHigh1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString fromWindows1252(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text += (b >= 0x80 && b < 0xA0) ? QChar(kHigh1252[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+} // namespace
+
+ProfileLines ProfileLines::split(const QByteArray& bytes, bool unmarkedUtf8) {
+    ProfileLines result;
+    if (bytes.startsWith("\xff\xfe")) {
+        result.kind = Kind::Utf16;
+        result.mark = bytes.left(2);
+    } else if (bytes.startsWith("\xef\xbb\xbf")) {
+        result.kind = Kind::Utf8;
+        result.mark = bytes.left(3);
+    } else if (unmarkedUtf8) {
+        result.kind = Kind::Utf8;
+    }
+    const int width = unitWidth(result.kind);
+    qsizetype start = result.mark.size();
+    qsizetype i = start;
+    while (i < bytes.size()) {
+        const int unit = unitAt(bytes, i, width);
+        if (unit == '\n' || unit == '\r') {
+            qsizetype end = i + width;
+            if (unit == '\r' && end < bytes.size() && unitAt(bytes, end, width) == '\n')
+                end += width;
+            result.lines.append(bytes.mid(start, end - start));
+            start = i = end;
+        } else {
+            i += width;
+        }
+    }
+    if (start < bytes.size())
+        result.lines.append(bytes.mid(start));
+    return result;
+}
+
+QByteArray ProfileLines::ending(const QByteArray& line) const {
+    const int width = unitWidth(kind);
+    // A UTF-16 line of odd length ends in a lone byte, never in a line end.
+    if (line.size() % width != 0)
+        return QByteArray();
+    qsizetype end = line.size();
+    qsizetype start = end;
+    while (start - width >= 0 && (line.size() - start) < 2 * width) {
+        const int unit = unitAt(line, start - width, width);
+        if (unit != '\n' && unit != '\r')
+            break;
+        start -= width;
+    }
+    return line.mid(start, end - start);
+}
+
+QByteArray ProfileLines::body(const QByteArray& line) const {
+    return line.left(line.size() - ending(line).size());
+}
+
+QString ProfileLines::text(const QByteArray& line) const {
+    const QByteArray b = body(line);
+    switch (kind) {
+    case Kind::Utf16:
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(b.constData()), b.size() / 2);
+    case Kind::Utf8:
+        return QString::fromUtf8(b);
+    case Kind::Bytes:
+        break;
+    }
+    return fromWindows1252(b);
+}
+
+QString ProfileLines::keyOf(const QByteArray& line) const {
+    const QString t = text(line);
+    qsizetype end = t.indexOf(QLatin1Char('='));
+    if (end < 0)
+        return QString();
+    qsizetype begin = 0;
+    while (begin < end && isBlank(t[begin]))
+        ++begin;
+    while (end > begin && isBlank(t[end - 1]))
+        --end;
+    return t.mid(begin, end - begin);
+}
+
+QByteArray ProfileLines::upToEquals(const QByteArray& line) const {
+    const int width = unitWidth(kind);
+    for (qsizetype i = 0; i + width <= line.size(); i += width) {
+        if (unitAt(line, i, width) == '=')
+            return line.left(i + width);
+    }
+    return QByteArray();
+}

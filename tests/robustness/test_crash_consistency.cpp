@@ -1,0 +1,202 @@
+// A writer process killed at any moment leaves the old or the new file, and a
+// reader running beside a writer never sees a partial file.
+#include "profile_file.h"
+#include "test_environment.h"
+#include "writer_states.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+#include <QThread>
+
+using writer_states::stateOf;
+using writer_states::stateOfValue;
+
+namespace {
+
+const QString kFileName = QStringLiteral("robust.ini");
+
+// Everything in the folder but the profile file itself: what a killed write
+// may leave behind.
+QStringList strays(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot);
+    names.removeAll(kFileName);
+    return names;
+}
+
+// The last state the writer reported as complete, or -1 when it reported none.
+qint64 lastReported(const QByteArray& output) {
+    const QList<QByteArray> lines = output.left(output.lastIndexOf('\n')).split('\n');
+    bool ok = false;
+    const qint64 n = lines.isEmpty() ? -1 : lines.last().toLongLong(&ok);
+    return ok ? n : -1;
+}
+
+void startWriter(QProcess& writer, const QString& path, qint64 first) {
+    writer.setProgram(QStringLiteral(GRV_ROBUST_WRITER));
+    writer.setArguments({path, QString::number(first)});
+    writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer.start();
+    QVERIFY2(writer.waitForStarted(5000), qPrintable(writer.errorString()));
+}
+
+} // namespace
+
+class CrashConsistencyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void killedWriterLeavesOldOrNewFile();
+    void readerNeverSeesPartialFile();
+};
+
+void CrashConsistencyTest::killedWriterLeavesOldOrNewFile() {
+    TestEnvironment env;
+    const QString folder = env.makeFolder(QStringLiteral("game"));
+    const QString path = folder + QLatin1Char('/') + kFileName;
+    writeBytes(path, writer_states::fixture());
+
+    // A fixed seed: a failing round can be replayed.
+    QRandomGenerator random(20261222);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 state = 0;
+    int rounds = 0;
+    int roundsKilledInsideWrite = 0;
+    QStringList leftBefore;
+    int roundsKilledMidWrite = 0;
+    for (; rounds < 200 && clock.elapsed() < 20000; ++rounds) {
+        const qint64 first = (rounds + 1) * qint64(1000000);
+        QProcess writer;
+        startWriter(writer, path, first);
+        if (QTest::currentTestFailed())
+            return;
+        // Half the rounds die anywhere from start-up on, the others only
+        // once writes are under way.
+        if (rounds % 2 == 1)
+            writer.waitForReadyRead(5000);
+        QThread::usleep(random.bounded(20000));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(5000));
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+        const qint64 reported = lastReported(writer.readAllStandardOutput());
+        const QByteArray bytes = readBytes(path);
+        const std::optional<qint64> found = stateOf(bytes);
+        QVERIFY2(found, qPrintable(QStringLiteral("round %1: the file is no complete state (%2 "
+                                                  "bytes, last write reported %3)")
+                                       .arg(rounds)
+                                       .arg(bytes.size())
+                                       .arg(reported)));
+        // The write under way when the kill came may or may not have landed.
+        const qint64 before = reported < 0 ? state : reported;
+        const qint64 next = reported < 0 ? first : reported + 1;
+        QVERIFY2(*found == before || *found == next,
+                 qPrintable(QStringLiteral("round %1: state %2, expected %3 or %4")
+                                .arg(rounds)
+                                .arg(*found)
+                                .arg(before)
+                                .arg(next)));
+        if (*found == next && reported >= 0)
+            ++roundsKilledMidWrite;
+        state = *found;
+
+        // A fresh reader parses it as the state it is.
+        ProfileFile reader(path);
+        QCOMPARE(reader.ReadSections(), QStringList({QStringLiteral("Game"), QStringLiteral("Data"),
+                                                     QStringLiteral("Tail")}));
+        QCOMPARE(stateOfValue(
+                     reader.ReadString(QStringLiteral("Data"), QStringLiteral("value"), QString())),
+                 found);
+
+        // A killed write may leave its temporary file, but leftovers must not
+        // pile up from round to round: a later write clears them, or never
+        // leaves a named one (an unnamed temporary file dies with its process).
+        const QStringList left = strays(folder);
+        QVERIFY2(left.size() <= 1,
+                 qPrintable(QStringLiteral("round %1: temporary files pile up: %2")
+                                .arg(rounds)
+                                .arg(left.join(QLatin1String(", ")))));
+        // A new temporary file shows the kill came inside a write.
+        for (const QString& name : left) {
+            if (!leftBefore.contains(name)) {
+                ++roundsKilledInsideWrite;
+                break;
+            }
+        }
+        leftBefore = left;
+    }
+    qInfo("%d kill rounds in %lld ms; %d killed inside a write (a new temporary file seen), %d "
+          "after a write landed but before it was reported",
+          rounds, static_cast<long long>(clock.elapsed()), roundsKilledInsideWrite,
+          roundsKilledMidWrite);
+    QVERIFY(rounds >= 20);
+    QVERIFY2(state > 0, "no write landed in any round");
+
+    // A write that completes adds nothing of its own to what is left.
+    leftBefore = strays(folder);
+    ProfileFile(path).WriteString(QStringLiteral("Data"), QStringLiteral("value"),
+                                  QStringLiteral("initial"));
+    QCOMPARE(readBytes(path), writer_states::fixture());
+    for (const QString& name : strays(folder))
+        QVERIFY2(leftBefore.contains(name), qPrintable(name));
+}
+
+void CrashConsistencyTest::readerNeverSeesPartialFile() {
+    TestEnvironment env;
+    const QString folder = env.makeFolder(QStringLiteral("game"));
+    const QString path = folder + QLatin1Char('/') + kFileName;
+    writeBytes(path, writer_states::fixture());
+
+    QProcess writer;
+    startWriter(writer, path, 1);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(writer.waitForReadyRead(5000));
+
+    // One reader of raw bytes, as another program copying the file would
+    // read it, and one long-lived ProfileFile that must notice each change.
+    ProfileFile profile(path);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastRaw = 0;
+    qint64 lastProfile = 0;
+    QSet<qint64> seen;
+    int rounds = 0;
+    for (; rounds < 2000 && clock.elapsed() < 10000; ++rounds) {
+        const QByteArray bytes = readBytes(path);
+        const std::optional<qint64> raw = stateOf(bytes);
+        QVERIFY2(raw, qPrintable(QStringLiteral("read %1: a partial file of %2 bytes")
+                                     .arg(rounds)
+                                     .arg(bytes.size())));
+        QVERIFY2(*raw >= lastRaw, "the file went back to an older state");
+        lastRaw = *raw;
+        seen.insert(*raw);
+
+        const QString value =
+            profile.ReadString(QStringLiteral("Data"), QStringLiteral("value"), QString());
+        const std::optional<qint64> parsed = stateOfValue(value);
+        QVERIFY2(parsed, qPrintable(QStringLiteral("read %1: a partial value of %2 characters")
+                                        .arg(rounds)
+                                        .arg(value.size())));
+        QVERIFY2(*parsed >= lastRaw, "ProfileFile missed a change made by another process");
+        lastProfile = *parsed;
+        QVERIFY(profile.ReadString(QStringLiteral("Game"), QStringLiteral("Name"), QString()) ==
+                QStringLiteral("Caf\u00e9"));
+    }
+    writer.kill();
+    writer.waitForFinished(5000);
+    qInfo("%d reads in %lld ms saw %lld distinct states (last %lld)", rounds,
+          static_cast<long long>(clock.elapsed()), static_cast<long long>(seen.size()),
+          static_cast<long long>(lastProfile));
+    // Reads that all saw one state would prove nothing.
+    QVERIFY(seen.size() >= 10);
+}
+
+QTEST_GUILESS_MAIN(CrashConsistencyTest)
+#include "test_crash_consistency.moc"
