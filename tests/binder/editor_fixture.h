@@ -22,8 +22,12 @@ struct EditorFixture {
     int dialogRuns = 0;
     std::unique_ptr<Form1> form;
 
-    explicit EditorFixture(const QByteArray& keymap = sampleKeymap())
+    // prepare runs on the game folder before the window is created.
+    explicit EditorFixture(const QByteArray& keymap = sampleKeymap(),
+                           const std::function<void(const GameFolder&)>& prepare = {})
         : game(env, keymap) {
+        if (prepare)
+            prepare(game);
         form = std::make_unique<Form1>(services, [this](Form2& dialog) {
             ++dialogRuns;
             dialog.show();
