@@ -122,7 +122,31 @@ SystemTuningPage::SystemTuningPage(WindowsServices& services, QWidget* parent)
     pcSystem->addTab(pcRam, QStringLiteral("RAM"));
 
     layout->addWidget(pcSystem);
+    setKeyboardOrder();
     connectHandlers();
+}
+
+// Tabs first, then the controls of the tab shown; hidden ones are skipped.
+void SystemTuningPage::setKeyboardOrder() {
+    const QList<QWidget*> order = {pcSystem->tabButton(0),
+                                   pcSystem->tabButton(1),
+                                   pcRam->tabButton(0),
+                                   pcRam->tabButton(1),
+                                   pcRam->tabButton(2),
+                                   SpeedButton4,
+                                   SpeedButton5,
+                                   seChunk,
+                                   txtChunk,
+                                   seMaxCache,
+                                   txtMaxCache,
+                                   seMinCache,
+                                   txtMinCache,
+                                   SpeedButton6,
+                                   FileListBox1,
+                                   SpeedButton8,
+                                   SpeedButton9};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 QWidget* SystemTuningPage::buildHardDiskTab() {

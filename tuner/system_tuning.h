@@ -35,6 +35,7 @@ private:
     QWidget* buildAutorunProgramsTab();
     QWidget* buildAutorunServicesTab();
     QWidget* buildVirtualMemoryTab();
+    void setKeyboardOrder();
     void connectHandlers();
     void listStartupFolder();
 

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -310,15 +311,26 @@ void TestSystemTuning::deletingTheOnlyFile() {
     const QString only = folderJoin(autostartFolder(), "only.desktop");
     makeFile(only);
     Page page(services);
-    page.openAutorunPrograms();
-    QCOMPARE(page.list()->count(), 1);
-
     auto* deleteButton = page.child<QAbstractButton>("SpeedButton8");
     if (byKeyboard) {
-        QTest::keyClick(page.list(), Qt::Key_Home);
-        QTest::keyClick(page.list(), Qt::Key_Space);
-        QTest::keyClick(deleteButton, Qt::Key_Space);
+        // From the "RAM" tab button: open it, walk past the inner tabs to the
+        // list, select the row, move on to "Delete" and press it.
+        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        page.child<ButtonTabs>("pcSystem")->tabButton(1)->setFocus();
+        const auto press = [](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        };
+        press(Qt::Key_Space);
+        for (int step = 0; step < 4; ++step)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page.list());
+        press(Qt::Key_Space);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), deleteButton);
+        press(Qt::Key_Space);
     } else {
+        page.openAutorunPrograms();
+        QCOMPARE(page.list()->count(), 1);
         page.clickRow(0);
         QTest::mouseClick(deleteButton, Qt::LeftButton);
     }
