@@ -348,13 +348,20 @@ void TestSystemTuning::deletingTheOnlyFile() {
 
 void TestSystemTuning::deleteTakesOnlyTheSelection_data() {
     QTest::addColumn<int>("clickedRow"); // -1: no click
+    // Before the press, another program removes b.desktop and adds d.desktop.
+    QTest::addColumn<bool>("changedMeanwhile");
     QTest::addColumn<QStringList>("remaining");
-    QTest::newRow("middle row") << 1 << QStringList({"a.desktop", "c.desktop"});
-    QTest::newRow("nothing selected") << -1 << QStringList({"a.desktop", "b.desktop", "c.desktop"});
+    QTest::newRow("middle row") << 1 << false << QStringList({"a.desktop", "c.desktop"});
+    QTest::newRow("nothing selected")
+        << -1 << false << QStringList({"a.desktop", "b.desktop", "c.desktop"});
+    // The failed deletion is ignored; the list is read again all the same.
+    QTest::newRow("selected file already gone")
+        << 1 << true << QStringList({"a.desktop", "c.desktop", "d.desktop"});
 }
 
 void TestSystemTuning::deleteTakesOnlyTheSelection() {
     QFETCH(int, clickedRow);
+    QFETCH(bool, changedMeanwhile);
     QFETCH(QStringList, remaining);
     TestEnvironment env;
     FakeServices services;
@@ -368,10 +375,15 @@ void TestSystemTuning::deleteTakesOnlyTheSelection() {
 
     if (clickedRow >= 0)
         page.clickRow(clickedRow);
+    if (changedMeanwhile) {
+        QVERIFY(QFile::remove(folderJoin(folder, "b.desktop")));
+        makeFile(folderJoin(folder, "d.desktop"));
+    }
     page.press("SpeedButton8");
 
     QCOMPARE(folderEntries(folder), remaining);
     QCOMPARE(rows(page.list()), remaining);
+    QVERIFY(services.errors.isEmpty());
 }
 
 void TestSystemTuning::programStarts_data() {
