@@ -2,6 +2,7 @@
 
 #include "options_catalogue.h"
 #include "widgets/etched_line.h"
+#include "widgets/number_field.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -54,10 +55,17 @@ void addRow(QGridLayout* grid, const QString& caption, QWidget* input, QWidget* 
     auto* label = new QLabel(caption, parent);
     label->setWordWrap(true);
     label->setBuddy(input);
+    // Fields keep a fixed width so that long captions get the room.
+    if (qobject_cast<NumberField*>(input))
+        input->setFixedWidth(72);
     if (input->accessibleName().isEmpty())
         input->setAccessibleName(caption.trimmed());
     grid->addWidget(label, row, 0);
-    grid->addWidget(input, row, 1);
+    // Number fields leave the next column to their unit; others may use it.
+    if (qobject_cast<NumberField*>(input))
+        grid->addWidget(input, row, 1);
+    else
+        grid->addWidget(input, row, 1, 1, 2);
 }
 
 QLabel* addText(QVBoxLayout* layout, const QString& text, QWidget* parent) {

@@ -67,12 +67,12 @@ QWidget* frmGRV::buildConfigurationPage() {
     pages::addGroup(layout, QStringLiteral(" About "), page);
     pages::addText(layout, QStringLiteral("This program is designed to work with 1.19 patch."),
                    page);
-    Label22 = new LinkLabel(QStringLiteral("http://gravenmoor-tools.example.org/"), page);
+    Label22 = new LinkLabel(QStringLiteral("http://grvtools.example.org/"), page);
     Label22->setObjectName(QStringLiteral("Label22"));
     layout->addWidget(Label22);
     auto* mailRow = new QHBoxLayout;
     mailRow->addWidget(new QLabel(QStringLiteral("You can drop me a line at : "), page));
-    Label59 = new LinkLabel(QStringLiteral("tuner@gravenmoor-tools.example.org"), page);
+    Label59 = new LinkLabel(QStringLiteral("grvtools@example.org"), page);
     Label59->setObjectName(QStringLiteral("Label59"));
     mailRow->addWidget(Label59);
     mailRow->addStretch();

@@ -60,7 +60,7 @@ QWidget* frmGRV::buildMiscPage() {
     pages::addText(layout, QStringLiteral("No misc options have not been implemented yet!"), page);
     pages::addText(layout, QStringLiteral("if you have any suggestion, please drop me a line at"),
                    page);
-    Label60 = new LinkLabel(QStringLiteral("tuner@gravenmoor-tools.example.org"), page);
+    Label60 = new LinkLabel(QStringLiteral("grvtools@example.org"), page);
     Label60->setObjectName(QStringLiteral("Label60"));
     layout->addWidget(Label60);
     layout->addStretch();

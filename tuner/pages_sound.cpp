@@ -6,6 +6,7 @@
 #include "widgets/button_tabs.h"
 #include "widgets/range_slider.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QStackedWidget>
@@ -75,6 +76,9 @@ QWidget* frmGRV::buildSoundConfigurationTab() {
     for (const char* name :
          {"cmbSpeakers", "speAngle", "speFrameUpdate", "speFallRate", "speCDperFrame", "chkEAX"})
         pages::addCatalogueRow(grid, QString::fromLatin1(name), tab);
+    auto* speakerList = tab->findChild<QComboBox*>(QStringLiteral("cmbSpeakers"));
+    speakerList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    speakerList->setMinimumContentsLength(10);
 
     auto* volumes = new QGridLayout;
     volumes->setVerticalSpacing(0);

@@ -19,6 +19,7 @@
 QWidget* frmGRV::buildVideoPage() {
     QVBoxLayout* layout = nullptr;
     QWidget* page = pages::makePage(Notebook1, &layout);
+    layout->setContentsMargins(2, 4, 2, 2);
     videoTabs_ = new ButtonTabs(page);
     videoTabs_->setObjectName(QStringLiteral("tabsVideo"));
     videoTabs_->addTab(buildVideoGeneralTab(), QStringLiteral("General"));
@@ -41,21 +42,23 @@ QWidget* frmGRV::buildVideoGeneralTab() {
     cmbPresets->setInsertPolicy(QComboBox::InsertAlphabetically);
     cmbPresets->setAccessibleName(QStringLiteral("Graphics presets"));
     presets->addWidget(cmbPresets, 0, 0);
-    auto* buttons = new QHBoxLayout;
-    for (const char* caption : {"Load", "Save...", "Send your preset !"}) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), tab);
-        button->setEnabled(false);
-        buttons->addWidget(button);
-    }
-    presets->addLayout(buttons, 0, 1);
     auto* memo = new QPlainTextEdit(tab);
     memo->setObjectName(QStringLiteral("memPreset"));
     memo->setAccessibleName(QStringLiteral("Preset notes"));
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setBackgroundRole(QPalette::Button);
     memo->viewport()->setBackgroundRole(QPalette::Button);
-    memo->setFixedHeight(34);
-    presets->addWidget(memo, 1, 0, 1, 2);
+    memo->setFixedHeight(30);
+    presets->addWidget(memo, 1, 0);
+    int column = 1;
+    for (const char* caption : {"Load", "Save...", "Send your preset !"}) {
+        auto* button = new QPushButton(QString::fromLatin1(caption), tab);
+        button->setEnabled(false);
+        if (column < 3)
+            presets->addWidget(button, 0, column++);
+        else
+            presets->addWidget(button, 1, 1, 1, 2, Qt::AlignTop);
+    }
     auto* flPresets = new QListWidget(tab);
     flPresets->setObjectName(QStringLiteral("flPresets"));
     flPresets->setProperty("mask", QStringLiteral("*.vpre"));
