@@ -134,8 +134,11 @@ ProfileText ProfileText::parse(const QByteArray& content, ProfileEncoding unmark
     // Untouched lines stay views into the content read, which the text keeps.
     text.content_ = content;
     const char* const body = text.content_.constData() + text.mark_.size();
-    const qsizetype size = text.content_.size() - text.mark_.size();
     const int w = text.width();
+    // A lone byte after the last whole UTF-16 unit stays last, after all lines,
+    // so that lines added before it stay aligned.
+    const qsizetype size = (text.content_.size() - text.mark_.size()) / w * w;
+    text.tail_ = text.content_.sliced(text.mark_.size() + size);
     const auto view = [&](qsizetype begin, qsizetype end) {
         return QByteArray::fromRawData(body + begin, end - begin);
     };
@@ -158,7 +161,7 @@ ProfileText ProfileText::parse(const QByteArray& content, ProfileEncoding unmark
         text.lines_.append(std::move(line));
         begin = i + w;
     }
-    // The rest, and an odd byte a UTF-16 file may end in, is an unterminated line.
+    // The rest is an unterminated line.
     if (begin < size) {
         Line line;
         line.bytes = view(begin, size);
@@ -173,7 +176,7 @@ ProfileText ProfileText::parse(const QByteArray& content, ProfileEncoding unmark
 }
 
 QByteArray ProfileText::bytes() const {
-    qsizetype size = mark_.size();
+    qsizetype size = mark_.size() + tail_.size();
     for (const Line& line : lines_)
         size += line.bytes.size() + line.end.size();
     QByteArray out;
@@ -183,6 +186,7 @@ QByteArray ProfileText::bytes() const {
         out.append(line.bytes);
         out.append(line.end);
     }
+    out.append(tail_);
     return out;
 }
 
@@ -288,7 +292,11 @@ bool ProfileText::setValue(const QString& section, const QString& key, const QSt
             after = i;
     }
     terminate(after);
-    lines_.insert(after + 1, makeLine(key + QLatin1Char('=') + value));
+    // The line it follows lends its line end: in a file of mixed ends, a lone CR
+    // ahead of a line that begins with LF would read as one CRLF.
+    Line line = makeLine(key + QLatin1Char('=') + value);
+    line.end = lines_[after].end;
+    lines_.insert(after + 1, std::move(line));
     return true;
 }
 
@@ -298,5 +306,11 @@ bool ProfileText::removeKey(const QString& section, const QString& key) {
     if (line < 0)
         return false;
     lines_.removeAt(line);
+    // A lone CR now meeting an empty LF line would merge the two into one CRLF
+    // and lose that line; the CR gains its LF instead, which reads the same.
+    const QByteArray lf = encode(QStringLiteral("\n"));
+    if (line > 0 && line < lines_.size() && lines_[line].bytes.isEmpty() &&
+        lines_[line].end.startsWith(lf) && lines_[line - 1].end == encode(QStringLiteral("\r")))
+        lines_[line - 1].end += lf;
     return true;
 }

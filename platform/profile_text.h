@@ -62,4 +62,5 @@ private:
     QByteArray eol_;  // the file's line-end style, for lines it gains
     QList<Line> lines_;
     QByteArray content_; // what parse read; lines not written since are views into it
+    QByteArray tail_;    // an odd byte at the end of a UTF-16 file
 };

@@ -271,6 +271,8 @@ private slots:
                "[S]\r\nk=2\r\n");
         remove("delete of an unterminated last line", "[S]\r\na=1\r\nk=2", "S", "k",
                "[S]\r\na=1\r\n");
+        remove("delete keeps a cr and an empty lf line apart", "[S]\rk=1\n\n[T]\r", "S", "k",
+               "[S]\r\n\n[T]\r");
         remove("delete of a missing key", "[S]\r\nk=1\r\n", "S", "x", "[S]\r\nk=1\r\n");
         remove("delete of a key in a later duplicate section", "[S]\r\n[S]\r\nk=1\r\n", "S", "k",
                "[S]\r\n[S]\r\nk=1\r\n");
@@ -431,7 +433,19 @@ private slots:
         QTest::newRow("cr only") << QByteArray("[S]\ra=1\r\r[T]\rb=2") << "T"
                                  << "c" << QByteArray("[S]\ra=1\r\r[T]\rb=2\rc=v\r");
         QTest::newRow("mixed line ends") << QByteArray("[S]\na=1\r\nb=2\r") << "S"
-                                         << "c" << QByteArray("[S]\na=1\r\nb=2\rc=v\n");
+                                         << "c" << QByteArray("[S]\na=1\r\nb=2\rc=v\r");
+        // The added line must not end in a lone CR before the empty LF line.
+        QTest::newRow("cr before an empty lf line")
+            << QByteArray("[a]\rk=1\n\n[b]\rx=1\r") << "a"
+            << "n" << QByteArray("[a]\rk=1\nn=v\n\n[b]\rx=1\r");
+        QTest::newRow("utf-16le odd byte after an unterminated line")
+            << utf16Mark + utf16le("[S]\r\nk=1") + "A"
+            << "T"
+            << "k" << utf16Mark + utf16le("[S]\r\nk=1\r\n[T]\r\nk=v\r\n") + "A";
+        QTest::newRow("utf-16le lone byte only")
+            << utf16Mark + "["
+            << "T"
+            << "k" << utf16Mark + utf16le("[T]\r\nk=v\r\n") + "[";
     }
     void hostileInput() {
         QFETCH(QByteArray, content);
