@@ -4,6 +4,7 @@
 #include "error_handler.h"
 #include "link_label.h"
 #include "options_catalogue.h"
+#include "tuner_icons.h"
 #include "tuner_window.h"
 #include "widgets/button_tabs.h"
 #include "widgets/range_slider.h"
@@ -16,8 +17,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStackedWidget>
+#include <QSvgRenderer>
 #include <QTest>
 
 namespace {
@@ -35,6 +39,8 @@ private slots:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("GRVTuner")); }
 
     void windowIsBuiltAsDesigned();
+    void navigationRowsAreDrawnAsDesigned();
+    void iconsAreDrawn();
     void everyInputAnnouncesItsCaption();
     void navigationFollowsMouseAndKeys();
     void keyboardReachesThePageControls();
@@ -111,6 +117,57 @@ void TestTunerWindow::windowIsBuiltAsDesigned() {
     for (const CatalogueEntry& entry : optionsCatalogue())
         QVERIFY2(w.form->findChild<QWidget*>(entry.control), qPrintable(entry.control));
     QVERIFY(w.services.errors.isEmpty());
+}
+
+void TestTunerWindow::navigationRowsAreDrawnAsDesigned() {
+    TunerWindow w(demoOptions());
+    auto* list = w.find<RichListBox>("lstOptions");
+    TunerWindow::clickRow(list, 2);
+    // The selected look stays while another control has the focus.
+    w.find<QLineEdit>("txtPath")->setFocus();
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect selected = list->visualItemRect(list->item(2));
+    const QRect plain = list->visualItemRect(list->item(3));
+    const int x = selected.right() - 4;
+    QCOMPARE(image.pixelColor(x, selected.center().y()), QColor(0, 64, 128));
+    QCOMPARE(image.pixelColor(x, plain.center().y()), list->palette().color(QPalette::Base));
+    for (const QRect& row : {selected, plain}) {
+        QCOMPARE(image.pixelColor(x, row.bottom()), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(row.left() + 1, row.bottom()), QColor(Qt::black));
+        QVERIFY(image.pixelColor(x, row.bottom() - 1) != QColor(Qt::black));
+    }
+    // The image of the selected row is drawn over the fill.
+    int imagePixels = 0;
+    for (int y = selected.top(); y < selected.bottom(); ++y)
+        for (int px = selected.left(); px < selected.left() + 44; ++px)
+            imagePixels += image.pixelColor(px, y) != QColor(0, 64, 128);
+    QVERIFY(imagePixels > 200);
+}
+
+void TestTunerWindow::iconsAreDrawn() {
+    const QStringList icons = QDir(QStringLiteral(":/tuner/icons")).entryList(QDir::Files);
+    QCOMPARE(icons.size(), 12);
+    for (const QString& name : icons) {
+        QSvgRenderer renderer(":/tuner/icons/" + name);
+        QVERIFY2(renderer.isValid(), qPrintable(name));
+        QImage image(32, 32, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        QSet<QRgb> colours;
+        int opaque = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                opaque += qAlpha(image.pixel(x, y)) > 128;
+                colours.insert(image.pixel(x, y));
+            }
+        QVERIFY2(opaque > 32 * 32 / 5, qPrintable(name));
+        QVERIFY2(colours.size() > 3, qPrintable(name));
+    }
+    QCOMPARE(navigationImages().size(), 8);
+    for (const QIcon& icon : navigationImages())
+        QVERIFY(!icon.pixmap(44, 44).isNull());
 }
 
 void TestTunerWindow::everyInputAnnouncesItsCaption() {
