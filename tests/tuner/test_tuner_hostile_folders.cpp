@@ -48,6 +48,7 @@ private slots:
     void folderFieldNamingAFile();
     void fileVanishesBeforeSave();
     void unreadableFile();
+    void keymapWithLineBreak();
 };
 
 void TestTunerHostileFolders::junkOpensAndKeepsEveryByte_data() {
@@ -154,6 +155,18 @@ void TestTunerHostileFolders::unreadableFile() {
     QFile::setPermissions(w.optionsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(readBytes(w.optionsPath()), options);
     QCOMPARE(w.services.errors.size(), 1);
+}
+
+void TestTunerHostileFolders::keymapWithLineBreak() {
+    // A picked file name may hold a line break; it must not add lines of its own.
+    const QByteArray options("[Interface]\r\nCurrent_Keymap=default.kmp\r\n");
+    TunerWindow w(options);
+    w.services.openFileAnswers.push_back(w.game + "/odd\n[Game]\nGame Rasterizer=9.kmp");
+    w.clickButton("SpeedButton12");
+    w.clickButton("Button1");
+    QCOMPARE(w.services.errors.size(), 1);
+    QVERIFY(w.services.errors[0].text.startsWith("Unable to write to "));
+    QCOMPARE(readBytes(w.optionsPath()), options);
 }
 
 QTEST_MAIN(TestTunerHostileFolders)
