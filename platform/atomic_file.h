@@ -4,11 +4,14 @@
 #include <QString>
 
 // Replaces a file's content atomically: a complete new file is written beside
-// it and renamed over the old one, so a crash leaves the old or the new file,
-// never a mix. The old file's mode and user.* extended attributes are kept; a
-// symbolic link is followed and stays a link. With durable, the file and its
-// folder are synced before returning. On failure nothing is changed, no
-// temporary file is left, and false is returned.
+// it, synced, and renamed over the old one, so a crash leaves the old or the new
+// file, never a mix. The old file's mode and user.* extended attributes are kept
+// (and its owner, where the process may set it); a symbolic link is followed and
+// stays a link. A file the process may not write is not replaced. With durable,
+// the folder is synced too, so the rename itself survives a power cut. On
+// failure nothing is changed, no temporary file is left, and false is returned;
+// only a failed folder sync comes after the rename, and it leaves the new
+// content in place.
 //
 // Temporary files are named ".<name>.grv-tmp-<random>" beside the target.
 // One left behind by a process killed mid-write is inert: nothing opens it,
@@ -18,7 +21,7 @@ bool replaceFileContents(const QString& path, const QByteArray& bytes, bool dura
 
 // Copies the content of source over target the same way; an existing target
 // keeps its own mode, attributes and link. A new target gets the source's
-// mode. A missing source copies nothing.
+// mode less the umask, and no attributes. A missing source copies nothing.
 bool copyFileContents(const QString& source, const QString& target);
 
 // Makes the file (following links) and its folder durable. A file that does
@@ -27,8 +30,9 @@ bool syncFile(const QString& path);
 
 // Fault injection for tests. The steps of a write, counted in the order they
 // run: creating the temporary file, writing it, copying mode and attributes,
-// flushing it to disk, renaming it over the target, syncing the folder (the
-// last only when durable, and the two syncs of syncFile). armWriteFault(n)
+// flushing it to disk, renaming it over the target, and only when durable,
+// syncing the folder; syncFile's two steps are syncing the file, then the
+// folder. armWriteFault(n)
 // restarts the count and makes the n-th step from now fail as the system call
 // would; 0 disarms. writeStepsTaken() is the count since the last arming, so a
 // test can run an operation once disarmed to learn how many steps it has, then
