@@ -184,6 +184,11 @@ void Form2::enterModifyMode(const QString& currentAction) {
     }
     Panel1->move(0, 0);
     Panel1->raise();
+    // Covered, so out of reach of the keyboard and the screen reader too.
+    for (QWidget* covered : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(btnShift),
+                             static_cast<QWidget*>(btnCtrl), static_cast<QWidget*>(btnAlt),
+                             static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(StaticText1)})
+        covered->hide();
     mode_ = ModifyMode;
     fitModifyHeight();
 }

@@ -322,6 +322,8 @@ void TestHotkeyDialog::modifyModeShowsOnlyTheActionPanel() {
     QCOMPARE(dialog.frameGeometry().height(), 200);
     const QWidget* onTop = dialog.childAt(dialog.ListBox1->geometry().center());
     QVERIFY(onTop == dialog.Panel1 || dialog.Panel1->isAncestorOf(onTop));
+    QVERIFY(!dialog.ListBox1->isVisible());
+    QVERIFY(!dialog.btnShift->isVisible());
     QVERIFY(dialog.Panel1->geometry().bottom() < dialog.height());
 
     DialogFixture addFixture;
