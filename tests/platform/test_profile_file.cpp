@@ -519,6 +519,38 @@ private slots:
             QCOMPARE(file.ReadString("S", "k", def), QStringLiteral("old"));
     }
 
+    // A hand-edited keymap: every byte not written survives a series of edits.
+    void handEditedFileKeepsItsBytes() {
+        TestEnvironment env;
+        const QString data = qEnvironmentVariable("GRV_TEST_DATA") + "/profile/";
+        const QString path = env.root() + "/default.kmp";
+        writeBytes(path, readBytes(data + "keymap_before.kmp"));
+        ProfileFile file(path);
+        QCOMPARE(file.ReadString(QStringLiteral("caf\u00C9"), "F", def),
+                 QStringLiteral("\u201COrder\u201D \u20AC"));
+        QCOMPARE(file.ReadString("Movement", "w", def), QStringLiteral("MoveForward   ; walk"));
+        file.WriteString("movement", "W", "Sneak");
+        file.DeleteKey("Movement", "s");
+        file.WriteString("Movement", "a", "StrafeLeft");
+        file.WriteString("Magic", "m", QStringLiteral("Cast \u20AC"));
+        QCOMPARE(readBytes(path), readBytes(data + "keymap_after.kmp"));
+        QCOMPARE(file.ReadSections(),
+                 QStringList({"Movement", "Combat", QStringLiteral("Caf\u00E9"), "Magic"}));
+        QCOMPARE(file.ReadSection("Combat"), QStringList({"ctrl+a", "#ctrl+b"}));
+        QCOMPARE(file.ReadSection("Movement"), QStringList({"w", "shift+w", "a"}));
+    }
+
+    void writeThroughDanglingLinkCreatesTheTarget() {
+        TestEnvironment env;
+        const QString link = env.root() + "/link.ini";
+        QVERIFY(QFile::link("store/real.ini", link));
+        QVERIFY_THROWS_EXCEPTION(AppError, ProfileFile(link).WriteString("S", "k", "v"));
+        env.makeFolder("store");
+        ProfileFile(link).WriteString("S", "k", "v");
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readBytes(env.root() + "/store/real.ini"), QByteArray("[S]\r\nk=v\r\n"));
+    }
+
     // The rename must not get round a file the user may not write.
     void readOnlyFileIsNotReplaced() {
         if (geteuid() == 0)
