@@ -74,6 +74,8 @@ void BM_WindowShownAgainstBareWindow(benchmark::State& state) {
     LinuxServices services;
     double tunerTotal = 0;
     double bareTotal = 0;
+    double constructTotal = 0;
+    double createTotal = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         {
@@ -87,9 +89,13 @@ void BM_WindowShownAgainstBareWindow(benchmark::State& state) {
         start = std::chrono::steady_clock::now();
         {
             frmGRV window(services);
+            const auto built = std::chrono::steady_clock::now();
             window.FormCreate();
+            const auto loaded = std::chrono::steady_clock::now();
             window.show();
             benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
+            constructTotal += seconds(built - start);
+            createTotal += seconds(loaded - built);
         }
         const double tuner = seconds(std::chrono::steady_clock::now() - start);
         state.SetIterationTime(tuner);
@@ -98,6 +104,10 @@ void BM_WindowShownAgainstBareWindow(benchmark::State& state) {
     }
     state.counters["bare_ms"] =
         benchmark::Counter(bareTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["construct_ms"] =
+        benchmark::Counter(constructTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["formcreate_ms"] =
+        benchmark::Counter(createTotal * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = bareTotal > 0 ? tunerTotal / bareTotal : 0;
 }
 BENCHMARK(BM_WindowShownAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
