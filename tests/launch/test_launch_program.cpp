@@ -41,6 +41,9 @@ void TestLaunchProgram::shellRoleRestoresShellStartsGameAndEnds() {
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), qEnvironmentVariable("XDG_CONFIG_HOME"));
     environment.insert(QStringLiteral("HOME"), qEnvironmentVariable("HOME"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString runtime = env.makeFolder(QStringLiteral("runtime"));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     starter.setProcessEnvironment(environment);
     starter.start(program, {});
     QVERIFY(starter.waitForStarted(5000));

@@ -100,12 +100,14 @@ cmp -s "$icons/grvlaunch.svg" "$source/launch/icons/grvlaunch.svg" || fail "grvl
 # outside the scratch folder (an empty game folder would be "/").
 sandbox=$scratch/sandbox
 mkdir -p "$sandbox/home" "$sandbox/config/gravenmoor-tools" "$sandbox/game"
+mkdir -m 0700 "$sandbox/runtime"
 printf '[Game]\r\nGamma=1\r\n[Interface]\r\nCurrent_Keymap=default.kmp\r\n' >"$sandbox/game/options.ini"
 printf '[General]\r\nescape=ESCAPE_MENU\r\n' >"$sandbox/game/default.kmp"
 printf '\xef\xbb\xbf[Software\\Talvenor\\Gravenmoor]\r\nInstall Path=%s\r\n' "$sandbox/game" \
     >"$sandbox/config/gravenmoor-tools/registry.ini"
 for command in grvtuner grvbinder grvlaunch; do
-    env HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" QT_QPA_PLATFORM=offscreen \
+    env HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" XDG_RUNTIME_DIR="$sandbox/runtime" \
+        QT_QPA_PLATFORM=offscreen \
         "$root/usr/bin/$command" >"$scratch/$command.log" 2>&1 &
     pid=$!
     pids+=("$pid")
