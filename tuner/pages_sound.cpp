@@ -8,14 +8,15 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// A volume slider under its caption, with the marks "Off" and "Max" beside
-// it and the read-out label to its right.
+// A volume slider between its caption and its read-out label; the marks
+// "Off" and "Max" stand over the sliders' ends (see addVolumeMarks).
 RangeSlider* addVolumeRow(QGridLayout* grid, const QString& control, QLabel** readOut,
                           QWidget* parent) {
     const CatalogueEntry* entry = catalogueEntry(control);
@@ -23,14 +24,21 @@ RangeSlider* addVolumeRow(QGridLayout* grid, const QString& control, QLabel** re
     const int row = grid->rowCount();
     auto* caption = new QLabel(entry->caption, parent);
     caption->setBuddy(slider);
-    grid->addWidget(caption, row, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Off"), parent), row + 1, 0);
-    grid->addWidget(slider, row + 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Max"), parent), row + 1, 2);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(slider, row, 1);
     *readOut = new QLabel(QStringLiteral("0"), parent);
     (*readOut)->setMinimumWidth(24);
-    grid->addWidget(*readOut, row + 1, 3);
+    grid->addWidget(*readOut, row, 2);
     return slider;
+}
+
+void addVolumeMarks(QGridLayout* grid, QWidget* parent) {
+    auto* marks = new QHBoxLayout;
+    marks->setContentsMargins(0, 0, 0, 0);
+    marks->addWidget(new QLabel(QStringLiteral("Off"), parent));
+    marks->addStretch();
+    marks->addWidget(new QLabel(QStringLiteral("Max"), parent));
+    grid->addLayout(marks, 0, 1);
 }
 
 } // namespace
@@ -84,6 +92,7 @@ QWidget* frmGRV::buildSoundConfigurationTab() {
     volumes->setVerticalSpacing(0);
     volumes->setColumnStretch(1, 1);
     layout->addLayout(volumes);
+    addVolumeMarks(volumes, tab);
     tbMaster = addVolumeRow(volumes, QStringLiteral("tbMaster"), &lblMaster, tab);
     tbMusic = addVolumeRow(volumes, QStringLiteral("tbMusic"), &lblMusic, tab);
     tbSpeech = addVolumeRow(volumes, QStringLiteral("tbSpeech"), &lblSpeech, tab);
