@@ -144,7 +144,7 @@ private slots:
         const QString path = folder + "/" + target;
         const auto setUp = [&] {
             QFile::remove(path);
-            writeBytes(folder + "/source.kmp", QByteArray("[K]\r\nctrl+a=Jump\0\r\n", 20));
+            writeBytes(folder + "/source.kmp", QByteArrayLiteral("[K]\r\nctrl+a=Jump\0\r\n"));
             if (targetExists) {
                 writeBytes(path, oldContent);
                 setMode(path, 0640);
@@ -202,7 +202,7 @@ private slots:
         setMode(real, 0604);
         if (!setAttribute(real, "user.DOSATTRIB", "0x2"))
             QSKIP("no extended attributes here");
-        QVERIFY(setAttribute(real, "user.note", QByteArray("a\0b", 3)));
+        QVERIFY(setAttribute(real, "user.note", QByteArrayLiteral("a\0b")));
         QVERIFY(QFile::link("../store/real.ini", link));
 
         QCOMPARE(operation(link), Outcome::Done);
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(QFile::symLinkTarget(link), QFileInfo(real).canonicalFilePath());
         QCOMPARE(modeOf(real), mode_t(0604));
         QCOMPARE(attribute(real, "user.DOSATTRIB"), QByteArray("0x2"));
-        QCOMPARE(attribute(real, "user.note"), QByteArray("a\0b", 3));
+        QCOMPARE(attribute(real, "user.note"), QByteArrayLiteral("a\0b"));
         QCOMPARE(folderEntries(env.root() + "/store"), QStringList{"real.ini"});
     }
 
@@ -229,7 +229,7 @@ private slots:
         TestEnvironment env;
         const QString source = env.root() + "/source.kmp";
         const QString target = env.root() + "/target.kmp";
-        const QByteArray bytes("\xFF\xFE\0binary\r\n\0", 12);
+        const QByteArray bytes = QByteArrayLiteral("\xFF\xFE\0binary\r\n\0");
         if (sourceExists) {
             writeBytes(source, bytes);
             setMode(source, 0755);

@@ -404,9 +404,9 @@ private slots:
         QTest::newRow("binary junk") << junk << "Grv"
                                      << "k" << junk + "[Grv]\nk=v\n";
 
-        const QByteArray nul("[S]\r\na=\0\0x\r\n\0[T]\r\nb=1\r\n", 26);
+        const QByteArray nul = QByteArrayLiteral("[S]\r\na=\0\0x\r\n\0[T]\r\nb=1\r\n");
         QByteArray nulAfter = nul;
-        nulAfter.replace(QByteArray("a=\0\0x", 5), "a=v");
+        nulAfter.replace(QByteArrayLiteral("a=\0\0x"), "a=v");
         QTest::newRow("nul bytes") << nul << "S"
                                    << "a" << nulAfter;
 
