@@ -2,10 +2,12 @@
 # Runs the libFuzzer target for profile files for the given number of seconds
 # (default 600), starting from the seed corpus in tests/data/corpus.
 #   scripts/fuzz.sh [seconds] [extra libFuzzer flags...]
-# Builds with clang in build-fuzz. Seeds above 16 KiB are cut to that length
-# here (the corpus replay test runs them whole). New inputs found go to build-fuzz/corpus (the
-# seeds are never touched); a crash is saved as build-fuzz/crash-*, to be
-# replayed with build-fuzz/tests/fuzz/profile_fuzzer <file>.
+# Builds with clang in build-fuzz. It stops at the first finding; add
+# -fork=2 -ignore_crashes=1 to go on past findings and collect them all.
+# Seeds above 16 KiB are cut to that length here (the corpus replay test runs
+# them whole). New inputs found go to build-fuzz/corpus (the seeds are never
+# touched); a finding is saved as build-fuzz/crash-*, replayed with
+#   build-fuzz/tests/fuzz/profile_fuzzer build-fuzz/crash-...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}

@@ -168,7 +168,9 @@ void CrashConsistencyTest::readerNeverSeesPartialFile() {
     qint64 lastProfile = 0;
     QSet<qint64> seen;
     int rounds = 0;
-    for (; rounds < 2000 && clock.elapsed() < 10000; ++rounds) {
+    // Two thousand reads, longer if the writer was slow to move on, never
+    // more than ten seconds.
+    for (; (rounds < 2000 || seen.size() < 20) && clock.elapsed() < 10000; ++rounds) {
         const QByteArray bytes = readBytes(path);
         const std::optional<qint64> raw = stateOf(bytes);
         QVERIFY2(raw, qPrintable(QStringLiteral("read %1: a partial file of %2 bytes")
@@ -186,8 +188,8 @@ void CrashConsistencyTest::readerNeverSeesPartialFile() {
                                         .arg(value.size())));
         QVERIFY2(*parsed >= lastRaw, "ProfileFile missed a change made by another process");
         lastProfile = *parsed;
-        QVERIFY(profile.ReadString(QStringLiteral("Game"), QStringLiteral("Name"), QString()) ==
-                QStringLiteral("Caf\u00e9"));
+        QCOMPARE(profile.ReadString(QStringLiteral("Game"), QStringLiteral("Name"), QString()),
+                 QStringLiteral("Caf\u00e9"));
     }
     writer.kill();
     writer.waitForFinished(5000);
