@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "system_tuning.h"
 #include "tuner_icons.h"
+#include "widgets/button_tabs.h"
 #include "widgets/range_slider.h"
 #include "widgets/rich_list_box.h"
 #include "windows_services.h"
@@ -64,6 +65,8 @@ frmGRV::frmGRV(WindowsServices& services, QWidget* parent)
     Notebook1->addWidget(buildKeyboardPage());
     Notebook1->addWidget(buildMiscPage());
     buildBottomBar();
+    putTabButtonsFirst(videoTabs_);
+    putTabButtonsFirst(soundTabs_);
     connectHandlers();
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -114,6 +117,24 @@ void frmGRV::buildBottomBar() {
     row->addWidget(Button2);
     row->addStretch();
     row->addWidget(SpeedButton7);
+}
+
+// The tab buttons are made after their pages, so the focus chain would reach
+// them only after every control of every tab; a keyboard user meets them first.
+void frmGRV::putTabButtonsFirst(ButtonTabs* tabs) {
+    // Qt places a widget after the whole focus group of the one it follows,
+    // so the buttons must follow the last Tab stop before the tabs, never a
+    // container of them.
+    QWidget* before = lstOptions;
+    for (QWidget* w = lstOptions->nextInFocusChain(); w != tabs && !tabs->isAncestorOf(w);
+         w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->isAncestorOf(tabs))
+            before = w;
+    }
+    for (int i = 0; i < tabs->count(); ++i) {
+        QWidget::setTabOrder(before, tabs->tabButton(i));
+        before = tabs->tabButton(i);
+    }
 }
 
 void frmGRV::connectHandlers() {

@@ -58,6 +58,7 @@ private:
     QWidget* buildSoundConfigurationTab();
     QWidget* buildKeyboardPage();
     QWidget* buildMiscPage();
+    void putTabButtonsFirst(ButtonTabs* tabs);
     void connectHandlers();
     template <typename Handler> auto guard(Handler handler);
 

@@ -35,6 +35,8 @@ frmSavePreset::frmSavePreset(QWidget* parent)
 
     auto* notesCaption = new QLabel(QStringLiteral("Author / notes : "), this);
     auto* notes = new QPlainTextEdit(this);
+    // Tab moves on: the keyboard must not be trapped in a memo.
+    notes->setTabChangesFocus(true);
     notes->setAccessibleName(QStringLiteral("Author / notes :"));
     notesCaption->setBuddy(notes);
     layout->addWidget(notesCaption);

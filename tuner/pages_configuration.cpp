@@ -82,6 +82,8 @@ QWidget* frmGRV::buildConfigurationPage() {
     auto* licence = new QPlainTextEdit(QString::fromLatin1(licenceText), page);
     licence->setObjectName(QStringLiteral("memLicence"));
     licence->setReadOnly(true);
+    // Tab moves on: the keyboard must not be trapped in a memo.
+    licence->setTabChangesFocus(true);
     licence->setAccessibleName(QStringLiteral("Licence"));
     licence->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(licence, 1);

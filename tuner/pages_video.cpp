@@ -44,6 +44,8 @@ QWidget* frmGRV::buildVideoGeneralTab() {
     presets->addWidget(cmbPresets, 0, 0);
     auto* memo = new QPlainTextEdit(tab);
     memo->setObjectName(QStringLiteral("memPreset"));
+    // Tab moves on: the keyboard must not be trapped in a memo.
+    memo->setTabChangesFocus(true);
     memo->setAccessibleName(QStringLiteral("Preset notes"));
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setBackgroundRole(QPalette::Button);

@@ -236,6 +236,30 @@ void TestTunerWindow::keyboardReachesThePageControls() {
                              "Button1", "Button2", "SpeedButton7"})
         QVERIFY2(reached.contains(QString::fromLatin1(name)), name);
 
+    // The video page by arrow keys, then its first tab's controls by Tab.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(w.find<QStackedWidget>("Notebook1")->currentIndex(), 2);
+    reached.clear();
+    QList<QWidget*> order;
+    for (int i = 0; i < 25; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QWidget* focus = QApplication::focusWidget()) {
+            reached << focus->objectName();
+            order << focus;
+        }
+    }
+    // The tab buttons come first, then the shown tab's controls.
+    auto* tabs = w.find<ButtonTabs>("tabsVideo");
+    for (int t = 0; t < tabs->count(); ++t)
+        QCOMPARE(order.value(t), tabs->tabButton(t));
+    for (const char* name : {"cmbRasterizer", "cmbResolution", "cmbDepth", "cmbMipMapping",
+                             "memPreset", "chkCompressed", "chkHiresSky", "Button1"})
+        QVERIFY2(reached.contains(QString::fromLatin1(name)), qPrintable(reached.join(',')));
+    QVERIFY(reached.indexOf("cmbRasterizer") < reached.indexOf("Button1"));
+    QVERIFY(!reached.contains("txtPath"));
+
     // A link label works from the keyboard too.
     auto* web = w.find<LinkLabel>("Label22");
     web->setFocus();
