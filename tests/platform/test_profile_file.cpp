@@ -478,6 +478,9 @@ private slots:
         QTest::newRow("target is a folder") << "folder"
                                             << "k"
                                             << "v";
+        QTest::newRow("link that loops") << "loop.ini"
+                                         << "k"
+                                         << "v";
         QTest::newRow("value with line feed") << "f.ini"
                                               << "k"
                                               << "1\n[Evil]\nx=1";
@@ -501,6 +504,7 @@ private slots:
         writeBytes(root + "/plain.txt", "not a folder");
         writeBytes(root + "/f.ini", old);
         QVERIFY(QDir(root).mkdir("folder"));
+        QVERIFY(QFile::link("loop.ini", root + "/loop.ini"));
         const QStringList entries = folderEntries(root);
 
         const QString path = root + "/" + target;
