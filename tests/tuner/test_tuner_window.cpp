@@ -7,6 +7,7 @@
 #include "tuner_icons.h"
 #include "tuner_window.h"
 #include "widgets/button_tabs.h"
+#include "widgets/number_field.h"
 #include "widgets/range_slider.h"
 #include "widgets/rich_list_box.h"
 
@@ -48,6 +49,7 @@ private slots:
     void rasterizerRuleAtLoad_data();
     void rasterizerRuleAtLoad();
     void volumeReadOuts();
+    void numberFieldsStepAndSave();
     void warningWithoutOptionsFile();
     void noRegistryValueShowsRootFolder();
     void pickersFillTheFields();
@@ -357,6 +359,31 @@ void TestTunerWindow::volumeReadOuts() {
     QTest::keyClick(musicSlider, Qt::Key_Right);
     QCOMPARE(music->text(), QStringLiteral("79"));
     QCOMPARE(master->text(), QStringLiteral("0"));
+}
+
+void TestTunerWindow::numberFieldsStepAndSave() {
+    TunerWindow w(demoOptions());
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 2);
+    auto* tabs = w.find<ButtonTabs>("tabsVideo");
+    QTest::mouseClick(tabs->tabButton(1), Qt::LeftButton);
+    auto* middle = w.find<NumberField>("speMiddle");
+    middle->setFocus();
+    QTest::keyClick(middle, Qt::Key_Up);
+    QCOMPARE(middle->text(), QStringLiteral("2550"));
+    QTest::mouseClick(tabs->tabButton(3), Qt::LeftButton);
+    auto* meshCache = w.find<NumberField>("speMeshCache");
+    meshCache->setFocus();
+    QTest::keyClick(meshCache, Qt::Key_Down);
+    QCOMPARE(meshCache->text(), QStringLiteral("3072"));
+    auto* meshes = w.find<NumberField>("speMaxMeshes");
+    meshes->setFocus();
+    meshes->selectAll();
+    QTest::keyClicks(meshes, "7x");
+    w.clickButton("Button1");
+    const QByteArray saved = readBytes(w.optionsPath());
+    QVERIFY(saved.contains("\r\nMiddleClippingPlaneDistance=2550\r\n"));
+    QVERIFY(saved.contains("\r\nMeshCacheMemorySize=3072\r\n"));
+    QVERIFY(saved.contains("\r\nMaxInstancesPerFrame=0\r\n"));
 }
 
 void TestTunerWindow::warningWithoutOptionsFile() {
