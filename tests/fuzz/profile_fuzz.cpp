@@ -253,7 +253,8 @@ public:
         }
         const ProfileLines a = ProfileLines::split(before, encoding_ == ProfileEncoding::Utf8);
         const ProfileLines b = ProfileLines::split(after, encoding_ == ProfileEncoding::Utf8);
-        check(a.mark == b.mark, "delete changed the byte-order mark");
+        check(a.mark == b.mark && a.tail == b.tail,
+              "delete changed the mark or the lone last byte");
         check(a.lines.size() == b.lines.size() + 1, "delete removed other than one line", key);
         qsizetype removed = 0;
         while (removed < b.lines.size() && a.lines[removed] == b.lines[removed])
@@ -291,7 +292,8 @@ private:
         const ProfileLines a = ProfileLines::split(before, encoding_ == ProfileEncoding::Utf8);
         const ProfileLines b = ProfileLines::split(after, encoding_ == ProfileEncoding::Utf8);
         if (!before.isEmpty())
-            check(a.mark == b.mark, "a write changed the byte-order mark");
+            check(a.mark == b.mark && a.tail == b.tail,
+                  "a write changed the mark or the lone last byte");
         QList<QByteArray> old = a.lines;
         QList<QByteArray> now = b.lines;
         qsizetype prefix = 0;

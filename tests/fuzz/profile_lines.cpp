@@ -52,29 +52,31 @@ ProfileLines ProfileLines::split(const QByteArray& bytes, bool unmarkedUtf8) {
     }
     const int width = unitWidth(result.kind);
     qsizetype start = result.mark.size();
+    qsizetype end = bytes.size();
+    if ((end - start) % width != 0) {
+        result.tail = bytes.right(1);
+        --end;
+    }
     qsizetype i = start;
-    while (i < bytes.size()) {
+    while (i < end) {
         const int unit = unitAt(bytes, i, width);
         if (unit == '\n' || unit == '\r') {
-            qsizetype end = i + width;
-            if (unit == '\r' && end < bytes.size() && unitAt(bytes, end, width) == '\n')
-                end += width;
-            result.lines.append(bytes.mid(start, end - start));
-            start = i = end;
+            qsizetype lineEnd = i + width;
+            if (unit == '\r' && lineEnd < end && unitAt(bytes, lineEnd, width) == '\n')
+                lineEnd += width;
+            result.lines.append(bytes.mid(start, lineEnd - start));
+            start = i = lineEnd;
         } else {
             i += width;
         }
     }
-    if (start < bytes.size())
-        result.lines.append(bytes.mid(start));
+    if (start < end)
+        result.lines.append(bytes.mid(start, end - start));
     return result;
 }
 
 QByteArray ProfileLines::ending(const QByteArray& line) const {
     const int width = unitWidth(kind);
-    // A UTF-16 line of odd length ends in a lone byte, never in a line end.
-    if (line.size() % width != 0)
-        return QByteArray();
     qsizetype end = line.size();
     qsizetype start = end;
     while (start - width >= 0 && (line.size() - start) < 2 * width) {

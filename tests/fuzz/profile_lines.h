@@ -14,6 +14,9 @@ struct ProfileLines {
 
     Kind kind = Kind::Bytes;
     QByteArray mark;
+    // The lone byte a UTF-16 file of odd length ends in: no code unit, so it
+    // belongs to no line and must stay the file's last byte.
+    QByteArray tail;
     // Each line with its own line end (none on a last line without one).
     QList<QByteArray> lines;
 
