@@ -1,0 +1,169 @@
+// The real dialogs of LinuxServices, each answered by the test as soon as it
+// is shown, so nothing waits for a person.
+#include "linux_services.h"
+#include "test_environment.h"
+
+#include <functional>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Hands the next modal dialog to answer() once it is on screen.
+void whenModalShown(std::function<void(QWidget*)> answer) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            QPointer<QWidget> dialog = modal;
+            answer(modal);
+            // A failed check inside answer() must not leave the dialog waiting.
+            if (dialog && dialog->isVisible())
+                dialog->close();
+        }
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+class TestServicesDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("GRVTest")); }
+
+    void confirm_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("press"); // a QMessageBox::StandardButton, 0 for Escape
+        QTest::addColumn<int>("answer");
+        const int okCancel = int(ConfirmButtons::OkCancel);
+        const int yesNo = int(ConfirmButtons::YesNo);
+        QTest::newRow("ok") << okCancel << int(QMessageBox::Ok) << int(Answer::Ok);
+        QTest::newRow("cancel") << okCancel << int(QMessageBox::Cancel) << int(Answer::Cancel);
+        QTest::newRow("escape on ok/cancel") << okCancel << 0 << int(Answer::Cancel);
+        QTest::newRow("yes") << yesNo << int(QMessageBox::Yes) << int(Answer::Yes);
+        QTest::newRow("no") << yesNo << int(QMessageBox::No) << int(Answer::No);
+        QTest::newRow("escape on yes/no") << yesNo << 0 << int(Answer::No);
+    }
+
+    void confirm() {
+        QFETCH(int, buttons);
+        QFETCH(int, press);
+        QFETCH(int, answer);
+        LinuxServices services;
+        QMessageBox::StandardButtons shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title;
+        whenModalShown([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            shown = box->standardButtons();
+            icon = box->icon();
+            title = box->windowTitle();
+            if (press == 0)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(QMessageBox::StandardButton(press))->click();
+        });
+        QCOMPARE(int(services.confirm(nullptr, QStringLiteral("Delete this binding ?"),
+                                      ConfirmButtons(buttons))),
+                 answer);
+        QCOMPARE(icon, QMessageBox::Question);
+        QCOMPARE(title, QStringLiteral("GRVTest"));
+        QCOMPARE(shown, buttons == int(ConfirmButtons::YesNo)
+                            ? QMessageBox::Yes | QMessageBox::No
+                            : QMessageBox::Ok | QMessageBox::Cancel);
+    }
+
+    void messageAndErrorBoxes() {
+        LinuxServices services;
+        QList<QMessageBox::Icon> icons;
+        QStringList titles;
+        QStringList texts;
+        const auto record = [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+            icons << box->icon();
+            titles << box->windowTitle();
+            texts << box->text();
+            box->button(QMessageBox::Ok)->click();
+        };
+        whenModalShown(record);
+        services.showMessage(nullptr, QStringLiteral("Keymap saved"));
+        whenModalShown(record);
+        services.showError(QStringLiteral("GRVBinder"), QStringLiteral("Unable to write to /x."));
+        QCOMPARE(icons,
+                 (QList<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Critical}));
+        QCOMPARE(titles, (QStringList{"GRVTest", "GRVBinder"}));
+        QCOMPARE(texts, (QStringList{"Keymap saved", "Unable to write to /x."}));
+    }
+
+    void folderPickerStartsOnTheDesktop() {
+        TestEnvironment env;
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        QVERIFY(desktop.startsWith(env.root()));
+        const QString chosen = env.makeFolder(QStringLiteral("home/Desktop/Games"));
+        LinuxServices services;
+        QString caption;
+        QString startFolder;
+        bool foldersOnly = false;
+        whenModalShown([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            caption = dialog->windowTitle();
+            startFolder = dialog->directory().absolutePath();
+            foldersOnly = dialog->fileMode() == QFileDialog::Directory &&
+                          dialog->testOption(QFileDialog::ShowDirsOnly);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("Games"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QCOMPARE(services.selectDirectory(nullptr, QStringLiteral("Select the game folder")),
+                 std::optional<QString>(chosen));
+        QCOMPARE(caption, QStringLiteral("Select the game folder"));
+        QCOMPARE(startFolder, desktop);
+        QVERIFY(foldersOnly);
+
+        whenModalShown([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        QCOMPARE(services.selectDirectory(nullptr, QStringLiteral("Again")),
+                 std::optional<QString>());
+    }
+
+    void fileOpenDialogUsesQtFilters() {
+        TestEnvironment env;
+        const QString folder = env.makeFolder(QStringLiteral("game"));
+        writeBytes(folder + "/default.kmp", "[Movement]\n");
+        LinuxServices services;
+        QStringList filters;
+        QString startFolder;
+        whenModalShown([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            filters = dialog->nameFilters();
+            startFolder = dialog->directory().absolutePath();
+            // Typed as a user would; selectFile() races with the folder's loading.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("default.kmp"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QCOMPARE(services.openFile(nullptr, QStringLiteral("Keymaps|*.kmp|All files|*.*"), folder),
+                 std::optional<QString>(folder + "/default.kmp"));
+        QCOMPARE(filters, (QStringList{"Keymaps (*.kmp)", "All files (*)"}));
+        QCOMPARE(startFolder, folder);
+    }
+};
+
+QTEST_MAIN(TestServicesDialogs)
+#include "test_services_dialogs.moc"
