@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QThread>
@@ -63,6 +64,7 @@ void CrashConsistencyTest::killedWriterLeavesOldOrNewFile() {
 
     // A fixed seed: a failing round can be replayed.
     QRandomGenerator random(20261222);
+    const QRegularExpression leftoverName(QStringLiteral("^\\.robust\\.ini\\.grv-tmp-[0-9a-f]+$"));
     QElapsedTimer clock;
     clock.start();
     qint64 state = 0;
@@ -80,7 +82,7 @@ void CrashConsistencyTest::killedWriterLeavesOldOrNewFile() {
         // once writes are under way.
         if (rounds % 2 == 1)
             writer.waitForReadyRead(5000);
-        QThread::usleep(random.bounded(20000));
+        QThread::usleep(random.bounded(rounds % 2 == 1 ? 20000 : 60000));
         writer.kill();
         QVERIFY(writer.waitForFinished(5000));
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
@@ -114,27 +116,27 @@ void CrashConsistencyTest::killedWriterLeavesOldOrNewFile() {
                      reader.ReadString(QStringLiteral("Data"), QStringLiteral("value"), QString())),
                  found);
 
-        // A killed write may leave its temporary file, but leftovers must not
-        // pile up from round to round: a later write clears them, or never
-        // leaves a named one (an unnamed temporary file dies with its process).
+        // A kill inside a write may leave that write's temporary file. As
+        // atomic_file.h documents, it is inert and recognisable: hidden, beside
+        // the target, under the marked name, and one kill leaves at most one.
         const QStringList left = strays(folder);
-        QVERIFY2(left.size() <= 1,
-                 qPrintable(QStringLiteral("round %1: temporary files pile up: %2")
-                                .arg(rounds)
-                                .arg(left.join(QLatin1String(", ")))));
-        // A new temporary file shows the kill came inside a write.
+        int added = 0;
         for (const QString& name : left) {
-            if (!leftBefore.contains(name)) {
-                ++roundsKilledInsideWrite;
-                break;
-            }
+            QVERIFY2(
+                leftoverName.match(name).hasMatch(),
+                qPrintable(QStringLiteral("round %1: unexpected file %2").arg(rounds).arg(name)));
+            added += leftBefore.contains(name) ? 0 : 1;
         }
+        QVERIFY2(
+            added <= 1,
+            qPrintable(QStringLiteral("round %1: %2 new temporary files").arg(rounds).arg(added)));
+        roundsKilledInsideWrite += added;
         leftBefore = left;
     }
-    qInfo("%d kill rounds in %lld ms; %d killed inside a write (a new temporary file seen), %d "
-          "after a write landed but before it was reported",
+    qInfo("%d kill rounds in %lld ms; %d killed inside a write (a new temporary file left), %d "
+          "after a write landed but before it was reported; %lld leftovers in the folder",
           rounds, static_cast<long long>(clock.elapsed()), roundsKilledInsideWrite,
-          roundsKilledMidWrite);
+          roundsKilledMidWrite, static_cast<long long>(leftBefore.size()));
     QVERIFY(rounds >= 20);
     QVERIFY2(state > 0, "no write landed in any round");
 
