@@ -268,6 +268,16 @@ public:
             removed = last;
             othersKept = true;
         }
+        // A line ending in a lone CR before the removed one gains an LF when
+        // an empty LF line follows, so the two do not merge into one CRLF line.
+        const QByteArray lf = a.unitOf('\n');
+        if (!othersKept && removed + 2 < a.lines.size() &&
+            a.ending(a.lines[removed]) == a.unitOf('\r') &&
+            b.lines[removed] == a.lines[removed] + lf && a.lines[removed + 2] == lf &&
+            a.lines.mid(removed + 2) == b.lines.mid(removed + 1)) {
+            ++removed;
+            othersKept = true;
+        }
         check(othersKept, "delete changed another line", key);
         check(a.keyOf(a.lines[removed]).compare(key, Qt::CaseInsensitive) == 0,
               "delete removed another key's line", a.text(a.lines[removed]));

@@ -126,3 +126,10 @@ QByteArray ProfileLines::upToEquals(const QByteArray& line) const {
     }
     return QByteArray();
 }
+
+QByteArray ProfileLines::unitOf(char c) const {
+    QByteArray unit(1, c);
+    if (kind == Kind::Utf16)
+        unit += '\0';
+    return unit;
+}

@@ -31,6 +31,8 @@ struct ProfileLines {
     // The key a line holds: its text before the first "=", without the
     // blanks around it ("" when it has no "=").
     QString keyOf(const QByteArray& line) const;
+    // An ASCII character as the file encodes it.
+    QByteArray unitOf(char c) const;
     // The bytes of a line up to and including its first "=" ("" when none).
     QByteArray upToEquals(const QByteArray& line) const;
 };
