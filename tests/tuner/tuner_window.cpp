@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QSet>
 
 TunerWindow::TunerWindow(const QByteArray& options, bool show) {
     game = env.makeFolder(QStringLiteral("Gravenmoor"));
@@ -61,6 +62,22 @@ bool isCatalogueHeader(const QByteArray& line) {
 
 } // namespace
 
+// "section\nkey" in lower case for every key a save writes.
+const QSet<QString>& writtenKeys() {
+    static const QSet<QString> keys = [] {
+        QSet<QString> all;
+        for (const CatalogueEntry& e : optionsCatalogue()) {
+            if (!e.saved)
+                continue;
+            all.insert(e.writeSection.toLower() + u'\n' + e.writeKey.toLower());
+            if (!e.key2.isEmpty())
+                all.insert(e.writeSection.toLower() + u'\n' + e.key2.toLower());
+        }
+        return all;
+    }();
+    return keys;
+}
+
 QList<QByteArray> linesNotWrittenByCatalogue(const QByteArray& bytes) {
     QList<QByteArray> kept;
     QString section;
@@ -69,21 +86,15 @@ QList<QByteArray> linesNotWrittenByCatalogue(const QByteArray& bytes) {
     for (const QByteArray& line : unified.split('\n')) {
         const QByteArray trimmed = line.trimmed();
         if (trimmed.startsWith('[')) {
-            section = sectionOf(trimmed);
+            section = sectionOf(trimmed).toLower();
             kept.append(line);
             continue;
         }
         const qsizetype eq = trimmed.indexOf('=');
-        const QString key = QString::fromLatin1(trimmed.left(eq < 0 ? 0 : eq)).trimmed();
-        bool written = false;
-        for (const CatalogueEntry& e : optionsCatalogue()) {
-            if (!e.saved || e.writeSection.compare(section, Qt::CaseInsensitive) != 0)
-                continue;
-            if (!trimmed.startsWith(';') && eq > 0 &&
-                (e.writeKey.compare(key, Qt::CaseInsensitive) == 0 ||
-                 (!e.key2.isEmpty() && e.key2.compare(key, Qt::CaseInsensitive) == 0)))
-                written = true;
-        }
+        const bool written =
+            eq > 0 && !trimmed.startsWith(';') &&
+            writtenKeys().contains(section + u'\n' +
+                                   QString::fromLatin1(trimmed.left(eq)).trimmed().toLower());
         if (!written)
             kept.append(line);
     }
