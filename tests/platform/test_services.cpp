@@ -24,8 +24,7 @@ QByteArray rawDosAttrib(const QString& path) {
     return n < 0 ? QByteArray() : QByteArray(buffer, n);
 }
 
-unsigned modeOf(const QString& path)
-{
+unsigned modeOf(const QString& path) {
     struct stat info {};
     return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : ~0u;
 }
