@@ -49,6 +49,7 @@ private slots:
     void fileVanishesBeforeSave();
     void unreadableFile();
     void keymapWithLineBreak();
+    void optionsLinkedElsewhere();
 };
 
 void TestTunerHostileFolders::junkOpensAndKeepsEveryByte_data() {
@@ -167,6 +168,23 @@ void TestTunerHostileFolders::keymapWithLineBreak() {
     QCOMPARE(w.services.errors.size(), 1);
     QVERIFY(w.services.errors[0].text.startsWith("Unable to write to "));
     QCOMPARE(readBytes(w.optionsPath()), options);
+}
+
+void TestTunerHostileFolders::optionsLinkedElsewhere() {
+    // A player who keeps options.ini elsewhere and links it into the game folder.
+    TunerWindow w(QByteArray{}, false);
+    const QString real = w.env.makeFolder("dotfiles") + "/gravenmoor-options.ini";
+    writeBytes(real, "[Sound]\r\nMusicVolume=40\r\n");
+    QVERIFY(QFile::link(real, w.optionsPath()));
+    w.form = std::make_unique<frmGRV>(w.services);
+    runGuarded(w.services, [&w] { w.form->FormCreate(); });
+    w.form->show();
+    QCOMPARE(w.find<QLabel>("lblMusic")->text(), QStringLiteral("40"));
+    w.clickButton("Button1");
+    QVERIFY(w.services.errors.isEmpty());
+    QCOMPARE(QFileInfo(w.optionsPath()).symLinkTarget(), real);
+    QVERIFY(readBytes(real).startsWith("[Sound]\r\nMusicVolume=40\r\n"));
+    QVERIFY(readBytes(real).contains("[Game]\r\nGame Rasterizer=2\r\n"));
 }
 
 QTEST_MAIN(TestTunerHostileFolders)
