@@ -246,7 +246,10 @@ private slots:
         QVERIFY(!services.endRequested());
         services.terminate(); // as during window creation, before exec()
         QVERIFY(services.endRequested());
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QTimer safety; // ends with the test, so it cannot end a later loop
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        safety.start(5000);
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 
