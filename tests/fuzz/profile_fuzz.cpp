@@ -320,6 +320,7 @@ private:
             a.ending(removed[0]).isEmpty() && b.body(added[0]) == removed[0]) {
             removed.clear();
             added.removeFirst();
+            ++prefix;
         }
         // A key line added as the file's last line may go without a line end,
         // as the last line had none.
@@ -342,6 +343,9 @@ private:
         if (added.size() == 1) {
             check(isKeyLine(added[0], suffix == 0), "an added line is not key=value",
                   b.text(added[0]));
+            check(sectionOf(b, prefix).compare(section, Qt::CaseInsensitive) == 0 &&
+                      firstHeader(b, section) == headerAbove(b, prefix),
+                  "a key was added outside the first section of its name", section);
             return;
         }
         check(added.size() == 2 && suffix == 0, "a write added other than one key or section",
@@ -351,6 +355,41 @@ private:
               "a new section's header is not [name]", b.text(added[0]));
         check(isKeyLine(added[1], false), "a new section's line is not key=value",
               b.text(added[1]));
+    }
+
+    // The section a line belongs to: the name in the nearest header above it.
+    static qsizetype headerAbove(const ProfileLines& f, qsizetype line) {
+        while (--line >= 0 && headerName(f, f.lines[line]).isNull()) {
+        }
+        return line;
+    }
+    static QString sectionOf(const ProfileLines& f, qsizetype line) {
+        const qsizetype header = headerAbove(f, line);
+        return header < 0 ? QString() : headerName(f, f.lines[header]);
+    }
+    static qsizetype firstHeader(const ProfileLines& f, const QString& section) {
+        for (qsizetype i = 0; i < f.lines.size(); ++i) {
+            if (headerName(f, f.lines[i]).compare(section, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    }
+    // A header's name: after "[" up to the first "]" (or the line's end),
+    // without blanks around it; null for a line that is no header.
+    static QString headerName(const ProfileLines& f, const QByteArray& line) {
+        const QString t = f.text(line);
+        qsizetype i = 0;
+        while (i < t.size() && isBlank(t[i]))
+            ++i;
+        if (i >= t.size() || t[i] != QLatin1Char('['))
+            return QString();
+        const qsizetype close = t.indexOf(QLatin1Char(']'), i + 1);
+        QString name = t.mid(i + 1, close < 0 ? -1 : close - i - 1);
+        while (!name.isEmpty() && isBlank(name.front()))
+            name.remove(0, 1);
+        while (!name.isEmpty() && isBlank(name.back()))
+            name.chop(1);
+        return name.isNull() ? QStringLiteral("") : name;
     }
 
     QString path_;
@@ -380,11 +419,13 @@ void runProgram(Session& s, OpReader& in) {
         case 2:
             s.writeString(section, key, makeValue(in));
             break;
-        case 3:
-            s.writeInteger(section, key,
-                           static_cast<int>(in.next() | in.next() << 8 | in.next() << 16 |
-                                            static_cast<uint32_t>(in.next()) << 24));
+        case 3: {
+            uint32_t value = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                value |= static_cast<uint32_t>(in.next()) << shift;
+            s.writeInteger(section, key, static_cast<int>(value));
             break;
+        }
         case 4:
             s.deleteKey(section, key);
             break;
