@@ -8,12 +8,16 @@ QString folderJoin(const QString& folder, const QString& name) {
     return folder + QLatin1Char('/') + name;
 }
 
-QString settingsRoot() {
+QString configHome() {
     // An empty XDG_CONFIG_HOME counts as unset, as the desktop's own tools do.
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (config.isEmpty())
-        config = folderJoin(QDir::homePath(), QStringLiteral(".config"));
-    return folderJoin(config, QStringLiteral("gravenmoor-tools"));
+        return folderJoin(QDir::homePath(), QStringLiteral(".config"));
+    return config;
+}
+
+QString settingsRoot() {
+    return folderJoin(configHome(), QStringLiteral("gravenmoor-tools"));
 }
 
 QString registryFilePath() {

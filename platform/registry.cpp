@@ -1,7 +1,6 @@
 #include "registry.h"
 
 #include "app_error.h"
-#include "atomic_file.h"
 #include "paths.h"
 #include "profile_file.h"
 
@@ -15,19 +14,13 @@ const QString startupKey =
 
 // The desktop's own list of programs started at login.
 QString autostartFolder() {
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty())
-        config = folderJoin(QDir::homePath(), QStringLiteral(".config"));
-    return folderJoin(config, QStringLiteral("autostart"));
+    return folderJoin(configHome(), QStringLiteral("autostart"));
 }
 
-// A new registry.ini starts with a UTF-8 mark: it holds Linux paths, and the
-// mark keeps any reader from taking it for the Windows code page.
+// A write needs the settings root; ProfileFile starts a new file with the
+// UTF-8 mark that registry.ini carries, since it holds Linux paths.
 void prepareRegistryFile(const QString& path) {
-    if (QFileInfo::exists(path))
-        return;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
-        !replaceFileContents(path, QByteArrayLiteral("\xEF\xBB\xBF")))
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw AppError::unableToWrite(path);
 }
 

@@ -57,7 +57,7 @@ private slots:
         writeRegistryValue(QStringLiteral("\\Software\\Talvenor\\Gravenmoor"),
                            QStringLiteral("Install Path"), QStringLiteral("/g"));
         const QByteArray bytes = readBytes(registryFilePath());
-        QVERIFY2(bytes.startsWith("\xEF\xBB\xBF[Software\\Talvenor\\Gravenmoor]"), bytes);
+        QVERIFY2(bytes.startsWith("\xEF\xBB\xBF[Software\\Talvenor\\Gravenmoor]"), bytes.toHex());
         QVERIFY2(bytes.contains("Install Path=/g"), bytes);
         QCOMPARE(bytes.count("[Software"), 1);
     }
