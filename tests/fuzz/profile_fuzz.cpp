@@ -369,7 +369,8 @@ private:
     }
     static qsizetype firstHeader(const ProfileLines& f, const QString& section) {
         for (qsizetype i = 0; i < f.lines.size(); ++i) {
-            if (headerName(f, f.lines[i]).compare(section, Qt::CaseInsensitive) == 0)
+            const QString name = headerName(f, f.lines[i]);
+            if (!name.isNull() && name.compare(section, Qt::CaseInsensitive) == 0)
                 return i;
         }
         return -1;

@@ -1,5 +1,7 @@
 #include "profile_lines.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 int unitWidth(ProfileLines::Kind kind) {
@@ -94,11 +96,17 @@ QByteArray ProfileLines::body(const QByteArray& line) const {
 
 QString ProfileLines::text(const QByteArray& line) const {
     const QByteArray b = body(line);
+    // A mark at the start of a line is a character there, not a mark.
     switch (kind) {
-    case Kind::Utf16:
-        return QString::fromUtf16(reinterpret_cast<const char16_t*>(b.constData()), b.size() / 2);
-    case Kind::Utf8:
-        return QString::fromUtf8(b);
+    case Kind::Utf16: {
+        QStringDecoder decoder(QStringConverter::Utf16LE,
+                               QStringConverter::Flag::ConvertInitialBom);
+        return decoder.decode(b);
+    }
+    case Kind::Utf8: {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return decoder.decode(b);
+    }
     case Kind::Bytes:
         break;
     }
