@@ -9,14 +9,11 @@ class AppError : public std::runtime_error {
 public:
     explicit AppError(const QString& message)
         : std::runtime_error(message.toStdString())
-        , message_(message)
-    {
-    }
+        , message_(message) {}
 
     const QString& message() const { return message_; }
 
-    static AppError unableToWrite(const QString& path)
-    {
+    static AppError unableToWrite(const QString& path) {
         return AppError(QStringLiteral("Unable to write to %1").arg(path));
     }
 

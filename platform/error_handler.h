@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <functional>
+#include <QString>
 
 class WindowsServices;
 
@@ -15,7 +15,8 @@ void runGuarded(WindowsServices& services, const std::function<void()>& handler)
 
 // Wraps a handler for connect(): connect(button, &QPushButton::clicked, this,
 // guarded(services, [this] { Button1Click(); }));
-template <typename Handler> auto guarded(WindowsServices& services, Handler handler)
-{
-    return [&services, handler]() { runGuarded(services, handler); };
+template <typename Handler> auto guarded(WindowsServices& services, Handler handler) {
+    return [&services, handler]() {
+        runGuarded(services, handler);
+    };
 }

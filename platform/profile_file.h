@@ -1,8 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 // Which encoding a file without a byte-order mark is read and written in.
 enum class ProfileEncoding { Windows1252, Utf8 };

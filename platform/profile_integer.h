@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+#include <QString>
 
 // The whole-number rule of profile files: decimal with an optional sign, or hex
 // written $1F or 0x1F, leading blanks allowed. Anything else (trailing text,

@@ -2,9 +2,9 @@
 
 #include "paths.h"
 
-#include <QString>
 #include <memory>
 #include <optional>
+#include <QString>
 
 class QWidget;
 
@@ -19,8 +19,7 @@ public:
     virtual ~SettingsStore() = default;
     virtual QString ReadString(const QString& section, const QString& name,
                                const QString& defaultValue) = 0;
-    virtual void WriteString(const QString& section, const QString& name,
-                             const QString& value) = 0;
+    virtual void WriteString(const QString& section, const QString& name, const QString& value) = 0;
     virtual void UpdateFile() {}
 };
 
