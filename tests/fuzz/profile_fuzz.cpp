@@ -345,7 +345,9 @@ private:
                   b.text(added[0]));
             check(sectionOf(b, prefix).compare(section, Qt::CaseInsensitive) == 0 &&
                       firstHeader(b, section) == headerAbove(b, prefix),
-                  "a key was added outside the first section of its name", section);
+                  "a key was added outside the first section of its name (or the header's name "
+                  "reads otherwise)",
+                  section);
             return;
         }
         check(added.size() == 2 && suffix == 0, "a write added other than one key or section",

@@ -18,6 +18,11 @@ int unitAt(const QByteArray& bytes, qsizetype i, int width) {
     return static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
 }
 
+// A line is decoded on its own: a mark at its start is a character, and an
+// unfinished sequence at its end is an error, not something to wait for.
+constexpr auto kWholeText =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
 // Windows-1252 bytes 0x80 to 0x9F; the five it leaves undefined stand for
 // themselves, as in the profile layer.
 const char16_t kHigh1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -96,15 +101,13 @@ QByteArray ProfileLines::body(const QByteArray& line) const {
 
 QString ProfileLines::text(const QByteArray& line) const {
     const QByteArray b = body(line);
-    // A mark at the start of a line is a character there, not a mark.
     switch (kind) {
     case Kind::Utf16: {
-        QStringDecoder decoder(QStringConverter::Utf16LE,
-                               QStringConverter::Flag::ConvertInitialBom);
+        QStringDecoder decoder(QStringConverter::Utf16LE, kWholeText);
         return decoder.decode(b);
     }
     case Kind::Utf8: {
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        QStringDecoder decoder(QStringConverter::Utf8, kWholeText);
         return decoder.decode(b);
     }
     case Kind::Bytes:
