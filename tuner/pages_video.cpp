@@ -5,6 +5,7 @@
 #include "tuner_icons.h"
 #include "widgets/button_tabs.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,6 +28,13 @@ QWidget* frmGRV::buildVideoPage() {
     videoTabs_->addTab(buildVideoLightingTab(), QStringLiteral("Lighting"));
     videoTabs_->addTab(buildVideoCachesTab(), QStringLiteral("Caches"));
     videoTabs_->addTab(buildVideoOtherTab(), QStringLiteral("Other"));
+    // Five buttons at their usual widths overflow the page and the row squeezes
+    // the longest caption; the short ones give up their padding instead.
+    for (int t = 0; t < videoTabs_->count(); ++t) {
+        QAbstractButton* button = videoTabs_->tabButton(t);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 12);
+        button->setSizePolicy(QSizePolicy::Preferred, button->sizePolicy().verticalPolicy());
+    }
     layout->addWidget(videoTabs_);
     return page;
 }

@@ -98,6 +98,19 @@ void TestTunerWindow::windowIsBuiltAsDesigned() {
     }
     QCOMPARE(w.find<ButtonTabs>("tabsVideo")->count(), 5);
     QCOMPARE(w.find<ButtonTabs>("tabsSound")->count(), 3);
+    // Every tab caption is shown whole, however many tabs share the row.
+    for (int page = 0; page < 6; ++page) {
+        TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), page);
+        for (ButtonTabs* tabs : form.findChildren<ButtonTabs*>()) {
+            for (int t = 0; tabs->isVisible() && t < tabs->count(); ++t) {
+                QAbstractButton* button = tabs->tabButton(t);
+                QVERIFY2(button->width() >=
+                             button->fontMetrics().horizontalAdvance(button->text()) + 8,
+                         qPrintable(button->text()));
+            }
+        }
+    }
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 0);
 
     for (const char* name : {"tbMaster", "tbMusic", "tbSpeech"}) {
         auto* slider = w.find<RangeSlider>(name);
