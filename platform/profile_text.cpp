@@ -169,6 +169,7 @@ ProfileText ProfileText::parse(const QByteArray& content, ProfileEncoding unmark
     }
     for (Line& line : text.lines_)
         text.classify(line);
+    text.indexSections();
     text.eol_ = !text.lines_.isEmpty() && !text.lines_.front().end.isEmpty()
                     ? text.lines_.front().end
                     : crlf;
@@ -190,13 +191,16 @@ QByteArray ProfileText::bytes() const {
     return out;
 }
 
-int ProfileText::findSection(const QString& name) const {
-    const QString folded = fold(name);
+void ProfileText::indexSections() {
+    sections_.clear();
     for (int i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == Kind::Header && lines_[i].folded == folded)
-            return i;
+        if (lines_[i].kind == Kind::Header && !sections_.contains(lines_[i].folded))
+            sections_.insert(lines_[i].folded, i);
     }
-    return -1;
+}
+
+int ProfileText::findSection(const QString& name) const {
+    return sections_.value(fold(name), -1);
 }
 
 int ProfileText::sectionEnd(int header) const {
@@ -273,6 +277,7 @@ bool ProfileText::setValue(const QString& section, const QString& key, const QSt
         terminate(int(lines_.size()) - 1);
         lines_.append(makeLine(QLatin1Char('[') + section + QLatin1Char(']')));
         lines_.append(makeLine(key + QLatin1Char('=') + value));
+        indexSections();
         return true;
     }
     const int existing = findKey(header, key);
@@ -297,6 +302,7 @@ bool ProfileText::setValue(const QString& section, const QString& key, const QSt
     Line line = makeLine(key + QLatin1Char('=') + value);
     line.end = lines_[after].end;
     lines_.insert(after + 1, std::move(line));
+    indexSections();
     return true;
 }
 
@@ -306,6 +312,7 @@ bool ProfileText::removeKey(const QString& section, const QString& key) {
     if (line < 0)
         return false;
     lines_.removeAt(line);
+    indexSections();
     // A lone CR now meeting an empty LF line would merge the two into one CRLF
     // and lose that line; the CR gains its LF instead, which reads the same.
     const QByteArray lf = encode(QStringLiteral("\n"));

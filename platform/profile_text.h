@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,9 @@ private:
     Line makeLine(const QString& text) const;
     void terminate(int index);
 
+    // Maps each folded section name to its first header line; rebuilt
+    // whenever lines come or go, so a lookup need not scan the file.
+    void indexSections();
     int findSection(const QString& name) const;
     int sectionEnd(int header) const;
     int findKey(int header, const QString& key) const;
@@ -61,6 +65,7 @@ private:
     QByteArray mark_; // the byte-order mark, if any
     QByteArray eol_;  // the file's line-end style, for lines it gains
     QList<Line> lines_;
+    QHash<QString, int> sections_;
     QByteArray content_; // what parse read; lines not written since are views into it
     QByteArray tail_;    // an odd byte at the end of a UTF-16 file
 };

@@ -320,6 +320,36 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("[Binds]\r\ncount=-12\r\n"));
     }
 
+    // Edits that add or remove lines ahead of a section must not lose it: the
+    // first of duplicate sections still wins and names still ignore case.
+    void lookupsFollowEditsThatMoveLines() {
+        TestEnvironment env;
+        const QString path = env.root() + "/f.kmp";
+        writeBytes(path, "[A]\r\na=1\r\n[B]\r\nb=2\r\n[a]\r\nc=3\r\n[C]\r\nd=4\r\n");
+        ProfileFile file(path);
+        const auto reads = [&] {
+            return QStringList{file.ReadString("b", "B", def), file.ReadString("A", "c", def),
+                               file.ReadString("c", "D", def), file.ReadString("D", "K", def)};
+        };
+        QCOMPARE(reads(), (QStringList{"2", def, "4", def}));
+
+        file.WriteString("a", "x", "5");
+        QCOMPARE(reads(), (QStringList{"2", def, "4", def}));
+        file.DeleteKey("A", "A");
+        file.DeleteKey("a", "X");
+        QCOMPARE(reads(), (QStringList{"2", def, "4", def}));
+        file.WriteString("d", "k", "6");
+        QCOMPARE(reads(), (QStringList{"2", def, "4", "6"}));
+        file.WriteString("B", "e", "7");
+        file.WriteString("A", "c", "8");
+        QCOMPARE(reads(), (QStringList{"2", "8", "4", "6"}));
+        QCOMPARE(file.ReadString("b", "e", def), QStringLiteral("7"));
+        QCOMPARE(file.ReadSections(), (QStringList{"A", "B", "C", "d"}));
+        QCOMPARE(file.parseCount(), 1);
+        QCOMPARE(readBytes(path), QByteArray("[A]\r\nc=8\r\n[B]\r\nb=2\r\ne=7\r\n[a]\r\nc=3\r\n"
+                                             "[C]\r\nd=4\r\n[d]\r\nk=6\r\n"));
+    }
+
     void equalValueWritesNothing_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("value");
