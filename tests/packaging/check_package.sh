@@ -2,8 +2,9 @@
 # Builds the Debian package from a build folder, unpacks it into a scratch
 # root and checks what a user gets: the layout, the launchers, the desktop
 # entries and icons, the derived dependencies, and that each installed program
-# starts and stays up. Only this project's own programs are started, each in a
-# sandbox of its own settings, and each is ended by its process id.
+# starts and stays up; then the same for a per-user install into a scratch
+# prefix. Only this project's own programs are started, each in a sandbox of
+# its own settings, and each is ended by its process id.
 #
 # usage: check_package.sh <build folder> <source folder>
 set -u
@@ -44,58 +45,63 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libqt6svg6; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 
-root=$scratch/root
-dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x"; exit 1; }
-programs=$root/usr/libexec/gravenmoor-tools
+# --- layout below a prefix: each program beside its help page, GRVBinder
+# beside GRVTuner, and the launchers in bin leading to them ---
+check_layout() { # prefix
+    local programs=$1/libexec/gravenmoor-tools program folder command launcher
+    for program in GRVTuner GRVBinder GRVLaunch; do
+        [ -x "$programs/$program" ] && [ -f "$programs/$program" ] || fail "$program is not in $programs"
+        folder=$(tr '[:upper:]' '[:lower:]' <<<"${program#GRV}")
+        cmp -s "$programs/${program}Help.htm" "$source/$folder/${program}Help.htm" \
+            || fail "${program}Help.htm is not beside $program in $programs"
+        readelf -d "$programs/$program" | grep -q 'NEEDED.*libQt6Svg\.so' \
+            || fail "$program does not link the SVG library"
 
-# --- layout: each program beside its help page, GRVBinder beside GRVTuner ---
-for program in GRVTuner GRVBinder GRVLaunch; do
-    [ -x "$programs/$program" ] && [ -f "$programs/$program" ] || fail "$program is not in $programs"
-    folder=$(tr '[:upper:]' '[:lower:]' <<<"${program#GRV}")
-    cmp -s "$programs/${program}Help.htm" "$source/$folder/${program}Help.htm" \
-        || fail "${program}Help.htm is not beside $program"
-    readelf -d "$programs/$program" | grep -q 'NEEDED.*libQt6Svg\.so' \
-        || fail "$program does not link the SVG library"
-done
-
-# --- launchers in bin resolve to the programs, also through a further link ---
-for program in GRVTuner GRVBinder GRVLaunch; do
-    command=$(tr '[:upper:]' '[:lower:]' <<<"$program")
-    launcher=$root/usr/bin/$command
-    [ -L "$launcher" ] || fail "$launcher is not a link"
-    [ "$(readlink -f "$launcher")" = "$(readlink -f "$programs/$program")" ] \
-        || fail "$launcher does not lead to $program"
-    case "$(readlink "$launcher")" in
-        /*) fail "$launcher is an absolute link: it breaks when the root moves" ;;
-    esac
-    ln -s "$launcher" "$scratch/link-to-$command"
-    [ "$(readlink -f "$scratch/link-to-$command")" = "$(readlink -f "$programs/$program")" ] \
-        || fail "a link to $command does not lead to $program"
-done
-
-# --- desktop entries and icons ---
-apps=$root/usr/share/applications
-icons=$root/usr/share/icons/hicolor/scalable/apps
-check_entry() { # file, name, command
-    local entry=$apps/$1
-    [ -f "$entry" ] || { fail "no $1"; return; }
-    local report
-    report=$(desktop-file-validate "$entry" 2>&1) || fail "$1 is invalid: $report"
-    grep -Eq '(error|warning):' <<<"$report" && fail "$1: $report"
-    grep -qx "Name=$2" "$entry" || fail "$1 is not named \"$2\""
-    grep -qx "Exec=$3" "$entry" || fail "$1 does not run $3"
-    [ -e "$root/usr/bin/$3" ] || fail "$1 runs $3, which is not installed"
-    grep -qx "Icon=$3" "$entry" || fail "$1 has not the icon $3"
-    [ -f "$icons/$3.svg" ] || fail "icon $3.svg is not installed"
+        # The launcher resolves to the program, also through a further link.
+        command=$(tr '[:upper:]' '[:lower:]' <<<"$program")
+        launcher=$1/bin/$command
+        [ -L "$launcher" ] || fail "$launcher is not a link"
+        [ "$(readlink -f "$launcher")" = "$(readlink -f "$programs/$program")" ] \
+            || fail "$launcher does not lead to $program"
+        case "$(readlink "$launcher")" in
+            /*) fail "$launcher is an absolute link: it breaks when the root moves" ;;
+        esac
+        ln -sfn "$launcher" "$scratch/link-to-$command"
+        [ "$(readlink -f "$scratch/link-to-$command")" = "$(readlink -f "$programs/$program")" ] \
+            || fail "a link to $launcher does not lead to $program"
+    done
 }
-check_entry grvtuner.desktop "Gravenmoor Game Options & Tweaks" grvtuner
-check_entry grvbinder.desktop "Gravenmoor Keymap Editor" grvbinder
-check_entry grvlaunch.desktop "Gravenmoor Starter" grvlaunch
-cmp -s "$icons/grvtuner.svg" "$source/tuner/icons/grvtuner.svg" || fail "grvtuner.svg differs"
-cmp -s "$icons/grvbinder.svg" "$source/binder/icons/grvbinder.svg" || fail "grvbinder.svg differs"
-cmp -s "$icons/grvlaunch.svg" "$source/launch/icons/grvlaunch.svg" || fail "grvlaunch.svg differs"
 
-# --- each installed program starts offscreen and stays up until ended ---
+# --- desktop entries and icons below a prefix: each entry runs its launcher
+# by the full path it has once installed, so it works whether or not that bin
+# folder is on the desktop session's PATH ---
+check_entries() { # prefix as installed, where that prefix is now
+    local apps=$2/share/applications icons=$2/share/icons/hicolor/scalable/apps
+    local command name entry report exec
+    for command in grvtuner grvbinder grvlaunch; do
+        case $command in
+            grvtuner) name="Gravenmoor Game Options & Tweaks" ;;
+            grvbinder) name="Gravenmoor Keymap Editor" ;;
+            grvlaunch) name="Gravenmoor Starter" ;;
+        esac
+        entry=$apps/$command.desktop
+        [ -f "$entry" ] || { fail "no $entry"; continue; }
+        report=$(desktop-file-validate "$entry" 2>&1) || fail "$entry is invalid: $report"
+        grep -Eq '(error|warning):' <<<"$report" && fail "$entry: $report"
+        grep -qx "Name=$name" "$entry" || fail "$entry is not named \"$name\""
+        exec=$1/bin/$command
+        [[ $exec == *" "* ]] && exec="\"$exec\""
+        grep -qxF "Exec=$exec" "$entry" \
+            || fail "$entry does not run $1/bin/$command: $(grep '^Exec=' "$entry")"
+        [ -x "$2/bin/$command" ] || fail "$entry runs $command, which is not installed"
+        grep -qx "Icon=$command" "$entry" || fail "$entry has not the icon $command"
+        cmp -s "$icons/$command.svg" "$source/${command#grv}/icons/$command.svg" \
+            || fail "icon $command.svg is not installed in $icons"
+    done
+}
+
+# --- each program starts offscreen through its launcher and stays up until
+# ended ---
 # A sandbox game folder in the sandbox registry, so nothing is read or written
 # outside the scratch folder (an empty game folder would be "/").
 sandbox=$scratch/sandbox
@@ -105,25 +111,49 @@ printf '[Game]\r\nGamma=1\r\n[Interface]\r\nCurrent_Keymap=default.kmp\r\n' >"$s
 printf '[General]\r\nescape=ESCAPE_MENU\r\n' >"$sandbox/game/default.kmp"
 printf '\xef\xbb\xbf[Software\\Talvenor\\Gravenmoor]\r\nInstall Path=%s\r\n' "$sandbox/game" \
     >"$sandbox/config/gravenmoor-tools/registry.ini"
-for command in grvtuner grvbinder grvlaunch; do
-    env HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" XDG_RUNTIME_DIR="$sandbox/runtime" \
-        QT_QPA_PLATFORM=offscreen \
-        "$root/usr/bin/$command" >"$scratch/$command.log" 2>&1 &
-    pid=$!
-    pids+=("$pid")
-    sleep 2
-    if kill -0 "$pid" 2>/dev/null; then
-        kill -TERM "$pid"
-        wait "$pid" 2>/dev/null
-    else
-        wait "$pid"
-        fail "$command ended by itself (exit $?): $(cat "$scratch/$command.log")"
-    fi
-    grep -Ei 'cannot (load|open)|could not (load|find)|not found' "$scratch/$command.log" \
-        && fail "$command could not load what it needs"
-done
+check_starts() { # bin folder
+    local command pid log
+    for command in grvtuner grvbinder grvlaunch; do
+        log=$scratch/$command.log
+        env HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" XDG_RUNTIME_DIR="$sandbox/runtime" \
+            QT_QPA_PLATFORM=offscreen \
+            "$1/$command" >"$log" 2>&1 &
+        pid=$!
+        pids+=("$pid")
+        sleep 2
+        if kill -0 "$pid" 2>/dev/null; then
+            kill -TERM "$pid"
+            wait "$pid" 2>/dev/null
+        else
+            wait "$pid"
+            fail "$1/$command ended by itself (exit $?): $(cat "$log")"
+        fi
+        grep -Ei 'cannot (load|open)|could not (load|find)|not found' "$log" \
+            && fail "$1/$command could not load what it needs"
+    done
+}
+
+# --- the package, unpacked ---
+root=$scratch/root
+dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x"; exit 1; }
+check_layout "$root/usr"
+check_entries /usr "$root/usr"
+check_starts "$root/usr/bin"
 # Starting the programs wrote nothing outside the sandbox game folder.
 [ -z "$(find "$root" -newer "$deb" -type f)" ] || fail "a program wrote into the installed tree"
+
+# --- a per-user install, as cmake --install --prefix ~/.local makes it ---
+user="$scratch/user home/.local"
+if cmake --install "$build" --prefix "$user" >"$scratch/install.log" 2>&1; then
+    touch "$scratch/installed"
+    check_layout "$user"
+    check_entries "$user" "$user"
+    check_starts "$user/bin"
+    [ -z "$(find "$user" -newer "$scratch/installed" -type f)" ] \
+        || fail "a program wrote into the installed tree"
+else
+    fail "cmake --install: $(cat "$scratch/install.log")"
+fi
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"
