@@ -91,6 +91,9 @@ void TestTunerWindow::windowIsBuiltAsDesigned() {
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(w.find<QStackedWidget>("Notebook1")->count(), 6);
     QCOMPARE(w.find<QStackedWidget>("Notebook1")->currentIndex(), 0);
+    // The system page's reads are part of the window's creation.
+    QCOMPARE(w.find<QLineEdit>("txtChunk")->text(), QStringLiteral("512"));
+    QCOMPARE(w.find<QLineEdit>("txtMinCache")->text(), QStringLiteral("4096"));
 
     for (const char* tabs : {"tabsVideo", "tabsSound"}) {
         QVERIFY(w.find<ButtonTabs>(tabs));
