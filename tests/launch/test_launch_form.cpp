@@ -302,6 +302,10 @@ void TestLaunchForm::keyboardAloneDrivesTheButtons() {
     QCOMPARE(QApplication::focusWidget(), form.BitBtn3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(starter.services.commands.size(), 1);
+    // Enter presses the button with the focus, not the default one.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(starter.services.commands.size(), 2);
+    QVERIFY(starter.services.confirmations.isEmpty());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form.BitBtn1);

@@ -59,8 +59,11 @@ void TestLaunchProgram::shellRoleRestoresShellStartsGameAndEnds() {
     QCOMPARE(readBytes(systemIni),
              QByteArray("[boot]\r\nshell=explorer.exe\r\n[vcache]\r\nx=1\r\n"));
     QCOMPARE(readBytes(registry), registryBefore);
-    // The game start is detached: give it a moment to leave its note.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(game + QStringLiteral("/gm-started.txt")), 5000);
+    // The game start is detached: give it a moment to leave its note, which
+    // says it ran in its own folder.
+    const QString note = game + QStringLiteral("/gm-started.txt");
+    QTRY_VERIFY_WITH_TIMEOUT(readBytes(note).endsWith('\n'), 5000);
+    QCOMPARE(readBytes(note), QFileInfo(game).canonicalFilePath().toUtf8() + '\n');
 }
 
 void TestLaunchProgram::helpPageSitsBesideProgram() {
