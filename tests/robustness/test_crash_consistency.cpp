@@ -62,7 +62,7 @@ void CrashConsistencyTest::killedWriterLeavesOldOrNewFile() {
     const QString path = folder + QLatin1Char('/') + kFileName;
     writeBytes(path, writer_states::fixture());
 
-    // A fixed seed: a failing round can be replayed.
+    // A fixed seed keeps the spread of kill moments alike from run to run.
     QRandomGenerator random(20261222);
     const QRegularExpression leftoverName(QStringLiteral("^\\.robust\\.ini\\.grv-tmp-[0-9a-f]+$"));
     QElapsedTimer clock;
@@ -71,7 +71,7 @@ void CrashConsistencyTest::killedWriterLeavesOldOrNewFile() {
     int rounds = 0;
     int roundsKilledInsideWrite = 0;
     QStringList leftBefore;
-    int roundsKilledMidWrite = 0;
+    int roundsLandedUnreported = 0;
     for (; rounds < 200 && clock.elapsed() < 20000; ++rounds) {
         const qint64 first = (rounds + 1) * qint64(1000000);
         QProcess writer;
@@ -105,7 +105,7 @@ void CrashConsistencyTest::killedWriterLeavesOldOrNewFile() {
                                 .arg(before)
                                 .arg(next)));
         if (*found == next && reported >= 0)
-            ++roundsKilledMidWrite;
+            ++roundsLandedUnreported;
         state = *found;
 
         // A fresh reader parses it as the state it is.
@@ -136,7 +136,7 @@ void CrashConsistencyTest::killedWriterLeavesOldOrNewFile() {
     qInfo("%d kill rounds in %lld ms; %d killed inside a write (a new temporary file left), %d "
           "after a write landed but before it was reported; %lld leftovers in the folder",
           rounds, static_cast<long long>(clock.elapsed()), roundsKilledInsideWrite,
-          roundsKilledMidWrite, static_cast<long long>(leftBefore.size()));
+          roundsLandedUnreported, static_cast<long long>(leftBefore.size()));
     QVERIFY(rounds >= 20);
     QVERIFY2(state > 0, "no write landed in any round");
 
