@@ -63,8 +63,12 @@ Form2::Form2(WindowsServices& services, KeymapWorkingCopy& keymap, QWidget* pare
     setTabOrder(BitBtn1, lstHotkeys);
     setTabOrder(lstHotkeys, Button1);
     setTabOrder(Button1, Button2);
+    centreOnScreen();
+}
+
+void Form2::centreOnScreen() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
 }
 
 void Form2::buildHotkeyPart() {
@@ -197,6 +201,8 @@ void Form2::fitModifyHeight() {
     // The outer height counts the frame, which is known once the window exists.
     const int frameExtra = frameGeometry().height() - geometry().height();
     setFixedSize(clientWidth, modifyOuterHeight - frameExtra);
+    // Centred at the height it is shown with, not the add mode's.
+    centreOnScreen();
 }
 
 void Form2::showEvent(QShowEvent* event) {

@@ -69,6 +69,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void centreOnScreen();
     void fitModifyHeight();
     void buildHotkeyPart();
     void buildActionPanel();

@@ -7,10 +7,12 @@
 #include "widgets/rich_list_box.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -329,6 +331,15 @@ void TestHotkeyDialog::modifyModeShowsOnlyTheActionPanel() {
     DialogFixture addFixture;
     QCOMPARE(addFixture.dialog->size(), QSize(369, 345));
     QCOMPARE(addFixture.dialog->Panel1->geometry(), QRect(0, 176, 369, 169));
+
+    // Both modes are centred at the height they are shown with (give or take
+    // the frame, unknown until the window is shown).
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (const Form2* shown : {&dialog, addFixture.dialog.get()}) {
+        const QPoint off = shown->frameGeometry().center() - centre;
+        const QSize frame = shown->frameGeometry().size() - shown->size();
+        QVERIFY(qAbs(off.x()) <= frame.width() && qAbs(off.y()) <= frame.height());
+    }
 }
 
 void TestHotkeyDialog::headerRowsAreDrawnGrey() {
