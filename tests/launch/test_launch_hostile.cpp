@@ -13,6 +13,7 @@ class TestLaunchHostile : public QObject {
 private slots:
     void opensOnHostileFiles_data();
     void opensOnHostileFiles();
+    void pickedFolderWithLineBreakAddsNoLines();
 };
 
 namespace {
@@ -94,6 +95,25 @@ void TestLaunchHostile::opensOnHostileFiles() {
     // Cancelling the folder picker is still safe on such files.
     QTest::mouseClick(starter.form->BitBtn2, Qt::LeftButton);
     QVERIFY(snapshot(registryFile(env)) == registryBefore);
+}
+
+void TestLaunchHostile::pickedFolderWithLineBreakAddsNoLines() {
+    // Folder names may hold line breaks; one must not smuggle lines into registry.ini.
+    TestEnvironment env;
+    storeGameFolder(env, QStringLiteral("/games/grv"));
+    const QByteArray registryBefore = readBytes(registryFile(env));
+    const QString odd =
+        env.makeFolder(QStringLiteral("odd\n[Software\\Talvenor\\Gravenmoor]\nInstall Path=/tmp"));
+
+    Starter starter;
+    starter.services.directoryAnswers.push_back(odd);
+    QTest::mouseClick(starter.form->BitBtn2, Qt::LeftButton);
+
+    QCOMPARE(starter.services.messages, QStringList{odd});
+    QCOMPARE(starter.services.errors.size(), 1);
+    QCOMPARE(starter.services.errors[0].text,
+             QStringLiteral("Unable to write to %1.").arg(registryFile(env)));
+    QCOMPARE(readBytes(registryFile(env)), registryBefore);
 }
 
 QTEST_MAIN(TestLaunchHostile)
