@@ -360,7 +360,12 @@ void TestTunerWindow::volumeReadOuts() {
     TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 3);
     auto* slider = w.find<RangeSlider>("tbSpeech");
     slider->setFocus();
+    // Moving the speech slider refreshes the other two labels as well.
+    master->setText(QStringLiteral("stale"));
+    music->setText(QStringLiteral("stale"));
     QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(music->text(), QStringLiteral("75"));
+    QCOMPARE(master->text(), QStringLiteral("0"));
     QCOMPARE(speech->text(), QStringLiteral("96"));
     QTest::keyClick(slider, Qt::Key_PageDown);
     QCOMPARE(speech->text(), QStringLiteral("86"));
@@ -368,7 +373,7 @@ void TestTunerWindow::volumeReadOuts() {
     QCOMPARE(music->text(), QStringLiteral("75"));
     QCOMPARE(master->text(), QStringLiteral("0"));
 
-    // Another slider's change refreshes every label, including a stale one.
+    // So does any other slider's change.
     master->setText(QStringLiteral("stale"));
     auto* musicSlider = w.find<RangeSlider>("tbMusic");
     musicSlider->setFocus();
