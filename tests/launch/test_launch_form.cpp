@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "widgets/etched_line.h"
@@ -245,6 +246,11 @@ void TestLaunchForm::windowShowsCaptionsToScreenReaders() {
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Gravenmoor Starter"));
     QCOMPARE(form.size(), QSize(290, 121));
+    // Centred on the screen, give or take the frame the window system adds.
+    const QPoint offCentre =
+        form.frameGeometry().center() - form.screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(form.font().family(), QStringLiteral("Arial"));
