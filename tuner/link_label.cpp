@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 LinkLabel::LinkLabel(const QString& caption, QWidget* parent)
     : QLabel(caption, parent) {
@@ -15,6 +17,7 @@ LinkLabel::LinkLabel(const QString& caption, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(caption);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setMargin(1);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -30,4 +33,14 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }

@@ -15,4 +15,6 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A label draws no focus of its own; a keyboard user must see where it is.
+    void paintEvent(QPaintEvent* event) override;
 };

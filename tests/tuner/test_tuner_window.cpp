@@ -279,8 +279,12 @@ void TestTunerWindow::keyboardReachesThePageControls() {
     QVERIFY(!reached.contains("txtPath"));
 
     // A link label works from the keyboard too.
+    TunerWindow::clickRow(list, 0);
     auto* web = w.find<LinkLabel>("Label22");
+    const QImage unfocused = web->grab().toImage();
     web->setFocus();
+    QTRY_VERIFY(web->hasFocus());
+    QVERIFY2(web->grab().toImage() != unfocused, "a focused link label shows its focus");
     QTest::keyClick(web, Qt::Key_Return);
     QCOMPARE(w.services.commands.size(), 1);
 }
