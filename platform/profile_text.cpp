@@ -28,6 +28,9 @@ QString ProfileText::decode(const QByteArray& bytes, qsizetype begin, qsizetype 
     case Encoding::Windows1252:
         return decodeWindows1252(part);
     case Encoding::Utf8:
+        // fromUtf8 drops a leading mark, but inside the file it is a character.
+        if (part.startsWith("\xEF\xBB\xBF"))
+            return QChar(0xFEFF) + QString::fromUtf8(part.sliced(3));
         return QString::fromUtf8(part);
     case Encoding::Utf16Le:
         break;
