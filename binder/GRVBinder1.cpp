@@ -3,6 +3,7 @@
 #include "binder_icons.h"
 #include "error_handler.h"
 #include "GRVBinder2.h"
+#include "svg_images.h"
 #include "widgets/rich_list_box.h"
 #include "widgets/toolbar_button.h"
 #include "windows_services.h"
@@ -78,7 +79,7 @@ void Form1::buildTitle() {
     imgIcon->setObjectName(QStringLiteral("imgIcon"));
     imgIcon->setAccessibleName(QStringLiteral("GRV Keymap Editor"));
     imgIcon->setGeometry(8, 6, 33, 33);
-    imgIcon->setPixmap(BinderIcons::render(BinderIcons::programIconPath, QSize(33, 33)));
+    imgIcon->setPixmap(svgPixmap(BinderIcons::programIconPath, QSize(33, 33)));
 
     lblTitle = new QLabel(QStringLiteral("Gravenmoor Keymap Editor"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -152,7 +153,7 @@ void Form1::buildToolbar() {
         button->setObjectName(name);
         button->setText(caption);
         button->setAccessibleName(accessibleName);
-        button->setIcon(BinderIcons::icon(iconPath));
+        button->setIcon(svgIcon(iconPath));
         button->setIconSize(QSize(16, 16));
         button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
                                                      : Qt::ToolButtonTextBesideIcon);

@@ -15,9 +15,6 @@ inline const QString deleteIconPath = QStringLiteral(":/binder/icons/delete.svg"
 inline const QString helpIconPath = QStringLiteral(":/binder/icons/help.svg");
 inline const QString saveIconPath = QStringLiteral(":/binder/icons/save.svg");
 
-// A transparent pixmap of the picture at that size (null if it cannot be read).
-QPixmap render(const QString& path, QSize size);
-QIcon icon(const QString& path);
 QIcon programIcon();
 
 } // namespace BinderIcons

@@ -4,6 +4,7 @@
 #include "launch_icons.h"
 #include "paths.h"
 #include "profile_file.h"
+#include "svg_images.h"
 #include "widgets/etched_line.h"
 #include "windows_services.h"
 
@@ -67,7 +68,7 @@ Form1::Form1(WindowsServices& services, SettingsStore& settings, ProfileFile& sy
 void Form1::buildControls() {
     Image1 =
         captionLabel(QStringLiteral("Image1"), QStringLiteral("Gravenmoor Starter icon"), this);
-    Image1->setPixmap(renderSvg(QStringLiteral(":/launch/icons/grvlaunch.svg"), 41));
+    Image1->setPixmap(svgPixmap(QStringLiteral(":/launch/icons/grvlaunch.svg"), QSize(41, 41)));
     Image1->setFixedSize(41, 41);
 
     Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Gravenmoor Starter "), this);

@@ -3,6 +3,7 @@
 #include "error_handler.h"
 #include "file_attributes.h"
 #include "profile_file.h"
+#include "svg_images.h"
 #include "widgets/button_tabs.h"
 #include "widgets/etched_line.h"
 #include "widgets/number_field.h"
@@ -16,8 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,22 +27,6 @@ const QString kShellFolders =
 const QString kVcache = QStringLiteral("vcache");
 constexpr int kCacheDefault = 256;
 constexpr int kNoteIconSize = 24;
-
-QPixmap renderSvg(const QString& resource, int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
-}
-
-QIcon svgIcon(const QString& resource) {
-    QIcon icon;
-    for (int size : {16, 24, 32})
-        icon.addPixmap(renderSvg(resource, size));
-    return icon;
-}
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -71,7 +54,7 @@ QWidget* note(const QString& resource, const QString& text, QWidget* parent) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* icon = new QLabel(row);
-    icon->setPixmap(renderSvg(resource, kNoteIconSize));
+    icon->setPixmap(svgPixmap(resource, QSize(kNoteIconSize, kNoteIconSize)));
     layout->addWidget(icon);
     auto* label = plainLabel(text, row);
     label->setWordWrap(true);

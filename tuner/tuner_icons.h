@@ -5,9 +5,6 @@
 
 // The window's images, drawn as SVG in the resources under :/tuner/icons.
 
-// An icon drawn from an SVG resource, rendered at whatever size it is shown.
-QIcon drawnIcon(const QString& resource);
-
 // The navigation list's image list, 44 x 44: its six rows use the first six.
 QList<QIcon> navigationImages();
 
