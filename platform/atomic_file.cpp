@@ -68,29 +68,6 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
-bool readAll(const QByteArray& path, QByteArray& bytes, mode_t& mode) {
-    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    mode = st.st_mode & 07777;
-    bytes.clear();
-    char buffer[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        bytes.append(buffer, n);
-    }
-    close(fd);
-    return ok;
-}
-
 bool syncFolder(const QByteArray& folder) {
     const int fd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -206,16 +183,39 @@ bool replace(const QByteArray& path, const QByteArray& bytes, bool durable, mode
 
 } // namespace
 
+bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct stat& info) {
+    const int fd = open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bytes.clear();
+    if (ok)
+        bytes.reserve(info.st_size);
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes.append(buffer, n);
+    }
+    close(fd);
+    return ok;
+}
+
 bool replaceFileContents(const QString& path, const QByteArray& bytes, bool durable) {
     return replace(QFile::encodeName(path), bytes, durable, 0666);
 }
 
 bool copyFileContents(const QString& source, const QString& target) {
     QByteArray bytes;
-    mode_t mode = 0;
-    if (!readAll(QFile::encodeName(source), bytes, mode))
+    struct stat info {};
+    if (!readRegularFile(QFile::encodeName(source), bytes, info))
         return false;
-    return replace(QFile::encodeName(target), bytes, false, mode & 0777);
+    return replace(QFile::encodeName(target), bytes, false, info.st_mode & 0777);
 }
 
 bool syncFile(const QString& path) {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+struct stat;
+
 // Replaces a file's content atomically: a complete new file is written beside
 // it, synced, and renamed over the old one, so a crash leaves the old or the new
 // file, never a mix. The old file's mode and user.* extended attributes are kept
@@ -23,6 +25,10 @@ bool replaceFileContents(const QString& path, const QByteArray& bytes, bool dura
 // keeps its own mode, attributes and link. A new target gets the source's
 // mode less the umask, and no attributes. A missing source copies nothing.
 bool copyFileContents(const QString& source, const QString& target);
+
+// Reads a whole regular file; info gets the status of the file as it was read.
+// False for anything else (missing, a folder, unreadable).
+bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct stat& info);
 
 // Makes the file (following links) and its folder durable. A file that does
 // not exist has nothing to sync and succeeds.

@@ -75,37 +75,14 @@ struct ProfileFile::State {
             return;
         }
         QByteArray content;
-        if (!read(content)) {
+        struct stat st {};
+        if (!readRegularFile(nativePath, content, st)) {
             unreadable = true;
             return;
         }
+        parsed = Identity::of(st);
         text = ProfileText::parse(content, unmarked);
         ++parses;
-    }
-
-    bool read(QByteArray& content) {
-        const int fd = open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        struct stat st {};
-        bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-        if (ok) {
-            parsed = Identity::of(st);
-            content.reserve(st.st_size);
-        }
-        char buffer[65536];
-        while (ok) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                ok = n == 0;
-                break;
-            }
-            content.append(buffer, n);
-        }
-        close(fd);
-        return ok;
     }
 
     // Writes an edited copy of the lines; they are kept only once on disk.
