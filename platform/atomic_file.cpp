@@ -104,13 +104,16 @@ bool copyUserAttributes(const QByteArray& from, int fd) {
 // A temporary file beside the target, removed again unless renamed into place.
 class Temporary {
 public:
-    Temporary(const QByteArray& target, mode_t createMode) {
+    Temporary(const QByteArray& target, mode_t createMode)
+        // Leave room for the marker within the 255-byte name limit.
+        : prefix_(folderOf(target) + "/." + nameOf(target).left(200) + ".grv-tmp-") {
         if (!step())
             return;
-        // Leave room for the marker within the 255-byte name limit.
-        const QByteArray prefix = folderOf(target) + "/." + nameOf(target).left(200) + ".grv-tmp-";
+        // Unnamed until it is complete, so a writer killed before then leaves nothing.
+        if (access("/proc/self/fd", X_OK) == 0)
+            fd_ = open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode);
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            path_ = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+            path_ = freshName();
             fd_ = open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
             if (fd_ < 0 && errno != EEXIST)
                 break;
@@ -119,7 +122,8 @@ public:
             path_.clear();
     }
     ~Temporary() {
-        closeFile();
+        if (fd_ >= 0)
+            close(fd_);
         if (!path_.isEmpty())
             unlink(path_.constData());
     }
@@ -127,19 +131,38 @@ public:
     Temporary& operator=(const Temporary&) = delete;
 
     int fd() const { return fd_; }
-    bool closeFile() {
-        const bool ok = fd_ < 0 || close(fd_) == 0;
-        fd_ = -1;
-        return ok;
-    }
+    // Names the complete file if it has none yet (so it has a name only for
+    // this instant), renames it over the target and closes it.
     bool renameOnto(const QByteArray& target) {
-        if (!step() || rename(path_.constData(), target.constData()) != 0)
+        if (!step() || (path_.isEmpty() && !giveName()) ||
+            rename(path_.constData(), target.constData()) != 0)
             return false;
         path_.clear();
-        return true;
+        const bool closed = close(fd_) == 0;
+        fd_ = -1;
+        return closed;
     }
 
 private:
+    QByteArray freshName() const {
+        return prefix_ + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+    }
+    bool giveName() {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = freshName();
+            if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
+                0) {
+                path_ = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    QByteArray prefix_;
     QByteArray path_;
     int fd_ = -1;
 };
@@ -174,7 +197,7 @@ bool replace(const QByteArray& path, const QByteArray& bytes, bool durable, mode
         if (fchmod(temp.fd(), old.st_mode & 07777) != 0 || !copyUserAttributes(target, temp.fd()))
             return false;
     }
-    if (!step() || fsync(temp.fd()) != 0 || !temp.closeFile())
+    if (!step() || fsync(temp.fd()) != 0)
         return false;
     if (!temp.renameOnto(target))
         return false;

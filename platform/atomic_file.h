@@ -15,10 +15,14 @@ struct stat;
 // only a failed folder sync comes after the rename, and it leaves the new
 // content in place.
 //
-// Temporary files are named ".<name>.grv-tmp-<random>" beside the target.
-// One left behind by a process killed mid-write is inert: nothing opens it,
-// later writes never reuse its name, and it may be deleted at any time. The
-// target itself is always either the old or the new content.
+// The temporary file is created without a name where the file system allows
+// it, and is named ".<name>.grv-tmp-<random>" beside the target only from the
+// moment it is complete until the rename an instant later; elsewhere it has
+// that name from the start. So a process killed mid-write leaves nothing, or
+// at most (killed in that instant, or on a file system without unnamed files)
+// one such file: it is inert, nothing opens it, later writes never reuse its
+// name, and it may be deleted at any time. The target itself is always either
+// the old or the new content.
 bool replaceFileContents(const QString& path, const QByteArray& bytes, bool durable = false);
 
 // Copies the content of source over target the same way; an existing target
