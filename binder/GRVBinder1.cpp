@@ -4,8 +4,8 @@
 #include "error_handler.h"
 #include "GRVBinder2.h"
 #include "svg_images.h"
-#include "widgets/rich_list_box.h"
-#include "widgets/toolbar_button.h"
+#include "rich_list_box.h"
+#include "toolbar_button.h"
 #include "windows_services.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "error_handler.h"
 #include "hotkey_catalogue.h"
 #include "keymap_working_copy.h"
-#include "widgets/rich_list_box.h"
+#include "rich_list_box.h"
 #include "windows_services.h"
 
 #include <QGuiApplication>

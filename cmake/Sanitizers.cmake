@@ -4,7 +4,7 @@
 # fails on the first report (no recovery from undefined behaviour).
 # GRV_FUZZ (declared in tests/fuzz) needs the same sanitizers plus coverage
 # instrumentation of the code under fuzzing, so it is handled here as well:
-# the options must be in place before the platform library is defined.
+# the options must be in place before the platform libraries are defined.
 option(GRV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 if(GRV_SANITIZE OR GRV_FUZZ)

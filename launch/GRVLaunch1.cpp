@@ -5,7 +5,7 @@
 #include "paths.h"
 #include "profile_file.h"
 #include "svg_images.h"
-#include "widgets/etched_line.h"
+#include "etched_line.h"
 #include "windows_services.h"
 
 #include <QDir>

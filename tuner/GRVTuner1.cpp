@@ -7,9 +7,9 @@
 #include "paths.h"
 #include "system_tuning.h"
 #include "tuner_icons.h"
-#include "widgets/button_tabs.h"
-#include "widgets/range_slider.h"
-#include "widgets/rich_list_box.h"
+#include "button_tabs.h"
+#include "range_slider.h"
+#include "rich_list_box.h"
 #include "windows_services.h"
 
 #include <QAbstractItemView>

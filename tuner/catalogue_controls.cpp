@@ -2,8 +2,8 @@
 // and steps exist in one place only.
 
 #include "options_catalogue.h"
-#include "widgets/number_field.h"
-#include "widgets/range_slider.h"
+#include "number_field.h"
+#include "range_slider.h"
 
 #include <QCheckBox>
 #include <QComboBox>

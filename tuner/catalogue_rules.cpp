@@ -3,7 +3,7 @@
 #include "app_error.h"
 #include "options_catalogue.h"
 #include "profile_file.h"
-#include "widgets/number_field.h"
+#include "number_field.h"
 
 #include <algorithm>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "page_builder.h"
 
 #include "options_catalogue.h"
-#include "widgets/etched_line.h"
-#include "widgets/number_field.h"
+#include "etched_line.h"
+#include "number_field.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

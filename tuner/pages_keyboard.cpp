@@ -5,7 +5,7 @@
 #include "options_catalogue.h"
 #include "page_builder.h"
 #include "tuner_icons.h"
-#include "widgets/number_field.h"
+#include "number_field.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 #include "GRVTuner1.h"
 #include "options_catalogue.h"
 #include "page_builder.h"
-#include "widgets/button_tabs.h"
-#include "widgets/range_slider.h"
+#include "button_tabs.h"
+#include "range_slider.h"
 
 #include <QComboBox>
 #include <QGridLayout>

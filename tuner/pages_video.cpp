@@ -3,7 +3,7 @@
 #include "GRVTuner1.h"
 #include "page_builder.h"
 #include "tuner_icons.h"
-#include "widgets/button_tabs.h"
+#include "button_tabs.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

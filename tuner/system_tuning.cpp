@@ -4,10 +4,10 @@
 #include "file_attributes.h"
 #include "profile_file.h"
 #include "svg_images.h"
-#include "widgets/button_tabs.h"
-#include "widgets/etched_line.h"
-#include "widgets/number_field.h"
-#include "widgets/rich_list_box.h"
+#include "button_tabs.h"
+#include "etched_line.h"
+#include "number_field.h"
+#include "rich_list_box.h"
 #include "windows_services.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "fake_services.h"
 #include "GRVBinder1.h"
 #include "GRVBinder2.h"
-#include "widgets/rich_list_box.h"
+#include "rich_list_box.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "editor_fixture.h"
 #include "file_attributes.h"
-#include "widgets/toolbar_button.h"
+#include "toolbar_button.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "binder_fixture.h"
 #include "editor_fixture.h"
 #include "file_attributes.h"
-#include "widgets/toolbar_button.h"
+#include "toolbar_button.h"
 
 #include <QApplication>
 #include <QFileInfo>

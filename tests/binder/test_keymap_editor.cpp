@@ -1,7 +1,7 @@
 #include "editor_fixture.h"
 #include "file_attributes.h"
-#include "widgets/rich_list_box.h"
-#include "widgets/toolbar_button.h"
+#include "rich_list_box.h"
+#include "toolbar_button.h"
 
 #include <QApplication>
 #include <QComboBox>

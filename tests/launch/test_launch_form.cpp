@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "widgets/etched_line.h"
+#include "etched_line.h"
 
 class TestLaunchForm : public QObject {
     Q_OBJECT

@@ -1,11 +1,11 @@
 #include "app_error.h"
 #include "test_environment.h"
-#include "widgets/button_tabs.h"
-#include "widgets/etched_line.h"
-#include "widgets/number_field.h"
-#include "widgets/range_slider.h"
-#include "widgets/rich_list_box.h"
-#include "widgets/toolbar_button.h"
+#include "button_tabs.h"
+#include "etched_line.h"
+#include "number_field.h"
+#include "range_slider.h"
+#include "rich_list_box.h"
+#include "toolbar_button.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "catalogue_form.h"
 
 #include "options_catalogue.h"
-#include "widgets/number_field.h"
+#include "number_field.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "file_attributes.h"
 #include "paths.h"
 #include "test_environment.h"
-#include "widgets/button_tabs.h"
-#include "widgets/number_field.h"
-#include "widgets/rich_list_box.h"
+#include "button_tabs.h"
+#include "number_field.h"
+#include "rich_list_box.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -6,10 +6,10 @@
 #include "options_catalogue.h"
 #include "tuner_icons.h"
 #include "tuner_window.h"
-#include "widgets/button_tabs.h"
-#include "widgets/number_field.h"
-#include "widgets/range_slider.h"
-#include "widgets/rich_list_box.h"
+#include "button_tabs.h"
+#include "number_field.h"
+#include "range_slider.h"
+#include "rich_list_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
