@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the demo need,
-# only when one is missing.
+# Installs the Debian 12 packages the build and the demo need, only when one
+# is missing; with --tests also what the tests need beyond them: an X server
+# with a window manager, Wine and a compiler for Windows programs.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,12 @@ packages=(
     fonts-liberation fonts-dejavu-core
     desktop-file-utils dpkg-dev file
 )
+if [ "${1:-}" = --tests ]; then
+    packages+=(
+        xvfb openbox x11-utils
+        wine wine64 g++-mingw-w64-x86-64
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

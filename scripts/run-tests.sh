@@ -2,7 +2,7 @@
 # Builds everything and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 
 export QT_QPA_PLATFORM=offscreen
 scripts/build.sh build

@@ -1,5 +1,6 @@
 #include "app_error.h"
 #include "profile_file.h"
+#include "player_identity.h"
 #include "profile_integer.h"
 #include "test_environment.h"
 #include "windows1252.h"
@@ -587,11 +588,10 @@ private slots:
 
     // The rename must not get round a file the user may not write.
     void readOnlyFileIsNotReplaced() {
-        if (geteuid() == 0)
-            QSKIP("root may write any file");
         TestEnvironment env;
         const QString path = env.root() + "/f.ini";
         writeBytes(path, "[S]\r\nk=1\r\n");
+        AsPlayer player(env.root());
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         ProfileFile file(path);
         QVERIFY_THROWS_EXCEPTION(AppError, file.WriteString("S", "k", "2"));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -70,6 +71,10 @@ void TestEnvironment::setInstallPath(const QString& folder) const {
 void TestEnvironment::setRegistryValue(const QString& keyPath, const QString& name,
                                        const QString& value) const {
     writeRegistryValue(keyPath, name, value);
+}
+
+bool framesAreReal() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 QByteArray readBytes(const QString& path) {

@@ -40,6 +40,10 @@ private:
     const TestEnvironment* outer_;
 };
 
+// True in the runs on a real X server with a window manager (the _x11 tests),
+// where windows have frames; offscreen every frame is zero.
+bool framesAreReal();
+
 // Small byte-level helpers for fixtures. readBytes gives empty bytes for a
 // missing file; writeBytes creates the parent folders and fails the test when
 // it cannot write.

@@ -1,0 +1,39 @@
+#include "player_identity.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void handOver(const QString& path) {
+    if (lchown(QFile::encodeName(path).constData(), AsPlayer::playerId, AsPlayer::playerId) != 0)
+        qFatal("AsPlayer: cannot hand %s to the player", qPrintable(path));
+}
+
+} // namespace
+
+AsPlayer::AsPlayer(const QString& sandbox) {
+    if (geteuid() != 0)
+        return;
+    handOver(sandbox);
+    QDirIterator it(sandbox, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        handOver(it.next());
+    if (setgroups(0, nullptr) != 0 || setresgid(playerId, playerId, 0) != 0 ||
+        setresuid(playerId, playerId, 0) != 0)
+        qFatal("AsPlayer: cannot take the player's identity");
+    dropped_ = true;
+}
+
+AsPlayer::~AsPlayer() {
+    if (!dropped_)
+        return;
+    const gid_t rootGroup = 0;
+    if (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0 || setgroups(1, &rootGroup) != 0)
+        qFatal("AsPlayer: cannot return to root");
+}
