@@ -6,7 +6,7 @@ scripts/install-deps.sh --tests
 
 export QT_QPA_PLATFORM=offscreen
 scripts/build.sh build
-(cd build && ctest --output-on-failure -j"$(nproc)")
+(cd build && ctest --output-on-failure -j"${JOBS:-$(nproc)}")
 
 # The same tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # in a build folder of their own; the first report fails the run. Only leaks
@@ -18,4 +18,4 @@ suppressions=$PWD/tests/sanitizer-suppressions.txt
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0 \
-    ctest --output-on-failure -j"$(nproc)")
+    ctest --output-on-failure -j"${JOBS:-$(nproc)}")
