@@ -1,10 +1,10 @@
 #include "GRVBinder1.h"
 
-#include "binder_icons.h"
 #include "error_handler.h"
+#include "form_helpers.h"
 #include "GRVBinder2.h"
-#include "svg_images.h"
 #include "rich_list_box.h"
+#include "svg_images.h"
 #include "toolbar_button.h"
 #include "windows_services.h"
 
@@ -30,12 +30,6 @@ constexpr int rowHeight = 18;
 constexpr int hotkeyColumnWidth = 100;
 constexpr int buttonHeight = 22;
 
-QFont formFont() {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    return font;
-}
-
 } // namespace
 
 int runHotkeyDialogModally(Form2& dialog) {
@@ -51,8 +45,8 @@ Form1::Form1(WindowsServices& services, HotkeyDialogRunner runHotkeyDialog, QWid
     , keymap_(services) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("GRV Keymap Editor"));
-    setWindowIcon(BinderIcons::programIcon());
-    setFont(formFont());
+    setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
+    setFormFont(*this, QStringLiteral("Tahoma"), 11);
     setFixedSize(clientWidth, clientHeight);
     buildTitle();
     buildBindings();
@@ -65,8 +59,7 @@ Form1::Form1(WindowsServices& services, HotkeyDialogRunner runHotkeyDialog, QWid
     setTabOrder(ToolbarButton973, ToolbarButton974);
     setTabOrder(ToolbarButton974, ToolbarButton975);
     setTabOrder(ToolbarButton975, ToolbarButton971);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 }
 
 Form1::~Form1() {
@@ -79,7 +72,7 @@ void Form1::buildTitle() {
     imgIcon->setObjectName(QStringLiteral("imgIcon"));
     imgIcon->setAccessibleName(QStringLiteral("GRV Keymap Editor"));
     imgIcon->setGeometry(8, 6, 33, 33);
-    imgIcon->setPixmap(svgPixmap(BinderIcons::programIconPath, QSize(33, 33)));
+    imgIcon->setPixmap(svgPixmap(QStringLiteral(":/binder/icons/grvbinder.svg"), QSize(33, 33)));
 
     lblTitle = new QLabel(QStringLiteral("Gravenmoor Keymap Editor"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -147,34 +140,27 @@ void Form1::buildBindings() {
 void Form1::buildToolbar() {
     const int top = 254;
     auto makeButton = [this, top](const QString& name, const QString& caption,
-                                  const QString& accessibleName, const QString& iconPath, int left,
+                                  const QString& accessibleName, const QString& iconName, int left,
                                   int width) {
         auto* button = new ToolbarButton(this);
-        button->setObjectName(name);
-        button->setText(caption);
-        button->setAccessibleName(accessibleName);
-        button->setIcon(svgIcon(iconPath));
-        button->setIconSize(QSize(16, 16));
-        button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
-                                                     : Qt::ToolButtonTextBesideIcon);
-        button->setFocusPolicy(Qt::StrongFocus);
+        setUpSpeedButton(*button, name, caption, accessibleName,
+                         svgIcon(QStringLiteral(":/binder/icons/%1.svg").arg(iconName)));
         button->setGeometry(left, top, width, buttonHeight);
         return button;
     };
-    ToolbarButton972 =
-        makeButton(QStringLiteral("ToolbarButton972"), QStringLiteral("Add new"),
-                   QStringLiteral("Add new"), BinderIcons::addIconPath, listLeft, 80);
+    ToolbarButton972 = makeButton(QStringLiteral("ToolbarButton972"), QStringLiteral("Add new"),
+                                  QStringLiteral("Add new"), QStringLiteral("add"), listLeft, 80);
     ToolbarButton973 =
         makeButton(QStringLiteral("ToolbarButton973"), QStringLiteral("Modify action"),
-                   QStringLiteral("Modify action"), BinderIcons::modifyIconPath, 93, 100);
+                   QStringLiteral("Modify action"), QStringLiteral("modify"), 93, 100);
     ToolbarButton974 =
         makeButton(QStringLiteral("ToolbarButton974"), QString(), QStringLiteral("Delete hotkey"),
-                   BinderIcons::deleteIconPath, 197, 26);
+                   QStringLiteral("delete"), 197, 26);
     ToolbarButton975 = makeButton(QStringLiteral("ToolbarButton975"), QString(),
-                                  QStringLiteral("Help"), BinderIcons::helpIconPath, 227, 26);
+                                  QStringLiteral("Help"), QStringLiteral("help"), 227, 26);
     ToolbarButton971 = makeButton(QStringLiteral("ToolbarButton971"),
                                   QStringLiteral("Save && exit"), QStringLiteral("Save & exit"),
-                                  BinderIcons::saveIconPath, listLeft + listWidth - 90, 90);
+                                  QStringLiteral("save"), listLeft + listWidth - 90, 90);
 
     connect(ToolbarButton972, &ToolbarButton::clicked, this,
             guarded(services_, [this] { ToolbarButton972Click(); }));

@@ -2,6 +2,7 @@
 
 #include "app_error.h"
 #include "error_handler.h"
+#include "form_helpers.h"
 #include "hotkey_catalogue.h"
 #include "keymap_working_copy.h"
 #include "rich_list_box.h"
@@ -29,12 +30,6 @@ constexpr int panelTop = 176;
 constexpr int panelHeight = 169;
 const QColor activeCaption(0, 0, 128);
 
-QFont formFont() {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    return font;
-}
-
 QPushButton* makeToggle(const QString& caption, const QString& name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -51,7 +46,7 @@ Form2::Form2(WindowsServices& services, KeymapWorkingCopy& keymap, QWidget* pare
     , keymap_(keymap) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Add / modify hotkey"));
-    setFont(formFont());
+    setFormFont(*this, QStringLiteral("Tahoma"), 11);
     setFixedSize(clientWidth, clientHeight);
     buildHotkeyPart();
     buildActionPanel();
@@ -63,12 +58,7 @@ Form2::Form2(WindowsServices& services, KeymapWorkingCopy& keymap, QWidget* pare
     setTabOrder(BitBtn1, lstHotkeys);
     setTabOrder(lstHotkeys, Button1);
     setTabOrder(Button1, Button2);
-    centreOnScreen();
-}
-
-void Form2::centreOnScreen() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    centreOnScreen(*this);
 }
 
 void Form2::buildHotkeyPart() {
@@ -201,8 +191,6 @@ void Form2::fitModifyHeight() {
     // The outer height counts the frame, which is known once the window exists.
     const int frameExtra = frameGeometry().height() - geometry().height();
     setFixedSize(clientWidth, modifyOuterHeight - frameExtra);
-    // Centred at the height it is shown with, not the add mode's.
-    centreOnScreen();
 }
 
 void Form2::showEvent(QShowEvent* event) {

@@ -69,7 +69,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void centreOnScreen();
     void fitModifyHeight();
     void buildHotkeyPart();
     void buildActionPanel();

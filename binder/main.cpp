@@ -1,14 +1,14 @@
-#include "binder_icons.h"
 #include "error_handler.h"
 #include "GRVBinder1.h"
 #include "linux_services.h"
+#include "svg_images.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GRVBinder"));
-    QApplication::setWindowIcon(BinderIcons::programIcon());
+    QApplication::setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
 
     LinuxServices services;
     Form1 window(services, runHotkeyDialogModally);

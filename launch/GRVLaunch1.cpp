@@ -1,11 +1,11 @@
 #include "GRVLaunch1.h"
 
 #include "error_handler.h"
-#include "launch_icons.h"
+#include "etched_line.h"
+#include "form_helpers.h"
 #include "paths.h"
 #include "profile_file.h"
 #include "svg_images.h"
-#include "etched_line.h"
 #include "windows_services.h"
 
 #include <QDir>
@@ -51,14 +51,11 @@ Form1::Form1(WindowsServices& services, SettingsStore& settings, ProfileFile& sy
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(programIcon());
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    setFont(font);
+    setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));
+    setFormFont(*this, QStringLiteral("Arial"), 12);
     buildControls();
     setFixedSize(290, 121);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 
     connect(BitBtn1, &QPushButton::clicked, this, guarded(services_, [this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded(services_, [this] { BitBtn2Click(); }));
@@ -91,7 +88,7 @@ void Form1::buildControls() {
     BitBtn1->setEnabled(false);
     BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("Set GRV folder"), this);
     BitBtn3 = button(QStringLiteral("BitBtn3"), QStringLiteral("Help"), this);
-    BitBtn3->setIcon(helpIcon());
+    BitBtn3->setIcon(svgIcon(QStringLiteral(":/launch/icons/help.svg")));
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);

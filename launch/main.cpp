@@ -1,15 +1,15 @@
 #include "GRVLaunch1.h"
-#include "launch_icons.h"
 #include "linux_services.h"
 #include "login_manager_reboot.h"
 #include "starter_stores.h"
+#include "svg_images.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GRVLaunch"));
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));
 
     LinuxServices services(requestLoginManagerReboot);
     StarterStores stores(services);

@@ -1,15 +1,16 @@
 #include "GRVTuner1.h"
 
 #include "app_error.h"
+#include "button_tabs.h"
 #include "error_handler.h"
+#include "form_helpers.h"
 #include "link_label.h"
 #include "options_file.h"
 #include "paths.h"
-#include "system_tuning.h"
-#include "tuner_icons.h"
-#include "button_tabs.h"
 #include "range_slider.h"
 #include "rich_list_box.h"
+#include "svg_images.h"
+#include "system_tuning.h"
 #include "windows_services.h"
 
 #include <QAbstractItemView>
@@ -32,6 +33,15 @@ constexpr int clientWidth = 542;
 constexpr int clientHeight = 395;
 constexpr int navigationWidth = 185;
 constexpr int bottomBarHeight = 35;
+
+// The image list holds eight drawings; the six pages use the first six.
+QList<QIcon> navigationImages() {
+    QList<QIcon> images;
+    for (const char* name :
+         {"configuration", "system", "video", "sound", "keyboard", "misc", "presets", "about"})
+        images.append(svgIcon(QStringLiteral(":/tuner/icons/nav_%1.svg").arg(QLatin1String(name))));
+    return images;
+}
 } // namespace
 
 template <typename Handler> auto frmGRV::guard(Handler handler) {
@@ -47,10 +57,8 @@ frmGRV::frmGRV(WindowsServices& services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(programIcon());
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(13);
-    setFont(arial);
+    setWindowIcon(svgIcon(QStringLiteral(":/tuner/icons/grvtuner.svg")));
+    setFormFont(*this, QStringLiteral("Arial"), 13);
     setFixedSize(clientWidth, clientHeight);
 
     buildNavigation();
@@ -69,8 +77,7 @@ frmGRV::frmGRV(WindowsServices& services, QWidget* parent)
     putTabButtonsFirst(soundTabs_);
     connectHandlers();
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 }
 
 void frmGRV::buildNavigation() {
@@ -106,13 +113,9 @@ void frmGRV::buildBottomBar() {
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2 = new QPushButton(QStringLiteral("Exit"), bar);
     Button2->setObjectName(QStringLiteral("Button2"));
-    SpeedButton7 = new QToolButton(bar);
-    SpeedButton7->setObjectName(QStringLiteral("SpeedButton7"));
-    SpeedButton7->setText(QStringLiteral("Help"));
-    SpeedButton7->setAccessibleName(QStringLiteral("Help"));
-    SpeedButton7->setIcon(helpIcon());
-    SpeedButton7->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SpeedButton7->setFocusPolicy(Qt::StrongFocus);
+    SpeedButton7 = makeSpeedButton(QStringLiteral("SpeedButton7"), QStringLiteral("Help"),
+                                   QStringLiteral("Help"),
+                                   svgIcon(QStringLiteral(":/tuner/icons/help.svg")), bar);
     row->addWidget(Button1);
     row->addWidget(Button2);
     row->addStretch();

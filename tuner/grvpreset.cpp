@@ -1,5 +1,6 @@
 #include "grvpreset.h"
 
+#include "form_helpers.h"
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,9 +17,7 @@ frmSavePreset::frmSavePreset(QWidget* parent)
     setWindowTitle(QStringLiteral("Save preset"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(13);
-    setFont(arial);
+    setFormFont(*this, QStringLiteral("Arial"), 13);
     setFixedSize(226, 308);
 
     auto* layout = new QVBoxLayout(this);
@@ -48,6 +47,5 @@ frmSavePreset::frmSavePreset(QWidget* parent)
     buttons->addWidget(new QPushButton(QStringLiteral("Cancel"), this));
     layout->addLayout(buttons);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 }

@@ -1,10 +1,11 @@
 // Page 0 ("Configuration") and the host of page 1 ("System optimizations").
 
+#include "form_helpers.h"
 #include "GRVTuner1.h"
 #include "link_label.h"
 #include "page_builder.h"
+#include "svg_images.h"
 #include "system_tuning.h"
-#include "tuner_icons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,12 +40,10 @@ QWidget* frmGRV::buildConfigurationPage() {
     txtPath->setObjectName(QStringLiteral("txtPath"));
     txtPath->setAccessibleName(QStringLiteral("Gravenmoor folder :"));
     folderCaption->setBuddy(txtPath);
-    SpeedButton1 = new QToolButton(page);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setIcon(folderIcon());
-    SpeedButton1->setAccessibleName(QStringLiteral("Browse for the Gravenmoor folder"));
+    SpeedButton1 = makeSpeedButton(QStringLiteral("SpeedButton1"), QString(),
+                                   QStringLiteral("Browse for the Gravenmoor folder"),
+                                   svgIcon(QStringLiteral(":/tuner/icons/folder.svg")), page);
     SpeedButton1->setToolTip(QStringLiteral("Browse"));
-    SpeedButton1->setFocusPolicy(Qt::StrongFocus);
     folderRow->addWidget(txtPath);
     folderRow->addWidget(SpeedButton1);
     layout->addLayout(folderRow);
@@ -57,11 +56,9 @@ QWidget* frmGRV::buildConfigurationPage() {
     layout->addWidget(Label54);
 
     QGridLayout* tools = pages::addGroup(layout, QStringLiteral(" Tools "), page);
-    SpeedButton2 = new QToolButton(page);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setText(QStringLiteral("Backup INI file"));
-    SpeedButton2->setAccessibleName(QStringLiteral("Backup INI file"));
-    SpeedButton2->setFocusPolicy(Qt::StrongFocus);
+    SpeedButton2 =
+        makeSpeedButton(QStringLiteral("SpeedButton2"), QStringLiteral("Backup INI file"),
+                        QStringLiteral("Backup INI file"), QIcon(), page);
     tools->addWidget(SpeedButton2, 0, 0, Qt::AlignLeft);
 
     pages::addGroup(layout, QStringLiteral(" About "), page);

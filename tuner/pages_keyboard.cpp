@@ -1,11 +1,12 @@
 // Page 4 ("Keyboard") and page 5 ("Misc").
 
+#include "form_helpers.h"
 #include "GRVTuner1.h"
 #include "link_label.h"
+#include "number_field.h"
 #include "options_catalogue.h"
 #include "page_builder.h"
-#include "tuner_icons.h"
-#include "number_field.h"
+#include "svg_images.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,21 +26,17 @@ QWidget* frmGRV::buildKeyboardPage() {
     txtKeymap = static_cast<QLineEdit*>(
         createCatalogueControl(*catalogueEntry(QStringLiteral("txtKeymap")), page));
     keymapCaption->setBuddy(txtKeymap);
-    SpeedButton12 = new QToolButton(page);
-    SpeedButton12->setObjectName(QStringLiteral("SpeedButton12"));
-    SpeedButton12->setIcon(folderIcon());
-    SpeedButton12->setAccessibleName(QStringLiteral("Choose the keymap file"));
+    SpeedButton12 = makeSpeedButton(QStringLiteral("SpeedButton12"), QString(),
+                                    QStringLiteral("Choose the keymap file"),
+                                    svgIcon(QStringLiteral(":/tuner/icons/folder.svg")), page);
     SpeedButton12->setToolTip(QStringLiteral("Choose the keymap file"));
-    SpeedButton12->setFocusPolicy(Qt::StrongFocus);
     keymapRow->addWidget(txtKeymap);
     keymapRow->addWidget(SpeedButton12);
     layout->addLayout(keymapRow);
 
-    SpeedButton14 = new QToolButton(page);
-    SpeedButton14->setObjectName(QStringLiteral("SpeedButton14"));
-    SpeedButton14->setText(QStringLiteral("Launch Keymap editor"));
-    SpeedButton14->setAccessibleName(QStringLiteral("Launch Keymap editor"));
-    SpeedButton14->setFocusPolicy(Qt::StrongFocus);
+    SpeedButton14 =
+        makeSpeedButton(QStringLiteral("SpeedButton14"), QStringLiteral("Launch Keymap editor"),
+                        QStringLiteral("Launch Keymap editor"), QIcon(), page);
     layout->addWidget(SpeedButton14, 0, Qt::AlignLeft);
 
     QGridLayout* other = pages::addGroup(layout, QStringLiteral(" Other options "), page);

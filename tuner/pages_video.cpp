@@ -1,9 +1,9 @@
 // Page 2 ("Video configuration") and its five button-style tabs.
 
+#include "button_tabs.h"
 #include "GRVTuner1.h"
 #include "page_builder.h"
-#include "tuner_icons.h"
-#include "button_tabs.h"
+#include "svg_images.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -110,7 +110,7 @@ QWidget* frmGRV::buildVideoEngineTab() {
 
     auto* note = new QHBoxLayout;
     auto* icon = new QLabel(tab);
-    icon->setPixmap(infoIcon().pixmap(32, 32));
+    icon->setPixmap(svgPixmap(QStringLiteral(":/tuner/icons/info.svg"), QSize(32, 32)));
     note->addWidget(icon);
     auto* text = new QLabel(QStringLiteral("These options may affect and hinder gameplay."), tab);
     text->setWordWrap(true);

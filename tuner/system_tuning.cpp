@@ -1,13 +1,14 @@
 #include "system_tuning.h"
 
-#include "error_handler.h"
-#include "file_attributes.h"
-#include "profile_file.h"
-#include "svg_images.h"
 #include "button_tabs.h"
+#include "error_handler.h"
 #include "etched_line.h"
+#include "file_attributes.h"
+#include "form_helpers.h"
 #include "number_field.h"
+#include "profile_file.h"
 #include "rich_list_box.h"
+#include "svg_images.h"
 #include "windows_services.h"
 
 #include <algorithm>
@@ -36,16 +37,7 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 
 QAbstractButton* speedButton(const QString& caption, const QString& name, QWidget* parent,
                              const QIcon& icon = {}) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setFocusPolicy(Qt::StrongFocus);
-    if (!icon.isNull()) {
-        button->setIcon(icon);
-        button->setIconSize(QSize(16, 16));
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    }
-    return button;
+    return makeSpeedButton(name, caption, caption, icon, parent);
 }
 
 // A note: an icon beside one line of text.
@@ -200,11 +192,11 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
     restore->addStretch();
     layout->addLayout(restore);
 
-    layout->addWidget(note(QStringLiteral(":/system/note.svg"),
+    layout->addWidget(note(QStringLiteral(":/tuner/icons/system/note.svg"),
                            QStringLiteral("These changes will need a restart to take effect."),
                            tab));
     layout->addWidget(
-        note(QStringLiteral(":/system/info.svg"),
+        note(QStringLiteral(":/tuner/icons/system/info.svg"),
              QStringLiteral("You should activate DMA for all your hard disks if supported."), tab));
     layout->addStretch();
     return tab;
@@ -222,15 +214,15 @@ QWidget* SystemTuningPage::buildAutorunProgramsTab() {
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->setAccessibleName(caption->text());
     FileListBox1->setItemHeight(16);
-    FileListBox1->setImages({svgIcon(QStringLiteral(":/system/program.svg")),
-                             svgIcon(QStringLiteral(":/system/document.svg"))},
+    FileListBox1->setImages({svgIcon(QStringLiteral(":/tuner/icons/system/program.svg")),
+                             svgIcon(QStringLiteral(":/tuner/icons/system/document.svg"))},
                             QSize(16, 16));
     caption->setBuddy(FileListBox1);
     layout->addWidget(FileListBox1, 1);
 
     auto* buttons = new QHBoxLayout;
     SpeedButton8 = speedButton(QStringLiteral("Delete"), QStringLiteral("SpeedButton8"), tab,
-                               svgIcon(QStringLiteral(":/system/delete.svg")));
+                               svgIcon(QStringLiteral(":/tuner/icons/system/delete.svg")));
     buttons->addWidget(SpeedButton8);
     buttons->addStretch();
     layout->addLayout(buttons);

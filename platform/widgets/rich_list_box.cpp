@@ -116,6 +116,10 @@ int RichListBox::itemHeight() const {
     return delegate_->height > 0 ? delegate_->height : fontMetrics().height();
 }
 
+QList<QIcon> RichListBox::images() const {
+    return delegate_->images;
+}
+
 void RichListBox::setImages(const QList<QIcon>& images, QSize size) {
     delegate_->images = images;
     delegate_->imageSize = size;

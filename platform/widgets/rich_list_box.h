@@ -31,6 +31,7 @@ public:
     int itemHeight() const;
     // The image list; a row shows images()[imageIndex] before its text.
     void setImages(const QList<QIcon>& images, QSize size);
+    QList<QIcon> images() const;
     // Fill of the selected row, kept while the list has no focus.
     void setSelectionColor(const QColor& color);
     QColor selectionColor() const;

@@ -1,18 +1,22 @@
 #include "app_error.h"
-#include "test_environment.h"
 #include "button_tabs.h"
 #include "etched_line.h"
+#include "form_helpers.h"
 #include "number_field.h"
 #include "range_slider.h"
 #include "rich_list_box.h"
+#include "test_environment.h"
 #include "toolbar_button.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,6 +103,9 @@ private slots:
     void etchedLine();
     void toolbarButtonLayout_data();
     void toolbarButtonLayout();
+
+    void centredFrame_data();
+    void centredFrame();
 
 private:
     TestEnvironment env_;
@@ -487,6 +494,47 @@ void TestWidgets::toolbarButtonLayout() {
     QCOMPARE(button->sizeHint().width(), reference->sizeHint().width());
     QVERIFY(!button->autoRaise());
     QCOMPARE(grabImage(*button), grabImage(*reference));
+}
+
+// A window is centred by its frame, which a window manager adds only after
+// the window is mapped; offscreen the frame is the client area.
+void TestWidgets::centredFrame_data() {
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("window") << false;
+    QTest::newRow("modal dialog") << true;
+}
+
+void TestWidgets::centredFrame() {
+    QFETCH(bool, modal);
+    QDialog window;
+    window.setFixedSize(290, 121);
+    centreOnScreen(window);
+    QRect frame;
+    if (modal) {
+        QTimer::singleShot(0, &window, [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_VERIFY(window.frameGeometry().height() > 121 || !framesAreReal());
+            QCoreApplication::processEvents();
+            frame = window.frameGeometry();
+            window.reject();
+        });
+        window.exec();
+    } else {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.frameGeometry().height() > 121 || !framesAreReal());
+        QTRY_COMPARE(window.frameGeometry().center(),
+                     window.screen()->availableGeometry().center());
+        frame = window.frameGeometry();
+    }
+    if (framesAreReal())
+        QVERIFY2(frame.height() > window.height(), "no window manager frame");
+    const QPoint offset = frame.center() - window.screen()->availableGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                           .arg(frame.x())
+                                                           .arg(frame.y())
+                                                           .arg(frame.width())
+                                                           .arg(frame.height())));
 }
 
 QTEST_MAIN(TestWidgets)

@@ -1,12 +1,12 @@
 #include "system_tuning.h"
 
+#include "button_tabs.h"
 #include "fake_services.h"
 #include "file_attributes.h"
-#include "paths.h"
-#include "test_environment.h"
-#include "button_tabs.h"
 #include "number_field.h"
+#include "paths.h"
 #include "rich_list_box.h"
+#include "test_environment.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -544,15 +544,16 @@ void TestSystemTuning::pageFitsTheNotebook() {
 }
 
 void TestSystemTuning::iconsAreDrawn() {
-    const QStringList icons = QDir(":/system").entryList();
+    const QStringList icons = QDir(":/tuner/icons/system").entryList();
     QCOMPARE(icons,
              QStringList({"delete.svg", "document.svg", "info.svg", "note.svg", "program.svg"}));
     for (const QString& icon : icons) {
-        QVERIFY2(QSvgRenderer(":/system/" + icon).isValid(), qPrintable(icon));
-        QVERIFY2(mostlyDrawn(render(":/system/" + icon, 32)), qPrintable(icon));
+        QVERIFY2(QSvgRenderer(":/tuner/icons/system/" + icon).isValid(), qPrintable(icon));
+        QVERIFY2(mostlyDrawn(render(":/tuner/icons/system/" + icon, 32)), qPrintable(icon));
     }
     // The list tells programs from other files only if the two differ.
-    QVERIFY(render(":/system/program.svg", 16) != render(":/system/document.svg", 16));
+    QVERIFY(render(":/tuner/icons/system/program.svg", 16) !=
+            render(":/tuner/icons/system/document.svg", 16));
 }
 
 QTEST_MAIN(TestSystemTuning)

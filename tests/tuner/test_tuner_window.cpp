@@ -1,15 +1,14 @@
 // The options window, offscreen with the recording services, driven by mouse
 // and keys as a user would.
 
+#include "button_tabs.h"
 #include "error_handler.h"
 #include "link_label.h"
-#include "options_catalogue.h"
-#include "tuner_icons.h"
-#include "tuner_window.h"
-#include "button_tabs.h"
 #include "number_field.h"
+#include "options_catalogue.h"
 #include "range_slider.h"
 #include "rich_list_box.h"
+#include "tuner_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -183,8 +182,10 @@ void TestTunerWindow::iconsAreDrawn() {
         QVERIFY2(opaque > 32 * 32 / 5, qPrintable(name));
         QVERIFY2(colours.size() > 3, qPrintable(name));
     }
-    QCOMPARE(navigationImages().size(), 8);
-    for (const QIcon& icon : navigationImages())
+    TunerWindow w(demoOptions(), false);
+    const QList<QIcon> images = w.form->findChild<RichListBox*>("lstOptions")->images();
+    QCOMPARE(images.size(), 8);
+    for (const QIcon& icon : images)
         QVERIFY(!icon.pixmap(44, 44).isNull());
 }
 

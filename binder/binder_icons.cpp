@@ -1,7 +1,0 @@
-#include "binder_icons.h"
-
-#include "svg_images.h"
-
-QIcon BinderIcons::programIcon() {
-    return svgIcon(programIconPath);
-}
