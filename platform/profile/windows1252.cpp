@@ -11,14 +11,20 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encodeOne(char32_t c) {
+// The byte of c, or -1 when the code page has none.
+int byteOf(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
+        return int(c);
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] == c)
-            return char(0x80 + i);
+            return int(0x80 + i);
     }
-    return '?';
+    return -1;
+}
+
+char encodeOne(char32_t c) {
+    const int byte = byteOf(c);
+    return byte < 0 ? '?' : char(byte);
 }
 
 } // namespace
@@ -31,6 +37,15 @@ QString decodeWindows1252(QByteArrayView bytes) {
         *out++ = (u >= 0x80 && u < 0xA0) ? QChar(kHighControls[u - 0x80]) : QChar(u);
     }
     return text;
+}
+
+bool windows1252CanHold(QStringView text) {
+    // A surrogate is never a code point of the page, so a pair fails here too.
+    for (const QChar c : text) {
+        if (byteOf(c.unicode()) < 0)
+            return false;
+    }
+    return true;
 }
 
 QByteArray encodeWindows1252(QStringView text) {

@@ -11,3 +11,6 @@
 QString decodeWindows1252(QByteArrayView bytes);
 // A character the code page cannot hold becomes '?', one per character.
 QByteArray encodeWindows1252(QStringView text);
+// True when every character of text survives encodeWindows1252: a program
+// writing what the user typed checks first and refuses what would become '?'.
+bool windows1252CanHold(QStringView text);

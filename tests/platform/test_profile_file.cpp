@@ -1,6 +1,6 @@
 #include "app_error.h"
-#include "profile_file.h"
 #include "player_identity.h"
+#include "profile_file.h"
 #include "profile_integer.h"
 #include "test_environment.h"
 #include "windows1252.h"
@@ -127,6 +127,11 @@ private slots:
         QCOMPARE(encodeWindows1252(text), all);
         QCOMPARE(encodeWindows1252(QStringLiteral("\u0080\u0100\U0001F600\u20AC")),
                  QByteArray("???\x80"));
+
+        // What the encoder would turn into '?' is what a program must refuse first.
+        QVERIFY(windows1252CanHold(text));
+        for (const char* refused : {"\u0100", "\u0080", "x\U0001F600", "\u4E2D"})
+            QVERIFY2(!windows1252CanHold(QString::fromUtf8(refused)), refused);
     }
 
     void readsFromMissingFile() {
