@@ -1,3 +1,6 @@
+// Its own replace rather than QSaveFile's: that one keeps neither the old
+// file's owner nor its user.* attributes (the hidden flag), never syncs the
+// folder, and gives tests no way to fail each step.
 #include "atomic_file.h"
 
 #include <QFile>
@@ -15,6 +18,7 @@ namespace {
 
 std::atomic<int> g_failAt{0};
 std::atomic<int> g_steps{0};
+std::atomic<int> g_syncs{0};
 
 // One step of a write; false when the armed fault falls on it.
 bool step() {
@@ -23,6 +27,11 @@ bool step() {
         return false;
     }
     return true;
+}
+
+bool syncDescriptor(int fd) {
+    ++g_syncs;
+    return fsync(fd) == 0;
 }
 
 QByteArray folderOf(const QByteArray& path) {
@@ -72,9 +81,30 @@ bool syncFolder(const QByteArray& folder) {
     const int fd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool ok = fsync(fd) == 0;
+    const bool ok = syncDescriptor(fd);
     close(fd);
     return ok;
+}
+
+// Opens a regular file (following links) for reading; -1 for anything else,
+// with special set when something other than a regular file is there. A
+// named pipe would block the open until a writer came and a device may act on
+// being opened, so neither is opened; the open does not block either, in case
+// a pipe took the file's place in between.
+int openRegular(const QByteArray& path, bool* special = nullptr) {
+    struct stat st {};
+    if (stat(path.constData(), &st) != 0)
+        return -1;
+    int fd = -1;
+    if (S_ISREG(st.st_mode))
+        fd = open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        close(fd);
+        fd = -1;
+    }
+    if (special)
+        *special = !S_ISREG(st.st_mode);
+    return fd;
 }
 
 // Copies every user.* attribute of the file at from onto fd.
@@ -197,7 +227,7 @@ bool replace(const QByteArray& path, const QByteArray& bytes, bool durable, mode
         if (fchmod(temp.fd(), old.st_mode & 07777) != 0 || !copyUserAttributes(target, temp.fd()))
             return false;
     }
-    if (!step() || fsync(temp.fd()) != 0)
+    if (!step() || !syncDescriptor(temp.fd()))
         return false;
     if (!temp.renameOnto(target))
         return false;
@@ -207,10 +237,10 @@ bool replace(const QByteArray& path, const QByteArray& bytes, bool durable, mode
 } // namespace
 
 bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct stat& info) {
-    const int fd = open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRegular(nativePath);
     if (fd < 0)
         return false;
-    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bool ok = fstat(fd, &info) == 0;
     bytes.clear();
     if (ok)
         bytes.reserve(info.st_size);
@@ -245,19 +275,25 @@ bool syncFile(const QString& path) {
     const QByteArray target = resolve(QFile::encodeName(path));
     if (target.isEmpty())
         return false;
-    const int fd = open(target.constData(), O_RDONLY | O_CLOEXEC);
+    bool special = false;
+    const int fd = openRegular(target, &special);
     if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR;
-    const bool synced = step() && fsync(fd) == 0;
+        return special || errno == ENOENT || errno == ENOTDIR;
+    const bool synced = step() && syncDescriptor(fd);
     close(fd);
     return synced && step() && syncFolder(folderOf(target));
 }
 
 void armWriteFault(int step) {
     g_steps = 0;
+    g_syncs = 0;
     g_failAt = step;
 }
 
 int writeStepsTaken() {
     return g_steps.load();
+}
+
+int syncsTaken() {
+    return g_syncs.load();
 }

@@ -9,7 +9,8 @@ struct stat;
 // it, synced, and renamed over the old one, so a crash leaves the old or the new
 // file, never a mix. The old file's mode and user.* extended attributes are kept
 // (and its owner, where the process may set it); a symbolic link is followed and
-// stays a link. A file the process may not write is not replaced. With durable,
+// stays a link. A file the process may not write, or anything but a regular
+// file (a folder, a named pipe, a device), is not replaced. With durable,
 // the folder is synced too, so the rename itself survives a power cut. On
 // failure nothing is changed, no temporary file is left, and false is returned;
 // only a failed folder sync comes after the rename, and it leaves the new
@@ -27,15 +28,17 @@ bool replaceFileContents(const QString& path, const QByteArray& bytes, bool dura
 
 // Copies the content of source over target the same way; an existing target
 // keeps its own mode, attributes and link. A new target gets the source's
-// mode less the umask, and no attributes. A missing source copies nothing.
+// mode less the umask, and no attributes. A missing source, or one that is no
+// regular file, copies nothing.
 bool copyFileContents(const QString& source, const QString& target);
 
 // Reads a whole regular file; info gets the status of the file as it was read.
-// False for anything else (missing, a folder, unreadable).
+// False for anything else (missing, a folder, unreadable, a named pipe or
+// another special file, which is never opened).
 bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct stat& info);
 
 // Makes the file (following links) and its folder durable. A file that does
-// not exist has nothing to sync and succeeds.
+// not exist, or is no regular file, has nothing to sync and succeeds.
 bool syncFile(const QString& path);
 
 // Fault injection for tests. The steps of a write, counted in the order they
@@ -46,6 +49,8 @@ bool syncFile(const QString& path);
 // restarts the count and makes the n-th step from now fail as the system call
 // would; 0 disarms. writeStepsTaken() is the count since the last arming, so a
 // test can run an operation once disarmed to learn how many steps it has, then
-// fail each in turn.
+// fail each in turn. syncsTaken() counts the syncs of files and folders since
+// the last arming.
 void armWriteFault(int step);
 int writeStepsTaken();
+int syncsTaken();

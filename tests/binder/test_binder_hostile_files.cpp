@@ -10,11 +10,12 @@
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-enum class Hostile { BinaryJunk, FolderInPlace, HugeFile, Unreadable, Messy };
+enum class Hostile { BinaryJunk, FolderInPlace, NamedPipe, HugeFile, Unreadable, Messy };
 
 QByteArray binaryJunk() {
     QRandomGenerator random(20261222);
@@ -61,6 +62,11 @@ QMap<QString, QByteArray> userFiles(const GameFolder& game) {
     return files;
 }
 
+bool isNamedPipe(const QString& path) {
+    struct stat st {};
+    return lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
 // The mode bits, without Qt's "current user" view of them.
 const QFileDevice::Permissions ownerGroupOther(0x7077);
 
@@ -84,6 +90,7 @@ void TestBinderHostileFiles::opensOnHostileKeymaps_data() {
     QTest::addColumn<Hostile>("kind");
     QTest::newRow("binary junk") << Hostile::BinaryJunk;
     QTest::newRow("folder where default.kmp should be") << Hostile::FolderInPlace;
+    QTest::newRow("named pipe where default.kmp should be") << Hostile::NamedPipe;
     QTest::newRow("50 MB file") << Hostile::HugeFile;
     QTest::newRow("unreadable file") << Hostile::Unreadable;
     QTest::newRow("junk lines, duplicates, long section") << Hostile::Messy;
@@ -106,12 +113,15 @@ void TestBinderHostileFiles::opensOnHostileKeymaps() {
         keymap = sampleKeymap();
         break;
     case Hostile::FolderInPlace:
+    case Hostile::NamedPipe:
         break;
     }
     const auto prepare = [&](const GameFolder& game) {
         writeBytes(game.file("options.ini"), "[Game]\r\nGamma=1\r\n");
         if (kind == Hostile::FolderInPlace)
             QVERIFY(QDir().mkdir(game.keymapPath()));
+        if (kind == Hostile::NamedPipe)
+            QVERIFY(mkfifo(QFile::encodeName(game.keymapPath()).constData(), 0600) == 0);
         if (kind == Hostile::Unreadable)
             QVERIFY(QFile::setPermissions(game.keymapPath(), QFileDevice::Permissions()));
     };
@@ -129,6 +139,7 @@ void TestBinderHostileFiles::opensOnHostileKeymaps() {
         QCOMPARE(readBytes(fixture.game.workingPath()), keymap);
         break;
     case Hostile::FolderInPlace:
+    case Hostile::NamedPipe:
         QCOMPARE(form.cmbSections->count(), 0);
         QVERIFY(form.lblNoSections->isVisible());
         QVERIFY(!QFileInfo::exists(fixture.game.workingPath()));
@@ -155,6 +166,8 @@ void TestBinderHostileFiles::opensOnHostileKeymaps() {
     QCOMPARE(userFiles(fixture.game), before);
     if (kind == Hostile::FolderInPlace)
         QVERIFY(QFileInfo(fixture.game.keymapPath()).isDir());
+    else if (kind == Hostile::NamedPipe)
+        QVERIFY(isNamedPipe(fixture.game.keymapPath()));
     else if (kind != Hostile::Unreadable || asRoot)
         QCOMPARE(readBytes(fixture.game.keymapPath()), keymap);
     if (kind == Hostile::Unreadable)

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <sys/stat.h>
 
 // The starter opened on files it cannot make sense of: the window still opens,
 // any error goes through the default error handler, and nothing changes on
@@ -17,7 +18,7 @@ private slots:
 };
 
 namespace {
-enum class Shape { Bytes, Folder, Absent };
+enum class Shape { Bytes, Folder, Absent, NamedPipe };
 
 QByteArray junk(int size) {
     QRandomGenerator generator(20261222);
@@ -41,11 +42,17 @@ QByteArray hugeIni() {
 void place(const QString& path, Shape shape, const QByteArray& bytes) {
     if (shape == Shape::Folder)
         QVERIFY(QDir().mkpath(path));
+    else if (shape == Shape::NamedPipe)
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()) &&
+                mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     else if (shape == Shape::Bytes)
         writeBytes(path, bytes);
 }
 
 QByteArray snapshot(const QString& path) {
+    struct stat st {};
+    if (lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode))
+        return QByteArrayLiteral("<named pipe>");
     return QFileInfo(path).isDir() ? QByteArrayLiteral("<folder>") : fileBytes(path);
 }
 } // namespace
@@ -63,9 +70,13 @@ void TestLaunchHostile::opensOnHostileFiles_data() {
     QTest::newRow("system.ini is a folder")
         << int(Shape::Folder) << QByteArray() << bytes << goodRegistry;
     QTest::newRow("system.ini of 50 MB") << bytes << hugeIni() << bytes << goodRegistry;
+    QTest::newRow("system.ini is a named pipe")
+        << int(Shape::NamedPipe) << QByteArray() << bytes << goodRegistry;
     QTest::newRow("registry.ini binary junk") << bytes << normalIni << bytes << junk(8192);
     QTest::newRow("registry.ini is a folder")
         << bytes << normalIni << int(Shape::Folder) << QByteArray();
+    QTest::newRow("registry.ini is a named pipe")
+        << bytes << normalIni << int(Shape::NamedPipe) << QByteArray();
     QTest::newRow("both junk, no final newline")
         << bytes << junk(300) + "[boot]\nshell" << bytes << junk(300) + "[GRVLaunch";
 }

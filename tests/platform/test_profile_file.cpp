@@ -1,4 +1,5 @@
 #include "app_error.h"
+#include "atomic_file.h"
 #include "player_identity.h"
 #include "profile_file.h"
 #include "profile_integer.h"
@@ -10,7 +11,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -39,7 +42,38 @@ ino_t inodeOf(const QString& path) {
     return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
+// What a path is without following a link: its type, inode and link target.
+QString kindOf(const QString& path) {
+    struct stat st {};
+    if (lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("missing");
+    return QStringLiteral("%1 %2 %3")
+        .arg(st.st_mode & S_IFMT)
+        .arg(st.st_ino)
+        .arg(QFileInfo(path).symLinkTarget());
+}
+
+enum class Special { Fifo, Socket, DeviceLink };
+
+// A socket file stays there after its descriptor is closed.
+bool makeSocketFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    memcpy(address.sun_path, name.constData(), name.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        close(fd);
+    return bound;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Special)
 
 class TestProfileFile : public QObject {
     Q_OBJECT
@@ -601,6 +635,53 @@ private slots:
         ProfileFile file(path);
         QVERIFY_THROWS_EXCEPTION(AppError, file.WriteString("S", "k", "2"));
         QCOMPARE(readBytes(path), QByteArray("[S]\r\nk=1\r\n"));
+    }
+
+    // Nothing but a regular file is opened: a named pipe would block the open
+    // until a writer came, a device could act on it.
+    void specialFilesReadAsMissingAndStayAsTheyAre_data() {
+        QTest::addColumn<Special>("special");
+        QTest::newRow("named pipe") << Special::Fifo;
+        QTest::newRow("socket") << Special::Socket;
+        QTest::newRow("link to a device") << Special::DeviceLink;
+    }
+    void specialFilesReadAsMissingAndStayAsTheyAre() {
+        QFETCH(Special, special);
+        TestEnvironment env;
+        const QString path = env.root() + "/special.ini";
+        const QString source = env.root() + "/source.ini";
+        writeBytes(source, "[S]\r\nk=1\r\n");
+        switch (special) {
+        case Special::Fifo:
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            break;
+        case Special::Socket:
+            QVERIFY(makeSocketFile(path));
+            break;
+        case Special::DeviceLink:
+            QVERIFY(QFile::link("/dev/null", path));
+            break;
+        }
+        const QString before = kindOf(path);
+        const QStringList entries = folderEntries(env.root());
+
+        ProfileFile file(path);
+        QCOMPARE(file.ReadString("S", "k", def), def);
+        QVERIFY(file.ReadSections().isEmpty());
+        try {
+            file.WriteString("S", "k", "v");
+            QFAIL("the write did not fail");
+        } catch (const AppError& e) {
+            QCOMPARE(e.message(), "Unable to write to " + path);
+        }
+        file.DeleteKey("S", "k");
+        file.UpdateFile();
+        QVERIFY(!copyFileContents(path, env.root() + "/copy.ini"));
+        QVERIFY(!copyFileContents(source, path));
+        QVERIFY(!replaceFileContents(path, "new", true));
+
+        QCOMPARE(kindOf(path), before);
+        QCOMPARE(folderEntries(env.root()), entries);
     }
 };
 

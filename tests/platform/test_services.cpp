@@ -229,6 +229,24 @@ private slots:
         QVERIFY(!services.setHiddenSystem(env.root() + "/missing"));
     }
 
+    // A named pipe is no file: nothing opens it, so nothing waits for a writer.
+    void namedPipeIsNoFileToCopy() {
+        TestEnvironment env;
+        LinuxServices services;
+        const QString pipe = env.root() + "/options.ini";
+        const QString other = env.root() + "/options_backup.bak";
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QVERIFY(!services.fileExists(pipe));
+        QVERIFY(!services.copyFile(pipe, other));
+        QVERIFY(!QFileInfo::exists(other));
+        writeBytes(other, "kept");
+        QVERIFY(!services.copyFile(pipe, other));
+        QVERIFY(!services.copyFile(other, pipe));
+        QCOMPARE(readBytes(other), QByteArray("kept"));
+        struct stat st {};
+        QVERIFY(lstat(QFile::encodeName(pipe).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
+
     void fileExistsAndDelete() {
         TestEnvironment env;
         LinuxServices services;

@@ -78,6 +78,9 @@ bool framesAreReal() {
 }
 
 QByteArray readBytes(const QString& path) {
+    // Opening a named pipe would wait for a writer.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

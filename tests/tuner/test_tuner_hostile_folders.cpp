@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +44,7 @@ private slots:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("GRVTuner")); }
     void junkOpensAndKeepsEveryByte_data();
     void junkOpensAndKeepsEveryByte();
+    void directoryInPlaceOfOptions_data();
     void directoryInPlaceOfOptions();
     void missingGameFolder();
     void folderFieldNamingAFile();
@@ -86,10 +88,21 @@ void TestTunerHostileFolders::junkOpensAndKeepsEveryByte() {
     QVERIFY(!QFileInfo::exists(w.game + "/options_tmp.bak"));
 }
 
+void TestTunerHostileFolders::directoryInPlaceOfOptions_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("folder") << false;
+    QTest::newRow("named pipe") << true;
+}
+
 void TestTunerHostileFolders::directoryInPlaceOfOptions() {
+    QFETCH(bool, pipe);
     TunerWindow w(QByteArray{});
-    QVERIFY(QDir(w.game).mkpath("options.ini/keep"));
-    writeBytes(w.game + "/options.ini/keep/file", "mine");
+    if (pipe) {
+        QVERIFY(mkfifo(QFile::encodeName(w.optionsPath()).constData(), 0600) == 0);
+    } else {
+        QVERIFY(QDir(w.game).mkpath("options.ini/keep"));
+        writeBytes(w.game + "/options.ini/keep/file", "mine");
+    }
     w.form.reset();
     w.form = std::make_unique<frmGRV>(w.services);
     runGuarded(w.services, [&w] { w.form->FormCreate(); });
@@ -100,7 +113,9 @@ void TestTunerHostileFolders::directoryInPlaceOfOptions() {
     w.clickButton("Button1");
     QCOMPARE(w.services.errors.size(), 1);
     QCOMPARE(w.services.errors[0].text, "Unable to write to " + w.game + "/options.ini.");
-    QCOMPARE(readBytes(w.game + "/options.ini/keep/file"), QByteArray("mine"));
+    struct stat st {};
+    QVERIFY(lstat(QFile::encodeName(w.optionsPath()).constData(), &st) == 0);
+    QVERIFY(pipe ? S_ISFIFO(st.st_mode) : readBytes(w.game + "/options.ini/keep/file") == "mine");
     // The save is not lost: it stays in the temporary file.
     QVERIFY(readBytes(w.game + "/options_tmp.bak").contains("[Game]\r\n"));
 }
