@@ -6,6 +6,9 @@
 #include "profile_text.h"
 
 #include <QFile>
+#include <QList>
+
+#include <optional>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -49,6 +52,13 @@ bool holdsLineBreak(const QString& text) {
 } // namespace
 
 struct ProfileFile::State {
+    // A write as it was asked for; no value: a DeleteKey.
+    struct Edit {
+        QString section;
+        QString key;
+        std::optional<QString> value;
+    };
+
     QString path;
     QByteArray nativePath;
     ProfileEncoding unmarked;
@@ -58,6 +68,9 @@ struct ProfileFile::State {
     // The file is there but could not be read: writing would lose its content.
     bool unreadable = false;
     int parses = 0;
+    // While gathering: the writes gathered, and whether they changed the file.
+    std::optional<QList<Edit>> gathered;
+    bool changed = false;
 
     // Brings the held lines up to date with the file on disk.
     void refresh() {
@@ -67,31 +80,76 @@ struct ProfileFile::State {
             return;
         loaded = true;
         parsed = now;
-        unreadable = false;
+        // A missing file is simply empty; anything else in the way is not.
+        unreadable = !now.exists && error != ENOENT && error != ENOTDIR;
         text = ProfileText::newFile(unmarked);
-        if (!now.exists) {
-            // A missing file is simply empty; anything else in the way is not.
-            unreadable = error != ENOENT && error != ENOTDIR;
-            return;
+        if (now.exists) {
+            QByteArray content;
+            struct stat st {};
+            unreadable = !readRegularFile(nativePath, content, st);
+            if (!unreadable) {
+                parsed = Identity::of(st);
+                text = ProfileText::parse(content, unmarked);
+                ++parses;
+            }
         }
-        QByteArray content;
-        struct stat st {};
-        if (!readRegularFile(nativePath, content, st)) {
-            unreadable = true;
-            return;
+        // Writes gathered on a file changed since apply to the file as it is
+        // now; on one that cannot be read they stay pending, and the commit fails.
+        if (gathered && !unreadable) {
+            changed = false;
+            for (const Edit& edit : *gathered)
+                changed |= apply(text, edit);
         }
-        parsed = Identity::of(st);
-        text = ProfileText::parse(content, unmarked);
-        ++parses;
     }
 
-    // Writes an edited copy of the lines; they are kept only once on disk.
-    void write(ProfileText edited) {
-        if (!replaceFileContents(path, edited.bytes()))
+    static bool apply(ProfileText& lines, const Edit& edit) {
+        return edit.value ? lines.setValue(edit.section, edit.key, *edit.value)
+                          : lines.removeKey(edit.section, edit.key);
+    }
+
+    // One write: on disk before it returns, or gathered.
+    void write(Edit edit) {
+        refresh();
+        if (edit.value && unreadable)
             throw AppError::unableToWrite(path);
-        text = std::move(edited);
+        if (gathered) {
+            changed |= apply(text, edit);
+            gathered->append(std::move(edit));
+            return;
+        }
+        // An edited copy, so that a refused write leaves the held lines as they were.
+        ProfileText edited = text;
+        if (apply(edited, edit))
+            store(std::move(edited), false);
+    }
+
+    // Puts the lines on disk; they are kept only once there.
+    void store(ProfileText lines, bool durable) {
+        if (!replaceFileContents(path, lines.bytes(), durable))
+            throw AppError::unableToWrite(path);
+        text = std::move(lines);
         parsed = identityOf(nativePath);
         loaded = parsed.exists;
+    }
+
+    // Ends the gathering; false when there was nothing to write.
+    bool commit(bool durable) {
+        if (!gathered)
+            return false;
+        refresh();
+        const bool pending = changed;
+        gathered.reset();
+        changed = false;
+        if (!pending)
+            return false;
+        // Should the commit fail, the held lines hold the dropped writes: the
+        // next call reads the file again. One that became unreadable cannot
+        // take the writes gathered for it.
+        loaded = false;
+        if (unreadable)
+            throw AppError::unableToWrite(path);
+        store(std::move(text), durable);
+        return true;
     }
 };
 
@@ -130,12 +188,7 @@ void ProfileFile::WriteString(const QString& section, const QString& key, const 
     // A line break would end the line early and smuggle in lines of its own.
     if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
         throw AppError::unableToWrite(state_->path);
-    state_->refresh();
-    if (state_->unreadable)
-        throw AppError::unableToWrite(state_->path);
-    ProfileText edited = state_->text;
-    if (edited.setValue(section, key, value))
-        state_->write(std::move(edited));
+    state_->write({section, key, value});
 }
 
 void ProfileFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -153,16 +206,21 @@ QStringList ProfileFile::ReadSection(const QString& section) {
 }
 
 void ProfileFile::DeleteKey(const QString& section, const QString& key) {
-    state_->refresh();
-    ProfileText edited = state_->text;
-    if (!edited.removeKey(section, key))
-        return;
-    state_->write(std::move(edited));
+    state_->write({section, key, std::nullopt});
 }
 
 void ProfileFile::UpdateFile() {
-    if (!syncFile(state_->path))
+    if (!state_->commit(true) && !syncFile(state_->path))
         throw AppError::unableToWrite(state_->path);
+}
+
+void ProfileFile::gatherWrites() {
+    if (!state_->gathered)
+        state_->gathered.emplace();
+}
+
+void ProfileFile::commitWrites() {
+    state_->commit(false);
 }
 
 int ProfileFile::parseCount() const {

@@ -28,8 +28,21 @@ public:
     QStringList ReadSections();
     QStringList ReadSection(const QString& section);
     void DeleteKey(const QString& section, const QString& key);
-    // Makes everything written so far durable.
+    // Makes everything written so far durable; while gathering, commits first.
     void UpdateFile();
+
+    // From here on writes are gathered in memory, where reads see them, and
+    // commitWrites() puts them on disk as one atomic replace: the bytes the
+    // writes one by one would have left, with one sync instead of one per
+    // write. Meant for a scratch copy; every other file must get each write
+    // before the call returns. A write refused one by one (a line break, an
+    // unreadable file) is refused as it is made; one the disk refuses fails at
+    // the commit. Writes gathered and never committed are dropped.
+    void gatherWrites();
+    // Throws AppError("Unable to write to <path>") and leaves the file as it
+    // was when it cannot be written; the gathered writes are dropped then.
+    // Ends the gathering either way; without gathered writes, does nothing.
+    void commitWrites();
 
     // How many times the file has been parsed since opening (for measurements).
     int parseCount() const;

@@ -11,7 +11,9 @@
 //   read, a listing or UpdateFile changes no byte;
 // - a value holding a line break is refused with the write error and changes
 //   nothing;
-// - listings hold each name once, and a key is listed exactly when it reads.
+// - listings hold each name once, and a key is listed exactly when it reads;
+// - the same writes gathered and committed at once leave the bytes that the
+//   writes one by one left.
 #include "app_error.h"
 #include "profile_file.h"
 #include "profile_lines.h"
@@ -19,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -207,6 +210,7 @@ public:
             present(section, key) && file_.ReadString(section, key, QString()) == expected;
         const bool breaks = value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'));
         bool refused = false;
+        edits_.append([=](ProfileFile& f) { f.WriteString(section, key, value); });
         try {
             file_.WriteString(section, key, value);
         } catch (const AppError& e) {
@@ -234,6 +238,7 @@ public:
         const bool unchangedAllowed =
             present(section, key) &&
             file_.ReadString(section, key, QString()) == QString::number(value);
+        edits_.append([=](ProfileFile& f) { f.WriteInteger(section, key, value); });
         file_.WriteInteger(section, key, value);
         checkWriteDiff(before, readFile(path_), section, key, unchangedAllowed);
         check(file_.ReadInteger(section, key, value ^ 1) == value, "ReadInteger after write");
@@ -245,6 +250,7 @@ public:
     void deleteKey(const QString& section, const QString& key) {
         const QByteArray before = readFile(path_);
         const bool wasPresent = present(section, key);
+        edits_.append([=](ProfileFile& f) { f.DeleteKey(section, key); });
         file_.DeleteKey(section, key);
         const QByteArray after = readFile(path_);
         if (!wasPresent) {
@@ -287,6 +293,24 @@ public:
         const QByteArray before = readFile(path_);
         file_.UpdateFile();
         check(readFile(path_) == before, "UpdateFile changed the file");
+    }
+
+    // Replays every write of the session on a copy of the input, gathered.
+    void checkGathered(const QByteArray& input) {
+        const QString path = path_ + QStringLiteral(".gathered");
+        writeFile(path, input);
+        ProfileFile gathered(path, encoding_);
+        gathered.gatherWrites();
+        for (const auto& edit : edits_) {
+            try {
+                edit(gathered);
+            } catch (const AppError&) {
+                // Refused one by one as well: the line-break values.
+            }
+        }
+        gathered.commitWrites();
+        check(readFile(path) == readFile(path_),
+              "gathered writes left other bytes than the writes one by one");
     }
 
 private:
@@ -398,6 +422,7 @@ private:
     QString path_;
     ProfileEncoding encoding_;
     ProfileFile file_;
+    QList<std::function<void(ProfileFile&)>> edits_;
 };
 
 QString pick(OpReader& in, const QStringList& existing) {
@@ -476,6 +501,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (marker < 0) {
         Session session(path, ProfileEncoding::Windows1252);
         runFixedProgram(session);
+        session.checkGathered(fileBytes);
         return 0;
     }
     OpReader in(data + marker + 4, size - static_cast<size_t>(marker) - 4);
@@ -483,5 +509,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (in.next() & 1) ? ProfileEncoding::Utf8 : ProfileEncoding::Windows1252;
     Session session(path, encoding);
     runProgram(session, in);
+    session.checkGathered(fileBytes);
     return 0;
 }

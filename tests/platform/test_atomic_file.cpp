@@ -64,12 +64,13 @@ Operation profileOperation(const std::function<void(ProfileFile&)>& op) {
     return [op](const QString& folder) {
         const QString path = folder + "/f.ini";
         ProfileFile file(path);
-        const QString before = file.ReadString("S", "k", "missing");
-        const QStringList sections = file.ReadSections();
+        file.ReadSections();
         const Outcome outcome = outcomeOf([&] { op(file); }, path);
-        // A refused write leaves the held lines as they were.
+        // After a refused write the held lines are what the disk holds.
+        ProfileFile disk(path);
         if (outcome == Outcome::Refused &&
-            (file.ReadString("S", "k", "missing") != before || file.ReadSections() != sections))
+            (file.ReadString("S", "k", "missing") != disk.ReadString("S", "k", "missing") ||
+             file.ReadSections() != disk.ReadSections()))
             return Outcome::Wrong;
         return outcome;
     };
@@ -106,6 +107,22 @@ private slots:
             true, 5);
         row("UpdateFile", profileOperation([](ProfileFile& f) { f.UpdateFile(); }), "f.ini", true,
             2);
+        const auto gathered = [](ProfileFile& f) {
+            f.gatherWrites();
+            f.WriteString("S", "k", "new");
+            f.WriteString("T", "k", "new");
+            f.DeleteKey("S", "j");
+        };
+        row("gathered writes committed", profileOperation([gathered](ProfileFile& f) {
+                gathered(f);
+                f.commitWrites();
+            }),
+            "f.ini", true, 5);
+        row("gathered writes made durable", profileOperation([gathered](ProfileFile& f) {
+                gathered(f);
+                f.UpdateFile();
+            }),
+            "f.ini", true, 6);
         row(
             "WriteString creating the file",
             [](const QString& folder) {
@@ -156,6 +173,7 @@ private slots:
         armWriteFault(0);
         QCOMPARE(operation(folder), Outcome::Done);
         QCOMPARE(writeStepsTaken(), steps);
+        const QByteArray written = readBytes(path);
 
         for (int step = 1; step <= steps; ++step) {
             setUp();
@@ -167,7 +185,7 @@ private slots:
             QCOMPARE(QFileInfo::exists(path), targetExists);
             if (step > renameStep) {
                 // Past the rename only durability is missing, and that is reported.
-                QCOMPARE(readBytes(path), QByteArray("new"));
+                QCOMPARE(readBytes(path), written);
             } else if (targetExists) {
                 QCOMPARE(readBytes(path), oldContent);
                 QCOMPARE(modeOf(path), mode_t(0640));

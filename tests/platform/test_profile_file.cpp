@@ -360,6 +360,82 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("[Binds]\r\ncount=-12\r\n"));
     }
 
+    // Gathered writes leave the bytes the same writes leave one by one, on
+    // every file of the corpus, and reads see them before the commit.
+    void gatheredWritesLeaveTheBytesOfWritesOneByOne_data() {
+        QTest::addColumn<QString>("fixture"); // empty: no file
+        QTest::newRow("no file") << QString();
+        const QDir corpus(qEnvironmentVariable("GRV_TEST_DATA") + "/corpus");
+        for (const QString& name : corpus.entryList(QDir::Files))
+            QTest::newRow(qPrintable(name)) << corpus.filePath(name);
+    }
+    void gatheredWritesLeaveTheBytesOfWritesOneByOne() {
+        QFETCH(QString, fixture);
+        TestEnvironment env;
+        const QString oneByOne = env.root() + "/one.ini";
+        const QString gathered = env.root() + "/gathered.ini";
+        if (!fixture.isEmpty()) {
+            writeBytes(oneByOne, readBytes(fixture));
+            writeBytes(gathered, readBytes(fixture));
+        }
+        // Updates, additions, deletions, a write of the value already there,
+        // and a key written, deleted and written again; then what reads see.
+        const auto edit = [](ProfileFile& file) {
+            const QString first = file.ReadSections().value(0, "S");
+            const QStringList keys = file.ReadSection(first);
+            if (!keys.isEmpty()) {
+                file.WriteString(first, keys.first(), "changed");
+                file.DeleteKey(first, keys.last());
+            }
+            file.WriteString(first, "added", "1");
+            file.WriteInteger("New Section", "n", -5);
+            file.WriteString("new section", "N", "-5");
+            file.DeleteKey("New Section", "missing");
+            file.DeleteKey(first, "added");
+            file.WriteString(first, "Added", QStringLiteral("\u00e9\u20ac"));
+            return QStringList{file.ReadSections().join('|'), file.ReadSection(first).join('|'),
+                               file.ReadString(first, "added", def),
+                               file.ReadString("New Section", "n", def)};
+        };
+        ProfileFile one(oneByOne);
+        const QStringList expected = edit(one);
+        ProfileFile batch(gathered);
+        batch.gatherWrites();
+        QCOMPARE(edit(batch), expected);
+        QCOMPARE(readBytes(gathered), readBytes(fixture));
+        QCOMPARE(QFileInfo::exists(gathered), !fixture.isEmpty());
+        batch.commitWrites();
+        QCOMPARE(readBytes(gathered), readBytes(oneByOne));
+        QCOMPARE(ProfileFile(gathered).ReadString("New Section", "n", def), QStringLiteral("-5"));
+    }
+
+    // Another program's change made while writes are gathered is kept: the
+    // gathered writes go onto the file as it is at the commit.
+    void gatheredWritesFollowTheFileOnDisk() {
+        TestEnvironment env;
+        const QString path = env.root() + "/f.ini";
+        writeBytes(path, "[S]\r\na=1\r\n");
+        ProfileFile file(path);
+        file.gatherWrites();
+        file.WriteString("S", "b", "2");
+        ProfileFile(path).WriteString("S", "a", "elsewhere");
+        QCOMPARE(file.ReadString("S", "a", def), QStringLiteral("elsewhere"));
+        QCOMPARE(file.ReadString("S", "b", def), QStringLiteral("2"));
+        file.UpdateFile();
+        QCOMPARE(readBytes(path), QByteArray("[S]\r\na=elsewhere\r\nb=2\r\n"));
+
+        // Writes left uncommitted never reach the disk.
+        {
+            ProfileFile dropped(path);
+            dropped.gatherWrites();
+            dropped.WriteString("S", "a", "dropped");
+        }
+        QCOMPARE(readBytes(path), QByteArray("[S]\r\na=elsewhere\r\nb=2\r\n"));
+        // After a commit, writes go through again.
+        file.WriteString("S", "c", "3");
+        QCOMPARE(readBytes(path), QByteArray("[S]\r\na=elsewhere\r\nb=2\r\nc=3\r\n"));
+    }
+
     // Edits that add or remove lines ahead of a section must not lose it: the
     // first of duplicate sections still wins and names still ignore case.
     void lookupsFollowEditsThatMoveLines() {
@@ -535,39 +611,33 @@ private slots:
         QCOMPARE(file.ReadString(section, key, def), QStringLiteral("v"));
     }
 
+    // Each write refused one by one is refused as well when gathered: at the
+    // write or at the commit, with the same error and nothing changed.
     void failedWrites_data() {
         QTest::addColumn<QString>("target"); // below the sandbox
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("parent is a regular file") << "plain.txt/f.ini"
-                                                  << "k"
-                                                  << "v";
-        QTest::newRow("missing folder") << "missing/f.ini"
-                                        << "k"
-                                        << "v";
-        QTest::newRow("target is a folder") << "folder"
-                                            << "k"
-                                            << "v";
-        QTest::newRow("link that loops") << "loop.ini"
-                                         << "k"
-                                         << "v";
-        QTest::newRow("value with line feed") << "f.ini"
-                                              << "k"
-                                              << "1\n[Evil]\nx=1";
-        QTest::newRow("value with carriage return") << "f.ini"
-                                                    << "k"
-                                                    << "1\rx=2";
-        QTest::newRow("key with line feed") << "f.ini"
-                                            << "k\nx"
-                                            << "1";
-        QTest::newRow("value with line break, new file") << "new.ini"
-                                                         << "k"
-                                                         << "a\r\nb";
+        QTest::addColumn<bool>("gathered");
+        const auto row = [](const char* name, const char* target, const char* key,
+                            const char* value) {
+            for (const bool gathered : {false, true})
+                QTest::addRow("%s%s", name, gathered ? ", gathered" : "")
+                    << target << key << value << gathered;
+        };
+        row("parent is a regular file", "plain.txt/f.ini", "k", "v");
+        row("missing folder", "missing/f.ini", "k", "v");
+        row("target is a folder", "folder", "k", "v");
+        row("link that loops", "loop.ini", "k", "v");
+        row("value with line feed", "f.ini", "k", "1\n[Evil]\nx=1");
+        row("value with carriage return", "f.ini", "k", "1\rx=2");
+        row("key with line feed", "f.ini", "k\nx", "1");
+        row("value with line break, new file", "new.ini", "k", "a\r\nb");
     }
     void failedWrites() {
         QFETCH(QString, target);
         QFETCH(QString, key);
         QFETCH(QString, value);
+        QFETCH(bool, gathered);
         TestEnvironment env;
         const QString root = env.root();
         const QByteArray old = "[S]\r\nk=old\r\n";
@@ -579,8 +649,11 @@ private slots:
 
         const QString path = root + "/" + target;
         ProfileFile file(path);
+        if (gathered)
+            file.gatherWrites();
         try {
             file.WriteString("S", key, value);
+            file.commitWrites();
             QFAIL("the write did not fail");
         } catch (const AppError& e) {
             QCOMPARE(e.message(), "Unable to write to " + path);

@@ -1,5 +1,6 @@
-// A writer process killed at any moment leaves the old or the new file, and a
-// reader running beside a writer never sees a partial file.
+// A writer process killed at any moment leaves the old or the new file, whether
+// it writes through or commits gathered writes, and a reader running beside a
+// writer never sees a partial file.
 #include "profile_file.h"
 #include "test_environment.h"
 #include "writer_states.h"
@@ -38,9 +39,11 @@ qint64 lastReported(const QByteArray& output) {
     return ok ? n : -1;
 }
 
-void startWriter(QProcess& writer, const QString& path, qint64 first) {
+void startWriter(QProcess& writer, const QString& path, qint64 first, bool gathered = false) {
     writer.setProgram(QStringLiteral(GRV_ROBUST_WRITER));
     writer.setArguments({path, QString::number(first)});
+    if (gathered)
+        writer.setArguments(writer.arguments() << QStringLiteral("gathered"));
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     writer.start();
     QVERIFY2(writer.waitForStarted(5000), qPrintable(writer.errorString()));
@@ -52,11 +55,19 @@ class CrashConsistencyTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void killedWriterLeavesOldOrNewFile_data();
     void killedWriterLeavesOldOrNewFile();
     void readerNeverSeesPartialFile();
 };
 
+void CrashConsistencyTest::killedWriterLeavesOldOrNewFile_data() {
+    QTest::addColumn<bool>("gathered");
+    QTest::newRow("writes one by one") << false;
+    QTest::newRow("gathered writes") << true;
+}
+
 void CrashConsistencyTest::killedWriterLeavesOldOrNewFile() {
+    QFETCH(bool, gathered);
     TestEnvironment env;
     const QString folder = env.makeFolder(QStringLiteral("game"));
     const QString path = folder + QLatin1Char('/') + kFileName;
@@ -75,7 +86,7 @@ void CrashConsistencyTest::killedWriterLeavesOldOrNewFile() {
     for (; rounds < 200 && clock.elapsed() < 20000; ++rounds) {
         const qint64 first = (rounds + 1) * qint64(1000000);
         QProcess writer;
-        startWriter(writer, path, first);
+        startWriter(writer, path, first, gathered);
         if (QTest::currentTestFailed())
             return;
         // Half the rounds die anywhere from start-up on, the others only
