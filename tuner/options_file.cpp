@@ -39,9 +39,13 @@ void saveOptions(WindowsServices& services, const QString& folder, QWidget& form
     services.copyFile(options, folderJoin(folder, backupName));
 
     {
+        // Nothing reads the scratch copy before it is copied over options.ini,
+        // so the catalogue's writes reach it together, as one synced replace.
+        // Syncing its folder too would make only the scratch name durable.
         ProfileFile file(temporary);
+        file.gatherWrites();
         saveCatalogue(file, form);
-        file.UpdateFile();
+        file.commitWrites();
     }
 
     // The temporary file is the only complete copy of the save until this works.

@@ -1,9 +1,12 @@
 // Finding, loading and replacing options.ini, on a bare form of the catalogue.
 
 #include "app_error.h"
+#include "atomic_file.h"
 #include "catalogue_form.h"
 #include "fake_services.h"
+#include "options_catalogue.h"
 #include "options_file.h"
+#include "profile_file.h"
 #include "test_environment.h"
 
 #include <QDir>
@@ -40,6 +43,8 @@ private slots:
     void unwritableFolderLeavesNothingChanged();
     void failedCopyToTemporaryStopsTheSave();
     void failedCopyBackKeepsTheTemporaryFile();
+    void saveWritesWhatWritesOneByOneWouldInFewSyncs_data();
+    void saveWritesWhatWritesOneByOneWouldInFewSyncs();
 };
 
 void TestOptionsFile::gameFolderComesFromTheRegistry_data() {
@@ -214,6 +219,61 @@ void TestOptionsFile::failedCopyBackKeepsTheTemporaryFile() {
              QStringLiteral("Unable to write to %1/options.ini").arg(game));
     QVERIFY(QFileInfo(game + "/options.ini").isDir());
     QVERIFY(readBytes(game + "/options_tmp.bak").contains("FarClippingPlaneDistance=4000\r\n"));
+}
+
+void TestOptionsFile::saveWritesWhatWritesOneByOneWouldInFewSyncs_data() {
+    QTest::addColumn<QByteArray>("before"); // null: no options.ini
+    QTest::addColumn<QStringList>("changes");
+    QFile demo(QStringLiteral(GRV_DEMO_DIR "/options.ini"));
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    const QByteArray demoFile = demo.readAll();
+    const QStringList everything{"cmbRasterizer=0", "chkEAX=1",         "speMiddle=1234",
+                                 "speFar=4321",     "tbMusic=7",        "cmbSpeakers=1",
+                                 "chkHiresSky=1",   "txtKeymap=my.kmp", "cmbLightQuality=0"};
+    QTest::newRow("fresh file") << QByteArray("[Game]\r\n") << QStringList();
+    QTest::newRow("no file") << QByteArray() << QStringList();
+    QTest::newRow("demo file") << demoFile << QStringList();
+    QTest::newRow("demo file, values changed") << demoFile << everything;
+    QTest::newRow("fresh file, values changed") << QByteArray("[Game]\r\n") << everything;
+    QTest::newRow("unknown keys kept") << options << QStringList{"speFar=4000"};
+    QTest::newRow("utf-8 mark, lf") << QByteArray("\xEF\xBB\xBF[Sound]\nMusicVolume=33\n")
+                                    << QStringList{"txtKeymap=caf\u00e9.kmp"};
+    QTest::newRow("cr only, duplicate sections")
+        << QByteArray("[Game]\rGame Rasterizer=3\r[Sound]\r[game]\rSkipIntro=1\r") << QStringList();
+}
+
+// The catalogue's writes reach options_tmp.bak together: the bytes are those
+// of the writes one by one, and the whole save syncs at most four times.
+void TestOptionsFile::saveWritesWhatWritesOneByOneWouldInFewSyncs() {
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, changes);
+    TestEnvironment env;
+    FakeServices services;
+    const QString game = env.makeFolder("game");
+    const QString reference = env.root() + "/reference.ini";
+    if (!before.isNull()) {
+        writeBytes(game + "/options.ini", before);
+        writeBytes(reference, before);
+    }
+    auto form = makeCatalogueForm();
+    loadOptions(services, game, *form, {});
+    for (const QString& change : changes) {
+        const QStringList parts = change.split('=');
+        const QString current = controlState(*form, parts[0]);
+        QVERIFY2(!current.startsWith('<'), qPrintable(current));
+        setControlState(*form, parts[0], parts[1]);
+    }
+    {
+        ProfileFile oneByOne(reference);
+        saveCatalogue(oneByOne, *form);
+    }
+
+    armWriteFault(0);
+    saveOptions(services, game, *form);
+    const int syncs = syncsTaken();
+    QVERIFY2(syncs <= 4, qPrintable(QString::number(syncs)));
+    QCOMPARE(readBytes(game + "/options.ini"), readBytes(reference));
+    QVERIFY(!QFileInfo::exists(game + "/options_tmp.bak"));
 }
 
 QTEST_MAIN(TestOptionsFile)
