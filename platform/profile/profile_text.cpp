@@ -202,6 +202,22 @@ void ProfileText::indexSections() {
     }
 }
 
+void ProfileText::shiftSections(int from, int by) {
+    for (int& header : sections_) {
+        if (header >= from)
+            header += by;
+    }
+}
+
+void ProfileText::insertLine(int index, Line line) {
+    lines_.insert(index, std::move(line));
+    shiftSections(index, 1);
+    // A line may read as a header whatever it was written as ("[k=v").
+    const Line& added = std::as_const(lines_)[index];
+    if (added.kind == Kind::Header && sections_.value(added.folded, index + 1) > index)
+        sections_.insert(added.folded, index);
+}
+
 int ProfileText::findSection(const QString& name) const {
     return sections_.value(fold(name), -1);
 }
@@ -278,9 +294,8 @@ bool ProfileText::setValue(const QString& section, const QString& key, const QSt
     const int header = findSection(section);
     if (header < 0) {
         terminate(int(lines_.size()) - 1);
-        lines_.append(makeLine(QLatin1Char('[') + section + QLatin1Char(']')));
-        lines_.append(makeLine(key + QLatin1Char('=') + value));
-        indexSections();
+        insertLine(int(lines_.size()), makeLine(QLatin1Char('[') + section + QLatin1Char(']')));
+        insertLine(int(lines_.size()), makeLine(key + QLatin1Char('=') + value));
         return true;
     }
     const int existing = findKey(header, key);
@@ -304,8 +319,7 @@ bool ProfileText::setValue(const QString& section, const QString& key, const QSt
     // ahead of a line that begins with LF would read as one CRLF.
     Line line = makeLine(key + QLatin1Char('=') + value);
     line.end = lines_[after].end;
-    lines_.insert(after + 1, std::move(line));
-    indexSections();
+    insertLine(after + 1, std::move(line));
     return true;
 }
 
@@ -314,8 +328,9 @@ bool ProfileText::removeKey(const QString& section, const QString& key) {
     const int line = header < 0 ? -1 : findKey(header, key);
     if (line < 0)
         return false;
+    // A key line, never a header: the sections after it only move up.
     lines_.removeAt(line);
-    indexSections();
+    shiftSections(line, -1);
     // A lone CR now meeting an empty LF line would merge the two into one CRLF
     // and lose that line; the CR gains its LF instead, which reads the same.
     const QByteArray lf = encode(QStringLiteral("\n"));

@@ -54,9 +54,11 @@ private:
     Line makeLine(const QString& text) const;
     void terminate(int index);
 
-    // Maps each folded section name to its first header line; rebuilt
-    // whenever lines come or go, so a lookup need not scan the file.
+    // Maps each folded section name to its first header line, kept up to
+    // date as lines come and go, so a lookup need not scan the file.
     void indexSections();
+    void shiftSections(int from, int by);
+    void insertLine(int index, Line line);
     int findSection(const QString& name) const;
     int sectionEnd(int header) const;
     int findKey(int header, const QString& key) const;
