@@ -3,6 +3,8 @@
 #include "windows1252.h"
 
 #include <QSet>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <utility>
 
@@ -35,10 +37,10 @@ QString ProfileText::decode(const QByteArray& bytes, qsizetype begin, qsizetype 
     case Encoding::Utf16Le:
         break;
     }
-    QString text(end - begin, Qt::Uninitialized);
-    for (qsizetype i = begin; i < end; ++i)
-        text[i - begin] = QChar(unit(bytes, i));
-    return text;
+    // Each unit as it is, lone surrogates too; a mark at the start is a character.
+    return QStringDecoder(QStringDecoder::Utf16LE, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom)
+        .decode(part);
 }
 
 QByteArray ProfileText::encode(const QString& text) const {
@@ -50,13 +52,7 @@ QByteArray ProfileText::encode(const QString& text) const {
     case Encoding::Utf16Le:
         break;
     }
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2);
-    for (const QChar c : text) {
-        bytes.append(char(c.unicode() & 0xFF));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
+    return QStringEncoder(QStringEncoder::Utf16LE, QStringConverter::Flag::Stateless).encode(text);
 }
 
 void ProfileText::classify(Line& line) const {
