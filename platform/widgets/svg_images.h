@@ -5,10 +5,12 @@
 #include <QSize>
 #include <QString>
 
-// The programs' images are SVG drawings in their resources, rendered with
-// QSvgRenderer so they need no image plugin or icon theme at run time.
+// The programs' images are SVG drawings in their resources. Icons are drawn by
+// the SVG icon plugin that libqt6svg6 installs (so the package depends on it),
+// pixmaps of one size by QSvgRenderer.
 
-// An icon rendered at whatever size it is shown, when it is first shown.
+// An icon drawn at whatever size it is shown, when it is first shown; greyed
+// when disabled, as the style does with any icon.
 QIcon svgIcon(const QString& resource);
 
 // A transparent pixmap of the drawing at that size; null when it cannot be read.
