@@ -87,26 +87,28 @@ private slots:
     void cleanup() { armWriteFault(0); }
 
     // Each step of each write fails once; the target must stay the old file.
+    // Each write syncs its new file before the rename, a durable one its folder too.
     void everyFailingStepLeavesTheOldFile_data() {
         QTest::addColumn<Operation>("operation");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("targetExists");
         QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("syncs");
 
         const auto row = [](const char* name, Operation op, const char* target, bool exists,
-                            int steps) {
-            QTest::newRow(name) << op << QString::fromUtf8(target) << exists << steps;
+                            int steps, int syncs) {
+            QTest::newRow(name) << op << QString::fromUtf8(target) << exists << steps << syncs;
         };
         row("WriteString update",
             profileOperation([](ProfileFile& f) { f.WriteString("S", "k", "new"); }), "f.ini", true,
-            5);
+            5, 1);
         row("WriteString new section",
             profileOperation([](ProfileFile& f) { f.WriteString("T", "k", "new"); }), "f.ini", true,
-            5);
+            5, 1);
         row("DeleteKey", profileOperation([](ProfileFile& f) { f.DeleteKey("S", "k"); }), "f.ini",
-            true, 5);
+            true, 5, 1);
         row("UpdateFile", profileOperation([](ProfileFile& f) { f.UpdateFile(); }), "f.ini", true,
-            2);
+            2, 2);
         const auto gathered = [](ProfileFile& f) {
             f.gatherWrites();
             f.WriteString("S", "k", "new");
@@ -117,12 +119,12 @@ private slots:
                 gathered(f);
                 f.commitWrites();
             }),
-            "f.ini", true, 5);
+            "f.ini", true, 5, 1);
         row("gathered writes made durable", profileOperation([gathered](ProfileFile& f) {
                 gathered(f);
                 f.UpdateFile();
             }),
-            "f.ini", true, 6);
+            "f.ini", true, 6, 2);
         row(
             "WriteString creating the file",
             [](const QString& folder) {
@@ -130,31 +132,32 @@ private slots:
                 ProfileFile file(path);
                 return outcomeOf([&] { file.WriteString("S", "k", "v"); }, path);
             },
-            "new.ini", false, 5);
+            "new.ini", false, 5, 1);
         row(
             "copyFileContents over a file",
             [](const QString& folder) {
                 return copyOutcome(::copyFileContents(folder + "/source.kmp", folder + "/f.ini"));
             },
-            "f.ini", true, 5);
+            "f.ini", true, 5, 1);
         row(
             "copyFileContents to a new file",
             [](const QString& folder) {
                 return copyOutcome(::copyFileContents(folder + "/source.kmp", folder + "/new.kmp"));
             },
-            "new.kmp", false, 5);
+            "new.kmp", false, 5, 1);
         row(
             "durable replace",
             [](const QString& folder) {
                 return copyOutcome(replaceFileContents(folder + "/f.ini", "new", true));
             },
-            "f.ini", true, 6);
+            "f.ini", true, 6, 2);
     }
     void everyFailingStepLeavesTheOldFile() {
         QFETCH(Operation, operation);
         QFETCH(QString, target);
         QFETCH(bool, targetExists);
         QFETCH(int, steps);
+        QFETCH(int, syncs);
         const int renameStep = 5;
         TestEnvironment env;
         const QString folder = env.makeFolder("game");
@@ -173,6 +176,7 @@ private slots:
         armWriteFault(0);
         QCOMPARE(operation(folder), Outcome::Done);
         QCOMPARE(writeStepsTaken(), steps);
+        QCOMPARE(syncsTaken(), syncs);
         const QByteArray written = readBytes(path);
 
         for (int step = 1; step <= steps; ++step) {
