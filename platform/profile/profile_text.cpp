@@ -26,21 +26,20 @@ QString fold(QString name) {
 QString ProfileText::decode(const QByteArray& bytes, qsizetype begin, qsizetype end) const {
     const QByteArrayView part =
         QByteArrayView(bytes).sliced(begin * width(), (end - begin) * width());
+    // A part is decoded on its own: every mark in it is a character (where
+    // fromUtf8 would drop a leading one), and UTF-16 units stay as they are,
+    // lone surrogates too.
+    constexpr auto whole =
+        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
     switch (encoding_) {
     case Encoding::Windows1252:
         return decodeWindows1252(part);
     case Encoding::Utf8:
-        // fromUtf8 drops a leading mark, but inside the file it is a character.
-        if (part.startsWith("\xEF\xBB\xBF"))
-            return QChar(0xFEFF) + QString::fromUtf8(part.sliced(3));
-        return QString::fromUtf8(part);
+        return QStringDecoder(QStringDecoder::Utf8, whole).decode(part);
     case Encoding::Utf16Le:
         break;
     }
-    // Each unit as it is, lone surrogates too; a mark at the start is a character.
-    return QStringDecoder(QStringDecoder::Utf16LE, QStringConverter::Flag::Stateless |
-                                                       QStringConverter::Flag::ConvertInitialBom)
-        .decode(part);
+    return QStringDecoder(QStringDecoder::Utf16LE, whole).decode(part);
 }
 
 QByteArray ProfileText::encode(const QString& text) const {
