@@ -5,6 +5,7 @@
 #include "error_handler.h"
 #include "form_helpers.h"
 #include "link_label.h"
+#include "options_catalogue.h"
 #include "options_file.h"
 #include "paths.h"
 #include "range_slider.h"
@@ -76,6 +77,8 @@ frmGRV::frmGRV(WindowsServices& services, QWidget* parent)
     putTabButtonsFirst(videoTabs_);
     putTabButtonsFirst(soundTabs_);
     connectHandlers();
+    // A control missing from the pages stops the program here, not at a save.
+    bindCatalogue(*this);
 
     centreOnScreen(*this);
 }

@@ -20,8 +20,8 @@ class WindowsServices;
 
 // The options window: a navigation list choosing one of six pages, and the
 // save, exit and help buttons under them. The controls of the options
-// catalogue are found by their objectName; the ones the handlers use are
-// members as well.
+// catalogue are bound to their entries once the pages are built; the ones the
+// handlers use are members as well.
 class frmGRV : public QWidget {
     Q_OBJECT
 public:

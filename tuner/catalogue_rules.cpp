@@ -1,9 +1,9 @@
 // The conversion rules between options.ini and the controls, one per rule.
 
-#include "app_error.h"
+#include "catalogue_binding.h"
+#include "number_field.h"
 #include "options_catalogue.h"
 #include "profile_file.h"
-#include "number_field.h"
 
 #include <algorithm>
 #include <QCheckBox>
@@ -12,13 +12,6 @@
 #include <QSlider>
 
 namespace {
-
-template <typename Control> Control& control(QWidget& form, const CatalogueEntry& entry) {
-    auto* found = form.findChild<Control*>(entry.control);
-    if (!found)
-        throw AppError(QStringLiteral("Control %1 not found").arg(entry.control));
-    return *found;
-}
 
 // The first item equal to text, letter case ignored, or -1.
 int findItem(const QComboBox& list, const QString& text) {
@@ -29,64 +22,66 @@ int findItem(const QComboBox& list, const QString& text) {
     return -1;
 }
 
-void loadFlag(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
-    control<QCheckBox>(form, e).setChecked(file.ReadInteger(e.section, e.key, e.defaultInt) == 1);
+void loadFlag(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
+    const int stored = file.ReadInteger(e.section, e.key, e.defaultInt);
+    controls.control<QCheckBox>(e).setChecked(stored == 1);
 }
 
-void saveFlag(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
-    file.WriteInteger(e.writeSection, e.writeKey, control<QCheckBox>(form, e).isChecked() ? 1 : 0);
+void saveFlag(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
+    file.WriteInteger(e.writeSection, e.writeKey,
+                      controls.control<QCheckBox>(e).isChecked() ? 1 : 0);
 }
 
-void loadNumber(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
-    control<NumberField>(form, e).setValue(file.ReadInteger(e.section, e.key, e.defaultInt));
+void loadNumber(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
+    controls.control<NumberField>(e).setValue(file.ReadInteger(e.section, e.key, e.defaultInt));
 }
 
-void saveNumber(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
-    file.WriteInteger(e.writeSection, e.writeKey, control<NumberField>(form, e).value());
+void saveNumber(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
+    file.WriteInteger(e.writeSection, e.writeKey, controls.control<NumberField>(e).value());
 }
 
-void loadSlider(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
-    auto& slider = control<QSlider>(form, e);
+void loadSlider(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
+    auto& slider = controls.control<QSlider>(e);
     const int stored = file.ReadInteger(e.section, e.key, e.defaultInt);
     slider.setValue(std::clamp(stored, slider.minimum(), slider.maximum()));
 }
 
-void saveSlider(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
-    file.WriteInteger(e.writeSection, e.writeKey, control<QSlider>(form, e).value());
+void saveSlider(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
+    file.WriteInteger(e.writeSection, e.writeKey, controls.control<QSlider>(e).value());
 }
 
-void loadIndex(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
-    auto& list = control<QComboBox>(form, e);
+void loadIndex(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
+    auto& list = controls.control<QComboBox>(e);
     // 64 bits: a stored value near the integer limits must not wrap into range.
     const qint64 position = qint64(file.ReadInteger(e.section, e.key, e.defaultInt)) - e.offset;
     list.setCurrentIndex(position >= 0 && position < list.count() ? int(position) : -1);
 }
 
-void saveIndex(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
+void saveIndex(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
     file.WriteInteger(e.writeSection, e.writeKey,
-                      control<QComboBox>(form, e).currentIndex() + e.offset);
+                      controls.control<QComboBox>(e).currentIndex() + e.offset);
 }
 
-void loadTextMatch(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
-    auto& list = control<QComboBox>(form, e);
+void loadTextMatch(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
+    auto& list = controls.control<QComboBox>(e);
     list.setCurrentIndex(findItem(list, file.ReadString(e.section, e.key, e.defaultText)));
 }
 
-void saveTextMatch(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
-    auto& list = control<QComboBox>(form, e);
+void saveTextMatch(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
+    auto& list = controls.control<QComboBox>(e);
     file.WriteString(e.writeSection, e.writeKey,
                      list.currentIndex() < 0 ? QString() : list.currentText());
 }
 
-void loadResolution(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
-    auto& list = control<QComboBox>(form, e);
+void loadResolution(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
+    auto& list = controls.control<QComboBox>(e);
     const QString width = file.ReadString(e.section, e.key, e.defaultText);
     const QString height = file.ReadString(e.section, e.key2, e.defaultText2);
     list.setCurrentIndex(findItem(list, width + u'x' + height));
 }
 
-void saveResolution(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
-    auto& list = control<QComboBox>(form, e);
+void saveResolution(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
+    auto& list = controls.control<QComboBox>(e);
     QString width;
     QString height;
     if (list.currentIndex() >= 0) {
@@ -99,65 +94,83 @@ void saveResolution(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
     file.WriteString(e.writeSection, e.key2, height);
 }
 
-void loadText(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
-    control<QLineEdit>(form, e).setText(file.ReadString(e.section, e.key, e.defaultText));
+void loadText(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
+    controls.control<QLineEdit>(e).setText(file.ReadString(e.section, e.key, e.defaultText));
 }
 
-void saveText(ProfileFile& file, const CatalogueEntry& e, QWidget& form) {
-    file.WriteString(e.writeSection, e.writeKey, control<QLineEdit>(form, e).text());
+void saveText(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
+    file.WriteString(e.writeSection, e.writeKey, controls.control<QLineEdit>(e).text());
 }
 
 } // namespace
 
-void loadEntry(ProfileFile& file, const CatalogueEntry& entry, QWidget& form) {
+namespace {
+
+void load(ProfileFile& file, const CatalogueEntry& entry, const CatalogueBinding& controls) {
     switch (entry.rule) {
     case Rule::Flag:
-        return loadFlag(file, entry, form);
+        return loadFlag(file, entry, controls);
     case Rule::Number:
-        return loadNumber(file, entry, form);
+        return loadNumber(file, entry, controls);
     case Rule::Slider:
-        return loadSlider(file, entry, form);
+        return loadSlider(file, entry, controls);
     case Rule::Index:
-        return loadIndex(file, entry, form);
+        return loadIndex(file, entry, controls);
     case Rule::TextMatch:
-        return loadTextMatch(file, entry, form);
+        return loadTextMatch(file, entry, controls);
     case Rule::Resolution:
-        return loadResolution(file, entry, form);
+        return loadResolution(file, entry, controls);
     case Rule::Text:
-        return loadText(file, entry, form);
+        return loadText(file, entry, controls);
     }
+}
+
+void save(ProfileFile& file, const CatalogueEntry& entry, const CatalogueBinding& controls) {
+    switch (entry.rule) {
+    case Rule::Flag:
+        return saveFlag(file, entry, controls);
+    case Rule::Number:
+        return saveNumber(file, entry, controls);
+    case Rule::Slider:
+        return saveSlider(file, entry, controls);
+    case Rule::Index:
+        return saveIndex(file, entry, controls);
+    case Rule::TextMatch:
+        return saveTextMatch(file, entry, controls);
+    case Rule::Resolution:
+        return saveResolution(file, entry, controls);
+    case Rule::Text:
+        return saveText(file, entry, controls);
+    }
+}
+
+} // namespace
+
+void bindCatalogue(QWidget& form) {
+    CatalogueBinding::of(form);
+}
+
+void loadEntry(ProfileFile& file, const CatalogueEntry& entry, QWidget& form) {
+    load(file, entry, CatalogueBinding::of(form));
 }
 
 void saveEntry(ProfileFile& file, const CatalogueEntry& entry, QWidget& form) {
-    switch (entry.rule) {
-    case Rule::Flag:
-        return saveFlag(file, entry, form);
-    case Rule::Number:
-        return saveNumber(file, entry, form);
-    case Rule::Slider:
-        return saveSlider(file, entry, form);
-    case Rule::Index:
-        return saveIndex(file, entry, form);
-    case Rule::TextMatch:
-        return saveTextMatch(file, entry, form);
-    case Rule::Resolution:
-        return saveResolution(file, entry, form);
-    case Rule::Text:
-        return saveText(file, entry, form);
-    }
+    save(file, entry, CatalogueBinding::of(form));
 }
 
 void loadCatalogue(ProfileFile& file, QWidget& form, const std::function<void()>& afterFirst) {
+    const CatalogueBinding& controls = CatalogueBinding::of(form);
     for (const CatalogueEntry& entry : optionsCatalogue()) {
-        loadEntry(file, entry, form);
+        load(file, entry, controls);
         if (entry.number == 1 && afterFirst)
             afterFirst();
     }
 }
 
 void saveCatalogue(ProfileFile& file, QWidget& form) {
+    const CatalogueBinding& controls = CatalogueBinding::of(form);
     for (const CatalogueEntry& entry : optionsCatalogue()) {
         if (entry.saved)
-            saveEntry(file, entry, form);
+            save(file, entry, controls);
     }
 }

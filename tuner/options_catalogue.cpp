@@ -1,5 +1,7 @@
 #include "options_catalogue.h"
 
+#include "app_error.h"
+
 // The table itself. Captions, items and keys are the game's and the window's
 // own texts, typos included: the game reads exactly these keys.
 
@@ -203,4 +205,10 @@ const CatalogueEntry* catalogueEntry(const QString& control) {
             return &e;
     }
     return nullptr;
+}
+
+const CatalogueEntry& requireCatalogueEntry(const QString& control) {
+    if (const CatalogueEntry* entry = catalogueEntry(control))
+        return *entry;
+    throw AppError(QStringLiteral("No catalogue entry for the control %1").arg(control));
 }

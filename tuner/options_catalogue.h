@@ -47,11 +47,19 @@ struct CatalogueEntry {
 const std::vector<CatalogueEntry>& optionsCatalogue();
 // The entry of a control, or nullptr.
 const CatalogueEntry* catalogueEntry(const QString& control);
+// The entry of a control; throws AppError when the catalogue has none.
+const CatalogueEntry& requireCatalogueEntry(const QString& control);
 
 // Creates the control of an entry, named, filled and announced by its caption.
 QWidget* createCatalogueControl(const CatalogueEntry& entry, QWidget* parent);
 
-// One entry between the file and its control, found in form by objectName.
+// Resolves the control of every entry in form once, by objectName and kind,
+// and keeps the handles with the form; later loads and saves use them. Throws
+// AppError naming the first control that is missing, doubled or of another
+// kind. The functions below bind a form on its first use.
+void bindCatalogue(QWidget& form);
+
+// One entry between the file and its control in form.
 void loadEntry(ProfileFile& file, const CatalogueEntry& entry, QWidget& form);
 void saveEntry(ProfileFile& file, const CatalogueEntry& entry, QWidget& form);
 

@@ -1,8 +1,8 @@
 #include "page_builder.h"
 
-#include "options_catalogue.h"
 #include "etched_line.h"
 #include "number_field.h"
+#include "options_catalogue.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -36,17 +36,16 @@ QGridLayout* addGroup(QVBoxLayout* layout, const QString& caption, QWidget* pare
 }
 
 QWidget* addCatalogueRow(QGridLayout* grid, const QString& control, QWidget* parent) {
-    const CatalogueEntry* entry = catalogueEntry(control);
-    Q_ASSERT(entry);
-    QWidget* input = createCatalogueControl(*entry, parent);
+    const CatalogueEntry& entry = requireCatalogueEntry(control);
+    QWidget* input = createCatalogueControl(entry, parent);
     const int row = grid->rowCount();
     if (qobject_cast<QCheckBox*>(input)) {
         grid->addWidget(input, row, 0, 1, 3);
         return input;
     }
-    addRow(grid, entry->caption, input, parent);
-    if (!entry->unit.isEmpty())
-        grid->addWidget(new QLabel(entry->unit, parent), row, 2);
+    addRow(grid, entry.caption, input, parent);
+    if (!entry.unit.isEmpty())
+        grid->addWidget(new QLabel(entry.unit, parent), row, 2);
     return input;
 }
 

@@ -24,7 +24,7 @@ QWidget* frmGRV::buildKeyboardPage() {
     layout->addWidget(keymapCaption);
     auto* keymapRow = new QHBoxLayout;
     txtKeymap = static_cast<QLineEdit*>(
-        createCatalogueControl(*catalogueEntry(QStringLiteral("txtKeymap")), page));
+        createCatalogueControl(requireCatalogueEntry(QStringLiteral("txtKeymap")), page));
     keymapCaption->setBuddy(txtKeymap);
     SpeedButton12 = makeSpeedButton(QStringLiteral("SpeedButton12"), QString(),
                                     QStringLiteral("Choose the keymap file"),

@@ -1,9 +1,9 @@
 // Page 3 ("Sound configuration") and its three button-style tabs.
 
+#include "button_tabs.h"
 #include "GRVTuner1.h"
 #include "options_catalogue.h"
 #include "page_builder.h"
-#include "button_tabs.h"
 #include "range_slider.h"
 
 #include <QComboBox>
@@ -19,10 +19,10 @@ namespace {
 // "Off" and "Max" stand over the sliders' ends (see addVolumeMarks).
 RangeSlider* addVolumeRow(QGridLayout* grid, const QString& control, QLabel** readOut,
                           QWidget* parent) {
-    const CatalogueEntry* entry = catalogueEntry(control);
-    auto* slider = static_cast<RangeSlider*>(createCatalogueControl(*entry, parent));
+    const CatalogueEntry& entry = requireCatalogueEntry(control);
+    auto* slider = static_cast<RangeSlider*>(createCatalogueControl(entry, parent));
     const int row = grid->rowCount();
-    auto* caption = new QLabel(entry->caption, parent);
+    auto* caption = new QLabel(entry.caption, parent);
     caption->setBuddy(slider);
     grid->addWidget(caption, row, 0);
     grid->addWidget(slider, row, 1);
@@ -81,10 +81,11 @@ QWidget* frmGRV::buildSoundConfigurationTab() {
     grid->setVerticalSpacing(1);
     grid->setColumnStretch(0, 1);
     layout->addLayout(grid);
+    auto* speakerList =
+        qobject_cast<QComboBox*>(pages::addCatalogueRow(grid, QStringLiteral("cmbSpeakers"), tab));
     for (const char* name :
-         {"cmbSpeakers", "speAngle", "speFrameUpdate", "speFallRate", "speCDperFrame", "chkEAX"})
+         {"speAngle", "speFrameUpdate", "speFallRate", "speCDperFrame", "chkEAX"})
         pages::addCatalogueRow(grid, QString::fromLatin1(name), tab);
-    auto* speakerList = tab->findChild<QComboBox*>(QStringLiteral("cmbSpeakers"));
     speakerList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     speakerList->setMinimumContentsLength(10);
 

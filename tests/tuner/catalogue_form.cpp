@@ -1,7 +1,7 @@
 #include "catalogue_form.h"
 
-#include "options_catalogue.h"
 #include "number_field.h"
+#include "options_catalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +14,7 @@ std::unique_ptr<QWidget> makeCatalogueForm() {
     auto form = std::make_unique<QWidget>();
     for (const CatalogueEntry& entry : optionsCatalogue())
         createCatalogueControl(entry, form.get());
+    bindCatalogue(*form);
     return form;
 }
 

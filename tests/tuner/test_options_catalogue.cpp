@@ -1,11 +1,15 @@
 // The catalogue's rules between options.ini and the controls, on a bare form.
 
+#include "app_error.h"
 #include "catalogue_form.h"
 #include "options_catalogue.h"
 #include "profile_file.h"
 #include "test_environment.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
 #include <QTest>
 
 class TestOptionsCatalogue : public QObject {
@@ -19,6 +23,9 @@ private slots:
     void splitKeys_data();
     void splitKeys();
     void compressedTexturesAreNeverWritten();
+    void badFormIsRefusedBeforeAnyControlChanges_data();
+    void badFormIsRefusedBeforeAnyControlChanges();
+    void controlsAreResolvedOnce();
 
 private:
     QString writeOptions(const QByteArray& bytes) {
@@ -261,6 +268,59 @@ void TestOptionsCatalogue::compressedTexturesAreNeverWritten() {
     const QByteArray after = readBytes(path);
     QVERIFY(after.startsWith(before));
     QVERIFY(!after.mid(before.size()).contains("UseCompressedTextures"));
+}
+
+void TestOptionsCatalogue::badFormIsRefusedBeforeAnyControlChanges_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing"
+                             << "The form has no control cmbDepth";
+    QTest::newRow("other kind") << "other kind"
+                                << "The control txtKeymap is a QCheckBox, not a QLineEdit";
+    QTest::newRow("doubled") << "doubled"
+                             << "The form has 2 controls named tbMusic";
+}
+
+void TestOptionsCatalogue::badFormIsRefusedBeforeAnyControlChanges() {
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    auto form = std::make_unique<QWidget>();
+    for (const CatalogueEntry& entry : optionsCatalogue()) {
+        if (fault == "missing" && entry.control == "cmbDepth")
+            continue;
+        if (fault == "other kind" && entry.control == "txtKeymap")
+            (new QCheckBox(form.get()))->setObjectName(entry.control);
+        else
+            createCatalogueControl(entry, form.get());
+    }
+    if (fault == "doubled")
+        (new QSlider(form.get()))->setObjectName("tbMusic");
+
+    const QString path = writeOptions("[Game]\r\nGame Rasterizer=3\r\n");
+    ProfileFile file(path);
+    QString thrown;
+    try {
+        loadCatalogue(file, *form, {});
+    } catch (const AppError& error) {
+        thrown = error.message();
+    }
+    QCOMPARE(thrown, message);
+    // Refused as a whole: not even the first entry was loaded.
+    QCOMPARE(controlState(*form, "cmbRasterizer"), QStringLiteral("-1"));
+    QVERIFY_THROWS_EXCEPTION(AppError, saveCatalogue(file, *form));
+    QCOMPARE(readBytes(path), QByteArray("[Game]\r\nGame Rasterizer=3\r\n"));
+}
+
+void TestOptionsCatalogue::controlsAreResolvedOnce() {
+    auto form = makeCatalogueForm();
+    // A name changed after binding (a screen reader's view of it, say) does
+    // not lose the control: the binding holds it, not its name.
+    auto* keymap = form->findChild<QLineEdit*>("txtKeymap");
+    keymap->setObjectName("renamed");
+    (new QLineEdit(form.get()))->setObjectName("txtKeymap");
+    ProfileFile file(writeOptions("[Interface]\r\nCurrent_Keymap=fast.kmp\r\n"));
+    loadCatalogue(file, *form, {});
+    QCOMPARE(keymap->text(), QStringLiteral("fast.kmp"));
 }
 
 QTEST_MAIN(TestOptionsCatalogue)
