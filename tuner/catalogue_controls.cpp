@@ -1,8 +1,8 @@
 // The window's controls for the catalogue, built from the table so that items
 // and steps exist in one place only.
 
-#include "options_catalogue.h"
 #include "number_field.h"
+#include "options_catalogue.h"
 #include "range_slider.h"
 
 #include <QCheckBox>

@@ -174,3 +174,14 @@ void saveCatalogue(ProfileFile& file, QWidget& form) {
             save(file, entry, controls);
     }
 }
+
+const CatalogueEntry* firstTextNotHeld(QWidget& form,
+                                       const std::function<bool(QStringView)>& canHold) {
+    const CatalogueBinding& controls = CatalogueBinding::of(form);
+    for (const CatalogueEntry& entry : optionsCatalogue()) {
+        if (entry.saved && entry.rule == Rule::Text &&
+            !canHold(controls.control<QLineEdit>(entry).text()))
+            return &entry;
+    }
+    return nullptr;
+}

@@ -63,6 +63,11 @@ void bindCatalogue(QWidget& form);
 void loadEntry(ProfileFile& file, const CatalogueEntry& entry, QWidget& form);
 void saveEntry(ProfileFile& file, const CatalogueEntry& entry, QWidget& form);
 
+// The first saved entry whose typed text canHold refuses, or nullptr: what the
+// user typed is checked before a save, so nothing is stored as '?'.
+const CatalogueEntry* firstTextNotHeld(QWidget& form,
+                                       const std::function<bool(QStringView)>& canHold);
+
 // Every entry in order; afterFirst runs right after entry 1 is loaded (the
 // window's rasterizer rule). Saving skips the entries that are not saved.
 void loadCatalogue(ProfileFile& file, QWidget& form, const std::function<void()>& afterFirst);

@@ -4,12 +4,54 @@
 #include "options_catalogue.h"
 #include "paths.h"
 #include "profile_file.h"
+#include "windows1252.h"
 #include "windows_services.h"
+
+#include <fcntl.h>
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString optionsName = QStringLiteral("options.ini");
 const QString backupName = QStringLiteral("options_backup.bak");
 const QString temporaryName = QStringLiteral("options_tmp.bak");
+
+// True when the file starts with a UTF-8 or UTF-16LE byte-order mark, which the
+// profile file keeps and writes in; without one it writes Windows-1252. Opened
+// without blocking, so a pipe in its place is no file and reads as unmarked.
+bool hasUnicodeMark(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    char head[3] = {};
+    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const ssize_t got = regular ? ::read(fd, head, sizeof head) : 0;
+    ::close(fd);
+    const QByteArrayView bytes(head, got > 0 ? got : 0);
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE");
+}
+
+// What the user typed must fit the file it goes into.
+void refuseTextTheFileCannotHold(const QString& target, QWidget& form) {
+    const bool unicode = hasUnicodeMark(target);
+    const CatalogueEntry* refused = firstTextNotHeld(form, [unicode](QStringView text) {
+        return unicode ? text.isValidUtf16() : windows1252CanHold(text);
+    });
+    if (!refused)
+        return;
+    QString field = refused->caption.trimmed();
+    if (field.endsWith(u':'))
+        field = field.chopped(1).trimmed();
+    const QString why = unicode ? QString()
+                                : QStringLiteral(": the file is written in the Windows Western "
+                                                 "character set");
+    throw AppError(
+        QStringLiteral("The field \"%1\" holds characters that options.ini cannot store%2. "
+                       "Nothing was saved.")
+            .arg(field, why));
+}
 } // namespace
 
 QString gameFolderFromRegistry(WindowsServices& services) {
@@ -31,6 +73,9 @@ bool loadOptions(WindowsServices& services, const QString& folder, QWidget& form
 void saveOptions(WindowsServices& services, const QString& folder, QWidget& form) {
     const QString options = folderJoin(folder, optionsName);
     const QString temporary = folderJoin(folder, temporaryName);
+    // The save writes into a copy of options.ini, or into what an earlier
+    // failed save left behind when there is none.
+    refuseTextTheFileCannotHold(services.fileExists(options) ? options : temporary, form);
 
     // Writing the catalogue into anything but a copy of the current file would
     // drop every line the catalogue does not know.

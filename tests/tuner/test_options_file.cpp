@@ -45,6 +45,8 @@ private slots:
     void failedCopyBackKeepsTheTemporaryFile();
     void saveWritesWhatWritesOneByOneWouldInFewSyncs_data();
     void saveWritesWhatWritesOneByOneWouldInFewSyncs();
+    void typedTextMustFitTheFile_data();
+    void typedTextMustFitTheFile();
 };
 
 void TestOptionsFile::gameFolderComesFromTheRegistry_data() {
@@ -274,6 +276,66 @@ void TestOptionsFile::saveWritesWhatWritesOneByOneWouldInFewSyncs() {
     QVERIFY2(syncs <= 4, qPrintable(QString::number(syncs)));
     QCOMPARE(readBytes(game + "/options.ini"), readBytes(reference));
     QVERIFY(!QFileInfo::exists(game + "/options_tmp.bak"));
+}
+
+void TestOptionsFile::typedTextMustFitTheFile_data() {
+    QTest::addColumn<QByteArray>("file"); // options.ini, null for none
+    QTest::addColumn<QString>("keymap");
+    QTest::addColumn<QByteArray>("written"); // the bytes a save writes, null when refused
+
+    const auto utf16 = [](const QString& text) {
+        QByteArray bytes;
+        for (const QChar c : text)
+            bytes +=
+                QByteArray(1, char(c.unicode() & 0xFF)) + QByteArray(1, char(c.unicode() >> 8));
+        return bytes;
+    };
+    const QString plain = QStringLiteral("[Interface]\r\nCurrent_Keymap=default.kmp\r\n");
+    const QByteArray western = plain.toLatin1();
+
+    QTest::newRow("Western letters fit")
+        << western << QStringLiteral("/home/me/clavier \u00e9t\u00e9.kmp")
+        << QByteArray("Current_Keymap=/home/me/clavier \xe9t\xe9.kmp\r\n");
+    QTest::newRow("euro sign fits")
+        << western << QStringLiteral("\u20ac.kmp") << QByteArray("Current_Keymap=\x80.kmp\r\n");
+    QTest::newRow("other letters do not")
+        << western << QStringLiteral("/tmp/\u015d/\u0167.kmp") << QByteArray();
+    QTest::newRow("a character beyond 16 bits does not")
+        << western << QStringLiteral("keys \U0001F3AE.kmp") << QByteArray();
+    QTest::newRow("new file is Western too")
+        << QByteArray() << QStringLiteral("\u65e5\u672c.kmp") << QByteArray();
+    QTest::newRow("UTF-8 marked file holds any letter")
+        << "\xEF\xBB\xBF" + western << QStringLiteral("\u65e5\u672c \U0001F3AE.kmp")
+        << QStringLiteral("Current_Keymap=\u65e5\u672c \U0001F3AE.kmp\r\n").toUtf8();
+    QTest::newRow("UTF-16 marked file holds any letter")
+        << "\xFF\xFE" + utf16(plain) << QStringLiteral("/tmp/\u015d.kmp")
+        << utf16(QStringLiteral("Current_Keymap=/tmp/\u015d.kmp\r\n"));
+}
+
+void TestOptionsFile::typedTextMustFitTheFile() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, keymap);
+    QFETCH(QByteArray, written);
+    TestEnvironment env;
+    FakeServices services;
+    const QString game = env.makeFolder("game");
+    if (!file.isNull())
+        writeBytes(game + "/options.ini", file);
+    auto form = makeCatalogueForm();
+    setControlState(*form, "txtKeymap", keymap);
+
+    const QString message = messageOf([&] { saveOptions(services, game, *form); });
+    if (written.isNull()) {
+        QCOMPARE(message, QStringLiteral("The field \"Keymap file\" holds characters that "
+                                         "options.ini cannot store: the file is written in the "
+                                         "Windows Western character set. Nothing was saved."));
+        const QStringList expected = file.isNull() ? QStringList() : QStringList{"options.ini"};
+        QCOMPARE(QDir(game).entryList(QDir::Files), expected);
+        QCOMPARE(readBytes(game + "/options.ini"), file);
+        return;
+    }
+    QCOMPARE(message, QString());
+    QVERIFY(readBytes(game + "/options.ini").contains(written));
 }
 
 QTEST_MAIN(TestOptionsFile)
