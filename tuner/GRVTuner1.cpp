@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -155,6 +156,7 @@ void frmGRV::connectHandlers() {
     connect(Button1, &QPushButton::clicked, this, guard([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, guard([this] { Button2Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, guard([this] { SpeedButton1Click(); }));
+    connect(txtPath, &QLineEdit::editingFinished, this, guard([this] { txtPathExit(); }));
     connect(SpeedButton2, &QToolButton::clicked, this, guard([this] { SpeedButton2Click(); }));
     connect(SpeedButton7, &QToolButton::clicked, this, guard([this] { SpeedButton7Click(); }));
     connect(SpeedButton12, &QToolButton::clicked, this, guard([this] { SpeedButton12Click(); }));
@@ -173,8 +175,14 @@ void frmGRV::FormCreate() {
         lstOptions->setImageIndex(row, row);
     systemTuning_->readSystemSettings();
 
+    loadFromFolderField();
+}
+
+void frmGRV::loadFromFolderField() {
     Label54->setVisible(false);
-    if (!loadOptions(services_, txtPath->text(), *this, [this] { cmbRasterizerChange(); }))
+    optionsLoaded_ =
+        loadOptions(services_, txtPath->text(), *this, [this] { cmbRasterizerChange(); });
+    if (!optionsLoaded_)
         Label54->setVisible(true);
 }
 
@@ -200,7 +208,17 @@ void frmGRV::tbMasterChange(RangeSlider* changed) {
 }
 
 void frmGRV::Button1Click() {
+    const QString options =
+        QDir::cleanPath(folderJoin(txtPath->text(), QStringLiteral("options.ini")));
+    if (!optionsLoaded_ && services_.fileExists(options) && options != savedInto_)
+        throw AppError(QStringLiteral("%1 has not been loaded: saving now would replace its "
+                                      "options with the empty form. Choose its folder again with "
+                                      "the button beside the folder field, or type it and leave "
+                                      "the field, to load it first.")
+                           .arg(options));
     saveOptions(services_, txtPath->text(), *this);
+    if (!optionsLoaded_)
+        savedInto_ = options;
 }
 
 void frmGRV::Button2Click() {
@@ -208,8 +226,16 @@ void frmGRV::Button2Click() {
 }
 
 void frmGRV::SpeedButton1Click() {
-    if (const auto folder = services_.selectDirectory(this, QStringLiteral("Browse")))
+    if (const auto folder = services_.selectDirectory(this, QStringLiteral("Browse"))) {
         txtPath->setText(*folder);
+        if (!optionsLoaded_)
+            loadFromFolderField();
+    }
+}
+
+void frmGRV::txtPathExit() {
+    if (!optionsLoaded_)
+        loadFromFolderField();
 }
 
 void frmGRV::SpeedButton2Click() {

@@ -36,6 +36,7 @@ public:
     void Button1Click();
     void Button2Click();
     void SpeedButton1Click();
+    void txtPathExit();
     void SpeedButton2Click();
     void SpeedButton7Click();
     void SpeedButton12Click();
@@ -60,9 +61,14 @@ private:
     QWidget* buildMiscPage();
     void putTabButtonsFirst(ButtonTabs* tabs);
     void connectHandlers();
+    void loadFromFolderField();
     template <typename Handler> auto guard(Handler handler);
 
     WindowsServices& services_;
+    // Whether the controls hold the values of an options.ini; until they do, a
+    // save may replace no options.ini but one this form wrote itself.
+    bool optionsLoaded_ = false;
+    QString savedInto_;
 
     RichListBox* lstOptions = nullptr;
     QStackedWidget* Notebook1 = nullptr;

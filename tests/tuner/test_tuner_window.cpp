@@ -52,6 +52,10 @@ private slots:
     void warningWithoutOptionsFile();
     void noRegistryValueShowsRootFolder();
     void pickersFillTheFields();
+    void choosingTheFolderLoadsWhileNothingIsLoaded_data();
+    void choosingTheFolderLoadsWhileNothingIsLoaded();
+    void neverLoadedFormIsNotSavedOverAFile();
+    void keymapTheFileCannotHoldIsRefused();
     void keymapPickedIsSaved();
     void startsGoThroughTheServices();
     void exitClosesWithoutSaving();
@@ -455,6 +459,103 @@ void TestTunerWindow::pickersFillTheFields() {
     QCOMPARE(w.services.openFileCalls[0],
              QStringList({"Keymaps|*.kmp|All files|*.*", "/games/Other Copy"}));
     QCOMPARE(w.find<QLineEdit>("txtKeymap")->text(), QStringLiteral("default.kmp"));
+}
+
+void TestTunerWindow::choosingTheFolderLoadsWhileNothingIsLoaded_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("picker") << "picker";
+    QTest::newRow("typed, then Tab") << "tab";
+    QTest::newRow("typed, then Enter") << "enter";
+}
+
+void TestTunerWindow::choosingTheFolderLoadsWhileNothingIsLoaded() {
+    QFETCH(QString, how);
+    TunerWindow w(QByteArray{});
+    QApplication::setActiveWindow(w.form.get());
+    auto* warning = w.find<QLabel>("Label54");
+    QVERIFY(!warning->isHidden());
+    const QString real = w.env.makeFolder("Real Copy");
+    const QByteArray options("[Game]\r\nGame Rasterizer=3\r\n[Sound]\r\nMusicVolume=33\r\n");
+    writeBytes(real + "/options.ini", options);
+
+    auto* path = w.find<QLineEdit>("txtPath");
+    const auto choose = [&](const QString& folder) {
+        if (how == "picker") {
+            w.services.directoryAnswers.push_back(folder);
+            w.clickButton("SpeedButton1");
+            return;
+        }
+        path->setFocus();
+        QTRY_VERIFY(path->hasFocus());
+        path->selectAll();
+        QTest::keyClicks(path, folder);
+        QTest::keyClick(path, how == "tab" ? Qt::Key_Tab : Qt::Key_Return);
+    };
+    // A folder without the file changes nothing and keeps the warning.
+    choose(w.env.makeFolder("Empty"));
+    QVERIFY(!warning->isHidden());
+    QCOMPARE(w.find<QLabel>("lblMusic")->text(), QStringLiteral("0"));
+
+    choose(real);
+    QVERIFY(warning->isHidden());
+    QCOMPARE(w.find<QLabel>("lblMusic")->text(), QStringLiteral("33"));
+    QCOMPARE(w.find<QComboBox>("cmbRasterizer")->currentIndex(), 1);
+    // The rasterizer rule ran as at any load: Glide enables the 16-bit box.
+    QVERIFY(w.find<QCheckBox>("chkUse16bit")->isEnabled());
+    QCOMPARE(w.find<QLineEdit>("txtKeymap")->text(), QStringLiteral("default.kmp"));
+
+    // Once loaded, another folder is only the target of the next save.
+    const QString other = w.env.makeFolder("Other");
+    writeBytes(other + "/options.ini", "[Sound]\r\nMusicVolume=90\r\n");
+    choose(other);
+    QCOMPARE(w.find<QLabel>("lblMusic")->text(), QStringLiteral("33"));
+    w.clickButton("Button1");
+    QVERIFY(w.services.errors.isEmpty());
+    QVERIFY(readBytes(other + "/options.ini").startsWith("[Sound]\r\nMusicVolume=33\r\n"));
+    QCOMPARE(readBytes(real + "/options.ini"), options);
+}
+
+void TestTunerWindow::neverLoadedFormIsNotSavedOverAFile() {
+    TunerWindow w(QByteArray{});
+    const QString real = w.env.makeFolder("Real Copy");
+    const QByteArray options("[Sound]\r\nMusicVolume=33\r\n");
+    writeBytes(real + "/options.ini", options);
+    // Set without leaving the field: nothing has been loaded when Save is pressed.
+    w.find<QLineEdit>("txtPath")->setText(real);
+    w.clickButton("Button1");
+    QCOMPARE(w.services.errors.size(), 1);
+    QCOMPARE(w.services.errors[0].text,
+             real + "/options.ini has not been loaded: saving now would replace its options with "
+                    "the empty form. Choose its folder again with the button beside the folder "
+                    "field, or type it and leave the field, to load it first.");
+    QCOMPARE(QDir(real).entryList(QDir::Files), QStringList({"options.ini"}));
+    QCOMPARE(readBytes(real + "/options.ini"), options);
+
+    // Into a folder without options.ini the save makes one, and may save there again.
+    const QString fresh = w.env.makeFolder("Fresh");
+    w.find<QLineEdit>("txtPath")->setText(fresh + "/");
+    w.clickButton("Button1");
+    w.find<QCheckBox>("chkEAX")->setChecked(true);
+    w.find<QLineEdit>("txtPath")->setText(fresh);
+    w.clickButton("Button1");
+    QCOMPARE(w.services.errors.size(), 1);
+    QVERIFY(readBytes(fresh + "/options.ini").contains("\r\nEnableAcoustics=1\r\n"));
+}
+
+void TestTunerWindow::keymapTheFileCannotHoldIsRefused() {
+    const QByteArray demo = demoOptions();
+    TunerWindow w(demo);
+    w.services.openFileAnswers.push_back(QStringLiteral("/tmp/\u015d/\u0167.kmp"));
+    w.clickButton("SpeedButton12");
+    w.clickButton("Button1");
+    QCOMPARE(w.services.errors.size(), 1);
+    QCOMPARE(w.services.errors[0].title, QStringLiteral("GRVTuner"));
+    QCOMPARE(w.services.errors[0].text,
+             QStringLiteral("The field \"Keymap file\" holds characters that options.ini cannot "
+                            "store: the file is written in the Windows Western character set. "
+                            "Nothing was saved."));
+    QCOMPARE(readBytes(w.optionsPath()), demo);
+    QCOMPARE(QDir(w.game).entryList(QDir::Files), QStringList({"options.ini"}));
 }
 
 void TestTunerWindow::keymapPickedIsSaved() {
