@@ -5,6 +5,7 @@
 #include "error_handler.h"
 #include "form_helpers.h"
 #include "link_label.h"
+#include "list_selection.h"
 #include "options_catalogue.h"
 #include "options_file.h"
 #include "paths.h"
@@ -147,6 +148,8 @@ void frmGRV::putTabButtonsFirst(ButtonTabs* tabs) {
 void frmGRV::connectHandlers() {
     connect(lstOptions, &QListWidget::currentRowChanged, this,
             guard([this] { lstOptionsClick(); }));
+    connect(lstOptions->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            guard([this] { lstOptionsSelectionChange(); }));
     // activated is the user's choice (mouse, keys, wheel) and also a click on
     // the chosen item; a load's setCurrentIndex does not fire it.
     connect(cmbRasterizer, &QComboBox::activated, this, guard([this] { cmbRasterizerChange(); }));
@@ -188,6 +191,11 @@ void frmGRV::loadFromFolderField() {
 
 void frmGRV::lstOptionsClick() {
     Notebook1->setCurrentIndex(lstOptions->currentRow());
+}
+
+void frmGRV::lstOptionsSelectionChange() {
+    makeSelectedRowCurrent(*lstOptions);
+    keepCurrentRowSelected(*lstOptions);
 }
 
 void frmGRV::cmbRasterizerChange() {

@@ -31,6 +31,7 @@ public:
     void FormCreate();
 
     void lstOptionsClick();
+    void lstOptionsSelectionChange();
     void cmbRasterizerChange();
     void tbMasterChange(RangeSlider* changed);
     void Button1Click();

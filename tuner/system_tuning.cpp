@@ -5,6 +5,7 @@
 #include "etched_line.h"
 #include "file_attributes.h"
 #include "form_helpers.h"
+#include "list_selection.h"
 #include "number_field.h"
 #include "profile_file.h"
 #include "rich_list_box.h"
@@ -275,6 +276,8 @@ void SystemTuningPage::connectHandlers() {
             guarded(services_, [this] { SpeedButton8Click(); }));
     connect(SpeedButton9, &QAbstractButton::clicked, this,
             guarded(services_, [this] { SpeedButton9Click(); }));
+    connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            guarded(services_, [this] { makeSelectedRowCurrent(*FileListBox1); }));
 }
 
 void SystemTuningPage::readSystemSettings() {

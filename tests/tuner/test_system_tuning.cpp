@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -132,6 +133,8 @@ private slots:
     void deletingTheOnlyFile();
     void deleteTakesOnlyTheSelection_data();
     void deleteTakesOnlyTheSelection();
+    void rowChosenAnyWayIsTheOneActedOn_data();
+    void rowChosenAnyWayIsTheOneActedOn();
     void programStarts_data();
     void programStarts();
     void restorePreviousPutsBackTheReadValues_data();
@@ -384,6 +387,45 @@ void TestSystemTuning::deleteTakesOnlyTheSelection() {
     QCOMPARE(folderEntries(folder), remaining);
     QCOMPARE(rows(page.list()), remaining);
     QVERIFY(services.errors.isEmpty());
+}
+
+void TestSystemTuning::rowChosenAnyWayIsTheOneActedOn_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("keys") << "keys";
+    QTest::newRow("screen reader") << "reader";
+}
+
+void TestSystemTuning::rowChosenAnyWayIsTheOneActedOn() {
+    QFETCH(QString, how);
+    TestEnvironment env;
+    FakeServices services;
+    const QString folder = env.makeFolder("Startup");
+    env.setRegistryValue(kShellFolders, "Startup", folder);
+    for (const char* name : {"a.desktop", "b.desktop", "c.desktop", "d.desktop"})
+        makeFile(folderJoin(folder, name));
+    Page page(services);
+    page.openAutorunPrograms();
+    RichListBox* list = page.list();
+    QApplication::setActiveWindow(&page.page);
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+
+    // Row 1 chosen, then one step down by the keyboard: row 2 is the one.
+    if (how == "mouse") {
+        page.clickRow(1);
+    } else if (how == "keys") {
+        QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_Down);
+    } else {
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(list)->child(1);
+        QVERIFY(row && row->actionInterface());
+        row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    }
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentRow(), 2);
+    page.press("SpeedButton8");
+    QCOMPARE(folderEntries(folder), QStringList({"a.desktop", "b.desktop", "d.desktop"}));
 }
 
 void TestSystemTuning::programStarts_data() {

@@ -10,6 +10,8 @@
 #include "rich_list_box.h"
 #include "tuner_window.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +45,8 @@ private slots:
     void iconsAreDrawn();
     void everyInputAnnouncesItsCaption();
     void navigationFollowsMouseAndKeys();
+    void highlightedRowIsAlwaysThePageShown_data();
+    void highlightedRowIsAlwaysThePageShown();
     void keyboardReachesThePageControls();
     void glideRuleByTheUser();
     void rasterizerRuleAtLoad_data();
@@ -241,6 +245,44 @@ void TestTunerWindow::navigationFollowsMouseAndKeys() {
     QCOMPARE(notebook->currentIndex(), 5);
     TunerWindow::clickRow(list, 0);
     QCOMPARE(notebook->currentIndex(), 0);
+}
+
+void TestTunerWindow::highlightedRowIsAlwaysThePageShown_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("page");
+    QTest::newRow("click below the last row") << "below" << 3;
+    QTest::newRow("Ctrl+click on the selected row") << "ctrl" << 3;
+    QTest::newRow("screen reader selects a row") << "reader" << 4;
+    QTest::newRow("screen reader toggles the selected row") << "reader again" << 3;
+}
+
+void TestTunerWindow::highlightedRowIsAlwaysThePageShown() {
+    QFETCH(QString, action);
+    QFETCH(int, page);
+    TunerWindow w(demoOptions());
+    auto* list = w.find<RichListBox>("lstOptions");
+    TunerWindow::clickRow(list, 3);
+    const QRect lastRow = list->visualItemRect(list->item(list->count() - 1));
+    if (action == "below") {
+        QVERIFY(lastRow.bottom() + 20 < list->viewport()->height());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          QPoint(lastRow.center().x(), lastRow.bottom() + 20));
+    } else if (action == "ctrl") {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(3)).center());
+    } else {
+        // What a screen reader does: the row's Toggle action, no click.
+        QAccessibleInterface* row =
+            QAccessible::queryAccessibleInterface(list)->child(action == "reader" ? 4 : 3);
+        QVERIFY(row && row->actionInterface());
+        row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    }
+    QCOMPARE(list->currentRow(), page);
+    QCOMPARE(w.find<QStackedWidget>("Notebook1")->currentIndex(), page);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>({list->item(page)}));
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect shown = list->visualItemRect(list->item(page));
+    QCOMPARE(image.pixelColor(shown.right() - 4, shown.center().y()), QColor(0, 64, 128));
 }
 
 void TestTunerWindow::keyboardReachesThePageControls() {
