@@ -16,6 +16,8 @@ QWidget* makeWidget(const CatalogueEntry& entry, QWidget* parent) {
     case ControlKind::Choice: {
         auto* list = new QComboBox(parent);
         list->setEditable(false);
+        // Wide enough for its longest item, whichever is chosen.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         list->addItems(entry.items);
         list->setCurrentIndex(-1);
         return list;

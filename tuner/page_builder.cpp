@@ -35,7 +35,8 @@ QGridLayout* addGroup(QVBoxLayout* layout, const QString& caption, QWidget* pare
     return grid;
 }
 
-QWidget* addCatalogueRow(QGridLayout* grid, const QString& control, QWidget* parent) {
+QWidget* addCatalogueRow(QGridLayout* grid, const QString& control, QWidget* parent,
+                         CaptionPlace place) {
     const CatalogueEntry& entry = requireCatalogueEntry(control);
     QWidget* input = createCatalogueControl(entry, parent);
     const int row = grid->rowCount();
@@ -43,13 +44,14 @@ QWidget* addCatalogueRow(QGridLayout* grid, const QString& control, QWidget* par
         grid->addWidget(input, row, 0, 1, 3);
         return input;
     }
-    addRow(grid, entry.caption, input, parent);
+    addRow(grid, entry.caption, input, parent, place);
     if (!entry.unit.isEmpty())
         grid->addWidget(new QLabel(entry.unit, parent), row, 2);
     return input;
 }
 
-void addRow(QGridLayout* grid, const QString& caption, QWidget* input, QWidget* parent) {
+void addRow(QGridLayout* grid, const QString& caption, QWidget* input, QWidget* parent,
+            CaptionPlace place) {
     const int row = grid->rowCount();
     auto* label = new QLabel(caption, parent);
     label->setWordWrap(true);
@@ -59,6 +61,11 @@ void addRow(QGridLayout* grid, const QString& caption, QWidget* input, QWidget* 
         input->setFixedWidth(72);
     if (input->accessibleName().isEmpty())
         input->setAccessibleName(caption.trimmed());
+    if (place == CaptionPlace::Above) {
+        grid->addWidget(label, row, 0, 1, 3);
+        grid->addWidget(input, row + 1, 0, 1, 3, Qt::AlignLeft);
+        return;
+    }
     grid->addWidget(label, row, 0);
     // Number fields leave the next column to their unit; others may use it.
     if (qobject_cast<NumberField*>(input))

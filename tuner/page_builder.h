@@ -17,12 +17,18 @@ QWidget* makePage(QWidget* parent, QVBoxLayout** layout);
 // the group's rows.
 QGridLayout* addGroup(QVBoxLayout* layout, const QString& caption, QWidget* parent);
 
+// Where a caption stands: beside its control, or over it for a choice list
+// whose longest item leaves no room for the caption beside it.
+enum class CaptionPlace { Beside, Above };
+
 // The catalogue control named control as a row of grid: its caption (the
 // control's buddy), the control, and its unit. A check box is one whole row.
-QWidget* addCatalogueRow(QGridLayout* grid, const QString& control, QWidget* parent);
+QWidget* addCatalogueRow(QGridLayout* grid, const QString& control, QWidget* parent,
+                         CaptionPlace place = CaptionPlace::Beside);
 
 // A row of a caption and any input control, the caption announced for it.
-void addRow(QGridLayout* grid, const QString& caption, QWidget* input, QWidget* parent);
+void addRow(QGridLayout* grid, const QString& caption, QWidget* input, QWidget* parent,
+            CaptionPlace place = CaptionPlace::Beside);
 
 QLabel* addText(QVBoxLayout* layout, const QString& text, QWidget* parent);
 

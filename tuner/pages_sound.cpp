@@ -81,13 +81,10 @@ QWidget* frmGRV::buildSoundConfigurationTab() {
     grid->setVerticalSpacing(1);
     grid->setColumnStretch(0, 1);
     layout->addLayout(grid);
-    auto* speakerList =
-        qobject_cast<QComboBox*>(pages::addCatalogueRow(grid, QStringLiteral("cmbSpeakers"), tab));
+    pages::addCatalogueRow(grid, QStringLiteral("cmbSpeakers"), tab, pages::CaptionPlace::Above);
     for (const char* name :
          {"speAngle", "speFrameUpdate", "speFallRate", "speCDperFrame", "chkEAX"})
         pages::addCatalogueRow(grid, QString::fromLatin1(name), tab);
-    speakerList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    speakerList->setMinimumContentsLength(10);
 
     auto* volumes = new QGridLayout;
     volumes->setVerticalSpacing(0);

@@ -99,10 +99,8 @@ QWidget* frmGRV::buildVideoEngineTab() {
 
     QGridLayout* poof = pages::addGroup(layout, QStringLiteral(" Poof "), tab);
     pages::addCatalogueRow(poof, QStringLiteral("chkParticleFlames"), tab);
-    cmbPoofOptimization = qobject_cast<QComboBox*>(
-        pages::addCatalogueRow(poof, QStringLiteral("cmbPoofOptimization"), tab));
-    cmbPoofOptimization->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbPoofOptimization->setMinimumContentsLength(6);
+    cmbPoofOptimization = qobject_cast<QComboBox*>(pages::addCatalogueRow(
+        poof, QStringLiteral("cmbPoofOptimization"), tab, pages::CaptionPlace::Above));
 
     QGridLayout* culling = pages::addGroup(layout, QStringLiteral(" Culling "), tab);
     pages::addCatalogueRow(culling, QStringLiteral("speCullingRadius"), tab);

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -43,6 +44,7 @@ private slots:
     void windowIsBuiltAsDesigned();
     void navigationRowsAreDrawnAsDesigned();
     void iconsAreDrawn();
+    void closedChoiceListsShowTheirItemsWhole();
     void everyInputAnnouncesItsCaption();
     void navigationFollowsMouseAndKeys();
     void highlightedRowIsAlwaysThePageShown_data();
@@ -195,6 +197,51 @@ void TestTunerWindow::iconsAreDrawn() {
     QCOMPARE(images.size(), 8);
     for (const QIcon& icon : images)
         QVERIFY(!icon.pixmap(44, 44).isNull());
+}
+
+void TestTunerWindow::closedChoiceListsShowTheirItemsWhole() {
+    TunerWindow w(demoOptions());
+    QStringList checked;
+    const auto checkShownLists = [&] {
+        for (QComboBox* combo : w.form->findChildren<QComboBox*>()) {
+            if (!combo->isVisible() || combo->count() == 0)
+                continue;
+            int longest = 0;
+            for (int i = 0; i < combo->count(); ++i)
+                longest =
+                    std::max(longest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, combo);
+            // The style draws the text one pixel in from each side of the field.
+            QVERIFY2(field.width() >= longest + 2, qPrintable(QStringLiteral("%1: %2 < %3")
+                                                                  .arg(combo->objectName())
+                                                                  .arg(field.width())
+                                                                  .arg(longest + 2)));
+            const QRect onForm(combo->mapTo(w.form.get(), QPoint(0, 0)), combo->size());
+            QVERIFY2(w.form->rect().contains(onForm), qPrintable(combo->objectName()));
+            checked.append(combo->objectName());
+        }
+    };
+    // Each page and each of its tabs on screen, so that their layouts have run.
+    auto* list = w.find<RichListBox>("lstOptions");
+    for (int page = 0; page < list->count(); ++page) {
+        TunerWindow::clickRow(list, page);
+        ButtonTabs* tabs = nullptr;
+        for (ButtonTabs* shown : w.form->findChildren<ButtonTabs*>())
+            tabs = tabs ? tabs : (shown->isVisible() ? shown : nullptr);
+        for (int t = 0; t < (tabs ? tabs->count() : 1); ++t) {
+            if (tabs)
+                QTest::mouseClick(tabs->tabButton(t), Qt::LeftButton);
+            checkShownLists();
+        }
+    }
+    checked.removeDuplicates();
+    checked.sort();
+    QCOMPARE(checked,
+             QStringList({"cmbDepth", "cmbLightQuality", "cmbMipMapping", "cmbPoofOptimization",
+                          "cmbRasterizer", "cmbResolution", "cmbSpeakers"}));
 }
 
 void TestTunerWindow::everyInputAnnouncesItsCaption() {
