@@ -2,6 +2,7 @@
 
 #include "app_error.h"
 #include "catalogue_form.h"
+#include "catalogue_table.h"
 #include "options_catalogue.h"
 #include "profile_file.h"
 #include "test_environment.h"
@@ -12,10 +13,105 @@
 #include <QSlider>
 #include <QTest>
 
+namespace {
+
+QString ruleName(Rule rule) {
+    switch (rule) {
+    case Rule::Flag:
+        return "Flag";
+    case Rule::Number:
+        return "Number";
+    case Rule::Slider:
+        return "Slider";
+    case Rule::Index:
+        return "Index";
+    case Rule::TextMatch:
+        return "Text match";
+    case Rule::Resolution:
+        return "Resolution";
+    case Rule::Text:
+        return "Text";
+    }
+    return "?";
+}
+
+// The kind of control its name's prefix stands for.
+ControlKind kindOf(const QString& control) {
+    if (control.startsWith("cmb"))
+        return ControlKind::Choice;
+    if (control.startsWith("chk"))
+        return ControlKind::Check;
+    if (control.startsWith("spe"))
+        return ControlKind::Number;
+    if (control.startsWith("tb"))
+        return ControlKind::Slider;
+    return ControlKind::Text;
+}
+
+// The control's state when its key holds the default.
+QString defaultState(const CatalogueRow& r) {
+    if (r.rule == "Flag")
+        return r.defaultValue == "1" ? "1" : "0";
+    if (r.rule == "Index")
+        return QString::number(r.defaultValue.toInt() - r.offset);
+    if (r.rule == "Text match")
+        return QString::number(choiceItems(r.control).indexOf(r.defaultValue));
+    if (r.rule == "Resolution")
+        return QString::number(
+            choiceItems(r.control).indexOf(r.defaultValue + "x" + r.defaultValue2));
+    return r.defaultValue;
+}
+
+// Another value than the default, as stored (one or two keys) and as shown.
+struct Other {
+    QStringList stored;
+    QString state;
+};
+
+Other otherThanDefault(const CatalogueRow& r) {
+    if (r.rule == "Flag") {
+        const QString flipped = r.defaultValue == "1" ? "0" : "1";
+        return {{flipped}, flipped};
+    }
+    if (r.rule == "Number")
+        return {{QString::number(r.defaultValue.toInt() + 7)},
+                QString::number(r.defaultValue.toInt() + 7)};
+    if (r.rule == "Slider")
+        return {{"33"}, "33"};
+    if (r.rule == "Index")
+        return {{QString::number(r.offset + 1)}, "1"};
+    if (r.rule == "Text match")
+        return {{"32"}, "1"};
+    if (r.rule == "Resolution")
+        return {{"1024", "768"}, "2"};
+    return {{"other keys.kmp"}, "other keys.kmp"};
+}
+
+// "Section/Key=value" for every key line of the file, spelt as written.
+QStringList keyLines(const QByteArray& bytes) {
+    QStringList lines;
+    QString section;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.startsWith('['))
+            section = line.mid(1, line.indexOf(']') - 1);
+        else if (line.contains('='))
+            lines.append(section + "/" + line);
+    }
+    return lines;
+}
+
+} // namespace
+
 class TestOptionsCatalogue : public QObject {
     Q_OBJECT
 
 private slots:
+    void catalogueIsTheTable();
+    void missingKeysLoadEachDefault();
+    void eachKeyIsReadAndWrittenAsTheTableSays_data();
+    void eachKeyIsReadAndWrittenAsTheTableSays();
+    void saveWritesExactlyTheTablesKeys();
     void missingKeysLoadTheDefaults();
     void rasterizerHookRunsBetweenFirstAndSecondEntry();
     void edgeCases_data();
@@ -36,6 +132,120 @@ private:
 
     TestEnvironment env_;
 };
+
+void TestOptionsCatalogue::catalogueIsTheTable() {
+    const std::vector<CatalogueEntry>& catalogue = optionsCatalogue();
+    QCOMPARE(qsizetype(catalogue.size()), catalogueTable().size());
+    for (qsizetype i = 0; i < catalogueTable().size(); ++i) {
+        const CatalogueRow& r = catalogueTable()[i];
+        const CatalogueEntry& e = catalogue[size_t(i)];
+        const QByteArray where = r.control.toLatin1();
+        QVERIFY2(e.number == r.number && e.control == r.control, where);
+        QVERIFY2(e.kind == kindOf(r.control), where);
+        QCOMPARE(e.caption, r.caption);
+        QCOMPARE(e.unit, r.unit);
+        QCOMPARE(ruleName(e.rule), r.rule);
+        QCOMPARE(e.offset, r.offset);
+        QCOMPARE(e.section, r.section);
+        QCOMPARE(e.key, r.key);
+        QCOMPARE(e.key2, r.key2);
+        if (r.rule == "Flag" || r.rule == "Number" || r.rule == "Slider" || r.rule == "Index")
+            QCOMPARE(QString::number(e.defaultInt), r.defaultValue);
+        else
+            QCOMPARE(e.defaultText, r.defaultValue);
+        QCOMPARE(e.defaultText2, r.defaultValue2);
+        QCOMPARE(e.saved, !r.writeSection.isEmpty());
+        if (e.saved) {
+            QCOMPARE(e.writeSection, r.writeSection);
+            QCOMPARE(e.writeKey, r.writeKey);
+        }
+        QCOMPARE(e.items, choiceItems(r.control));
+        if (r.step)
+            QCOMPARE(e.step, r.step);
+    }
+}
+
+void TestOptionsCatalogue::missingKeysLoadEachDefault() {
+    ProfileFile file(writeOptions("[Game]\r\nSomethingElse=1\r\n"));
+    auto form = makeCatalogueForm();
+    loadCatalogue(file, *form, {});
+    for (const CatalogueRow& r : catalogueTable())
+        QVERIFY2(controlState(*form, r.control) == defaultState(r),
+                 qPrintable(r.control + ": " + controlState(*form, r.control)));
+}
+
+void TestOptionsCatalogue::eachKeyIsReadAndWrittenAsTheTableSays_data() {
+    QTest::addColumn<QString>("control");
+    for (const CatalogueRow& r : catalogueTable())
+        QTest::newRow(qPrintable(r.control)) << r.control;
+}
+
+void TestOptionsCatalogue::eachKeyIsReadAndWrittenAsTheTableSays() {
+    QFETCH(QString, control);
+    const CatalogueRow& r = catalogueRow(control);
+    const Other other = otherThanDefault(r);
+
+    // Read: the key as the table spells it, in its section, reaches the control.
+    QByteArray stored = "[" + r.section.toLatin1() + "]\r\n" + r.key.toLatin1() + "=" +
+                        other.stored[0].toLatin1() + "\r\n";
+    if (!r.key2.isEmpty())
+        stored += r.key2.toLatin1() + "=" + other.stored[1].toLatin1() + "\r\n";
+    {
+        ProfileFile file(writeOptions(stored));
+        auto form = makeCatalogueForm();
+        loadCatalogue(file, *form, {});
+        QCOMPARE(controlState(*form, control), other.state);
+    }
+
+    // Write: into a file without the key, under the section and key the table writes.
+    const QString path = writeOptions("; empty\r\n");
+    auto form = makeCatalogueForm();
+    setControlState(*form, control, other.state);
+    {
+        ProfileFile file(path);
+        saveCatalogue(file, *form);
+    }
+    const QStringList lines = keyLines(readBytes(path));
+    if (r.writeSection.isEmpty()) {
+        for (const QString& line : lines)
+            QVERIFY2(!line.contains(r.key, Qt::CaseInsensitive), qPrintable(line));
+        return;
+    }
+    QVERIFY2(lines.contains(r.writeSection + "/" + r.writeKey + "=" + other.stored[0]),
+             qPrintable(lines.join(", ")));
+    if (!r.key2.isEmpty())
+        QVERIFY(lines.contains(r.writeSection + "/" + r.key2 + "=" + other.stored[1]));
+    // A key read under another name or section is not written by the save.
+    if (r.section.compare(r.writeSection, Qt::CaseInsensitive) != 0 ||
+        r.key.compare(r.writeKey, Qt::CaseInsensitive) != 0) {
+        for (const QString& line : lines)
+            QVERIFY2(!line.startsWith(r.section + "/" + r.key + "=", Qt::CaseInsensitive),
+                     qPrintable(line));
+    }
+}
+
+void TestOptionsCatalogue::saveWritesExactlyTheTablesKeys() {
+    const QString path = writeOptions(QByteArray());
+    auto form = makeCatalogueForm();
+    {
+        ProfileFile file(path);
+        saveCatalogue(file, *form);
+    }
+    QStringList written;
+    for (const QString& line : keyLines(readBytes(path)))
+        written.append(line.left(line.indexOf('=')));
+    QStringList expected;
+    for (const CatalogueRow& r : catalogueTable()) {
+        if (r.writeSection.isEmpty())
+            continue;
+        expected.append(r.writeSection + "/" + r.writeKey);
+        if (!r.key2.isEmpty())
+            expected.append(r.writeSection + "/" + r.key2);
+    }
+    written.sort();
+    expected.sort();
+    QCOMPARE(written, expected);
+}
 
 void TestOptionsCatalogue::missingKeysLoadTheDefaults() {
     const QString path = writeOptions("[Game]\r\nSomethingElse=1\r\n");

@@ -3,6 +3,7 @@
 // not ask to change.
 
 #include "error_handler.h"
+#include "player_identity.h"
 #include "tuner_window.h"
 
 #include <QComboBox>
@@ -50,6 +51,8 @@ private slots:
     void folderFieldNamingAFile();
     void fileVanishesBeforeSave();
     void unreadableFile();
+    void readOnlyFiles_data();
+    void readOnlyFiles();
     void keymapWithLineBreak();
     void optionsLinkedElsewhere();
 };
@@ -159,10 +162,9 @@ void TestTunerHostileFolders::fileVanishesBeforeSave() {
 }
 
 void TestTunerHostileFolders::unreadableFile() {
-    if (geteuid() == 0)
-        QSKIP("root reads files whatever their mode");
     const QByteArray options("[Sound]\r\nMusicVolume=33\r\n");
     TunerWindow w(options, false);
+    AsPlayer player(w.env.root());
     QFile::setPermissions(w.optionsPath(), QFileDevice::Permissions{});
     w.form = std::make_unique<frmGRV>(w.services);
     runGuarded(w.services, [&w] { w.form->FormCreate(); });
@@ -171,6 +173,43 @@ void TestTunerHostileFolders::unreadableFile() {
     QFile::setPermissions(w.optionsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(readBytes(w.optionsPath()), options);
     QCOMPARE(w.services.errors.size(), 1);
+}
+
+void TestTunerHostileFolders::readOnlyFiles_data() {
+    QTest::addColumn<QString>("readOnly"); // what the player made read-only
+    QTest::addColumn<QString>("refused");  // the file the error names
+    QTest::newRow("options.ini") << "options.ini"
+                                 << "options_tmp.bak";
+    QTest::newRow("game folder") << "."
+                                 << "options_tmp.bak";
+    QTest::newRow("backup") << "options_backup.bak" << QString();
+}
+
+void TestTunerHostileFolders::readOnlyFiles() {
+    QFETCH(QString, readOnly);
+    QFETCH(QString, refused);
+    const QByteArray options("[Sound]\r\nMusicVolume=33\r\n");
+    TunerWindow w(options);
+    writeBytes(w.game + "/options_backup.bak", "old backup");
+    AsPlayer player(w.env.root());
+    const QString target = QDir(w.game).filePath(readOnly);
+    const QFileDevice::Permissions before = QFile::permissions(target);
+    constexpr QFileDevice::Permissions writable = QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                                  QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    QVERIFY(QFile::setPermissions(target, before & ~writable));
+    w.find<QComboBox>("cmbSpeakers")->setCurrentIndex(0);
+    w.clickButton("Button1");
+    const QMap<QString, QByteArray> after = snapshot(w.game);
+    QFile::setPermissions(target, before);
+
+    if (refused.isEmpty()) {
+        QVERIFY(w.services.errors.isEmpty());
+        QVERIFY(after.value("options.ini").contains("SpeakerConfig=1"));
+        return;
+    }
+    QCOMPARE(w.services.errors.size(), 1);
+    QCOMPARE(w.services.errors[0].text, "Unable to write to " + w.game + "/" + refused + ".");
+    QCOMPARE(after.value("options.ini"), options);
 }
 
 void TestTunerHostileFolders::keymapWithLineBreak() {

@@ -2,10 +2,10 @@
 // and keys as a user would.
 
 #include "button_tabs.h"
+#include "catalogue_table.h"
 #include "error_handler.h"
 #include "link_label.h"
 #include "number_field.h"
-#include "options_catalogue.h"
 #include "range_slider.h"
 #include "rich_list_box.h"
 #include "tuner_window.h"
@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
@@ -42,6 +43,7 @@ private slots:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("GRVTuner")); }
 
     void windowIsBuiltAsDesigned();
+    void frameHoldsTheClientAreaAndIsCentred();
     void navigationRowsAreDrawnAsDesigned();
     void iconsAreDrawn();
     void closedChoiceListsShowTheirItemsWhole();
@@ -140,10 +142,51 @@ void TestTunerWindow::windowIsBuiltAsDesigned() {
     auto* presets = w.find<QWidget>("flPresets");
     QVERIFY(presets && presets->isHidden());
 
-    // Every catalogue entry has its control in the window, of its kind.
-    for (const CatalogueEntry& entry : optionsCatalogue())
-        QVERIFY2(w.form->findChild<QWidget*>(entry.control), qPrintable(entry.control));
+    // Every option of the table has its control in the window, of its kind,
+    // announced by its caption.
+    for (const CatalogueRow& r : catalogueTable()) {
+        auto* control = w.form->findChild<QWidget*>(r.control);
+        QVERIFY2(control, qPrintable(r.control));
+        const QString prefix = r.control.left(3);
+        const bool ofItsKind = prefix == "cmb"   ? qobject_cast<QComboBox*>(control) != nullptr
+                               : prefix == "chk" ? qobject_cast<QCheckBox*>(control) != nullptr
+                               : prefix == "spe" ? qobject_cast<NumberField*>(control) != nullptr
+                               : prefix == "txt" ? qobject_cast<QLineEdit*>(control) != nullptr
+                                                 : qobject_cast<QSlider*>(control) != nullptr;
+        QVERIFY2(ofItsKind, qPrintable(r.control));
+        QCOMPARE(control->accessibleName(), r.caption.trimmed());
+        if (auto* box = qobject_cast<QCheckBox*>(control))
+            QCOMPARE(box->text(), r.caption);
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i)
+                items.append(list->itemText(i));
+            QCOMPARE(items, choiceItems(r.control));
+        }
+    }
     QVERIFY(w.services.errors.isEmpty());
+}
+
+void TestTunerWindow::frameHoldsTheClientAreaAndIsCentred() {
+    TunerWindow w(demoOptions());
+    frmGRV& form = *w.form;
+    QCOMPARE(form.geometry().size(), QSize(542, 395));
+    if (!framesAreReal())
+        return; // offscreen every frame is zero: nothing more to see
+    // The window manager adds its frame round the client area, which keeps its size.
+    QTRY_VERIFY(form.frameGeometry().height() > 395);
+    QCOMPARE(form.geometry().size(), QSize(542, 395));
+    QVERIFY(form.frameGeometry().contains(form.geometry()));
+    const QRect available = form.screen()->availableGeometry();
+    const auto offCentre = [&] {
+        const QPoint d = form.frameGeometry().center() - available.center();
+        return std::max(std::abs(d.x()), std::abs(d.y()));
+    };
+    QTRY_VERIFY2(offCentre() <= 1, qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                  .arg(form.frameGeometry().x())
+                                                  .arg(form.frameGeometry().y())
+                                                  .arg(form.frameGeometry().width())
+                                                  .arg(form.frameGeometry().height())));
 }
 
 void TestTunerWindow::navigationRowsAreDrawnAsDesigned() {
@@ -269,8 +312,7 @@ void TestTunerWindow::everyInputAnnouncesItsCaption() {
         ++checked;
     }
     QVERIFY(checked > 50);
-    const CatalogueEntry* music = catalogueEntry("tbMusic");
-    QCOMPARE(w.find<QWidget>("tbMusic")->accessibleName(), music->caption.trimmed());
+    QCOMPARE(w.find<QWidget>("tbMusic")->accessibleName(), QStringLiteral("Music volume :"));
     QCOMPARE(w.find<QWidget>("speArrows")->accessibleName(),
              QStringLiteral("Arrows sensitivity :"));
 }

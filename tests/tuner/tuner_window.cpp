@@ -1,7 +1,7 @@
 #include "tuner_window.h"
 
+#include "catalogue_table.h"
 #include "error_handler.h"
-#include "options_catalogue.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -53,8 +53,8 @@ bool isCatalogueHeader(const QByteArray& line) {
     if (!trimmed.startsWith('['))
         return false;
     const QString section = sectionOf(trimmed);
-    for (const CatalogueEntry& e : optionsCatalogue()) {
-        if (e.saved && e.writeSection.compare(section, Qt::CaseInsensitive) == 0)
+    for (const CatalogueRow& r : catalogueTable()) {
+        if (!r.writeSection.isEmpty() && r.writeSection.compare(section, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -62,18 +62,12 @@ bool isCatalogueHeader(const QByteArray& line) {
 
 } // namespace
 
-// "section\nkey" in lower case for every key a save writes.
+// "section\nkey" in lower case for every key a save writes, from the
+// hand-written table: a wrong key in the code must not widen what is ignored.
 const QSet<QString>& writtenKeys() {
     static const QSet<QString> keys = [] {
-        QSet<QString> all;
-        for (const CatalogueEntry& e : optionsCatalogue()) {
-            if (!e.saved)
-                continue;
-            all.insert(e.writeSection.toLower() + u'\n' + e.writeKey.toLower());
-            if (!e.key2.isEmpty())
-                all.insert(e.writeSection.toLower() + u'\n' + e.key2.toLower());
-        }
-        return all;
+        const QStringList all = keysASaveWrites();
+        return QSet<QString>(all.begin(), all.end());
     }();
     return keys;
 }
