@@ -72,18 +72,18 @@ private:
     QString savedInto_;
 
     RichListBox* lstOptions = nullptr;
-    QStackedWidget* Notebook1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QToolButton* SpeedButton7 = nullptr;
+    QStackedWidget* Notebook1 = nullptr; // the six pages, one shown at a time
+    QPushButton* Button1 = nullptr;      // "Save and exit": the save
+    QPushButton* Button2 = nullptr;      // "Exit": closes the window
+    QToolButton* SpeedButton7 = nullptr; // "Help": opens GRVTunerHelp.htm
 
     // Page 0
     QLineEdit* txtPath = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QLabel* Label54 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    LinkLabel* Label22 = nullptr;
-    LinkLabel* Label59 = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // folder picker for txtPath
+    QLabel* Label54 = nullptr;           // red warning: no options.ini in the folder
+    QToolButton* SpeedButton2 = nullptr; // "Backup INI file": a dated copy
+    LinkLabel* Label22 = nullptr;        // the web address
+    LinkLabel* Label59 = nullptr;        // the e-mail address of page 0
 
     // Page 1
     SystemTuningPage* systemTuning_ = nullptr;
@@ -106,8 +106,8 @@ private:
 
     // Page 4 and 5
     QLineEdit* txtKeymap = nullptr;
-    QToolButton* SpeedButton12 = nullptr;
-    QToolButton* SpeedButton14 = nullptr;
+    QToolButton* SpeedButton12 = nullptr; // keymap file picker for txtKeymap
+    QToolButton* SpeedButton14 = nullptr; // "Launch Keymap editor": starts GRVBinder
     NumberField* speArrows = nullptr;
-    LinkLabel* Label60 = nullptr;
+    LinkLabel* Label60 = nullptr; // the e-mail address of page 5
 };

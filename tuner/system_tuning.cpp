@@ -24,11 +24,11 @@
 
 namespace {
 
-const QString kShellFolders =
+const QString shellFolders =
     QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
-const QString kVcache = QStringLiteral("vcache");
-constexpr int kCacheDefault = 256;
-constexpr int kNoteIconSize = 24;
+const QString vcacheSection = QStringLiteral("vcache");
+constexpr int cacheDefault = 256;
+constexpr int noteIconSize = 24;
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -47,7 +47,7 @@ QWidget* note(const QString& resource, const QString& text, QWidget* parent) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* icon = new QLabel(row);
-    icon->setPixmap(svgPixmap(resource, QSize(kNoteIconSize, kNoteIconSize)));
+    icon->setPixmap(svgPixmap(resource, QSize(noteIconSize, noteIconSize)));
     layout->addWidget(icon);
     auto* label = plainLabel(text, row);
     label->setWordWrap(true);
@@ -86,29 +86,29 @@ SystemTuningPage::SystemTuningPage(WindowsServices& services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    pcSystem = new ButtonTabs(this);
-    pcSystem->setObjectName(QStringLiteral("pcSystem"));
-    pcSystem->addTab(buildHardDiskTab(), QStringLiteral("Hard disk"));
+    systemTabs_ = new ButtonTabs(this);
+    systemTabs_->setObjectName(QStringLiteral("pcSystem"));
+    systemTabs_->addTab(buildHardDiskTab(), QStringLiteral("Hard disk"));
 
-    pcRam = new ButtonTabs(this);
-    pcRam->setObjectName(QStringLiteral("pcRam"));
-    pcRam->addTab(buildAutorunProgramsTab(), QStringLiteral("Autorun programs"));
-    pcRam->addTab(buildAutorunServicesTab(), QStringLiteral("Autorun services"));
-    pcRam->addTab(buildVirtualMemoryTab(), QStringLiteral("Virtual memory"));
-    pcSystem->addTab(pcRam, QStringLiteral("RAM"));
+    ramTabs_ = new ButtonTabs(this);
+    ramTabs_->setObjectName(QStringLiteral("pcRam"));
+    ramTabs_->addTab(buildAutorunProgramsTab(), QStringLiteral("Autorun programs"));
+    ramTabs_->addTab(buildAutorunServicesTab(), QStringLiteral("Autorun services"));
+    ramTabs_->addTab(buildVirtualMemoryTab(), QStringLiteral("Virtual memory"));
+    systemTabs_->addTab(ramTabs_, QStringLiteral("RAM"));
 
-    layout->addWidget(pcSystem);
+    layout->addWidget(systemTabs_);
     setKeyboardOrder();
     connectHandlers();
 }
 
 // Tabs first, then the controls of the tab shown; hidden ones are skipped.
 void SystemTuningPage::setKeyboardOrder() {
-    const QList<QWidget*> order = {pcSystem->tabButton(0),
-                                   pcSystem->tabButton(1),
-                                   pcRam->tabButton(0),
-                                   pcRam->tabButton(1),
-                                   pcRam->tabButton(2),
+    const QList<QWidget*> order = {systemTabs_->tabButton(0),
+                                   systemTabs_->tabButton(1),
+                                   ramTabs_->tabButton(0),
+                                   ramTabs_->tabButton(1),
+                                   ramTabs_->tabButton(2),
                                    SpeedButton4,
                                    SpeedButton5,
                                    seChunk,
@@ -284,9 +284,11 @@ void SystemTuningPage::readSystemSettings() {
     const quint64 memory = services_.totalPhysicalMemory();
     ProfileFile systemIni(folderJoin(services_.windowsDirectory(), QStringLiteral("system.ini")));
 
-    readChunk_ = systemIni.ReadInteger(kVcache, QStringLiteral("chunksize"), kCacheDefault);
-    readMaxCache_ = systemIni.ReadInteger(kVcache, QStringLiteral("maxfilecache"), kCacheDefault);
-    readMinCache_ = systemIni.ReadInteger(kVcache, QStringLiteral("minfilecache"), kCacheDefault);
+    readChunk_ = systemIni.ReadInteger(vcacheSection, QStringLiteral("chunksize"), cacheDefault);
+    readMaxCache_ =
+        systemIni.ReadInteger(vcacheSection, QStringLiteral("maxfilecache"), cacheDefault);
+    readMinCache_ =
+        systemIni.ReadInteger(vcacheSection, QStringLiteral("minfilecache"), cacheDefault);
     seChunk->setValue(readChunk_);
     seMaxCache->setValue(readMaxCache_);
     seMinCache->setValue(readMinCache_);
@@ -295,7 +297,7 @@ void SystemTuningPage::readSystemSettings() {
     txtMinCache->setText(QString::number(memory >> 14));
     txtMaxCache->setText(QString::number(memory >> 13));
 
-    startupFolder_ = services_.readRegistryString(kShellFolders, QStringLiteral("Startup"));
+    startupFolder_ = services_.readRegistryString(shellFolders, QStringLiteral("Startup"));
     listStartupFolder();
 }
 

@@ -41,14 +41,14 @@ private:
 
     WindowsServices& services_;
 
-    ButtonTabs* pcSystem = nullptr;
-    ButtonTabs* pcRam = nullptr;
+    ButtonTabs* systemTabs_ = nullptr; // "Hard disk" and "RAM" (objectName pcSystem)
+    ButtonTabs* ramTabs_ = nullptr;    // the three tabs of "RAM" (objectName pcRam)
 
-    QAbstractButton* SpeedButton4 = nullptr;
-    QAbstractButton* SpeedButton5 = nullptr;
-    QAbstractButton* SpeedButton6 = nullptr;
-    QAbstractButton* SpeedButton8 = nullptr;
-    QAbstractButton* SpeedButton9 = nullptr;
+    QAbstractButton* SpeedButton4 = nullptr; // "Launch Scandisk"
+    QAbstractButton* SpeedButton5 = nullptr; // "Launch Defrag"
+    QAbstractButton* SpeedButton6 = nullptr; // "Restore previous": the figures as read
+    QAbstractButton* SpeedButton8 = nullptr; // "Delete": the selected Startup file
+    QAbstractButton* SpeedButton9 = nullptr; // "Open Control panel"
 
     NumberField* seChunk = nullptr;
     NumberField* seMaxCache = nullptr;
@@ -57,7 +57,7 @@ private:
     QLineEdit* txtMaxCache = nullptr;
     QLineEdit* txtMinCache = nullptr;
 
-    RichListBox* FileListBox1 = nullptr;
+    RichListBox* FileListBox1 = nullptr; // the Startup folder's files
 
     // The figures as read, for "Restore previous".
     int readChunk_ = 0;

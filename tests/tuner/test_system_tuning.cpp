@@ -27,7 +27,7 @@ Q_DECLARE_METATYPE(WindowMode)
 
 namespace {
 
-const QString kShellFolders =
+const QString shellFolders =
     QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
 
 // The Startup folder when registry.ini names none.
@@ -283,7 +283,7 @@ void TestSystemTuning::unusableStartupFolderListsNothing() {
     TestEnvironment env;
     FakeServices services;
     if (writeValue) {
-        env.setRegistryValue(kShellFolders, "Startup",
+        env.setRegistryValue(shellFolders, "Startup",
                              value.isEmpty() ? value : folderJoin(env.root(), value));
     }
     // An empty folder must not turn into the working folder.
@@ -370,7 +370,7 @@ void TestSystemTuning::deleteTakesOnlyTheSelection() {
     FakeServices services;
     // Named by the registry, as a user's own Startup folder would be.
     const QString folder = env.makeFolder("My Startup");
-    env.setRegistryValue(kShellFolders, "Startup", folder);
+    env.setRegistryValue(shellFolders, "Startup", folder);
     for (const char* name : {"c.desktop", "a.desktop", "b.desktop"})
         makeFile(folderJoin(folder, name));
     Page page(services);
@@ -401,7 +401,7 @@ void TestSystemTuning::rowChosenAnyWayIsTheOneActedOn() {
     TestEnvironment env;
     FakeServices services;
     const QString folder = env.makeFolder("Startup");
-    env.setRegistryValue(kShellFolders, "Startup", folder);
+    env.setRegistryValue(shellFolders, "Startup", folder);
     for (const char* name : {"a.desktop", "b.desktop", "c.desktop", "d.desktop"})
         makeFile(folderJoin(folder, name));
     Page page(services);
@@ -507,7 +507,7 @@ void TestSystemTuning::nothingIsWritten() {
     TestEnvironment env;
     FakeServices services;
     const QString folder = env.makeFolder("Startup");
-    env.setRegistryValue(kShellFolders, "Startup", folder);
+    env.setRegistryValue(shellFolders, "Startup", folder);
     makeFile(folderJoin(folder, "gone.desktop"));
     const QString iniPath = systemIniPath(services);
     if (!systemIni.isNull())
