@@ -4,6 +4,7 @@
 #include "button_tabs.h"
 #include "error_handler.h"
 #include "form_helpers.h"
+#include "handler_lifetime.h"
 #include "link_label.h"
 #include "list_selection.h"
 #include "options_catalogue.h"
@@ -83,6 +84,10 @@ frmGRV::frmGRV(WindowsServices& services, QWidget* parent)
     bindCatalogue(*this);
 
     centreOnScreen(*this);
+}
+
+frmGRV::~frmGRV() {
+    disconnectChildren(*this);
 }
 
 void frmGRV::buildNavigation() {

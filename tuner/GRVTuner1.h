@@ -26,6 +26,7 @@ class frmGRV : public QWidget {
     Q_OBJECT
 public:
     explicit frmGRV(WindowsServices& services, QWidget* parent = nullptr);
+    ~frmGRV() override;
 
     // Run once after construction, through the default error handler.
     void FormCreate();

@@ -5,6 +5,7 @@
 #include "etched_line.h"
 #include "file_attributes.h"
 #include "form_helpers.h"
+#include "handler_lifetime.h"
 #include "list_selection.h"
 #include "number_field.h"
 #include "profile_file.h"
@@ -100,6 +101,10 @@ SystemTuningPage::SystemTuningPage(WindowsServices& services, QWidget* parent)
     layout->addWidget(systemTabs_);
     setKeyboardOrder();
     connectHandlers();
+}
+
+SystemTuningPage::~SystemTuningPage() {
+    disconnectChildren(*this);
 }
 
 // Tabs first, then the controls of the tab shown; hidden ones are skipped.

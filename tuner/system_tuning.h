@@ -17,6 +17,7 @@ class SystemTuningPage : public QWidget {
     Q_OBJECT
 public:
     explicit SystemTuningPage(WindowsServices& services, QWidget* parent = nullptr);
+    ~SystemTuningPage() override;
 
     // The reads done while the options window is being created.
     void readSystemSettings();

@@ -63,6 +63,7 @@ private slots:
     void choosingTheFolderLoadsWhileNothingIsLoaded_data();
     void choosingTheFolderLoadsWhileNothingIsLoaded();
     void neverLoadedFormIsNotSavedOverAFile();
+    void closingWithTheFolderTypedRunsNoHandler();
     void keymapTheFileCannotHoldIsRefused();
     void keymapPickedIsSaved();
     void startsGoThroughTheServices();
@@ -671,6 +672,23 @@ void TestTunerWindow::neverLoadedFormIsNotSavedOverAFile() {
     w.clickButton("Button1");
     QCOMPARE(w.services.errors.size(), 1);
     QVERIFY(readBytes(fresh + "/options.ini").contains("\r\nEnableAcoustics=1\r\n"));
+}
+
+void TestTunerWindow::closingWithTheFolderTypedRunsNoHandler() {
+    // Typed, not left: the field loses the focus only while the window is
+    // taken apart, and no handler may run on a window half destroyed (the
+    // sanitizer run sees it).
+    TunerWindow w(QByteArray{});
+    QApplication::setActiveWindow(w.form.get());
+    const QString real = w.env.makeFolder("Real Copy");
+    writeBytes(real + "/options.ini", "[Sound]\r\nMusicVolume=33\r\n");
+    auto* path = w.find<QLineEdit>("txtPath");
+    path->setFocus();
+    QTRY_VERIFY(path->hasFocus());
+    path->selectAll();
+    QTest::keyClicks(path, real);
+    w.form.reset();
+    QVERIFY(w.services.errors.isEmpty());
 }
 
 void TestTunerWindow::keymapTheFileCannotHoldIsRefused() {

@@ -1,0 +1,8 @@
+#include "handler_lifetime.h"
+
+#include <QObject>
+
+void disconnectChildren(QObject& owner) {
+    for (QObject* child : owner.findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, &owner, nullptr);
+}
