@@ -47,8 +47,9 @@ ButtonTabs::ButtonTabs(QWidget* parent)
     column->addLayout(buttonRow_);
     column->addWidget(pages_, 1);
 
-    connect(buttons_, &QButtonGroup::idClicked, this, [this](int index) {
-        if (index == pages_->currentIndex())
+    // Toggled, not clicked: a screen reader checks a tab without clicking it.
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (!checked || index == pages_->currentIndex())
             return;
         pages_->setCurrentIndex(index);
         emit currentChanged(index);

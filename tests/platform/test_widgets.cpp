@@ -8,6 +8,7 @@
 #include "test_environment.h"
 #include "toolbar_button.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -97,6 +98,7 @@ private slots:
     void rangeSliderBand();
 
     void buttonTabsClick();
+    void buttonTabsScreenReader();
     void buttonTabsKeyboard_data();
     void buttonTabsKeyboard();
 
@@ -424,6 +426,24 @@ void TestWidgets::buttonTabsClick() {
     QVERIFY(tabs.tabButton(2)->isChecked());
     QCOMPARE(changes.count(), 1);
     QCOMPARE(tabs.page(1), pages[1]);
+}
+
+// A screen reader toggles a tab through the accessibility interface, with no click.
+void TestWidgets::buttonTabsScreenReader() {
+    const QString action = QAccessibleActionInterface::toggleAction();
+    ButtonTabs tabs;
+    QWidget* pages[] = {new QWidget, new QWidget};
+    tabs.addTab(pages[0], QStringLiteral("Hard disk"));
+    tabs.addTab(pages[1], QStringLiteral("RAM"));
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(tabs.tabButton(1));
+    QVERIFY(tab && tab->actionInterface());
+    QVERIFY(tab->actionInterface()->actionNames().contains(action));
+    tab->actionInterface()->doAction(action);
+    QTRY_COMPARE(tabs.currentIndex(), 1);
+    QVERIFY(pages[1]->isVisible() && !pages[0]->isVisible());
+    QVERIFY(tabs.tabButton(1)->isChecked() && !tabs.tabButton(0)->isChecked());
 }
 
 void TestWidgets::buttonTabsKeyboard_data() {
