@@ -17,6 +17,7 @@
 #include <QMetaObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWindow>
 
 namespace {
 
@@ -121,32 +122,57 @@ std::optional<QString> LinuxServices::openFile(QWidget* owner, const QString& fi
     return file;
 }
 
+namespace {
+
+// A box has no parent widget: a parent deleted while the box is open (by a
+// handler run under it) would delete the box, which lives on its caller's
+// stack. It stays above the owner's window instead, whose going away the
+// window system takes in its stride.
+int runMessageBox(QMessageBox& box, QWidget* owner) {
+    box.setWindowModality(Qt::ApplicationModal);
+    const QWidget* top = owner ? owner->window() : nullptr;
+    if (top && top->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(top->windowHandle());
+    }
+    return box.exec();
+}
+
+} // namespace
+
 void LinuxServices::showMessage(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text,
-                    QMessageBox::Ok, owner);
-    box.exec();
+                    QMessageBox::Ok);
+    runMessageBox(box, owner);
 }
 
 Answer LinuxServices::confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) {
-    const bool yesNo = buttons == ConfirmButtons::YesNo;
-    QMessageBox box(
-        QMessageBox::Question, QCoreApplication::applicationName(), text,
-        yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok | QMessageBox::Cancel, owner);
-    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
-    switch (box.exec()) {
+    QMessageBox::StandardButtons choice = QMessageBox::Ok | QMessageBox::Cancel;
+    QMessageBox::StandardButton preferred = QMessageBox::Ok;
+    if (buttons != ConfirmButtons::OkCancel) {
+        choice = QMessageBox::Yes | QMessageBox::No;
+        preferred = QMessageBox::Yes;
+    }
+    if (buttons == ConfirmButtons::YesNoCancel)
+        choice |= QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text, choice);
+    box.setDefaultButton(preferred);
+    switch (runMessageBox(box, owner)) {
     case QMessageBox::Ok:
         return Answer::Ok;
     case QMessageBox::Yes:
         return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
     default:
-        return yesNo ? Answer::No : Answer::Cancel;
+        // Closed without a choice: the safe one.
+        return buttons == ConfirmButtons::YesNo ? Answer::No : Answer::Cancel;
     }
 }
 
 void LinuxServices::showError(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    runMessageBox(box, QApplication::activeWindow());
 }
 
 void LinuxServices::terminate() {

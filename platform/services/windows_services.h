@@ -9,7 +9,7 @@
 class QWidget;
 
 enum class WindowMode { Normal, Maximized, Hidden };
-enum class ConfirmButtons { OkCancel, YesNo };
+enum class ConfirmButtons { OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
 // A key under HKEY_CURRENT_USER used as a store of sections (subkeys) and
