@@ -3,18 +3,20 @@
 #include "error_handler.h"
 #include "form_helpers.h"
 #include "GRVBinder2.h"
+#include "list_selection.h"
 #include "rich_list_box.h"
 #include "svg_images.h"
 #include "toolbar_button.h"
 #include "windows_services.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
+#include <QSessionManager>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
@@ -29,6 +31,17 @@ constexpr int listHeight = 145;
 constexpr int rowHeight = 18;
 constexpr int hotkeyColumnWidth = 100;
 constexpr int buttonHeight = 22;
+constexpr int sectionLeft = 60;
+constexpr int sectionWidth = 200;
+
+const QString savedMessage = QStringLiteral("GRV Keymap settings saved ok on file : default.kmp");
+const QString saveChangesQuestion = QStringLiteral("Save the changes to default.kmp?");
+const QString noSectionsMessage = QStringLiteral("The keymap has no sections.");
+
+QString deletePrompt(const QString& hotkey, const QString& action) {
+    return QStringLiteral("Do you really want to delete this keystroke?\r\n\r\n") + hotkey +
+           QStringLiteral("\r\n") + action;
+}
 
 } // namespace
 
@@ -42,7 +55,8 @@ Form1::Form1(WindowsServices& services, HotkeyDialogRunner runHotkeyDialog, QWid
                           Qt::WindowCloseButtonHint)
     , services_(services)
     , runHotkeyDialog_(std::move(runHotkeyDialog))
-    , keymap_(services) {
+    , keymap_(services)
+    , gate_(services) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("GRV Keymap Editor"));
     setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
@@ -51,7 +65,7 @@ Form1::Form1(WindowsServices& services, HotkeyDialogRunner runHotkeyDialog, QWid
     buildTitle();
     buildBindings();
     buildToolbar();
-    showWhetherSectionsExist();
+    showWhatCanBeDone();
     setTabOrder(cmbSections, Header1);
     setTabOrder(Header1, lstHotkeys);
     setTabOrder(lstHotkeys, ToolbarButton972);
@@ -60,10 +74,17 @@ Form1::Form1(WindowsServices& services, HotkeyDialogRunner runHotkeyDialog, QWid
     setTabOrder(ToolbarButton974, ToolbarButton975);
     setTabOrder(ToolbarButton975, ToolbarButton971);
     centreOnScreen(*this);
+    if (auto* application = qGuiApp)
+        connect(application, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager& manager) {
+                    if (!sessionMayEnd([&manager] { return manager.allowsInteraction(); }))
+                        manager.cancel();
+                    manager.release();
+                });
 }
 
 Form1::~Form1() {
-    dialog_.reset();
+    delete dialog_;
     FormDestroy();
 }
 
@@ -101,14 +122,14 @@ void Form1::buildBindings() {
     cmbSections->setEditable(false);
     cmbSections->setAccessibleName(QStringLiteral("Section : "));
     lblSection->setBuddy(cmbSections);
-    cmbSections->setGeometry(60, 53, 200, 21);
-    connect(cmbSections, &QComboBox::activated, this,
-            guarded(services_, [this] { cmbSectionsChange(); }));
-
-    lblNoSections = new QLabel(QStringLiteral("The keymap has no sections."), this);
-    lblNoSections->setObjectName(QStringLiteral("lblNoSections"));
-    lblNoSections->setGeometry(268, 57, 198, 14);
-    lblNoSections->hide();
+    cmbSections->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cmbSections->setGeometry(sectionLeft, 53, sectionWidth, 21);
+    // A section chosen while a modal window is open is not loaded: the list
+    // must keep showing the section the open dialog or box is about.
+    connect(cmbSections, &QComboBox::activated, this, [this] {
+        if (!gate_.run([this] { cmbSectionsChange(); }))
+            restoreShownSection();
+    });
 
     headerModel_ = new QStandardItemModel(0, 2, this);
     headerModel_->setHorizontalHeaderLabels({QStringLiteral("Hotkey"), QStringLiteral("Action")});
@@ -135,6 +156,15 @@ void Form1::buildBindings() {
         [this](QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
             return lstHotkeysDrawItem(painter, option, index);
         });
+    keepCurrentRowOnSelection(*lstHotkeys);
+
+    lblProblem = new QLabel(this);
+    lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setGeometry(lstHotkeys->geometry().adjusted(12, 12, -12, -12));
+    lblProblem->setAlignment(Qt::AlignCenter);
+    lblProblem->setWordWrap(true);
+    lblProblem->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblProblem->hide();
 }
 
 void Form1::buildToolbar() {
@@ -163,45 +193,79 @@ void Form1::buildToolbar() {
                                   QStringLiteral("save"), listLeft + listWidth - 90, 90);
 
     connect(ToolbarButton972, &ToolbarButton::clicked, this,
-            guarded(services_, [this] { ToolbarButton972Click(); }));
+            gate_.wrap([this] { ToolbarButton972Click(); }));
     connect(ToolbarButton973, &ToolbarButton::clicked, this,
-            guarded(services_, [this] { ToolbarButton973Click(); }));
+            gate_.wrap([this] { ToolbarButton973Click(); }));
     connect(ToolbarButton974, &ToolbarButton::clicked, this,
-            guarded(services_, [this] { ToolbarButton974Click(); }));
+            gate_.wrap([this] { ToolbarButton974Click(); }));
     connect(ToolbarButton975, &ToolbarButton::clicked, this,
             guarded(services_, [this] { ToolbarButton975Click(); }));
     connect(ToolbarButton971, &ToolbarButton::clicked, this,
-            guarded(services_, [this] { ToolbarButton971Click(); }));
+            gate_.wrap([this] { ToolbarButton971Click(); }));
 }
 
 void Form1::FormCreate() {
     Header1->resizeSection(0, hotkeyColumnWidth);
     keymap_.Open();
-    {
-        const QSignalBlocker block(cmbSections);
-        cmbSections->clear();
-        cmbSections->addItems(keymap_.sections());
-        cmbSections->setCurrentIndex(cmbSections->count() > 0 ? 0 : -1);
+    if (keymap_.state() == KeymapWorkingCopy::State::AlreadyOpen) {
+        // No owner: there is no window yet, and none will be shown.
+        services_.showMessage(nullptr, keymap_.problem());
+        services_.terminate();
+        return;
     }
-    showWhetherSectionsExist();
+    fillSections();
+    showWhatCanBeDone();
     LoadSection();
 }
 
+void Form1::fillSections() {
+    const QSignalBlocker block(cmbSections);
+    cmbSections->clear();
+    cmbSections->addItems(keymap_.sections());
+    cmbSections->setCurrentIndex(cmbSections->count() > 0 ? 0 : -1);
+    // Wide enough for the longest name, as far as the window allows.
+    const int widest = listLeft + listWidth - sectionLeft;
+    cmbSections->resize(qBound(sectionWidth, cmbSections->sizeHint().width(), widest),
+                        cmbSections->height());
+}
+
 Form2& Form1::createHotkeyDialog() {
-    dialog_.reset();
-    dialog_ = std::make_unique<Form2>(services_, keymap_, this);
+    // Deleted once control is back in the event loop, never under its own.
+    if (dialog_) {
+        dialog_->hide();
+        dialog_->deleteLater();
+    }
+    dialog_ = new Form2(services_, keymap_, this);
     return *dialog_;
 }
 
-void Form1::showWhetherSectionsExist() {
+Form2* Form1::hotkeyDialog() const {
+    return dialog_;
+}
+
+void Form1::showWhatCanBeDone() {
     // With no section there is nowhere to store a binding.
+    const bool editable = keymap_.editable();
     const bool hasSections = cmbSections->count() > 0;
-    lblNoSections->setVisible(!hasSections);
-    ToolbarButton972->setEnabled(hasSections);
-    ToolbarButton973->setEnabled(hasSections);
+    QString problem = keymap_.problem();
+    if (problem.isEmpty() && !hasSections)
+        problem = noSectionsMessage;
+    lblProblem->setText(problem);
+    lblProblem->setVisible(!problem.isEmpty());
+    lstHotkeys->setAccessibleDescription(problem);
+    ToolbarButton972->setEnabled(editable && hasSections);
+    ToolbarButton973->setEnabled(editable && hasSections);
+    ToolbarButton974->setEnabled(editable);
+    ToolbarButton971->setEnabled(editable);
+}
+
+void Form1::restoreShownSection() {
+    const QSignalBlocker block(cmbSections);
+    cmbSections->setCurrentIndex(shownSection_);
 }
 
 void Form1::LoadSection() {
+    shownSection_ = cmbSections->currentIndex();
     const QList<KeymapBinding> bindings = keymap_.LoadSection(cmbSections->currentText());
     lstHotkeys->clear();
     for (const KeymapBinding& binding : bindings) {
@@ -241,11 +305,6 @@ bool Form1::lstHotkeysDrawItem(QPainter* painter, const QStyleOptionViewItem& op
     return true;
 }
 
-int Form1::selectedRow() const {
-    const QListWidgetItem* item = lstHotkeys->currentItem();
-    return item && item->isSelected() ? lstHotkeys->row(item) : -1;
-}
-
 void Form1::ToolbarButton972Click() {
     Form2& dialog = createHotkeyDialog();
     dialog.selectDefaults();
@@ -263,12 +322,12 @@ void Form1::ToolbarButton972Click() {
 }
 
 void Form1::ToolbarButton973Click() {
-    const int row = selectedRow();
+    const int row = selectedRow(*lstHotkeys);
     if (row < 0)
         return;
     Form2& dialog = createHotkeyDialog();
     dialog.selectDefaults();
-    dialog.enterModifyMode(lstHotkeys->freeText(row));
+    dialog.enterModifyMode(lstHotkeys->item(row)->text(), lstHotkeys->freeText(row));
     if (runHotkeyDialog_(dialog) != QDialog::Accepted)
         return;
     const QString action = dialog.chosenAction();
@@ -277,13 +336,8 @@ void Form1::ToolbarButton973Click() {
     lstHotkeys->viewport()->update();
 }
 
-QString Form1::deletePrompt(const QString& hotkey, const QString& action) {
-    return QStringLiteral("Do you really want to delete this keystroke?\r\n\r\n") + hotkey +
-           QStringLiteral("\r\n") + action;
-}
-
 void Form1::ToolbarButton974Click() {
-    const int row = selectedRow();
+    const int row = selectedRow(*lstHotkeys);
     if (row < 0)
         return;
     const QString hotkey = lstHotkeys->item(row)->text();
@@ -301,7 +355,39 @@ void Form1::ToolbarButton975Click() {
 }
 
 void Form1::ToolbarButton971Click() {
-    keymap_.Save(this);
+    keymap_.Save();
+    services_.showMessage(this, savedMessage);
+    services_.terminate();
+}
+
+bool Form1::FormCloseQuery() {
+    if (!keymap_.hasChanges())
+        return true;
+    switch (services_.confirm(this, saveChangesQuestion, ConfirmButtons::YesNoCancel)) {
+    case Answer::Yes:
+        // A save that fails raises, and the window stays open.
+        ToolbarButton971Click();
+        return true;
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // While a modal window is open the question waits: the window stays.
+    bool mayClose = false;
+    gate_.run([this, &mayClose] { mayClose = FormCloseQuery(); });
+    event->setAccepted(mayClose);
+}
+
+bool Form1::sessionMayEnd(const std::function<bool()>& mayAskUser) {
+    if (!keymap_.hasChanges() || !mayAskUser())
+        return true;
+    bool mayEnd = false;
+    runGuarded(services_, [this, &mayEnd] { mayEnd = FormCloseQuery(); });
+    return mayEnd;
 }
 
 void Form1::FormDestroy() {

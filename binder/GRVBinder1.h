@@ -1,9 +1,10 @@
 #pragma once
 
+#include "handler_gate.h"
 #include "keymap_working_copy.h"
 
 #include <functional>
-#include <memory>
+#include <QPointer>
 #include <QWidget>
 
 class Form2;
@@ -35,7 +36,7 @@ public:
     void FormCreate();
     // Disposes of the previous hotkey dialog and makes a fresh one.
     Form2& createHotkeyDialog();
-    Form2* hotkeyDialog() const { return dialog_.get(); }
+    Form2* hotkeyDialog() const;
     KeymapWorkingCopy& keymap() { return keymap_; }
 
     void LoadSection();
@@ -48,36 +49,47 @@ public:
     void ToolbarButton974Click();
     void ToolbarButton975Click();
     void ToolbarButton971Click();
+    // Whether the window may close: with unsaved changes the user chooses to
+    // save them first, to drop them, or to stay.
+    bool FormCloseQuery();
+    // The desktop session is ending: false asks it not to. mayAskUser is
+    // asked only when there are changes; without leave to ask the user, they
+    // stay unsaved, as on any close without asking.
+    bool sessionMayEnd(const std::function<bool()>& mayAskUser);
     void FormDestroy();
 
     QLabel* imgIcon;
     QLabel* lblTitle;
     QLabel* lblCredit;
-    QFrame* Bevel1;
+    QFrame* Bevel1; // the line under the title
     QLabel* lblSection;
     QComboBox* cmbSections;
-    QLabel* lblNoSections;
-    QHeaderView* Header1;
+    QLabel* lblProblem;   // why there is nothing to edit, over the empty list
+    QHeaderView* Header1; // "Hotkey" and "Action" over lstHotkeys
     RichListBox* lstHotkeys;
-    ToolbarButton* ToolbarButton972;
-    ToolbarButton* ToolbarButton973;
-    ToolbarButton* ToolbarButton974;
-    ToolbarButton* ToolbarButton975;
-    ToolbarButton* ToolbarButton971;
+    ToolbarButton* ToolbarButton972; // "Add new"
+    ToolbarButton* ToolbarButton973; // "Modify action"
+    ToolbarButton* ToolbarButton974; // delete the selected binding
+    ToolbarButton* ToolbarButton975; // help
+    ToolbarButton* ToolbarButton971; // "Save & exit"
 
-    static QString deletePrompt(const QString& hotkey, const QString& action);
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildTitle();
     void buildBindings();
     void buildToolbar();
-    int selectedRow() const;
-    void showWhetherSectionsExist();
+    void fillSections();
+    void showWhatCanBeDone();
+    void restoreShownSection();
 
     WindowsServices& services_;
     HotkeyDialogRunner runHotkeyDialog_;
     KeymapWorkingCopy keymap_;
-    std::unique_ptr<Form2> dialog_;
+    HandlerGate gate_;
+    QPointer<Form2> dialog_;
     QStandardItemModel* headerModel_;
+    int shownSection_ = -1;
     bool destroyed_ = false;
 };

@@ -5,18 +5,19 @@
 #include "form_helpers.h"
 #include "hotkey_catalogue.h"
 #include "keymap_working_copy.h"
+#include "list_selection.h"
 #include "rich_list_box.h"
 #include "windows_services.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
+#include <QStylePainter>
 
 namespace {
 
@@ -26,15 +27,46 @@ constexpr int modifyOuterHeight = 200;
 constexpr int keyRowHeight = 13;
 constexpr int keyColumns = 5;
 constexpr int actionRowHeight = 18;
+constexpr int visibleActionRows = 5;
 constexpr int panelTop = 176;
 constexpr int panelHeight = 169;
+constexpr int buttonTop = panelHeight - 30;
 const QColor activeCaption(0, 0, 128);
 
+const QString selectActionMessage = QStringLiteral("Select an action.");
+const QString inUseMessage =
+    QStringLiteral("Hotkey already in use. Choose another one or delete the previous");
+const QString unstorableMessage =
+    QStringLiteral("This hotkey cannot be stored in a keymap file. Choose another one");
+
+// A modifier toggle that is down is drawn with the button's colours swapped:
+// a pressed look that stands out from the up state as far as the palette's
+// own text does from its buttons, in light, dark and high-contrast palettes
+// alike (the style's sunken look alone differs by a shade).
+class ModifierToggle : public QPushButton {
+public:
+    ModifierToggle(const QString& caption, QWidget* parent)
+        : QPushButton(caption, parent) {
+        setCheckable(true);
+        setAutoDefault(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (isChecked()) {
+            option.palette.setColor(QPalette::Button, palette().color(QPalette::ButtonText));
+            option.palette.setColor(QPalette::ButtonText, palette().color(QPalette::Button));
+        }
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+};
+
 QPushButton* makeToggle(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new ModifierToggle(caption, parent);
     button->setObjectName(name);
-    button->setCheckable(true);
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -43,7 +75,8 @@ QPushButton* makeToggle(const QString& caption, const QString& name, QWidget* pa
 Form2::Form2(WindowsServices& services, KeymapWorkingCopy& keymap, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , services_(services)
-    , keymap_(keymap) {
+    , keymap_(keymap)
+    , gate_(services) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Add / modify hotkey"));
     setFormFont(*this, QStringLiteral("Tahoma"), 11);
@@ -58,29 +91,33 @@ Form2::Form2(WindowsServices& services, KeymapWorkingCopy& keymap, QWidget* pare
     setTabOrder(BitBtn1, lstHotkeys);
     setTabOrder(lstHotkeys, Button1);
     setTabOrder(Button1, Button2);
+    // Installed before the centring, so that once the frame is known the
+    // height is fitted first and the dialog then centred at that height.
+    whenFrameKnown(*this, [this] { fitModifyHeight(); });
     centreOnScreen(*this);
 }
 
 void Form2::buildHotkeyPart() {
     Label1 = new QLabel(QStringLiteral("Choose hotkey : "), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 8, 120, 14);
+    Label1->setGeometry(8, 8, 100, 14);
 
     btnShift = makeToggle(QStringLiteral("Shift"), QStringLiteral("btnShift"), this);
     btnCtrl = makeToggle(QStringLiteral("Ctrl"), QStringLiteral("btnCtrl"), this);
     btnAlt = makeToggle(QStringLiteral("Alt"), QStringLiteral("btnAlt"), this);
-    btnShift->setGeometry(8, 26, 60, 22);
-    btnCtrl->setGeometry(72, 26, 60, 22);
-    btnAlt->setGeometry(136, 26, 60, 22);
+    btnShift->setGeometry(112, 4, 60, 22);
+    btnCtrl->setGeometry(176, 4, 60, 22);
+    btnAlt->setGeometry(240, 4, 60, 22);
+    // Toggled, not clicked: a screen reader toggles without clicking.
     for (QPushButton* toggle : {btnShift, btnCtrl, btnAlt})
-        connect(toggle, &QPushButton::clicked, this,
+        connect(toggle, &QPushButton::toggled, this,
                 guarded(services_, [this] { updatePreview(); }));
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(QStringLiteral("Choose hotkey : "));
     Label1->setBuddy(ListBox1);
-    ListBox1->setGeometry(8, 54, 353, 92);
+    ListBox1->setGeometry(8, 32, 353, 92);
     ListBox1->setViewMode(QListView::ListMode);
     ListBox1->setFlow(QListView::TopToBottom);
     ListBox1->setWrapping(true);
@@ -95,16 +132,22 @@ void Form2::buildHotkeyPart() {
     ListBox1->setGridSize(QSize(columnWidth, keyRowHeight));
     for (int row = 0; row < ListBox1->count(); ++row)
         ListBox1->item(row)->setSizeHint(QSize(columnWidth, keyRowHeight));
+    keepCurrentRowOnSelection(*ListBox1);
     connect(ListBox1, &QListWidget::itemSelectionChanged, this,
             guarded(services_, [this] { updatePreview(); }));
     connect(ListBox1, &QListWidget::itemPressed, this,
             guarded(services_, [this] { updatePreview(); }));
 
+    // Without an accessible name of their own, both labels are read by their
+    // text, and Qt announces each change of it.
     StaticText1 = new QLabel(QStringLiteral("a"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setAccessibleName(QStringLiteral("Hotkey"));
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setGeometry(8, 152, 200, 18);
+    StaticText1->setGeometry(8, 130, 200, 18);
+
+    lblConflict = new QLabel(this);
+    lblConflict->setObjectName(QStringLiteral("lblConflict"));
+    lblConflict->setGeometry(8, 152, 353, 16);
 }
 
 void Form2::buildActionPanel() {
@@ -127,24 +170,34 @@ void Form2::buildActionPanel() {
     lstHotkeys->setObjectName(QStringLiteral("lstHotkeys"));
     lstHotkeys->setAccessibleName(QStringLiteral("Choose action : "));
     Label2->setBuddy(lstHotkeys);
-    lstHotkeys->setGeometry(8, 30, clientWidth - 16, 6 * actionRowHeight + 4);
+    // Whole rows, ending clear of the buttons.
+    lstHotkeys->setGeometry(8, 30, clientWidth - 16,
+                            visibleActionRows * actionRowHeight + 2 * lstHotkeys->frameWidth());
     lstHotkeys->setItemHeight(actionRowHeight);
     lstHotkeys->setSelectionMode(QAbstractItemView::SingleSelection);
     lstHotkeys->setSelectionColor(activeCaption);
     lstHotkeys->addItems(HotkeyCatalogue::actionRows());
     lstHotkeys->setBeforeDraw(&Form2::drawHeaderRow);
+    keepCurrentRowOnSelection(*lstHotkeys);
+
+    // Beside the buttons, on two lines for the longest names.
+    lblHotkey = new QLabel(Panel1);
+    lblHotkey->setObjectName(QStringLiteral("lblHotkey"));
+    lblHotkey->setGeometry(8, buttonTop - 3, clientWidth - 8 - 2 * 75 - 6 - 8 - 8, 30);
+    lblHotkey->setWordWrap(true);
+    lblHotkey->hide();
 
     Button1 = new QPushButton(QStringLiteral("OK"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
-    Button1->setGeometry(clientWidth - 8 - 2 * 75 - 6, panelHeight - 30, 75, 24);
-    connect(Button1, &QPushButton::clicked, this, guarded(services_, [this] { Button1Click(); }));
+    Button1->setGeometry(clientWidth - 8 - 2 * 75 - 6, buttonTop, 75, 24);
+    connect(Button1, &QPushButton::clicked, this, gate_.wrap([this] { Button1Click(); }));
 
     Button2 = new QPushButton(QStringLiteral("Cancel"), Panel1);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setAutoDefault(false);
-    Button2->setGeometry(clientWidth - 8 - 75, panelHeight - 30, 75, 24);
-    connect(Button2, &QPushButton::clicked, this, guarded(services_, [this] { Button2Click(); }));
+    Button2->setGeometry(clientWidth - 8 - 75, buttonTop, 75, 24);
+    connect(Button2, &QPushButton::clicked, this, gate_.wrap([this] { Button2Click(); }));
 }
 
 void Form2::buildGroupMenu() {
@@ -162,9 +215,12 @@ void Form2::selectDefaults() {
     const QSignalBlocker blockKeys(ListBox1);
     ListBox1->setCurrentRow(0);
     lstHotkeys->setCurrentRow(1);
+    showConflict(GetShortcut());
+    // An early Space or Enter then goes to the key list, not to OK.
+    ListBox1->setFocus();
 }
 
-void Form2::enterModifyMode(const QString& currentAction) {
+void Form2::enterModifyMode(const QString& hotkey, const QString& currentAction) {
     const QString wanted = currentAction.trimmed();
     const QStringList& rows = HotkeyCatalogue::actionRows();
     lstHotkeys->setCurrentRow(-1);
@@ -176,27 +232,30 @@ void Form2::enterModifyMode(const QString& currentAction) {
             break;
         }
     }
+    lblHotkey->setText(QStringLiteral("Hotkey : ") + hotkey);
+    lblHotkey->show();
     Panel1->move(0, 0);
     Panel1->raise();
     // Covered, so out of reach of the keyboard and the screen reader too.
     for (QWidget* covered : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(btnShift),
                              static_cast<QWidget*>(btnCtrl), static_cast<QWidget*>(btnAlt),
-                             static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(StaticText1)})
+                             static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(StaticText1),
+                             static_cast<QWidget*>(lblConflict)})
         covered->hide();
+    lstHotkeys->setFocus();
     mode_ = ModifyMode;
     fitModifyHeight();
+    // Centred again now at the height it is shown with, until the frame is known.
+    centreOnScreen(*this);
 }
 
 void Form2::fitModifyHeight() {
-    // The outer height counts the frame, which is known once the window exists.
+    if (mode_ != ModifyMode)
+        return;
+    // The outer height counts the frame, which is known only once the window
+    // manager has put one round the window.
     const int frameExtra = frameGeometry().height() - geometry().height();
     setFixedSize(clientWidth, modifyOuterHeight - frameExtra);
-}
-
-void Form2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mode_ == ModifyMode)
-        fitModifyHeight();
 }
 
 QString Form2::GetShortcut() const {
@@ -207,19 +266,34 @@ QString Form2::GetShortcut() const {
         name += QStringLiteral("ctrl+");
     if (btnAlt->isChecked())
         name += QStringLiteral("alt+");
-    const QListWidgetItem* key = ListBox1->currentItem();
-    if (!key || !key->isSelected())
+    const int key = selectedRow(*ListBox1);
+    if (key < 0)
         return QString();
-    return HotkeyCatalogue::lowerAscii(name + key->text());
+    return HotkeyCatalogue::lowerAscii(name + ListBox1->item(key)->text());
 }
 
 QString Form2::chosenAction() const {
-    const int row = selectedActionRow();
+    const int row = selectedRow(*lstHotkeys);
     return row < 0 ? QString() : lstHotkeys->item(row)->text().trimmed();
 }
 
 void Form2::updatePreview() {
-    StaticText1->setText(GetShortcut());
+    const QString hotkey = GetShortcut();
+    StaticText1->setText(hotkey);
+    showConflict(hotkey);
+}
+
+void Form2::showConflict(const QString& hotkey) {
+    if (hotkey.isEmpty()) {
+        lblConflict->clear();
+    } else if (!storableInKeymap(hotkey)) {
+        lblConflict->setText(QStringLiteral("Cannot be stored in a keymap file"));
+    } else if (const std::optional<BoundAt> bound = keymap_.findBinding(hotkey)) {
+        lblConflict->setText(
+            QStringLiteral("In use in [%1]: %2").arg(bound->section, bound->displayAction));
+    } else {
+        lblConflict->setText(QStringLiteral("Free"));
+    }
 }
 
 void Form2::BitBtn1Click() {
@@ -239,7 +313,7 @@ void Form2::Cheating1Click(QAction* item) {
 }
 
 void Form2::Button1Click() {
-    const int row = selectedActionRow();
+    const int row = selectedRow(*lstHotkeys);
     if (row < 0)
         throw AppError(QStringLiteral("List index out of bounds (%1)").arg(row));
     if (HotkeyCatalogue::isHeaderRow(lstHotkeys->item(row)->text())) {
@@ -264,11 +338,6 @@ void Form2::Button1Click() {
 
 void Form2::Button2Click() {
     reject();
-}
-
-int Form2::selectedActionRow() const {
-    const QListWidgetItem* item = lstHotkeys->currentItem();
-    return item && item->isSelected() ? lstHotkeys->row(item) : -1;
 }
 
 bool Form2::storableInKeymap(const QString& hotkey) {

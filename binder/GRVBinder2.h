@@ -1,5 +1,7 @@
 #pragma once
 
+#include "handler_gate.h"
+
 #include <QDialog>
 
 class KeymapWorkingCopy;
@@ -25,10 +27,10 @@ public:
     Form2(WindowsServices& services, KeymapWorkingCopy& keymap, QWidget* parent = nullptr);
 
     // The caller's preparation: key "A" and toggle_movement_speed selected;
-    // modify mode also preselects the binding's action and moves the action
-    // panel over the hotkey part.
+    // modify mode also preselects the binding's action, shows its hotkey and
+    // moves the action panel over the hotkey part.
     void selectDefaults();
-    void enterModifyMode(const QString& currentAction);
+    void enterModifyMode(const QString& hotkey, const QString& currentAction);
     int mode() const { return mode_; }
 
     // The results once the dialog has closed with OK.
@@ -45,39 +47,33 @@ public:
     static bool drawHeaderRow(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index);
 
-    QLabel* Label1;
+    QLabel* Label1; // "Choose hotkey : "
     QPushButton* btnShift;
     QPushButton* btnCtrl;
     QPushButton* btnAlt;
-    QListWidget* ListBox1;
-    QLabel* StaticText1;
-    QWidget* Panel1;
-    QLabel* Label2;
-    QPushButton* BitBtn1;
+    QListWidget* ListBox1; // the key names, in five columns
+    QLabel* StaticText1;   // the preview of the hotkey name
+    QLabel* lblConflict;   // add mode: whether the previewed hotkey is free
+    QWidget* Panel1;       // the action part; covers the hotkey part in modify mode
+    QLabel* Label2;        // "Choose action : "
+    QPushButton* BitBtn1;  // "Groups": opens PopupMenu1
     RichListBox* lstHotkeys;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QMenu* PopupMenu1;
-
-    static inline const QString selectActionMessage = QStringLiteral("Select an action.");
-    static inline const QString inUseMessage =
-        QStringLiteral("Hotkey already in use. Choose another one or delete the previous");
-    static inline const QString unstorableMessage =
-        QStringLiteral("This hotkey cannot be stored in a keymap file. Choose another one");
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    QLabel* lblHotkey;    // modify mode: the hotkey whose action is changed
+    QPushButton* Button1; // OK
+    QPushButton* Button2; // Cancel
+    QMenu* PopupMenu1;    // the group names
 
 private:
     void fitModifyHeight();
     void buildHotkeyPart();
     void buildActionPanel();
     void buildGroupMenu();
-    int selectedActionRow() const;
+    void showConflict(const QString& hotkey);
     // A key line cannot start with ";" (a comment) nor hold "=" in its name.
     static bool storableInKeymap(const QString& hotkey);
 
     WindowsServices& services_;
     KeymapWorkingCopy& keymap_;
+    HandlerGate gate_;
     int mode_ = AddMode;
 };

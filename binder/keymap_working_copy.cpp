@@ -5,9 +5,32 @@
 #include "profile_file.h"
 #include "windows_services.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
+
 const QString registryKey = QStringLiteral("\\Software\\Talvenor\\Gravenmoor");
 const QString registryValue = QStringLiteral("Install Path");
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A copy takes its source's mode, so a read-only default.kmp would make
+// read-only copies that the next start could not refresh.
+void makeOwnerWritable(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isFile() && !(info.permissions() & QFileDevice::WriteOwner))
+        QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner);
+}
+
+bool canRead(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
 } // namespace
 
 KeymapWorkingCopy::KeymapWorkingCopy(WindowsServices& services)
@@ -32,15 +55,85 @@ QString KeymapWorkingCopy::displayAction(const QString& storedValue) {
     return semicolon < 0 ? storedValue : storedValue.left(semicolon);
 }
 
-void KeymapWorkingCopy::Open() {
+void KeymapWorkingCopy::refuse(State state, const QString& problem) {
+    state_ = state;
+    problem_ = problem;
+}
+
+bool KeymapWorkingCopy::takeGameFolder() {
     gameFolder_ = services_.readRegistryString(registryKey, registryValue);
-    // The results are ignored: a missing default.kmp leaves the backup and any
-    // earlier working copy as they were.
-    services_.copyFile(keymapPath(), backupPath());
-    services_.copyFile(keymapPath(), workingCopyPath());
+    if (gameFolder_.isEmpty()) {
+        refuse(State::NoGameFolder,
+               QStringLiteral("No game folder is set. Put the line \"Install Path=<game folder>\" "
+                              "in the section [Software\\Talvenor\\Gravenmoor] of %1, or install "
+                              "the game in a Wine prefix (see Help).")
+                   .arg(registryFilePath()));
+        return false;
+    }
+    if (!QFileInfo(gameFolder_).isDir()) {
+        refuse(State::GameFolderMissing,
+               QStringLiteral("The game folder %1 does not exist (see Help to set the right one).")
+                   .arg(gameFolder_));
+        return false;
+    }
+    // Two editors on one folder would share the one working copy.
+    if (!lock_.tryLock(gameFolder_)) {
+        refuse(
+            State::AlreadyOpen,
+            QStringLiteral("The keymap %1 is already open in another window.").arg(keymapPath()));
+        return false;
+    }
+    return true;
+}
+
+bool KeymapWorkingCopy::refreshCopies() {
+    for (const QString& copy : {backupPath(), workingCopyPath()}) {
+        makeOwnerWritable(copy);
+        const bool copied = services_.copyFile(keymapPath(), copy);
+        makeOwnerWritable(copy);
+        if (copied)
+            continue;
+        // The stale copy is neither shown nor saved.
+        if (!canRead(keymapPath()))
+            refuse(State::KeymapUnreadable,
+                   QStringLiteral("The keymap %1 cannot be read.").arg(keymapPath()));
+        else if (!QFileInfo(gameFolder_).isWritable())
+            refuse(State::NotWritable,
+                   QStringLiteral("The game folder %1 cannot be written, so the keymap cannot be "
+                                  "edited.")
+                       .arg(gameFolder_));
+        else
+            refuse(
+                State::NotWritable,
+                QStringLiteral("%1 cannot be written, so the keymap cannot be edited.").arg(copy));
+        return false;
+    }
+    return true;
+}
+
+void KeymapWorkingCopy::Open() {
+    if (!takeGameFolder())
+        return;
+    const QFileInfo keymap(keymapPath());
+    if (keymap.isFile()) {
+        if (!refreshCopies()) {
+            lock_.unlock();
+            return;
+        }
+    } else if (QFileInfo(workingCopyPath()).isFile()) {
+        // Without default.kmp, the working copy of an earlier run is all there is.
+        makeOwnerWritable(workingCopyPath());
+    } else {
+        refuse(State::KeymapMissing,
+               keymap.exists() ? QStringLiteral("The keymap %1 is not a file.").arg(keymapPath())
+                               : QStringLiteral("The keymap %1 does not exist.").arg(keymapPath()));
+        lock_.unlock();
+        return;
+    }
     file_ = std::make_unique<ProfileFile>(workingCopyPath());
     services_.setHiddenSystem(workingCopyPath());
     sections_ = file_->ReadSections();
+    openedBytes_ = bytesOf(workingCopyPath());
 }
 
 QList<KeymapBinding> KeymapWorkingCopy::LoadSection(const QString& section) {
@@ -54,14 +147,15 @@ QList<KeymapBinding> KeymapWorkingCopy::LoadSection(const QString& section) {
     return bindings;
 }
 
-bool KeymapWorkingCopy::IsBound(const QString& hotkey) {
+std::optional<BoundAt> KeymapWorkingCopy::findBinding(const QString& hotkey) {
     if (!file_)
-        return false;
+        return std::nullopt;
     for (const QString& section : sections_) {
-        if (file_->ReadString(section, hotkey, unboundDefault) != unboundDefault)
-            return true;
+        const QString value = file_->ReadString(section, hotkey, unboundDefault);
+        if (value != unboundDefault)
+            return BoundAt{section, displayAction(value)};
     }
-    return false;
+    return std::nullopt;
 }
 
 ProfileFile& KeymapWorkingCopy::file() {
@@ -85,13 +179,21 @@ void KeymapWorkingCopy::Delete(const QString& section, const QString& hotkey) {
     file().DeleteKey(section, hotkey);
 }
 
-void KeymapWorkingCopy::Save(QWidget* owner) {
+void KeymapWorkingCopy::Save() {
+    if (!editable())
+        throw AppError(problem_);
+    if (!QFileInfo(workingCopyPath()).isFile())
+        throw AppError(QStringLiteral("The working copy %1 is missing, so %2 was not changed.")
+                           .arg(workingCopyPath(), keymapPath()));
     if (!services_.copyFile(workingCopyPath(), keymapPath()))
         throw AppError::unableToWrite(keymapPath());
-    services_.showMessage(owner, savedMessage);
-    services_.terminate();
+}
+
+bool KeymapWorkingCopy::hasChanges() const {
+    return file_ && bytesOf(workingCopyPath()) != openedBytes_;
 }
 
 void KeymapWorkingCopy::Close() {
     file_.reset();
+    lock_.unlock();
 }

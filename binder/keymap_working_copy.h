@@ -1,12 +1,15 @@
 #pragma once
 
+#include "folder_lock.h"
+
 #include <memory>
+#include <optional>
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class ProfileFile;
-class QWidget;
 class WindowsServices;
 
 // One binding as the editor lists it.
@@ -15,30 +18,56 @@ struct KeymapBinding {
     QString displayAction; // the stored value cut at its first semicolon
 };
 
+// Where a hotkey is bound: the first section, in file order, that binds it.
+struct BoundAt {
+    QString section;
+    QString displayAction;
+};
+
 // The hidden working copy of the game's default.kmp: every edit goes into it
 // at once, and only Save copies it back over the game's file.
 class KeymapWorkingCopy {
 public:
+    // Whether the keymap can be edited, and if not, why.
+    enum class State {
+        Editable,
+        NoGameFolder,
+        GameFolderMissing,
+        AlreadyOpen,   // another editor has the game folder
+        KeymapMissing, // no default.kmp and no earlier working copy
+        KeymapUnreadable,
+        NotWritable, // the backup or the working copy cannot be refreshed
+    };
+
     explicit KeymapWorkingCopy(WindowsServices& services);
     ~KeymapWorkingCopy();
     KeymapWorkingCopy(const KeymapWorkingCopy&) = delete;
     KeymapWorkingCopy& operator=(const KeymapWorkingCopy&) = delete;
 
-    // Backs default.kmp up, replaces the working copy with it, opens and hides
-    // the working copy and reads its section names.
+    // Takes the game folder for this editor, backs default.kmp up, replaces
+    // the working copy with it, opens and hides the working copy and reads its
+    // section names. When any of that cannot be done, nothing is opened, the
+    // state says why and problem() says it to the user.
     void Open();
+    State state() const { return state_; }
+    bool editable() const { return state_ == State::Editable; }
+    // Empty while the keymap can be edited.
+    const QString& problem() const { return problem_; }
     // The section names read by Open, in file order.
     const QStringList& sections() const { return sections_; }
 
     QList<KeymapBinding> LoadSection(const QString& section);
+    std::optional<BoundAt> findBinding(const QString& hotkey);
     // True when the hotkey has a value in any of the sections.
-    bool IsBound(const QString& hotkey);
+    bool IsBound(const QString& hotkey) { return findBinding(hotkey).has_value(); }
     void Add(const QString& section, const QString& hotkey, const QString& action);
     void Change(const QString& section, const QString& hotkey, const QString& action);
     void Delete(const QString& section, const QString& hotkey);
-    // Copies the working copy over default.kmp, tells the user and ends the
-    // program. A copy that fails raises "Unable to write to <default.kmp>".
-    void Save(QWidget* owner);
+    // Copies the working copy over default.kmp, or raises: a missing working
+    // copy says so, a copy that fails "Unable to write to <default.kmp>".
+    void Save();
+    // True when the working copy differs from what Open made of it.
+    bool hasChanges() const;
     void Close();
 
     bool isOpen() const { return file_ != nullptr; }
@@ -51,15 +80,20 @@ public:
 
     static inline const QString noActionDefault = QStringLiteral("**no action set/error**");
     static inline const QString unboundDefault = QStringLiteral("**NONE**");
-    static inline const QString savedMessage =
-        QStringLiteral("GRV Keymap settings saved ok on file : default.kmp");
 
 private:
+    bool takeGameFolder();
+    bool refreshCopies();
+    void refuse(State state, const QString& problem);
     // The open working copy; a write before Open fails as a write would.
     ProfileFile& file();
 
     WindowsServices& services_;
     QString gameFolder_;
+    FolderLock lock_;
+    State state_ = State::Editable;
+    QString problem_;
     QStringList sections_;
     std::unique_ptr<ProfileFile> file_;
+    QByteArray openedBytes_;
 };

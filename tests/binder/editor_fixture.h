@@ -5,6 +5,7 @@
 #include "fake_services.h"
 #include "GRVBinder1.h"
 #include "GRVBinder2.h"
+#include "player_identity.h"
 #include "rich_list_box.h"
 
 #include <functional>
@@ -15,17 +16,25 @@
 // The editor window on a game folder, started as the program starts it, with
 // a hotkey dialog that the test scripts instead of running it modally.
 struct EditorFixture {
+    // Who runs the editor: the suite's own user, or a player (see AsPlayer).
+    enum class Run { AsSuite, AsPlayer };
+
     TestEnvironment env;
     GameFolder game;
     FakeServices services;
     std::function<void(Form2&)> script; // what the user does in the dialog
     int dialogRuns = 0;
+    std::unique_ptr<AsPlayer> player;
     std::unique_ptr<Form1> form;
 
-    // prepare runs on the game folder before the window is created.
+    // prepare runs on the game folder before the window is created, as the
+    // player when run says so.
     explicit EditorFixture(const QByteArray& keymap = sampleKeymap(),
-                           const std::function<void(const GameFolder&)>& prepare = {})
+                           const std::function<void(const GameFolder&)>& prepare = {},
+                           Run run = Run::AsSuite)
         : game(env, keymap) {
+        if (run == Run::AsPlayer)
+            player = std::make_unique<AsPlayer>(env.root());
         if (prepare)
             prepare(game);
         form = std::make_unique<Form1>(services, [this](Form2& dialog) {

@@ -11,7 +11,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -116,18 +115,21 @@ void TestBinderHostileFiles::opensOnHostileKeymaps() {
     case Hostile::NamedPipe:
         break;
     }
+    QMap<QString, QByteArray> before;
     const auto prepare = [&](const GameFolder& game) {
         writeBytes(game.file("options.ini"), "[Game]\r\nGamma=1\r\n");
         if (kind == Hostile::FolderInPlace)
             QVERIFY(QDir().mkdir(game.keymapPath()));
         if (kind == Hostile::NamedPipe)
             QVERIFY(mkfifo(QFile::encodeName(game.keymapPath()).constData(), 0600) == 0);
+        before = userFiles(game);
         if (kind == Hostile::Unreadable)
             QVERIFY(QFile::setPermissions(game.keymapPath(), QFileDevice::Permissions()));
     };
-    const bool asRoot = geteuid() == 0;
-    EditorFixture fixture(keymap, prepare);
-    const QMap<QString, QByteArray> before = userFiles(fixture.game);
+    // An unreadable file is unreadable only to a player.
+    EditorFixture fixture(keymap, prepare,
+                          kind == Hostile::Unreadable ? EditorFixture::Run::AsPlayer
+                                                      : EditorFixture::Run::AsSuite);
 
     Form1& form = *fixture.form;
     QVERIFY(form.isVisible());
@@ -141,7 +143,9 @@ void TestBinderHostileFiles::opensOnHostileKeymaps() {
     case Hostile::FolderInPlace:
     case Hostile::NamedPipe:
         QCOMPARE(form.cmbSections->count(), 0);
-        QVERIFY(form.lblNoSections->isVisible());
+        QVERIFY(form.lblProblem->isVisible());
+        QCOMPARE(form.lblProblem->text(),
+                 "The keymap " + fixture.game.keymapPath() + " is not a file.");
         QVERIFY(!QFileInfo::exists(fixture.game.workingPath()));
         break;
     case Hostile::HugeFile:
@@ -149,8 +153,10 @@ void TestBinderHostileFiles::opensOnHostileKeymaps() {
         QCOMPARE(fixture.rows(), QStringList{"w|forward"});
         break;
     case Hostile::Unreadable:
-        // Root reads it all the same; anyone else gets no working copy.
-        QCOMPARE(form.cmbSections->count(), asRoot ? 3 : 0);
+        QCOMPARE(form.cmbSections->count(), 0);
+        QCOMPARE(form.lblProblem->text(),
+                 "The keymap " + fixture.game.keymapPath() + " cannot be read.");
+        QVERIFY(!QFileInfo::exists(fixture.game.workingPath()));
         break;
     case Hostile::Messy:
         break;
@@ -163,15 +169,16 @@ void TestBinderHostileFiles::opensOnHostileKeymaps() {
     QVERIFY(fixture.services.errors.isEmpty());
     form.close();
     fixture.form.reset();
+    if (kind == Hostile::Unreadable)
+        QCOMPARE(QFileInfo(fixture.game.keymapPath()).permissions() & ownerGroupOther, 0);
+    fixture.player.reset();
     QCOMPARE(userFiles(fixture.game), before);
     if (kind == Hostile::FolderInPlace)
         QVERIFY(QFileInfo(fixture.game.keymapPath()).isDir());
     else if (kind == Hostile::NamedPipe)
         QVERIFY(isNamedPipe(fixture.game.keymapPath()));
-    else if (kind != Hostile::Unreadable || asRoot)
+    else
         QCOMPARE(readBytes(fixture.game.keymapPath()), keymap);
-    if (kind == Hostile::Unreadable)
-        QCOMPARE(QFileInfo(fixture.game.keymapPath()).permissions() & ownerGroupOther, 0);
 }
 
 void TestBinderHostileFiles::messyKeymapListsWhatItHolds() {
@@ -225,7 +232,8 @@ void TestBinderHostileFiles::fileVanishingBeforeSave() {
     } else {
         QCOMPARE(fixture.services.errors.size(), 1);
         QCOMPARE(fixture.services.errors[0].text,
-                 "Unable to write to " + fixture.game.keymapPath() + ".");
+                 "The working copy " + fixture.game.workingPath() + " is missing, so " +
+                     fixture.game.keymapPath() + " was not changed.");
         QCOMPARE(fixture.services.terminateRequests, 0);
         QVERIFY(fixture.services.messages.isEmpty());
         QCOMPARE(fixture.game.snapshot(), before);

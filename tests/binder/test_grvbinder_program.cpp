@@ -1,6 +1,7 @@
 #include "binder_fixture.h"
 #include "editor_fixture.h"
 #include "file_attributes.h"
+#include "profile_file.h"
 #include "toolbar_button.h"
 
 #include <QApplication>
@@ -10,6 +11,26 @@
 #include <QTimer>
 
 namespace {
+
+QString programPath() {
+    return qEnvironmentVariable("GRV_PROGRAM_DIR") + "/GRVBinder";
+}
+
+// Starts GRVBinder as the player starts it, in the test's sandbox.
+void startProgram(QProcess& process) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", qEnvironmentVariable("XDG_CONFIG_HOME"));
+    environment.insert("HOME", qEnvironmentVariable("HOME"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(programPath(), {});
+    QVERIFY(process.waitForStarted());
+}
+
+void end(QProcess& process) {
+    process.kill();
+    process.waitForFinished();
+}
 
 // The fake's records, and the real queued end of the event loop.
 struct EndingServices : FakeServices {
@@ -26,33 +47,57 @@ class TestGrvBinderProgram : public QObject {
 
 private slots:
     void programOpensTheWorkingCopyAtStart();
+    void secondProgramEditsNothing();
     void saveAndExitEndsTheEventLoop();
 };
 
 void TestGrvBinderProgram::programOpensTheWorkingCopyAtStart() {
-    const QString program = qEnvironmentVariable("GRV_PROGRAM_DIR") + "/GRVBinder";
-    if (!QFileInfo(program).isExecutable())
-        QSKIP("GRVBinder is not built");
+    QVERIFY2(QFileInfo(programPath()).isExecutable(), qPrintable(programPath()));
     QVERIFY(QFileInfo::exists(qEnvironmentVariable("GRV_PROGRAM_DIR") + "/GRVBinderHelp.htm"));
     TestEnvironment env;
     GameFolder game(env, sampleKeymap());
 
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", qEnvironmentVariable("XDG_CONFIG_HOME"));
-    environment.insert("HOME", qEnvironmentVariable("HOME"));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    process.start(program, {});
-    QVERIFY(process.waitForStarted());
+    startProgram(process);
     QTRY_VERIFY_WITH_TIMEOUT(dosAttributes(game.workingPath()) == (DosHidden | DosSystem), 10000);
     QCOMPARE(process.state(), QProcess::Running);
-    process.kill();
-    process.waitForFinished();
+    end(process);
 
     QCOMPARE(readBytes(game.workingPath()), sampleKeymap());
     QCOMPARE(readBytes(game.backupPath()), sampleKeymap());
     QCOMPARE(readBytes(game.keymapPath()), sampleKeymap());
+}
+
+// Two programs on one game folder: the second says so (its box waits for an
+// answer) and touches nothing, and the first one's end, a crash included,
+// frees the folder for the next.
+void TestGrvBinderProgram::secondProgramEditsNothing() {
+    TestEnvironment env;
+    GameFolder game(env, sampleKeymap());
+    QProcess first;
+    startProgram(first);
+    QTRY_VERIFY_WITH_TIMEOUT(dosAttributes(game.workingPath()) == (DosHidden | DosSystem), 10000);
+    // What the first window's "Add new" writes.
+    ProfileFile(game.workingPath()).WriteString("Movement", "shift+f", "jump");
+    const QMap<QString, QByteArray> edited = game.snapshot();
+
+    QProcess second;
+    startProgram(second);
+    // Nothing to wait for but time: a second editor would refresh the copies
+    // within a fraction of this.
+    QTest::qWait(3000);
+    QCOMPARE(second.state(), QProcess::Running);
+    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(game.snapshot(), edited);
+    end(second);
+
+    end(first);
+    QProcess third;
+    startProgram(third);
+    QTRY_COMPARE_WITH_TIMEOUT(readBytes(game.workingPath()), sampleKeymap(), 10000);
+    QCOMPARE(readBytes(game.keymapPath()), sampleKeymap());
+    QCOMPARE(third.state(), QProcess::Running);
+    end(third);
 }
 
 void TestGrvBinderProgram::saveAndExitEndsTheEventLoop() {
@@ -75,6 +120,7 @@ void TestGrvBinderProgram::saveAndExitEndsTheEventLoop() {
     QApplication::exec();
     QVERIFY(loopEnded);
     QCOMPARE(services.messages, QStringList{"GRV Keymap settings saved ok on file : default.kmp"});
+    QCOMPARE(services.terminateRequests, 1);
     QCOMPARE(readBytes(game.keymapPath()), sampleKeymap());
 }
 

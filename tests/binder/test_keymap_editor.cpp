@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 #include "file_attributes.h"
 #include "rich_list_box.h"
+#include "screen_reader.h"
 #include "toolbar_button.h"
 
 #include <QApplication>
@@ -12,10 +13,24 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QWindow>
 
 namespace {
 
 constexpr int hiddenSystem = DosHidden | DosSystem;
+const QString savedMessage = "GRV Keymap settings saved ok on file : default.kmp";
+
+// The sample keymap after "Add new" of shift+f bound to jump in [Movement].
+QByteArray withShiftFJump() {
+    return sampleKeymap().replace("shift+a=sidestep_left\r\n",
+                                  "shift+a=sidestep_left\r\nshift+f=jump\r\n");
+}
+
+QList<ToolbarButton*> editingButtons(const Form1& form) {
+    return {form.ToolbarButton972, form.ToolbarButton973, form.ToolbarButton974,
+            form.ToolbarButton971};
+}
 
 // The user's steps in the dialog for "shift+f bound to jump".
 void chooseShiftFJump(Form2& dialog) {
@@ -86,7 +101,14 @@ private slots:
     void headerBoundaryMovesTheColumns();
     void keymapWithoutSections_data();
     void keymapWithoutSections();
+    void startProblemsAreShown_data();
+    void startProblemsAreShown();
+    void secondEditorEditsNothing();
+    void sectionChooserShowsTheChosenNameWhole();
     void sectionChangeByKeyboard();
+    void commandsActOnTheRowAScreenReaderSelected();
+    void closingAsksToSaveChanges_data();
+    void closingAsksToSaveChanges();
     void closingLeavesTheKeymapAsItWas();
 };
 
@@ -106,7 +128,7 @@ void TestKeymapEditor::opensOnTheFirstSection() {
         sections << form.cmbSections->itemText(i);
     QCOMPARE(sections, (QStringList{"Movement", "Camera", "Cheats"}));
     QCOMPARE(fixture.rows(), (QStringList{"w|forward", "space|jump ", "shift+a|sidestep_left"}));
-    QVERIFY(!form.lblNoSections->isVisible());
+    QVERIFY(!form.lblProblem->isVisible());
     QVERIFY(fixture.services.errors.isEmpty());
 
     QCOMPARE(form.ToolbarButton974->accessibleName(), QStringLiteral("Delete hotkey"));
@@ -254,30 +276,39 @@ void TestKeymapEditor::saveAndExitReplacesTheKeymap() {
     QTest::mouseClick(fixture.form->ToolbarButton972, Qt::LeftButton);
     QTest::mouseClick(fixture.form->ToolbarButton971, Qt::LeftButton);
 
-    QCOMPARE(readBytes(fixture.game.keymapPath()), readBytes(fixture.game.workingPath()));
-    QVERIFY(readBytes(fixture.game.keymapPath()).contains("shift+f=jump"));
+    QCOMPARE(readBytes(fixture.game.keymapPath()), withShiftFJump());
+    QCOMPARE(readBytes(fixture.game.workingPath()), withShiftFJump());
     QCOMPARE(dosAttributes(fixture.game.keymapPath()), 0);
     QCOMPARE(readBytes(fixture.game.backupPath()), sampleKeymap());
-    QCOMPARE(fixture.services.messages,
-             QStringList{"GRV Keymap settings saved ok on file : default.kmp"});
+    QCOMPARE(fixture.services.messages, QStringList{savedMessage});
     QCOMPARE(fixture.services.terminateRequests, 1);
     QVERIFY(fixture.services.errors.isEmpty());
 }
 
 void TestKeymapEditor::failedSaveKeepsTheWindowAndTheWorkingCopy() {
     EditorFixture fixture;
+    fixture.script = chooseShiftFJump;
+    QTest::mouseClick(fixture.form->ToolbarButton972, Qt::LeftButton);
     QVERIFY(QFile::remove(fixture.game.keymapPath()));
     QVERIFY(QDir().mkdir(fixture.game.keymapPath()));
+    const QString error = "Unable to write to " + fixture.game.keymapPath() + ".";
     QTest::mouseClick(fixture.form->ToolbarButton971, Qt::LeftButton);
 
     QCOMPARE(fixture.services.errors.size(), 1);
     QCOMPARE(fixture.services.errors[0].title, QStringLiteral("GRVBinder"));
-    QCOMPARE(fixture.services.errors[0].text,
-             "Unable to write to " + fixture.game.keymapPath() + ".");
+    QCOMPARE(fixture.services.errors[0].text, error);
     QVERIFY(fixture.services.messages.isEmpty());
     QCOMPARE(fixture.services.terminateRequests, 0);
     QVERIFY(fixture.form->isVisible());
-    QCOMPARE(readBytes(fixture.game.workingPath()), sampleKeymap());
+    QCOMPARE(readBytes(fixture.game.workingPath()), withShiftFJump());
+
+    // Yes to saving on close fails the same way, and the window stays.
+    fixture.services.confirmAnswers.push_back(Answer::Yes);
+    fixture.form->close();
+    QCOMPARE(fixture.services.errors.size(), 2);
+    QCOMPARE(fixture.services.errors[1].text, error);
+    QVERIFY(fixture.form->isVisible());
+    QCOMPARE(fixture.services.terminateRequests, 0);
 }
 
 void TestKeymapEditor::failedWritesLeaveTheListAsItWas() {
@@ -324,27 +355,137 @@ void TestKeymapEditor::headerBoundaryMovesTheColumns() {
 
 void TestKeymapEditor::keymapWithoutSections_data() {
     QTest::addColumn<QByteArray>("keymap");
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("empty") << QByteArray("");
-    QTest::newRow("only comments and junk") << QByteArray("; nothing\r\nw=forward\r\n");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("missing") << QByteArray() << "The keymap {keymap} does not exist.";
+    QTest::newRow("empty") << QByteArray("") << "The keymap has no sections.";
+    QTest::newRow("only comments and junk")
+        << QByteArray("; nothing\r\nw=forward\r\n") << "The keymap has no sections.";
 }
 
 void TestKeymapEditor::keymapWithoutSections() {
     QFETCH(QByteArray, keymap);
+    QFETCH(QString, problem);
     EditorFixture fixture(keymap);
     const QMap<QString, QByteArray> before = fixture.game.snapshot();
     Form1& form = *fixture.form;
     QCOMPARE(form.cmbSections->count(), 0);
     QCOMPARE(form.lstHotkeys->count(), 0);
-    QVERIFY(form.lblNoSections->isVisible());
+    QVERIFY(form.lblProblem->isVisible());
+    QCOMPARE(form.lblProblem->text(), problem.replace("{keymap}", fixture.game.keymapPath()));
     QVERIFY(!form.ToolbarButton972->isEnabled());
     QVERIFY(!form.ToolbarButton973->isEnabled());
+    // Saving a keymap that does not exist is not offered either.
+    QCOMPARE(form.ToolbarButton971->isEnabled(), !keymap.isNull());
     QTest::mouseClick(form.ToolbarButton972, Qt::LeftButton);
     QCOMPARE(fixture.dialogRuns, 0);
     QVERIFY(fixture.services.errors.isEmpty());
     form.close();
     fixture.form.reset();
     QCOMPARE(fixture.game.snapshot(), before);
+}
+
+// What stops the editor at start is said in the window, over the empty list,
+// and nothing that would edit or save can be pressed.
+void TestKeymapEditor::startProblemsAreShown_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("no game folder set")
+        << "no Install Path"
+        << "No game folder is set. Put the line \"Install Path=<game folder>\" in the section "
+           "[Software\\Talvenor\\Gravenmoor] of {registry}, or install the game in a Wine prefix "
+           "(see Help).";
+    QTest::newRow("game folder the player cannot write")
+        << "read-only folder"
+        << "The game folder {folder} cannot be written, so the keymap cannot be edited.";
+    QTest::newRow("default.kmp the player cannot read")
+        << "unreadable default.kmp"
+        << "The keymap {folder}/default.kmp cannot be read.";
+}
+
+void TestKeymapEditor::startProblemsAreShown() {
+    QFETCH(QString, start);
+    QFETCH(QString, problem);
+    const QByteArray earlier("[Earlier]\r\nq=jump\r\n");
+    QMap<QString, QByteArray> before;
+    EditorFixture fixture(
+        sampleKeymap(),
+        [&](const GameFolder& game) {
+            writeBytes(game.workingPath(), earlier);
+            if (start == "no Install Path")
+                TestEnvironment::current()->setInstallPath(QString());
+            else if (start == "read-only folder")
+                QVERIFY(QFile::setPermissions(game.path, QFile::ReadOwner | QFile::ExeOwner));
+            else
+                QVERIFY(QFile::setPermissions(game.keymapPath(), QFileDevice::Permissions()));
+            before = game.snapshot();
+        },
+        EditorFixture::Run::AsPlayer);
+    Form1& form = *fixture.form;
+    problem.replace("{folder}", fixture.game.path)
+        .replace("{registry}", fixture.env.settingsRoot() + "/registry.ini");
+    QVERIFY(form.lblProblem->isVisible());
+    QCOMPARE(form.lblProblem->text(), problem);
+    QCOMPARE(form.lstHotkeys->accessibleDescription(), problem);
+    QCOMPARE(form.cmbSections->count(), 0);
+    QCOMPARE(form.lstHotkeys->count(), 0);
+    for (ToolbarButton* button : editingButtons(form)) {
+        QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!screenReader::accessible(button)->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+    }
+    QCOMPARE(fixture.dialogRuns, 0);
+    QVERIFY(fixture.services.messages.isEmpty());
+    QVERIFY(fixture.services.errors.isEmpty());
+    form.close();
+    QVERIFY(!form.isVisible());
+    QVERIFY(fixture.services.confirmations.isEmpty());
+    QCOMPARE(fixture.game.snapshot(), before);
+}
+
+void TestKeymapEditor::secondEditorEditsNothing() {
+    EditorFixture fixture;
+    fixture.script = chooseShiftFJump;
+    QTest::mouseClick(fixture.form->ToolbarButton972, Qt::LeftButton);
+    const QMap<QString, QByteArray> before = fixture.game.snapshot();
+    QCOMPARE(before.value("~keymaptmp.kmp"), withShiftFJump());
+
+    FakeServices services;
+    Form1 second(services, [](Form2&) { return int(QDialog::Rejected); });
+    runGuarded(services, [&second] { second.FormCreate(); });
+    QCOMPARE(services.messages, QStringList{"The keymap " + fixture.game.keymapPath() +
+                                            " is already open in another window."});
+    QCOMPARE(services.terminateRequests, 1);
+    QVERIFY(services.errors.isEmpty());
+    QCOMPARE(second.cmbSections->count(), 0);
+    QCOMPARE(fixture.game.snapshot(), before);
+
+    // The first window's save keeps what it added.
+    QTest::mouseClick(fixture.form->ToolbarButton971, Qt::LeftButton);
+    QCOMPARE(readBytes(fixture.game.keymapPath()), withShiftFJump());
+}
+
+void TestKeymapEditor::sectionChooserShowsTheChosenNameWhole() {
+    EditorFixture fixture("[Movement]\r\nw=forward\r\n"
+                          "[Keymap shortcuts for the mouse and the camera]\r\nv=camera_mode\r\n");
+    Form1& form = *fixture.form;
+    QComboBox* combo = form.cmbSections;
+    for (int index = 0; index < combo->count(); ++index) {
+        combo->setCurrentIndex(index);
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        option.frame = true;
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        QVERIFY2(field.width() >= combo->fontMetrics().horizontalAdvance(combo->currentText()),
+                 qPrintable(combo->currentText()));
+    }
+    QVERIFY(form.rect().contains(combo->geometry()));
+    for (QWidget* other : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != combo && other->isVisible())
+            QVERIFY2(!other->geometry().intersects(combo->geometry()),
+                     qPrintable(other->objectName()));
 }
 
 void TestKeymapEditor::sectionChangeByKeyboard() {
@@ -360,6 +501,121 @@ void TestKeymapEditor::sectionChangeByKeyboard() {
     QTRY_VERIFY(form.lstHotkeys->hasFocus());
 }
 
+// A row a screen reader selects is the row "Modify action" and the delete
+// button act on; the buttons are pressed the screen reader's way too.
+void TestKeymapEditor::commandsActOnTheRowAScreenReaderSelected() {
+    EditorFixture fixture;
+    Form1& form = *fixture.form;
+    fixture.script = [](Form2& dialog) {
+        QCOMPARE(dialog.lblHotkey->text(), QStringLiteral("Hotkey : space"));
+        QCOMPARE(dialog.chosenAction(), QStringLiteral("jump"));
+        screenReader::toggleRow(dialog.lstHotkeys, rowOf(dialog.lstHotkeys, " climb"));
+        screenReader::press(dialog.Button1);
+    };
+    screenReader::toggleRow(form.lstHotkeys, 1);
+    screenReader::press(form.ToolbarButton973);
+    QCOMPARE(fixture.dialogRuns, 1);
+    QCOMPARE(fixture.rows(), (QStringList{"w|forward", "space|climb", "shift+a|sidestep_left"}));
+
+    fixture.services.confirmAnswers.push_back(Answer::Ok);
+    screenReader::selectRow(form.lstHotkeys, 2);
+    screenReader::press(form.ToolbarButton974);
+    QCOMPARE(fixture.services.confirmations.size(), 1);
+    QCOMPARE(fixture.services.confirmations[0].text,
+             QStringLiteral(
+                 "Do you really want to delete this keystroke?\r\n\r\nshift+a\r\nsidestep_left"));
+    QCOMPARE(fixture.rows(), (QStringList{"w|forward", "space|climb"}));
+    QByteArray expected = sampleKeymap();
+    expected.replace("space=jump ; hold to jump further\r\nshift+a=sidestep_left\r\n",
+                     "space=climb\r\n");
+    QCOMPARE(readBytes(fixture.game.workingPath()), expected);
+    QVERIFY(fixture.services.errors.isEmpty());
+}
+
+// Closing by the window's close button, by the window system's close request
+// (Alt+F4) or by the end of the desktop session, after a change: Yes saves as
+// "Save & exit" does, No closes as before, Cancel keeps the window as it is.
+void TestKeymapEditor::closingAsksToSaveChanges_data() {
+    QTest::addColumn<QString>("edit");    // "add", "add and delete", "" (none)
+    QTest::addColumn<QString>("closing"); // "widget", "window", "session", "session, no asking"
+    QTest::addColumn<int>("answer");      // -1: no question expected
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("closed");
+    const int yes = int(Answer::Yes), no = int(Answer::No), cancel = int(Answer::Cancel);
+    QTest::newRow("no change") << ""
+                               << "widget" << -1 << false << true;
+    QTest::newRow("change undone by hand") << "add and delete"
+                                           << "window" << -1 << false << true;
+    QTest::newRow("close button, yes") << "add"
+                                       << "widget" << yes << true << true;
+    QTest::newRow("close button, no") << "add"
+                                      << "widget" << no << false << true;
+    QTest::newRow("close button, cancel") << "add"
+                                          << "widget" << cancel << false << false;
+    QTest::newRow("window system close, yes") << "add"
+                                              << "window" << yes << true << true;
+    QTest::newRow("window system close, cancel") << "add"
+                                                 << "window" << cancel << false << false;
+    QTest::newRow("session end, yes") << "add"
+                                      << "session" << yes << true << true;
+    QTest::newRow("session end, no") << "add"
+                                     << "session" << no << false << true;
+    QTest::newRow("session end, cancel") << "add"
+                                         << "session" << cancel << false << false;
+    QTest::newRow("session end, no leave to ask") << "add"
+                                                  << "session, no asking" << -1 << false << true;
+}
+
+void TestKeymapEditor::closingAsksToSaveChanges() {
+    QFETCH(QString, edit);
+    QFETCH(QString, closing);
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    QFETCH(bool, closed);
+    EditorFixture fixture;
+    Form1& form = *fixture.form;
+    if (!edit.isEmpty()) {
+        fixture.script = chooseShiftFJump;
+        QTest::mouseClick(form.ToolbarButton972, Qt::LeftButton);
+    }
+    if (edit == "add and delete") {
+        fixture.services.confirmAnswers.push_back(Answer::Ok);
+        clickRowNamed(form.lstHotkeys, "shift+f");
+        QTest::mouseClick(form.ToolbarButton974, Qt::LeftButton);
+        fixture.services.confirmations.clear();
+    }
+    const QByteArray working = readBytes(fixture.game.workingPath());
+    if (answer >= 0)
+        fixture.services.confirmAnswers.push_back(Answer(answer));
+
+    bool sessionGoesOn = true;
+    if (closing == "widget")
+        form.close();
+    else if (closing == "window")
+        form.windowHandle()->close();
+    else
+        sessionGoesOn = form.sessionMayEnd([&closing] { return closing == "session"; });
+
+    if (answer < 0) {
+        QVERIFY(fixture.services.confirmations.isEmpty());
+    } else {
+        QCOMPARE(fixture.services.confirmations.size(), 1);
+        QCOMPARE(fixture.services.confirmations[0].text,
+                 QStringLiteral("Save the changes to default.kmp?"));
+        QVERIFY(fixture.services.confirmations[0].buttons == ConfirmButtons::YesNoCancel);
+    }
+    QVERIFY(fixture.services.errors.isEmpty());
+    QCOMPARE(readBytes(fixture.game.keymapPath()), saved ? withShiftFJump() : sampleKeymap());
+    QCOMPARE(readBytes(fixture.game.workingPath()), working);
+    QCOMPARE(readBytes(fixture.game.backupPath()), sampleKeymap());
+    QCOMPARE(fixture.services.messages, saved ? QStringList{savedMessage} : QStringList{});
+    QCOMPARE(fixture.services.terminateRequests, saved ? 1 : 0);
+    if (closing.startsWith("session"))
+        QCOMPARE(sessionGoesOn, closed);
+    else
+        QCOMPARE(form.isVisible(), !closed);
+}
+
 void TestKeymapEditor::closingLeavesTheKeymapAsItWas() {
     EditorFixture fixture;
     fixture.script = chooseShiftFJump;
@@ -373,7 +629,9 @@ void TestKeymapEditor::closingLeavesTheKeymapAsItWas() {
     QTest::mouseClick(fixture.form->ToolbarButton974, Qt::LeftButton);
     QCOMPARE(fixture.form->lstHotkeys->count(), 0);
 
+    fixture.services.confirmAnswers = {Answer::No};
     fixture.form->close();
+    QVERIFY(!fixture.form->isVisible());
     fixture.form.reset();
     QCOMPARE(readBytes(fixture.game.keymapPath()), sampleKeymap());
     QCOMPARE(readBytes(fixture.game.backupPath()), sampleKeymap());

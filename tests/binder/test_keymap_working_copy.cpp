@@ -3,11 +3,39 @@
 #include "fake_services.h"
 #include "file_attributes.h"
 #include "keymap_working_copy.h"
+#include "player_identity.h"
 
 #include <functional>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+namespace {
+
+constexpr int hiddenSystem = DosHidden | DosSystem;
+const QByteArray stale("[Stale]\r\ny=climb\r\n");
+
+// How the game folder looks at a start.
+enum class Start {
+    ReadOnlyKeymap,
+    ReadOnlyCopiesOfAnEarlierRun,
+    ReadOnlyFolderWithEarlierCopies,
+    ReadOnlyFolderFirstStart,
+    BackupIsAFolder,
+    UnreadableKeymap,
+    NoInstallPath,
+    MissingGameFolder,
+    NoKeymapNorWorkingCopy,
+    KeymapIsAFolder,
+};
+
+bool ownerMayWrite(const QString& path) {
+    return QFileInfo(path).permissions() & QFileDevice::WriteOwner;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Start)
 
 class TestKeymapWorkingCopy : public QObject {
     Q_OBJECT
@@ -17,33 +45,37 @@ private slots:
     void openWithoutKeymapUsesTheEarlierWorkingCopy();
     void openWithoutAnyFileCreatesNothing();
     void openWithoutInstallPathWritesNothing();
+    void startsAsAPlayer_data();
+    void startsAsAPlayer();
+    void oneEditorPerGameFolder();
     void loadSectionCutsCommentsAtTheFirstSemicolon_data();
     void loadSectionCutsCommentsAtTheFirstSemicolon();
     void loadSectionListsKeysInFileOrderOnce();
-    void isBoundSearchesEverySection_data();
-    void isBoundSearchesEverySection();
+    void findBindingNamesTheFirstSection_data();
+    void findBindingNamesTheFirstSection();
     void editsGoToTheWorkingCopyOnly();
+    void changesAreWhatDiffersFromTheStart_data();
+    void changesAreWhatDiffersFromTheStart();
     void failedWritesRaiseWithTheWorkingCopyPath();
-    void saveReplacesTheKeymapAndEnds();
-    void failedSaveRaisesAndDoesNotEnd();
+    void saveReplacesTheKeymap();
+    void failedSaveRaises_data();
+    void failedSaveRaises();
     void backupHoldsTheFileOfTheLatestStart();
 };
-
-namespace {
-constexpr int hiddenSystem = DosHidden | DosSystem;
-}
 
 void TestKeymapWorkingCopy::openBacksUpAndHidesAFreshWorkingCopy() {
     TestEnvironment env;
     GameFolder game(env, sampleKeymap());
     writeBytes(game.backupPath(), "[Old]\r\nx=jump\r\n");
-    writeBytes(game.workingPath(), "[Stale]\r\ny=climb\r\n");
+    writeBytes(game.workingPath(), stale);
     setDosAttributes(game.workingPath(), hiddenSystem);
     FakeServices services;
 
     KeymapWorkingCopy keymap(services);
     keymap.Open();
 
+    QVERIFY(keymap.editable());
+    QCOMPARE(keymap.problem(), QString());
     QCOMPARE(readBytes(game.backupPath()), sampleKeymap());
     QCOMPARE(readBytes(game.workingPath()), sampleKeymap());
     QCOMPARE(readBytes(game.keymapPath()), sampleKeymap());
@@ -56,20 +88,21 @@ void TestKeymapWorkingCopy::openBacksUpAndHidesAFreshWorkingCopy() {
 void TestKeymapWorkingCopy::openWithoutKeymapUsesTheEarlierWorkingCopy() {
     TestEnvironment env;
     GameFolder game(env, QByteArray());
-    const QByteArray stale("[Left]\r\nq=jump ; from last time\r\n");
+    const QByteArray earlier("[Left]\r\nq=jump ; from last time\r\n");
     writeBytes(game.backupPath(), "[Backup]\r\n");
-    writeBytes(game.workingPath(), stale);
+    writeBytes(game.workingPath(), earlier);
     FakeServices services;
 
     KeymapWorkingCopy keymap(services);
     keymap.Open();
+    QVERIFY(keymap.editable());
     QCOMPARE(keymap.sections(), QStringList{"Left"});
     QCOMPARE(keymap.LoadSection("Left").value(0).displayAction, QStringLiteral("jump "));
     QCOMPARE(readBytes(game.backupPath()), QByteArray("[Backup]\r\n"));
     QVERIFY(!QFileInfo::exists(game.keymapPath()));
 
-    keymap.Save(nullptr);
-    QCOMPARE(readBytes(game.keymapPath()), stale);
+    keymap.Save();
+    QCOMPARE(readBytes(game.keymapPath()), earlier);
 }
 
 void TestKeymapWorkingCopy::openWithoutAnyFileCreatesNothing() {
@@ -96,6 +129,159 @@ void TestKeymapWorkingCopy::openWithoutInstallPathWritesNothing() {
     QVERIFY(keymap.sections().isEmpty());
     QVERIFY(!QFileInfo::exists("/~keymaptmp.kmp"));
     QVERIFY(!QFileInfo::exists("/default_backup.kmp"));
+}
+
+// A player's files as they come: the copies are always the player's to
+// write, the editor never shows or saves a copy older than default.kmp, and
+// what stops it is named.
+void TestKeymapWorkingCopy::startsAsAPlayer_data() {
+    QTest::addColumn<Start>("start");
+    QTest::addColumn<QString>("problem"); // empty: the keymap can be edited
+    QTest::newRow("read-only default.kmp") << Start::ReadOnlyKeymap << "";
+    QTest::newRow("read-only copies of an earlier run")
+        << Start::ReadOnlyCopiesOfAnEarlierRun << "";
+    QTest::newRow("read-only folder with earlier copies")
+        << Start::ReadOnlyFolderWithEarlierCopies
+        << "The game folder {folder} cannot be written, so the keymap cannot be edited.";
+    QTest::newRow("read-only folder, first start")
+        << Start::ReadOnlyFolderFirstStart
+        << "The game folder {folder} cannot be written, so the keymap cannot be edited.";
+    QTest::newRow("folder in the backup's place")
+        << Start::BackupIsAFolder << "{backup} cannot be written, so the keymap cannot be edited.";
+    QTest::newRow("unreadable default.kmp")
+        << Start::UnreadableKeymap << "The keymap {keymap} cannot be read.";
+    QTest::newRow("no Install Path")
+        << Start::NoInstallPath
+        << "No game folder is set. Put the line \"Install Path=<game folder>\" in the section "
+           "[Software\\Talvenor\\Gravenmoor] of {registry}, or install the game in a Wine prefix "
+           "(see Help).";
+    QTest::newRow("game folder missing")
+        << Start::MissingGameFolder
+        << "The game folder {folder} does not exist (see Help to set the right one).";
+    QTest::newRow("no default.kmp, no working copy")
+        << Start::NoKeymapNorWorkingCopy << "The keymap {keymap} does not exist.";
+    QTest::newRow("folder in default.kmp's place")
+        << Start::KeymapIsAFolder << "The keymap {keymap} is not a file.";
+}
+
+void TestKeymapWorkingCopy::startsAsAPlayer() {
+    QFETCH(Start, start);
+    QFETCH(QString, problem);
+    TestEnvironment env;
+    GameFolder game(env, start == Start::KeymapIsAFolder || start == Start::NoKeymapNorWorkingCopy
+                             ? QByteArray()
+                             : sampleKeymap());
+    const QString folderText = start == Start::MissingGameFolder ? game.path + "/gone" : game.path;
+    if (start == Start::NoInstallPath)
+        env.setInstallPath(QString());
+    if (start == Start::MissingGameFolder)
+        env.setInstallPath(folderText);
+    if (start == Start::KeymapIsAFolder)
+        QVERIFY(QDir().mkdir(game.keymapPath()));
+    if (start == Start::BackupIsAFolder)
+        QVERIFY(QDir().mkdir(game.backupPath()));
+    const bool earlierCopies = start == Start::ReadOnlyCopiesOfAnEarlierRun ||
+                               start == Start::ReadOnlyFolderWithEarlierCopies ||
+                               start == Start::UnreadableKeymap;
+    if (earlierCopies) {
+        writeBytes(game.backupPath(), stale);
+        writeBytes(game.workingPath(), stale);
+    }
+    FakeServices services;
+
+    AsPlayer player(env.root());
+    const auto readOnly = [](const QString& path) {
+        QFile::Permissions mode = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (QFileInfo(path).isDir())
+            mode |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(path, mode));
+    };
+    switch (start) {
+    case Start::ReadOnlyKeymap:
+        readOnly(game.keymapPath());
+        break;
+    case Start::ReadOnlyCopiesOfAnEarlierRun:
+        readOnly(game.backupPath());
+        readOnly(game.workingPath());
+        break;
+    case Start::ReadOnlyFolderWithEarlierCopies:
+    case Start::ReadOnlyFolderFirstStart:
+        readOnly(game.path);
+        break;
+    case Start::UnreadableKeymap:
+        QVERIFY(QFile::setPermissions(game.keymapPath(), QFileDevice::Permissions()));
+        break;
+    default:
+        break;
+    }
+    const QMap<QString, QByteArray> before = game.snapshot();
+
+    KeymapWorkingCopy keymap(services);
+    keymap.Open();
+
+    if (problem.isEmpty()) {
+        QVERIFY2(keymap.editable(), qPrintable(keymap.problem()));
+        QCOMPARE(readBytes(game.backupPath()), sampleKeymap());
+        QCOMPARE(readBytes(game.workingPath()), sampleKeymap());
+        QVERIFY(ownerMayWrite(game.backupPath()));
+        QVERIFY(ownerMayWrite(game.workingPath()));
+        QCOMPARE(keymap.sections(), (QStringList{"Movement", "Camera", "Cheats"}));
+        keymap.Add("Movement", "shift+f", "jump");
+        QVERIFY(readBytes(game.workingPath()).contains("shift+f=jump"));
+        QCOMPARE(readBytes(game.keymapPath()), sampleKeymap());
+        return;
+    }
+    problem.replace("{folder}", folderText)
+        .replace("{keymap}", keymap.keymapPath())
+        .replace("{backup}", game.backupPath())
+        .replace("{registry}", env.settingsRoot() + "/registry.ini");
+    QVERIFY(!keymap.editable());
+    QCOMPARE(keymap.problem(), problem);
+    QVERIFY(!keymap.isOpen());
+    QVERIFY(keymap.sections().isEmpty());
+    QVERIFY(keymap.LoadSection("Stale").isEmpty());
+    QVERIFY(!keymap.IsBound("y"));
+    QVERIFY(!keymap.hasChanges());
+    QVERIFY_THROWS_EXCEPTION(AppError, keymap.Save());
+    QCOMPARE(game.snapshot(), before);
+    if (start != Start::NoInstallPath && start != Start::MissingGameFolder) {
+        QCOMPARE(keymap.keymapPath(), game.keymapPath());
+        if (earlierCopies)
+            QCOMPARE(readBytes(game.workingPath()), stale);
+    }
+}
+
+void TestKeymapWorkingCopy::oneEditorPerGameFolder() {
+    TestEnvironment env;
+    GameFolder game(env, sampleKeymap());
+    FakeServices services;
+    auto first = std::make_unique<KeymapWorkingCopy>(services);
+    first->Open();
+    QVERIFY(first->editable());
+    first->Add("Movement", "shift+f", "jump");
+    const QMap<QString, QByteArray> before = game.snapshot();
+
+    KeymapWorkingCopy second(services);
+    second.Open();
+    QCOMPARE(second.state(), KeymapWorkingCopy::State::AlreadyOpen);
+    QCOMPARE(second.problem(),
+             "The keymap " + game.keymapPath() + " is already open in another window.");
+    QVERIFY(second.sections().isEmpty());
+    QCOMPARE(game.snapshot(), before);
+
+    // Another game folder is another editor's.
+    GameFolder other(env, sampleKeymap(), "Other");
+    KeymapWorkingCopy elsewhere(services);
+    elsewhere.Open();
+    QVERIFY(elsewhere.editable());
+
+    // The folder is free again once the first editor is done with it.
+    env.setInstallPath(game.path);
+    first.reset();
+    KeymapWorkingCopy third(services);
+    third.Open();
+    QVERIFY(third.editable());
+    QCOMPARE(readBytes(game.workingPath()), sampleKeymap());
 }
 
 void TestKeymapWorkingCopy::loadSectionCutsCommentsAtTheFirstSemicolon_data() {
@@ -148,27 +334,57 @@ void TestKeymapWorkingCopy::loadSectionListsKeysInFileOrderOnce() {
     QCOMPARE(rows[1].displayAction, QStringLiteral("take_screenshot"));
 }
 
-void TestKeymapWorkingCopy::isBoundSearchesEverySection_data() {
+void TestKeymapWorkingCopy::findBindingNamesTheFirstSection_data() {
     QTest::addColumn<QString>("hotkey");
-    QTest::addColumn<bool>("bound");
-    QTest::newRow("first section") << "w" << true;
-    QTest::newRow("middle section") << "keypad+" << true;
-    QTest::newRow("last section") << "ctrl+alt+f" << true;
-    QTest::newRow("other letter case") << "SHIFT+A" << true;
-    QTest::newRow("pound key") << QString(QChar(0xA3)) << true;
-    QTest::newRow("free") << "shift+f" << false;
-    QTest::newRow("a section name is no hotkey") << "Movement" << false;
+    QTest::addColumn<QString>("section"); // empty: free
+    QTest::addColumn<QString>("action");
+    QTest::newRow("first section") << "w"
+                                   << "Movement"
+                                   << "forward";
+    QTest::newRow("comment cut, blank kept") << "space"
+                                             << "Movement"
+                                             << "jump ";
+    QTest::newRow("middle section") << "keypad+"
+                                    << "Camera"
+                                    << "zoom_in";
+    QTest::newRow("last section") << "ctrl+alt+f"
+                                  << "Cheats"
+                                  << "toggle_avatar_fly";
+    QTest::newRow("bound twice: the first in file order") << "q"
+                                                          << "Camera"
+                                                          << "camera_mode";
+    QTest::newRow("other letter case") << "SHIFT+A"
+                                       << "Movement"
+                                       << "sidestep_left";
+    QTest::newRow("pound key") << QString(QChar(0xA3)) << "Camera"
+                               << "take_screenshot";
+    QTest::newRow("free") << "shift+f"
+                          << ""
+                          << "";
+    QTest::newRow("a section name is no hotkey") << "Movement"
+                                                 << ""
+                                                 << "";
 }
 
-void TestKeymapWorkingCopy::isBoundSearchesEverySection() {
+void TestKeymapWorkingCopy::findBindingNamesTheFirstSection() {
     QFETCH(QString, hotkey);
-    QFETCH(bool, bound);
+    QFETCH(QString, section);
+    QFETCH(QString, action);
     TestEnvironment env;
-    GameFolder game(env, sampleKeymap());
+    QByteArray keymap = sampleKeymap();
+    keymap.replace("keypad+=zoom_in\r\n", "keypad+=zoom_in\r\nq=camera_mode\r\n");
+    keymap.append("q=toggle_avatar_fast\r\n");
+    GameFolder game(env, keymap);
     FakeServices services;
-    KeymapWorkingCopy keymap(services);
-    keymap.Open();
-    QCOMPARE(keymap.IsBound(hotkey), bound);
+    KeymapWorkingCopy working(services);
+    working.Open();
+    const std::optional<BoundAt> bound = working.findBinding(hotkey);
+    QCOMPARE(bound.has_value(), !section.isEmpty());
+    QCOMPARE(working.IsBound(hotkey), !section.isEmpty());
+    if (bound) {
+        QCOMPARE(bound->section, section);
+        QCOMPARE(bound->displayAction, action);
+    }
 }
 
 void TestKeymapWorkingCopy::editsGoToTheWorkingCopyOnly() {
@@ -207,6 +423,38 @@ void TestKeymapWorkingCopy::editsGoToTheWorkingCopyOnly() {
     QCOMPARE(readBytes(game.backupPath()), sampleKeymap());
 }
 
+void TestKeymapWorkingCopy::changesAreWhatDiffersFromTheStart_data() {
+    QTest::addColumn<QStringList>("edits"); // "+key=action", "-key", "~key=action"
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("none") << QStringList{} << false;
+    QTest::newRow("added") << QStringList{"+shift+f=jump"} << true;
+    QTest::newRow("added, then deleted") << QStringList{"+shift+f=jump", "-shift+f"} << false;
+    QTest::newRow("deleted") << QStringList{"-w"} << true;
+    QTest::newRow("changed to the same action") << QStringList{"~w=forward"} << false;
+    QTest::newRow("changed and set back") << QStringList{"~w=climb", "~w=forward"} << false;
+    QTest::newRow("comment dropped") << QStringList{"~space=jump"} << true;
+}
+
+void TestKeymapWorkingCopy::changesAreWhatDiffersFromTheStart() {
+    QFETCH(QStringList, edits);
+    QFETCH(bool, changed);
+    TestEnvironment env;
+    GameFolder game(env, sampleKeymap());
+    FakeServices services;
+    KeymapWorkingCopy keymap(services);
+    keymap.Open();
+    for (const QString& edit : edits) {
+        const QStringList parts = edit.mid(1).split('=');
+        if (edit.startsWith('+'))
+            keymap.Add("Movement", parts[0], parts[1]);
+        else if (edit.startsWith('~'))
+            keymap.Change("Movement", parts[0], parts[1]);
+        else
+            keymap.Delete("Movement", parts[0]);
+    }
+    QCOMPARE(keymap.hasChanges(), changed);
+}
+
 void TestKeymapWorkingCopy::failedWritesRaiseWithTheWorkingCopyPath() {
     TestEnvironment env;
     GameFolder game(env, sampleKeymap());
@@ -233,7 +481,7 @@ void TestKeymapWorkingCopy::failedWritesRaiseWithTheWorkingCopyPath() {
     QCOMPARE(readBytes(game.path), QByteArray("not a folder"));
 }
 
-void TestKeymapWorkingCopy::saveReplacesTheKeymapAndEnds() {
+void TestKeymapWorkingCopy::saveReplacesTheKeymap() {
     TestEnvironment env;
     GameFolder game(env, sampleKeymap());
     FakeServices services;
@@ -241,37 +489,55 @@ void TestKeymapWorkingCopy::saveReplacesTheKeymapAndEnds() {
     keymap.Open();
     keymap.Change("Movement", "space", "climb");
 
-    keymap.Save(nullptr);
-    QCOMPARE(readBytes(game.keymapPath()), readBytes(game.workingPath()));
-    QVERIFY(readBytes(game.keymapPath()).contains("space=climb\r\n"));
+    keymap.Save();
+    QByteArray expected = sampleKeymap();
+    expected.replace("space=jump ; hold to jump further", "space=climb");
+    QCOMPARE(readBytes(game.keymapPath()), expected);
+    QCOMPARE(readBytes(game.workingPath()), expected);
     QCOMPARE(dosAttributes(game.keymapPath()), 0);
     QCOMPARE(dosAttributes(game.workingPath()), hiddenSystem);
     QCOMPARE(readBytes(game.backupPath()), sampleKeymap());
-    QCOMPARE(services.messages, QStringList{"GRV Keymap settings saved ok on file : default.kmp"});
-    QCOMPARE(services.terminateRequests, 1);
+    // Telling the user and ending are the window's part.
+    QVERIFY(services.messages.isEmpty());
+    QCOMPARE(services.terminateRequests, 0);
 }
 
-void TestKeymapWorkingCopy::failedSaveRaisesAndDoesNotEnd() {
+void TestKeymapWorkingCopy::failedSaveRaises_data() {
+    QTest::addColumn<bool>("workingCopyGone");
+    QTest::newRow("folder in default.kmp's place") << false;
+    QTest::newRow("working copy gone") << true;
+}
+
+void TestKeymapWorkingCopy::failedSaveRaises() {
+    QFETCH(bool, workingCopyGone);
     TestEnvironment env;
     GameFolder game(env, sampleKeymap());
     FakeServices services;
     KeymapWorkingCopy keymap(services);
     keymap.Open();
     keymap.Add("Movement", "shift+f", "jump");
-    // A folder in the keymap's place cannot be replaced by a file.
-    QVERIFY(QFile::remove(game.keymapPath()));
-    QVERIFY(QDir().mkdir(game.keymapPath()));
+    QString expected;
+    if (workingCopyGone) {
+        QVERIFY(QFile::remove(game.workingPath()));
+        expected = "The working copy " + game.workingPath() + " is missing, so " +
+                   game.keymapPath() + " was not changed.";
+    } else {
+        // A folder in the keymap's place cannot be replaced by a file.
+        QVERIFY(QFile::remove(game.keymapPath()));
+        QVERIFY(QDir().mkdir(game.keymapPath()));
+        expected = "Unable to write to " + game.keymapPath();
+    }
+    const QMap<QString, QByteArray> before = game.snapshot();
 
     try {
-        keymap.Save(nullptr);
+        keymap.Save();
         QFAIL("Save reported success");
     } catch (const AppError& error) {
-        QCOMPARE(error.message(), "Unable to write to " + game.keymapPath());
+        QCOMPARE(error.message(), expected);
     }
+    QCOMPARE(game.snapshot(), before);
     QVERIFY(services.messages.isEmpty());
     QCOMPARE(services.terminateRequests, 0);
-    QVERIFY(readBytes(game.workingPath()).contains("shift+f=jump"));
-    QVERIFY(QFileInfo(game.keymapPath()).isDir());
 }
 
 void TestKeymapWorkingCopy::backupHoldsTheFileOfTheLatestStart() {
@@ -283,15 +549,16 @@ void TestKeymapWorkingCopy::backupHoldsTheFileOfTheLatestStart() {
         KeymapWorkingCopy keymap(services);
         keymap.Open();
         keymap.Add("Cheats", "ctrl+alt+i", "toggle_avatar_invulnerable");
-        keymap.Save(nullptr);
+        keymap.Save();
         savedFirst = readBytes(game.keymapPath());
     }
+    QCOMPARE(savedFirst, sampleKeymap() + "ctrl+alt+i=toggle_avatar_invulnerable\r\n");
     FakeServices services;
     KeymapWorkingCopy keymap(services);
     keymap.Open();
     QCOMPARE(readBytes(game.backupPath()), savedFirst);
     keymap.Delete("Cheats", "ctrl+alt+i");
-    keymap.Save(nullptr);
+    keymap.Save();
     QCOMPARE(readBytes(game.backupPath()), savedFirst);
     QCOMPARE(readBytes(game.keymapPath()), sampleKeymap());
 }

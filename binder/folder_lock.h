@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// An exclusive lock on a folder, held for the object's life or until unlock().
+// The kernel keeps it (flock on the folder itself, so no lock file is left
+// behind) and drops it with the process however that ends: a crash never
+// leaves the folder locked.
+class FolderLock {
+public:
+    FolderLock() = default;
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // False only when another holder has the folder locked. A folder that
+    // cannot be locked at all (unreadable, or a file system without locks)
+    // counts as free: the lock then guards nothing, and nothing worse happens
+    // than without one.
+    bool tryLock(const QString& folder);
+    void unlock();
+
+private:
+    int fd_ = -1;
+};

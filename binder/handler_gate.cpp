@@ -1,0 +1,13 @@
+#include "handler_gate.h"
+
+#include "error_handler.h"
+
+#include <QScopedValueRollback>
+
+bool HandlerGate::run(const std::function<void()>& handler) {
+    if (running_)
+        return false;
+    const QScopedValueRollback<bool> running(running_, true);
+    runGuarded(services_, handler);
+    return true;
+}
