@@ -19,6 +19,7 @@
 #include <QSessionManager>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 
 namespace {
@@ -122,7 +123,6 @@ void Form1::buildBindings() {
     cmbSections->setEditable(false);
     cmbSections->setAccessibleName(QStringLiteral("Section : "));
     lblSection->setBuddy(cmbSections);
-    cmbSections->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmbSections->setGeometry(sectionLeft, 53, sectionWidth, 21);
     // A section chosen while a modal window is open is not loaded: the list
     // must keep showing the section the open dialog or box is about.
@@ -224,17 +224,25 @@ void Form1::fillSections() {
     cmbSections->addItems(keymap_.sections());
     cmbSections->setCurrentIndex(cmbSections->count() > 0 ? 0 : -1);
     // Wide enough for the longest name, as far as the window allows.
+    int longest = 0;
+    for (int item = 0; item < cmbSections->count(); ++item)
+        longest = qMax(longest,
+                       cmbSections->fontMetrics().horizontalAdvance(cmbSections->itemText(item)));
+    QStyleOptionComboBox option;
+    option.initFrom(cmbSections);
+    option.frame = true;
+    const int needed = cmbSections->style()
+                           ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                              QSize(longest, cmbSections->height()), cmbSections)
+                           .width();
     const int widest = listLeft + listWidth - sectionLeft;
-    cmbSections->resize(qBound(sectionWidth, cmbSections->sizeHint().width(), widest),
-                        cmbSections->height());
+    cmbSections->resize(qBound(sectionWidth, needed, widest), cmbSections->height());
 }
 
 Form2& Form1::createHotkeyDialog() {
-    // Deleted once control is back in the event loop, never under its own.
-    if (dialog_) {
-        dialog_->hide();
-        dialog_->deleteLater();
-    }
+    // Never under its own event loop: the handlers that get here do not run
+    // while the dialog is open.
+    delete dialog_;
     dialog_ = new Form2(services_, keymap_, this);
     return *dialog_;
 }

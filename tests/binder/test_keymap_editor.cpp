@@ -123,6 +123,11 @@ void TestKeymapEditor::opensOnTheFirstSection() {
              QStringLiteral("Action"));
     QCOMPARE(form.lstHotkeys->size(), QSize(457, 145));
     QVERIFY(!form.cmbSections->isEditable());
+    QTest::qWait(100);
+    QCOMPARE(form.cmbSections->width(), 200);
+    // The frame, not only the client area, is centred (real frames in the x11 run).
+    const QPoint centre = form.screen()->availableGeometry().center();
+    QTRY_VERIFY((form.frameGeometry().center() - centre).manhattanLength() <= 2);
     QStringList sections;
     for (int i = 0; i < form.cmbSections->count(); ++i)
         sections << form.cmbSections->itemText(i);
@@ -470,6 +475,7 @@ void TestKeymapEditor::sectionChooserShowsTheChosenNameWhole() {
                           "[Keymap shortcuts for the mouse and the camera]\r\nv=camera_mode\r\n");
     Form1& form = *fixture.form;
     QComboBox* combo = form.cmbSections;
+    QTest::qWait(100); // nothing resizes it later
     for (int index = 0; index < combo->count(); ++index) {
         combo->setCurrentIndex(index);
         QStyleOptionComboBox option;
@@ -482,6 +488,7 @@ void TestKeymapEditor::sectionChooserShowsTheChosenNameWhole() {
                  qPrintable(combo->currentText()));
     }
     QVERIFY(form.rect().contains(combo->geometry()));
+    QVERIFY(combo->width() > 200);
     for (QWidget* other : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (other != combo && other->isVisible())
             QVERIFY2(!other->geometry().intersects(combo->geometry()),

@@ -364,6 +364,10 @@ void TestKeymapWorkingCopy::findBindingNamesTheFirstSection_data() {
     QTest::newRow("a section name is no hotkey") << "Movement"
                                                  << ""
                                                  << "";
+    // The duplicate check reads with the default "**NONE**": that value is no binding.
+    QTest::newRow("bound to **NONE**") << "n"
+                                       << ""
+                                       << "";
 }
 
 void TestKeymapWorkingCopy::findBindingNamesTheFirstSection() {
@@ -373,7 +377,7 @@ void TestKeymapWorkingCopy::findBindingNamesTheFirstSection() {
     TestEnvironment env;
     QByteArray keymap = sampleKeymap();
     keymap.replace("keypad+=zoom_in\r\n", "keypad+=zoom_in\r\nq=camera_mode\r\n");
-    keymap.append("q=toggle_avatar_fast\r\n");
+    keymap.append("q=toggle_avatar_fast\r\nn=**NONE**\r\n");
     GameFolder game(env, keymap);
     FakeServices services;
     KeymapWorkingCopy working(services);
