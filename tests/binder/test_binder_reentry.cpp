@@ -127,9 +127,6 @@ void TestBinderReentry::pressesUnderABoxInTheDialogDoNothing() {
     driver.then([&](QWidget& window) {
         opened = qobject_cast<Form2*>(&window);
         QVERIFY(opened);
-        // Pressed while the dialog itself is open: nothing.
-        screenReader::press(form.ToolbarButton972);
-        QCOMPARE(form.hotkeyDialog(), opened.data());
         if (!modify)
             clickRowNamed(opened->ListBox1, "W");
         screenReader::doAction(opened->Button1, QAccessibleActionInterface::pressAction());
@@ -138,8 +135,6 @@ void TestBinderReentry::pressesUnderABoxInTheDialogDoNothing() {
         auto* box = qobject_cast<QMessageBox*>(&window);
         QVERIFY(box);
         QCOMPARE(box->text(), boxText);
-        QVERIFY(!box->parentWidget());
-        QCOMPARE(box->windowHandle()->transientParent(), opened->windowHandle());
         for (QWidget* button :
              {static_cast<QWidget*>(form.ToolbarButton972),
               static_cast<QWidget*>(form.ToolbarButton973),
@@ -152,11 +147,17 @@ void TestBinderReentry::pressesUnderABoxInTheDialogDoNothing() {
         QCOMPARE(form.hotkeyDialog(), opened.data());
         QVERIFY(opened->isVisible());
         QCOMPARE(dialogRuns, 1);
+        // Above the dialog, but not its child.
+        QVERIFY(!box->parentWidget());
+        QCOMPARE(box->windowHandle()->transientParent(), opened->windowHandle());
         box->button(QMessageBox::Ok)->click();
     });
     driver.then([&](QWidget& window) {
         // Back in the same dialog, still open: Cancel was not pressed under the box.
         QCOMPARE(&window, static_cast<QWidget*>(opened.data()));
+        // Pressed while the dialog itself is open: nothing either.
+        screenReader::press(form.ToolbarButton972);
+        QCOMPARE(form.hotkeyDialog(), opened.data());
         QTest::mouseClick(opened->Button2, Qt::LeftButton);
     });
     QTest::mouseClick(modify ? form.ToolbarButton973 : form.ToolbarButton972, Qt::LeftButton);
