@@ -1,6 +1,12 @@
 #include "list_selection.h"
 
+#include <QItemSelectionModel>
 #include <QListWidget>
+
+int selectedRow(const QListWidget& list) {
+    const QModelIndexList rows = list.selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
 
 void makeSelectedRowCurrent(QListWidget& list) {
     // A screen reader may add its row to the one already selected; the new
@@ -11,6 +17,11 @@ void makeSelectedRowCurrent(QListWidget& list) {
             return;
         }
     }
+}
+
+void keepCurrentRowOnSelection(QListWidget& list) {
+    QObject::connect(list.selectionModel(), &QItemSelectionModel::selectionChanged, &list,
+                     [&list] { makeSelectedRowCurrent(list); });
 }
 
 void keepCurrentRowSelected(QListWidget& list) {
