@@ -1,7 +1,54 @@
 #include "command_line.h"
 
+#include "app_error.h"
+#include "wine_prefix.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+struct DesktopTool {
+    QLatin1String windowsCommand;
+    QStringList counterparts; // looked for on PATH in this order
+};
+
+const QList<DesktopTool>& desktopTools() {
+    static const QList<DesktopTool> tools = {
+        {QLatin1String("Scandiskw"),
+         {QStringLiteral("gnome-disks"), QStringLiteral("kdepartitionmanager")}},
+        {QLatin1String("Defrag"), {}},
+        {QLatin1String("Control sysdm.cpl"),
+         {QStringLiteral("gnome-control-center"), QStringLiteral("systemsettings"),
+          QStringLiteral("xfce4-settings-manager")}},
+    };
+    return tools;
+}
+
+const DesktopTool* desktopToolFor(const QStringList& words) {
+    const QString command = words.join(QLatin1Char(' '));
+    for (const DesktopTool& tool : desktopTools())
+        if (command.compare(tool.windowsCommand, Qt::CaseInsensitive) == 0)
+            return &tool;
+    return nullptr;
+}
+
+CommandStart desktopToolStart(const DesktopTool& tool) {
+    for (const QString& name : tool.counterparts) {
+        const QString found = QStandardPaths::findExecutable(name);
+        if (found.isEmpty())
+            continue;
+        CommandStart start;
+        start.kind = CommandStart::Kind::Program;
+        start.program = found;
+        start.subject = found;
+        return start;
+    }
+    throw AppError(QStringLiteral("%1 is not available on this system.").arg(tool.windowsCommand));
+}
+
+} // namespace
 
 CommandStart commandStartFor(const QString& commandLine) {
     CommandStart start;
@@ -21,9 +68,12 @@ CommandStart commandStartFor(const QString& commandLine) {
     QStringList words = line.split(blanks, Qt::SkipEmptyParts);
     if (words.isEmpty())
         return start;
+    if (const DesktopTool* tool = desktopToolFor(words))
+        return desktopToolStart(*tool);
     start.kind = CommandStart::Kind::Program;
     start.program = words.takeFirst();
     start.arguments = words;
+    start.subject = start.program;
     return start;
 }
 
@@ -33,8 +83,30 @@ CommandStart programStartFor(const QString& programPath) {
         return start;
     start.kind = CommandStart::Kind::Program;
     start.program = programPath;
-    // A game expects to run in its own folder.
-    if (programPath.contains(QLatin1Char('/')))
-        start.workingDirectory = QFileInfo(programPath).absolutePath();
+    start.subject = programPath;
+    if (!programPath.contains(QLatin1Char('/')))
+        return start; // a bare name is looked for on PATH
+    // Absolute before the change of folder, or a relative path would be looked
+    // for from the program's own folder.
+    const QFileInfo program(programPath);
+    start.program = program.absoluteFilePath();
+    start.subject = start.program;
+    start.workingDirectory = program.absolutePath();
+    if (!QFileInfo(start.workingDirectory).isDir())
+        throw AppError(QStringLiteral("Cannot start %1: the folder %2 does not exist.")
+                           .arg(start.program, start.workingDirectory));
+    if (!program.isFile())
+        throw AppError(
+            QStringLiteral("Cannot start %1: there is no such file.").arg(start.program));
+
+    start.winePrefix = winePrefixOf(start.program);
+    if (!start.winePrefix.isEmpty()) {
+        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+        if (wine.isEmpty())
+            throw AppError(QStringLiteral("Wine is needed to start %1: install the package wine.")
+                               .arg(start.program));
+        start.arguments = {start.program};
+        start.program = wine;
+    }
     return start;
 }

@@ -1,12 +1,16 @@
 #include "linux_services.h"
 
+#include "app_error.h"
 #include "atomic_file.h"
 #include "command_line.h"
 #include "file_attributes.h"
 #include "file_filter.h"
+#include "game_prefix.h"
 #include "paths.h"
 #include "registry.h"
+#include "registry_names.h"
 #include "system_memory.h"
+#include "windows_path.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -33,7 +37,14 @@ void start(const CommandStart& what) {
         process.setArguments(what.arguments);
         if (!what.workingDirectory.isEmpty())
             process.setWorkingDirectory(what.workingDirectory);
-        process.startDetached();
+        if (!what.winePrefix.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("WINEPREFIX"), what.winePrefix);
+            process.setProcessEnvironment(environment);
+        }
+        if (!process.startDetached())
+            throw AppError(
+                QStringLiteral("Cannot start %1: %2").arg(what.subject, process.errorString()));
         break;
     }
     case CommandStart::Kind::Open:
@@ -45,14 +56,24 @@ void start(const CommandStart& what) {
 } // namespace
 
 LinuxServices::LinuxServices(std::function<void()> rebootRequest)
-    : rebootRequest_(std::move(rebootRequest)) {}
+    : rebootRequest_(std::move(rebootRequest))
+    , registry_(std::make_shared<RegistryIni>())
+    , gamePrefix_(std::make_shared<GamePrefix>(registry_)) {}
+
+LinuxServices::~LinuxServices() = default;
+
+RegistryFallback LinuxServices::prefixValues() const {
+    return [prefix = gamePrefix_](const QString& keyPath, const QString& valueName) {
+        return prefix->readValue(keyPath, valueName);
+    };
+}
 
 QString LinuxServices::readRegistryString(const QString& keyPath, const QString& valueName) {
-    return readRegistryValue(keyPath, valueName);
+    return readRegistryValue(*registry_, keyPath, valueName, prefixValues());
 }
 
 std::unique_ptr<SettingsStore> LinuxServices::openSettings(const QString& keyName) {
-    return openRegistrySettings(keyName);
+    return openRegistrySettings(keyName, prefixValues());
 }
 
 bool LinuxServices::copyFile(const QString& source, const QString& target) {
@@ -76,6 +97,12 @@ QString LinuxServices::shortPathName(const QString& path) {
 }
 
 QString LinuxServices::windowsDirectory() {
+    // The game's own Windows when the game was found in a prefix.
+    if (!registry_->value(RegistryNames::gameKey, RegistryNames::installPath)) {
+        const QString& prefix = gamePrefix_->folder();
+        if (!prefix.isEmpty())
+            return linuxPathInPrefix(prefix, QStringLiteral("C:\\windows"));
+    }
     return folderJoin(settingsRoot(), QStringLiteral("windows"));
 }
 

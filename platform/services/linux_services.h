@@ -1,16 +1,24 @@
 #pragma once
 
+#include "registry.h"
 #include "windows_services.h"
 
 #include <functional>
+#include <memory>
+
+class GamePrefix;
 
 // The services as provided on Linux: registry.ini in the settings root, the
-// windows/ folder there, detached program starts, Qt dialogs.
+// windows/ folder there, detached program starts, Qt dialogs. A game installed
+// in a Wine prefix is found there: registry values registry.ini lacks come
+// from the prefix, the Windows folder is the prefix's, and programs inside a
+// prefix start through Wine.
 class LinuxServices : public WindowsServices {
 public:
     // The reboot lives outside this library so that only the starter links it;
     // without one, reboot() does nothing.
     explicit LinuxServices(std::function<void()> rebootRequest = {});
+    ~LinuxServices() override;
 
     QString readRegistryString(const QString& keyPath, const QString& valueName) override;
     std::unique_ptr<SettingsStore> openSettings(const QString& keyName) override;
@@ -41,6 +49,11 @@ public:
     bool endRequested() const override;
 
 private:
+    RegistryFallback prefixValues() const;
+
     std::function<void()> rebootRequest_;
+    // Shared with the settings stores handed out, which may outlive this.
+    std::shared_ptr<RegistryIni> registry_;
+    std::shared_ptr<GamePrefix> gamePrefix_;
     bool endRequested_ = false;
 };

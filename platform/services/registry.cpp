@@ -3,14 +3,12 @@
 #include "app_error.h"
 #include "paths.h"
 #include "profile_file.h"
+#include "registry_names.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-const QString startupKey =
-    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
 
 // The desktop's own list of programs started at login.
 QString autostartFolder() {
@@ -24,15 +22,27 @@ void prepareRegistryFile(const QString& path) {
         throw AppError::unableToWrite(path);
 }
 
+std::optional<QString> valueIn(ProfileFile& file, const QString& section, const QString& name) {
+    if (!file.ReadSection(section).contains(name, Qt::CaseInsensitive))
+        return std::nullopt;
+    return file.ReadString(section, name, QString());
+}
+
 class RegistrySettings : public SettingsStore {
 public:
-    explicit RegistrySettings(const QString& keyName)
+    RegistrySettings(const QString& keyName, RegistryFallback fallback)
         : key_(registrySection(keyName))
+        , fallback_(std::move(fallback))
         , file_(registryFilePath(), ProfileEncoding::Utf8) {}
 
     QString ReadString(const QString& section, const QString& name,
                        const QString& defaultValue) override {
-        return file_.ReadString(subkey(section), name, defaultValue);
+        if (std::optional<QString> value = valueIn(file_, subkey(section), name))
+            return *value;
+        if (fallback_)
+            if (std::optional<QString> value = fallback_(subkey(section), name))
+                return *value;
+        return defaultValue;
     }
 
     void WriteString(const QString& section, const QString& name, const QString& value) override {
@@ -44,6 +54,7 @@ private:
     QString subkey(const QString& section) const { return key_ + QLatin1Char('\\') + section; }
 
     QString key_;
+    RegistryFallback fallback_;
     ProfileFile file_;
 };
 
@@ -56,12 +67,38 @@ QString registrySection(const QString& keyPath) {
     return keyPath.mid(start);
 }
 
-QString readRegistryValue(const QString& keyPath, const QString& valueName) {
-    const QString section = registrySection(keyPath);
-    const bool isStartup = section.compare(startupKey, Qt::CaseInsensitive) == 0 &&
-                           valueName.compare(QStringLiteral("Startup"), Qt::CaseInsensitive) == 0;
-    ProfileFile file(registryFilePath(), ProfileEncoding::Utf8);
-    return file.ReadString(section, valueName, isStartup ? autostartFolder() : QString());
+RegistryIni::RegistryIni() = default;
+RegistryIni::~RegistryIni() = default;
+
+std::optional<QString> RegistryIni::value(const QString& keyPath, const QString& valueName) {
+    const QString path = registryFilePath();
+    if (!file_ || file_->path() != path)
+        file_ = std::make_unique<ProfileFile>(path, ProfileEncoding::Utf8);
+    return valueIn(*file_, registrySection(keyPath), valueName);
+}
+
+std::optional<QString> registryIniValue(const QString& keyPath, const QString& valueName) {
+    return RegistryIni().value(keyPath, valueName);
+}
+
+QString readRegistryValue(const QString& keyPath, const QString& valueName,
+                          const RegistryFallback& fallback) {
+    RegistryIni registry;
+    return readRegistryValue(registry, keyPath, valueName, fallback);
+}
+
+QString readRegistryValue(RegistryIni& registry, const QString& keyPath, const QString& valueName,
+                          const RegistryFallback& fallback) {
+    if (std::optional<QString> value = registry.value(keyPath, valueName))
+        return *value;
+    if (registrySection(keyPath).compare(RegistryNames::shellFoldersKey, Qt::CaseInsensitive) ==
+            0 &&
+        valueName.compare(RegistryNames::startup, Qt::CaseInsensitive) == 0)
+        return autostartFolder();
+    if (fallback)
+        if (std::optional<QString> value = fallback(keyPath, valueName))
+            return *value;
+    return {};
 }
 
 void writeRegistryValue(const QString& keyPath, const QString& valueName, const QString& value) {
@@ -71,6 +108,7 @@ void writeRegistryValue(const QString& keyPath, const QString& valueName, const 
     file.WriteString(registrySection(keyPath), valueName, value);
 }
 
-std::unique_ptr<SettingsStore> openRegistrySettings(const QString& keyName) {
-    return std::make_unique<RegistrySettings>(keyName);
+std::unique_ptr<SettingsStore> openRegistrySettings(const QString& keyName,
+                                                    RegistryFallback fallback) {
+    return std::make_unique<RegistrySettings>(keyName, std::move(fallback));
 }

@@ -1,5 +1,5 @@
-// Stands in for the game's gm.exe in the starter's program test: it only
-// leaves a note beside itself saying that it ran and where.
+// Stands in for the game's gm.exe in the starter's program test: each start
+// adds to a note beside itself the folder it ran in, one line each.
 #include <climits>
 #include <fstream>
 #include <string>
@@ -12,6 +12,6 @@ int main() {
         return 1;
     std::string folder(self);
     folder.erase(folder.rfind('/'));
-    std::ofstream(folder + "/gm-started.txt") << cwd << '\n';
+    std::ofstream(folder + "/gm-started.txt", std::ios::app) << cwd << '\n';
     return 0;
 }

@@ -11,6 +11,7 @@
 class TestLaunchProgram : public QObject {
     Q_OBJECT
 private slots:
+    void shellRoleRestoresShellStartsGameAndEnds_data();
     void shellRoleRestoresShellStartsGameAndEnds();
     void helpPageSitsBesideProgram();
 };
@@ -21,7 +22,15 @@ QString programDir() {
 }
 } // namespace
 
+void TestLaunchProgram::shellRoleRestoresShellStartsGameAndEnds_data() {
+    QTest::addColumn<bool>("relative");
+    QTest::newRow("folder as Set GRV folder stores it") << false;
+    // Only a hand-edited registry.ini holds one; it counts from the starter's folder.
+    QTest::newRow("relative folder") << true;
+}
+
 void TestLaunchProgram::shellRoleRestoresShellStartsGameAndEnds() {
+    QFETCH(bool, relative);
     const QString program = QDir(programDir()).filePath(QStringLiteral("GRVLaunch"));
     QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
 
@@ -30,7 +39,8 @@ void TestLaunchProgram::shellRoleRestoresShellStartsGameAndEnds() {
     QVERIFY(QFile::copy(QStringLiteral(GRV_GAME_STAND_IN), game + QStringLiteral("/gm.exe")));
     QFile::setPermissions(game + QStringLiteral("/gm.exe"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env.setRegistryValue(QStringLiteral("GRVLaunch\\Settings"), QStringLiteral("Grvfolder"), game);
+    env.setRegistryValue(QStringLiteral("GRVLaunch\\Settings"), QStringLiteral("Grvfolder"),
+                         relative ? QStringLiteral("Gravenmoor Game") : game);
     const QString systemIni = env.settingsRoot() + QStringLiteral("/windows/system.ini");
     writeBytes(systemIni, "[boot]\r\nshell=" + program.toUtf8() + "\r\n[vcache]\r\nx=1\r\n");
     const QString registry = env.settingsRoot() + QStringLiteral("/registry.ini");
@@ -45,6 +55,7 @@ void TestLaunchProgram::shellRoleRestoresShellStartsGameAndEnds() {
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     starter.setProcessEnvironment(environment);
+    starter.setWorkingDirectory(env.root());
     starter.start(program, {});
     QVERIFY(starter.waitForStarted(5000));
     const bool ended = starter.waitForFinished(8000);

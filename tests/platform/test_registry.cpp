@@ -2,6 +2,7 @@
 #include "fake_services.h"
 #include "paths.h"
 #include "registry.h"
+#include "registry_names.h"
 #include "test_environment.h"
 
 #include <QDir>
@@ -9,9 +10,8 @@
 #include <QTest>
 
 namespace {
-const QString gameKey = QStringLiteral("Software\\Talvenor\\Gravenmoor");
-const QString shellFolders =
-    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
+const QString gameKey = RegistryNames::gameKey;
+const QString shellFolders = RegistryNames::shellFoldersKey;
 } // namespace
 
 class TestRegistry : public QObject {

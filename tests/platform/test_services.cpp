@@ -1,3 +1,4 @@
+#include "app_error.h"
 #include "command_line.h"
 #include "fake_services.h"
 #include "file_attributes.h"
@@ -8,6 +9,7 @@
 #include "test_environment.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -22,6 +24,51 @@ QByteArray rawDosAttrib(const QString& path) {
     const ssize_t n =
         getxattr(QFile::encodeName(path).constData(), "user.DOSATTRIB", buffer, sizeof buffer);
     return n < 0 ? QByteArray() : QByteArray(buffer, n);
+}
+
+// Sets an environment variable for the life of the object.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const QByteArray& value)
+        : name_(name)
+        , old_(qgetenv(name))
+        , had_(qEnvironmentVariableIsSet(name)) {
+        qputenv(name, value);
+    }
+    ~EnvironmentValue() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray old_;
+    bool had_;
+};
+
+// Changes the current folder for the life of the object.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString& folder)
+        : old_(QDir::currentPath()) {
+        QDir::setCurrent(folder);
+    }
+    ~CurrentFolder() { QDir::setCurrent(old_); }
+
+private:
+    QString old_;
+};
+
+// The message of the AppError the call raises; empty when it raises none.
+template <typename Call> QString errorOf(Call call) {
+    try {
+        call();
+    } catch (const AppError& error) {
+        return error.message();
+    }
+    return {};
 }
 
 unsigned modeOf(const QString& path) {
@@ -95,9 +142,9 @@ private slots:
         const int program = int(CommandStart::Kind::Program);
         const int open = int(CommandStart::Kind::Open);
         QTest::newRow("program alone")
-            << "Scandiskw" << program << "Scandiskw" << QStringList() << QUrl();
+            << "Charmap" << program << "Charmap" << QStringList() << QUrl();
         QTest::newRow("program and argument")
-            << "Control sysdm.cpl" << program << "Control" << QStringList{"sysdm.cpl"} << QUrl();
+            << "Control desk.cpl" << program << "Control" << QStringList{"desk.cpl"} << QUrl();
         QTest::newRow("extra blanks")
             << "  Defrag   c:  " << program << "Defrag" << QStringList{"c:"} << QUrl();
         QTest::newRow("address") << "start mailto:a@b.c" << open << "" << QStringList()
@@ -127,13 +174,126 @@ private slots:
         QCOMPARE(start.workingDirectory, QString());
     }
 
-    void programPathIsNeverSplit() {
-        const CommandStart start =
-            programStartFor(QStringLiteral("/home/me/My Games/Gravenmoor/gm.exe"));
+    void desktopToolsFoundOnPath_data() {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("started"); // empty: the error below
+        QTest::addColumn<QString>("error");
+        QTest::newRow("disk checker") << "Scandiskw" << QStringList{"gnome-disks"} << "gnome-disks"
+                                      << "";
+        QTest::newRow("the other disk checker")
+            << "Scandiskw" << QStringList{"kdepartitionmanager"} << "kdepartitionmanager"
+            << "";
+        QTest::newRow("first counterpart wins")
+            << "SCANDISKW" << QStringList{"kdepartitionmanager", "gnome-disks"} << "gnome-disks"
+            << "";
+        QTest::newRow("no disk checker") << "Scandiskw" << QStringList{"systemsettings"} << ""
+                                         << "Scandiskw is not available on this system.";
+        QTest::newRow("defrag has none")
+            << "Defrag" << QStringList{"gnome-disks", "gnome-control-center"} << ""
+            << "Defrag is not available on this system.";
+        QTest::newRow("system settings, any case")
+            << "  control  SYSDM.CPL " << QStringList{"xfce4-settings-manager", "systemsettings"}
+            << "systemsettings"
+            << "";
+        QTest::newRow("no system settings") << "Control sysdm.cpl" << QStringList() << ""
+                                            << "Control sysdm.cpl is not available on this system.";
+    }
+
+    void desktopToolsFoundOnPath() {
+        QFETCH(QString, commandLine);
+        QFETCH(QStringList, installed);
+        QFETCH(QString, started);
+        QFETCH(QString, error);
+        TestEnvironment env;
+        const QString bin = env.makeFolder(QStringLiteral("bin"));
+        for (const QString& name : installed) {
+            writeBytes(bin + '/' + name, "#!/bin/false\n");
+            QVERIFY(chmod(QFile::encodeName(bin + '/' + name).constData(), 0755) == 0);
+        }
+        EnvironmentValue path("PATH", bin.toUtf8());
+        if (!error.isEmpty()) {
+            QCOMPARE(errorOf([&] { commandStartFor(commandLine); }), error);
+            return;
+        }
+        const CommandStart start = commandStartFor(commandLine);
         QCOMPARE(int(start.kind), int(CommandStart::Kind::Program));
-        QCOMPARE(start.program, QStringLiteral("/home/me/My Games/Gravenmoor/gm.exe"));
+        QCOMPARE(start.program, bin + '/' + started);
         QVERIFY(start.arguments.isEmpty());
-        QCOMPARE(start.workingDirectory, QStringLiteral("/home/me/My Games/Gravenmoor"));
+    }
+
+    void programStarts_data() {
+        QTest::addColumn<QString>("path"); // below the sandbox; ./ for the current folder
+        QTest::addColumn<bool>("wineOnPath");
+        QTest::addColumn<QString>("program"); // below the sandbox, or "wine"
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("error");
+        const QString game = "My Games/Gravenmoor";
+        const QString inPrefix = "pfx/drive_c/Games/Graven moor";
+        QTest::newRow("native, never split")
+            << game + "/gm.exe" << true << game + "/gm.exe" << QStringList() << game << ""
+            << "";
+        QTest::newRow("relative: the absolute path starts")
+            << "./" + game + "/gm.exe" << false << game + "/gm.exe" << QStringList() << game << ""
+            << "";
+        QTest::newRow("inside a prefix: through Wine")
+            << inPrefix + "/gm.exe" << true << "wine" << QStringList{inPrefix + "/gm.exe"}
+            << inPrefix << "pfx"
+            << "";
+        QTest::newRow("inside a prefix, no Wine")
+            << inPrefix + "/gm.exe" << false << "" << QStringList() << ""
+            << ""
+            << "Wine is needed to start %1/" + inPrefix + "/gm.exe: install the package wine.";
+        QTest::newRow("file missing")
+            << game + "/missing.exe" << true << "" << QStringList() << ""
+            << ""
+            << "Cannot start %1/" + game + "/missing.exe: there is no such file.";
+        QTest::newRow("folder gone")
+            << "Gone/gm.exe" << true << "" << QStringList() << ""
+            << ""
+            << "Cannot start %1/Gone/gm.exe: the folder %1/Gone does not exist.";
+    }
+
+    void programStarts() {
+        QFETCH(QString, path);
+        QFETCH(bool, wineOnPath);
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, folder);
+        QFETCH(QString, prefix);
+        QFETCH(QString, error);
+        TestEnvironment env;
+        const QString root = env.root();
+        writeBytes(root + "/My Games/Gravenmoor/gm.exe", "MZ");
+        writeBytes(root + "/pfx/system.reg", "WINE REGISTRY Version 2\n");
+        writeBytes(root + "/pfx/drive_c/Games/Graven moor/gm.exe", "MZ");
+        const QString bin = env.makeFolder(QStringLiteral("bin"));
+        if (wineOnPath) {
+            writeBytes(bin + "/wine", "#!/bin/false\n");
+            QVERIFY(chmod(QFile::encodeName(bin + "/wine").constData(), 0755) == 0);
+        }
+        EnvironmentValue searchPath("PATH", bin.toUtf8());
+        CurrentFolder here(root);
+
+        const QString asked = path.startsWith("./") ? path : root + '/' + path;
+        if (!error.isEmpty()) {
+            QCOMPARE(errorOf([&] { programStartFor(asked); }), error.arg(root));
+            return;
+        }
+        const CommandStart start = programStartFor(asked);
+        const auto inSandbox = [&](const QString& relative) {
+            return root + '/' + relative;
+        };
+        QCOMPARE(int(start.kind), int(CommandStart::Kind::Program));
+        QCOMPARE(start.program, program == "wine" ? bin + "/wine" : inSandbox(program));
+        QStringList expectedArguments;
+        for (const QString& argument : arguments)
+            expectedArguments << inSandbox(argument);
+        QCOMPARE(start.arguments, expectedArguments);
+        QCOMPARE(start.workingDirectory, inSandbox(folder));
+        QCOMPARE(start.winePrefix, prefix.isEmpty() ? QString() : inSandbox(prefix));
         QCOMPARE(int(programStartFor(QString()).kind), int(CommandStart::Kind::Nothing));
     }
 

@@ -18,6 +18,8 @@ TestEnvironment::TestEnvironment()
     , oldHome_(qgetenv("HOME"))
     , hadXdg_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
     , hadHome_(qEnvironmentVariableIsSet("HOME"))
+    , oldWinePrefix_(qgetenv("WINEPREFIX"))
+    , hadWinePrefix_(qEnvironmentVariableIsSet("WINEPREFIX"))
     , outer_(innermost) {
     if (!dir_.isValid())
         qFatal("TestEnvironment: no temporary folder");
@@ -25,6 +27,8 @@ TestEnvironment::TestEnvironment()
     const QString home = makeFolder(QStringLiteral("home"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
     qputenv("HOME", QFile::encodeName(home));
+    // A player's own Wine prefix must not be searched for the game.
+    qunsetenv("WINEPREFIX");
     innermost = this;
 }
 
@@ -38,6 +42,8 @@ TestEnvironment::~TestEnvironment() {
         qputenv("HOME", oldHome_);
     else
         qunsetenv("HOME");
+    if (hadWinePrefix_)
+        qputenv("WINEPREFIX", oldWinePrefix_);
 }
 
 const TestEnvironment* TestEnvironment::current() {

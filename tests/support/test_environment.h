@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 
 // A sandbox for one test: XDG_CONFIG_HOME and HOME point into a temporary
-// folder for the object's life, so nothing reaches the user's real settings.
+// folder for the object's life, and WINEPREFIX is unset, so nothing reaches
+// the user's real settings or Wine prefixes.
 class TestEnvironment {
 public:
     TestEnvironment();
@@ -37,6 +38,8 @@ private:
     QByteArray oldHome_;
     bool hadXdg_;
     bool hadHome_;
+    QByteArray oldWinePrefix_;
+    bool hadWinePrefix_;
     const TestEnvironment* outer_;
 };
 

@@ -1,0 +1,87 @@
+#include "regular_file_reader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr qsizetype chunkSize = 64 * 1024;
+}
+
+RegularFileReader::RegularFileReader(const QString& path) {
+    const int fd =
+        open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+RegularFileReader::~RegularFileReader() {
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+bool RegularFileReader::fill() {
+    if (fd_ < 0 || ended_)
+        return false;
+    buffer_.resize(chunkSize);
+    position_ = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer_.data(), size_t(chunkSize));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ended_ = true;
+            buffer_.clear();
+            return false;
+        }
+        buffer_.resize(n);
+        return true;
+    }
+}
+
+bool RegularFileReader::nextLine(QByteArray& line, qsizetype keep, char first) {
+    line.truncate(0); // keeps the buffer for the next line
+    bool any = false;
+    for (;;) {
+        if (position_ >= buffer_.size() && !fill())
+            break;
+        const char* start = buffer_.constData() + position_;
+        if (!any && first && *start != first)
+            keep = 0;
+        any = true;
+        const qsizetype available = buffer_.size() - position_;
+        const void* newline = memchr(start, '\n', size_t(available));
+        const qsizetype length = newline ? static_cast<const char*>(newline) - start : available;
+        if (keep < 0 || line.size() < keep)
+            line.append(start, keep < 0 ? length : qMin(length, keep - line.size()));
+        position_ += length;
+        if (newline) {
+            ++position_;
+            break;
+        }
+    }
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return any;
+}
+
+QByteArray RegularFileReader::readRest() {
+    QByteArray bytes = buffer_.mid(position_);
+    while (fill())
+        bytes += buffer_;
+    position_ = buffer_.size();
+    return bytes;
+}
+
+QByteArray readRegularFileOnly(const QString& path) {
+    return RegularFileReader(path).readRest();
+}

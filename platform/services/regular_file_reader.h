@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reads a file only when it is a regular one: it is opened without waiting and
+// checked before the first read, so a FIFO or a device never blocks and reads
+// as missing. Nothing is ever written.
+class RegularFileReader {
+public:
+    explicit RegularFileReader(const QString& path);
+    ~RegularFileReader();
+    RegularFileReader(const RegularFileReader&) = delete;
+    RegularFileReader& operator=(const RegularFileReader&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+
+    // The next line without its line end (LF, or CR LF). Only the first keep
+    // bytes of it are kept (all of it when keep is negative), and with first
+    // given, nothing of a line that starts otherwise; the rest is read past
+    // without being stored. False at the end of the file or on an error.
+    bool nextLine(QByteArray& line, qsizetype keep = -1, char first = 0);
+    // Everything not read yet.
+    QByteArray readRest();
+
+private:
+    bool fill();
+
+    int fd_ = -1;
+    QByteArray buffer_;
+    qsizetype position_ = 0;
+    bool ended_ = false;
+};
+
+// The whole of a regular file; empty for anything else.
+QByteArray readRegularFileOnly(const QString& path);

@@ -1,0 +1,95 @@
+#include "windows_path.h"
+
+#include "paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+// As many links as the kernel follows before it gives up.
+constexpr int maxLinkHops = 40;
+
+QString dosDevice(const QString& prefix, QChar letter) {
+    return folderJoin(prefix, QStringLiteral("dosdevices/")) + letter.toLower() + QLatin1Char(':');
+}
+
+// The folder a drive link leads to, in the words of its links (so a prefix
+// below a linked home keeps the path the player knows); empty when there is none.
+QString driveFolder(const QString& link) {
+    QString path = link;
+    for (int hop = 0; hop < maxLinkHops && QFileInfo(path).isSymLink(); ++hop)
+        path = QFileInfo(path).symLinkTarget();
+    path = QDir::cleanPath(path);
+    const QFileInfo target(path);
+    if (path.isEmpty() || target.isSymLink() || !target.isDir())
+        return {};
+    // Cleaning is textual: where it disagrees with the system's own resolution
+    // (a linked dosdevices folder), the system is right.
+    const QString real = QFileInfo(link).canonicalFilePath();
+    if (real.isEmpty())
+        return {};
+    return target.canonicalFilePath() == real ? path : real;
+}
+
+bool entryExists(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString matchingEntry(const QString& folder, const QString& part) {
+    const QString exact = folderJoin(folder, part);
+    if (entryExists(exact))
+        return exact;
+    QString found;
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                     QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (name.compare(part, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!found.isEmpty())
+            return exact; // more than one: none is the one meant
+        found = name;
+    }
+    return found.isEmpty() ? exact : folderJoin(folder, found);
+}
+
+QStringList pathParts(const QString& windowsPath) {
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    QStringList parts;
+    for (const QString& part : windowsPath.mid(2).split(separators, Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("..")) {
+            if (!parts.isEmpty())
+                parts.removeLast();
+        } else if (part != QLatin1String(".")) {
+            parts << part;
+        }
+    }
+    return parts;
+}
+
+} // namespace
+
+bool isDrivePath(const QString& path) {
+    if (path.size() < 2 || path[1] != QLatin1Char(':'))
+        return false;
+    const QChar letter = path[0];
+    const bool ascii = (letter >= QLatin1Char('a') && letter <= QLatin1Char('z')) ||
+                       (letter >= QLatin1Char('A') && letter <= QLatin1Char('Z'));
+    return ascii &&
+           (path.size() == 2 || path[2] == QLatin1Char('\\') || path[2] == QLatin1Char('/'));
+}
+
+QString linuxPathInPrefix(const QString& prefix, const QString& windowsPath) {
+    if (!isDrivePath(windowsPath))
+        return windowsPath;
+    const QString link = dosDevice(QDir::cleanPath(prefix), windowsPath[0]);
+    const QStringList parts = pathParts(windowsPath);
+    QString path = driveFolder(link);
+    if (path.isEmpty())
+        return parts.isEmpty() ? link : folderJoin(link, parts.join(QLatin1Char('/')));
+    for (const QString& part : parts)
+        path = matchingEntry(path, part);
+    return path;
+}

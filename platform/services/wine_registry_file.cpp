@@ -1,0 +1,203 @@
+#include "wine_registry_file.h"
+
+#include "regular_file_reader.h"
+
+namespace {
+
+const QByteArray fileHeader = QByteArrayLiteral("WINE REGISTRY Version 2");
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+QString withoutLeadingBackslashes(const QString& keyPath) {
+    qsizetype start = 0;
+    while (start < keyPath.size() && keyPath[start] == QLatin1Char('\\'))
+        ++start;
+    return keyPath.mid(start);
+}
+
+char16_t simpleEscape(char c) {
+    switch (c) {
+    case 'n':
+        return u'\n';
+    case 't':
+        return u'\t';
+    case 'r':
+        return u'\r';
+    case 'a':
+        return u'\a';
+    case 'b':
+        return u'\b';
+    case 'e':
+        return u'\x1b';
+    case 'f':
+        return u'\f';
+    case 'v':
+        return u'\v';
+    default:
+        return char16_t(uchar(c));
+    }
+}
+
+// The longest a header line can be and still name the key: every character
+// written as \xXXXX, the brackets and a leading backslash or two.
+qsizetype headerLimit(const QString& key) {
+    return key.size() * 6 + 16;
+}
+
+// The key as bytes when it is plain ASCII, as the names the programs ask for are.
+QByteArray asciiName(const QString& key) {
+    for (const QChar c : key)
+        if (c.unicode() >= 0x80)
+            return {};
+    return key.toLatin1();
+}
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// Whether a header line names the key, told from its bytes while they hold
+// nothing but ASCII and doubled backslashes (as Wine writes ASCII names);
+// empty when that cannot tell.
+std::optional<bool> namesAsciiKey(const QByteArray& line, const QByteArray& key) {
+    qsizetype i = 1;
+    while (i + 1 < line.size() && line[i] == '\\' && line[i + 1] == '\\')
+        i += 2;
+    qsizetype k = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ']')
+            return k == key.size();
+        if (uchar(c) >= 0x80)
+            return std::nullopt;
+        if (c == '\\') {
+            if (i + 1 >= line.size() || line[i + 1] != '\\')
+                return std::nullopt;
+            ++i;
+        }
+        ++i;
+        if (k >= key.size() || asciiLower(c) != asciiLower(key[k]))
+            return false;
+        ++k;
+    }
+    return false;
+}
+
+bool namesKey(const QByteArray& line, const QString& key, const QByteArray& asciiKey) {
+    if (!asciiKey.isEmpty())
+        if (const std::optional<bool> named = namesAsciiKey(line, asciiKey))
+            return *named;
+    qsizetype position = 1;
+    const std::optional<QString> name = wineRegistryText(line, position, ']');
+    return name && withoutLeadingBackslashes(*name).compare(key, Qt::CaseInsensitive) == 0;
+}
+
+// The value of a line "name"=... (or @=... for the unnamed value) when it names
+// valueName and holds a string.
+std::optional<QString> stringValue(const QByteArray& line, const QString& valueName) {
+    qsizetype position = 1;
+    if (line.startsWith('@')) {
+        if (!valueName.isEmpty())
+            return std::nullopt;
+    } else {
+        const std::optional<QString> name = wineRegistryText(line, position, '"');
+        if (!name || name->compare(valueName, Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+    }
+    if (position >= line.size() || line[position] != '=')
+        return std::nullopt;
+    ++position;
+    if (line.mid(position, 7) == "str(2):")
+        position += 7;
+    if (position >= line.size() || line[position] != '"')
+        return std::nullopt;
+    ++position;
+    return wineRegistryText(line, position, '"');
+}
+
+} // namespace
+
+std::optional<QString> wineRegistryText(const QByteArray& line, qsizetype& position, char close) {
+    QString text;
+    qsizetype runStart = position;
+    const auto takeRun = [&](qsizetype end) {
+        if (end > runStart)
+            text += QString::fromUtf8(line.constData() + runStart, end - runStart);
+    };
+    while (position < line.size()) {
+        const char c = line[position];
+        if (c == close) {
+            takeRun(position);
+            ++position;
+            return text;
+        }
+        if (c != '\\') {
+            ++position;
+            continue;
+        }
+        takeRun(position);
+        if (++position >= line.size())
+            return std::nullopt;
+        const char escaped = line[position++];
+        if (escaped == 'x' && position < line.size() && hexDigit(line[position]) >= 0) {
+            char16_t unit = 0;
+            for (int digits = 0; digits < 4 && position < line.size(); ++digits) {
+                const int digit = hexDigit(line[position]);
+                if (digit < 0)
+                    break;
+                unit = char16_t(unit * 16 + digit);
+                ++position;
+            }
+            text += QChar(unit);
+        } else if (escaped >= '0' && escaped <= '7') {
+            char16_t unit = char16_t(escaped - '0');
+            for (int digits = 1; digits < 3 && position < line.size(); ++digits) {
+                const char digit = line[position];
+                if (digit < '0' || digit > '7')
+                    break;
+                unit = char16_t(unit * 8 + (digit - '0'));
+                ++position;
+            }
+            text += QChar(unit);
+        } else if (uchar(escaped) >= 0x80) {
+            // A backslash before a multi-byte character escapes the character.
+            --position;
+        } else {
+            text += QChar(simpleEscape(escaped));
+        }
+        runStart = position;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> readWineRegistryString(const QString& path, const QString& keyPath,
+                                              const QString& valueName) {
+    const QString key = withoutLeadingBackslashes(keyPath);
+    const QByteArray asciiKey = asciiName(key);
+    RegularFileReader file(path);
+    QByteArray line;
+    if (!file.nextLine(line, fileHeader.size() + 16) || line.trimmed() != fileHeader)
+        return std::nullopt;
+    bool inKey = false;
+    // Lines outside the key matter only when they are headers, so only as much
+    // of them is kept as a header naming the key can be long.
+    while (inKey ? file.nextLine(line) : file.nextLine(line, headerLimit(key), '[')) {
+        if (line.startsWith('[')) {
+            if (inKey)
+                return std::nullopt; // the key ended without the value
+            inKey = namesKey(line, key, asciiKey);
+        } else if (inKey && (line.startsWith('"') || line.startsWith('@'))) {
+            if (std::optional<QString> value = stringValue(line, valueName))
+                return value;
+        }
+    }
+    return std::nullopt;
+}

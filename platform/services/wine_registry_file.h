@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+
+// One string value of a Wine registry file (user.reg) in Wine's text form:
+//
+//   WINE REGISTRY Version 2
+//   [Software\\Talvenor\\Gravenmoor] 1798128274
+//   #time=1dd93c077c7462e
+//   "Install Path"="C:\\Games\\Gravenmoor"
+//
+// Key paths and value names match without regard to case, a leading backslash
+// of the key path aside. Plain strings and str(2): strings are seen; values
+// of other types read as missing. The file is read once, front to back, and
+// never written (Wine rewrites these files itself). A file that is not a
+// regular one, cannot be read or lacks the first line reads as holding nothing.
+std::optional<QString> readWineRegistryString(const QString& path, const QString& keyPath,
+                                              const QString& valueName);
+
+// The text of a quoted item of such a file, from position (just after the
+// opening quote) to the first unescaped close; position then points past it.
+// Escapes: \\ \" \n \t \r \a \b \e \f \v, \x with one to four hex digits (one
+// UTF-16 code unit), \ with one to three octal digits; any other escaped
+// character stands for itself. Empty when the item does not end on its line.
+std::optional<QString> wineRegistryText(const QByteArray& line, qsizetype& position, char close);
