@@ -1,0 +1,182 @@
+// The game in a real Wine prefix, made by wineboot with the game's key written
+// by Wine's own reg tool, and no registry.ini: GRVTuner shows and loads the
+// game's folder inside the prefix, GRVBinder edits its default.kmp, and the
+// built GRVLaunch in the shell role starts the Windows stand-in through Wine.
+#include "error_handler.h"
+#include "fake_services.h"
+#include "GRVTuner1.h"
+#include "keymap_working_copy.h"
+#include "paths.h"
+#include "registry.h"
+#include "test_environment.h"
+
+#include <memory>
+#include <QAbstractSlider>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QString gameKey = QStringLiteral("HKCU\\Software\\Talvenor\\Gravenmoor");
+// What the game's installer would have written, and the folder as it is on
+// disk: Windows names match without regard to case.
+const QString windowsFolder = QStringLiteral("C:\\Games\\Graven Moor");
+const QString folderOnDisk = QStringLiteral("drive_c/games/graven moor");
+
+QProcessEnvironment wineEnvironment(const QString& prefix) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WINEPREFIX"), prefix);
+    environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+    environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
+    return environment;
+}
+
+// Runs one of Wine's own commands on the prefix and waits for it.
+bool runWine(const QString& prefix, const QString& program, const QStringList& arguments) {
+    QProcess wine;
+    wine.setProcessEnvironment(wineEnvironment(prefix));
+    wine.setProcessChannelMode(QProcess::MergedChannels);
+    wine.start(program, arguments);
+    const bool done = wine.waitForFinished(240 * 1000);
+    if (!done || wine.exitCode() != 0) {
+        qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(' ')),
+                 wine.readAll().constData());
+        wine.kill();
+        wine.waitForFinished(5000);
+        return false;
+    }
+    return true;
+}
+
+bool addValue(const QString& prefix, const QString& key, const QString& name,
+              const QString& value) {
+    return runWine(prefix, QStringLiteral("wine"),
+                   {"reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/f"});
+}
+
+} // namespace
+
+class TestWineGame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void tunerShowsAndLoadsTheGameInThePrefix();
+    void binderEditsTheKeymapInThePrefix();
+    void starterStartsTheGameThroughWine_data();
+    void starterStartsTheGameThroughWine();
+
+private:
+    std::unique_ptr<TestEnvironment> env_;
+    QString prefix_;
+    QString game_;
+    QByteArray wineSystemIni_; // the prefix's system.ini as Wine made it
+};
+
+void TestWineGame::initTestCase() {
+    env_ = std::make_unique<TestEnvironment>();
+    prefix_ = qEnvironmentVariable("HOME") + QStringLiteral("/.wine");
+    QVERIFY(runWine(prefix_, QStringLiteral("wineboot"), {"-i"}));
+    QVERIFY(addValue(prefix_, gameKey, "Install Path", windowsFolder));
+    // Wine writes user.reg when its server ends.
+    QVERIFY(runWine(prefix_, QStringLiteral("wineserver"), {"-w"}));
+    QVERIFY(readBytes(prefix_ + "/user.reg").contains("Talvenor"));
+    wineSystemIni_ = readBytes(prefix_ + "/drive_c/windows/system.ini");
+    QVERIFY(wineSystemIni_.contains("[drivers32]"));
+
+    game_ = env_->makeFolder(QStringLiteral("home/.wine/") + folderOnDisk);
+    QVERIFY(QFile::copy(QStringLiteral(GRV_WINE_STAND_IN), game_ + "/gm.exe"));
+    QVERIFY(!QFileInfo::exists(registryFilePath()));
+}
+
+void TestWineGame::cleanupTestCase() {
+    if (!prefix_.isEmpty()) {
+        runWine(prefix_, QStringLiteral("wineserver"), {"-k"});
+        // The server's folder in the temporary folder outlives the server; the
+        // prefix names it.
+        const QString server = QString::fromUtf8(readBytes(prefix_ + "/wineserver")).trimmed();
+        if (server.startsWith(QLatin1String("wine-")) && !server.contains(QLatin1Char('/')))
+            QDir(QDir::tempPath() + '/' + server).removeRecursively();
+    }
+    env_.reset();
+}
+
+void TestWineGame::tunerShowsAndLoadsTheGameInThePrefix() {
+    writeBytes(game_ + "/options.ini",
+               "[Sound]\r\nMusicVolume=40\r\n[Interface]\r\nCurrent_Keymap=wine.kmp\r\n");
+    FakeServices services;
+    frmGRV form(services);
+    runGuarded(services, [&] { form.FormCreate(); });
+
+    QVERIFY(services.errors.isEmpty());
+    QCOMPARE(form.findChild<QLineEdit*>("txtPath")->text(), game_ + "/");
+    QVERIFY(form.findChild<QLabel*>("Label54")->isHidden()); // no "Set the correct folder" warning
+    QCOMPARE(form.findChild<QAbstractSlider*>("tbMusic")->value(), 40);
+    QCOMPARE(form.findChild<QLineEdit*>("txtKeymap")->text(), QStringLiteral("wine.kmp"));
+    // The system page reads the prefix's own system.ini.
+    QCOMPARE(services.windowsDirectory(), prefix_ + "/drive_c/windows");
+    QVERIFY(!QFileInfo::exists(registryFilePath()));
+}
+
+void TestWineGame::binderEditsTheKeymapInThePrefix() {
+    const QByteArray keymap = "[Movement]\r\nw=forward\r\n";
+    writeBytes(game_ + "/default.kmp", keymap);
+    FakeServices services;
+    KeymapWorkingCopy copy(services);
+    copy.Open();
+    QCOMPARE(copy.gameFolder(), game_);
+    QCOMPARE(copy.sections(), QStringList{"Movement"});
+    copy.Add("Movement", "shift+j", "jump");
+    copy.Save(nullptr);
+
+    QVERIFY(services.errors.isEmpty());
+    QCOMPARE(readBytes(game_ + "/default_backup.kmp"), keymap);
+    QCOMPARE(readBytes(game_ + "/default.kmp"), keymap + "shift+j=jump\r\n");
+    copy.Close();
+}
+
+void TestWineGame::starterStartsTheGameThroughWine_data() {
+    QTest::addColumn<bool>("folderInPrefix");
+    QTest::newRow("folder stored in the prefix") << true;
+    QTest::newRow("folder set with Set GRV folder") << false;
+}
+
+void TestWineGame::starterStartsTheGameThroughWine() {
+    QFETCH(bool, folderInPrefix);
+    const QString program = qEnvironmentVariable("GRV_PROGRAM_DIR") + "/GRVLaunch";
+    if (folderInPrefix) {
+        QVERIFY(addValue(prefix_, "HKCU\\GRVLaunch\\Settings", "Grvfolder", windowsFolder));
+        QVERIFY(runWine(prefix_, QStringLiteral("wineserver"), {"-w"}));
+        QVERIFY(!QFileInfo::exists(registryFilePath()));
+    } else {
+        env_->setRegistryValue("GRVLaunch\\Settings", "Grvfolder", game_);
+    }
+    // Armed as "Start Gravenmoor" arms it, in the prefix's own system.ini.
+    const QString systemIni = prefix_ + "/drive_c/windows/system.ini";
+    writeBytes(systemIni, wineSystemIni_ + "[boot]\r\nshell=" + program.toUtf8() + "\r\n");
+    const QString note = game_ + "/gm-started.txt";
+    QFile::remove(note);
+
+    QProcess starter;
+    QProcessEnvironment environment = wineEnvironment(QString());
+    environment.remove(QStringLiteral("WINEPREFIX")); // the starter sets it for the game
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    starter.setProcessEnvironment(environment);
+    starter.start(program, {});
+    QVERIFY(starter.waitForFinished(30 * 1000));
+    QCOMPARE(starter.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(starter.exitCode(), 0);
+    QCOMPARE(readBytes(systemIni), wineSystemIni_ + "[boot]\r\nshell=explorer.exe\r\n");
+
+    // Wine takes a moment to start the game; it runs in its own folder, as
+    // Windows names it, without arguments.
+    QTRY_VERIFY_WITH_TIMEOUT(readBytes(note).endsWith('\n'), 60 * 1000);
+    QCOMPARE(readBytes(note), QByteArray("started in C:\\games\\graven moor\n"));
+}
+
+QTEST_MAIN(TestWineGame)
+#include "test_wine_game.moc"
