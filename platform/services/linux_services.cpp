@@ -4,6 +4,7 @@
 #include "atomic_file.h"
 #include "command_line.h"
 #include "file_attributes.h"
+#include "file_dialogs.h"
 #include "file_filter.h"
 #include "game_prefix.h"
 #include "paths.h"
@@ -15,12 +16,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QWindow>
 
 namespace {
@@ -132,21 +131,12 @@ void LinuxServices::reboot() {
 }
 
 std::optional<QString> LinuxServices::selectDirectory(QWidget* owner, const QString& prompt) {
-    const QString folder = QFileDialog::getExistingDirectory(
-        owner, prompt, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-        QFileDialog::ShowDirsOnly);
-    if (folder.isEmpty())
-        return std::nullopt;
-    return folder;
+    return pickFolder(owner, prompt);
 }
 
 std::optional<QString> LinuxServices::openFile(QWidget* owner, const QString& filter,
                                                const QString& initialFolder) {
-    const QString file =
-        QFileDialog::getOpenFileName(owner, QString(), initialFolder, qtFileFilter(filter));
-    if (file.isEmpty())
-        return std::nullopt;
-    return file;
+    return pickFile(owner, qtFileFilter(filter), initialFolder);
 }
 
 namespace {

@@ -5,11 +5,16 @@
 
 #include <functional>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +38,17 @@ void whenModalShown(std::function<void(QWidget*)> answer) {
     poll->start(10);
 }
 
+// Every file and folder below root, relative to it.
+QStringList filesBelow(const QString& root) {
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next().mid(root.size());
+    found.sort();
+    return found;
+}
+
 } // namespace
 
 class TestServicesDialogs : public QObject {
@@ -40,6 +56,43 @@ class TestServicesDialogs : public QObject {
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("GRVTest")); }
+
+    // Dialogs remember nothing on disk: the programs write only their own files.
+    // First, so that the first dialog of the process runs in this sandbox.
+    void dialogsLeaveNoFiles_data() {
+        QTest::addColumn<bool>("folderPicker");
+        QTest::newRow("folder picker") << true;
+        QTest::newRow("file-open dialog") << false;
+    }
+
+    void dialogsLeaveNoFiles() {
+        QFETCH(bool, folderPicker);
+        TestEnvironment env;
+        const QString folder = env.makeFolder(QStringLiteral("home/Desktop/game"));
+        writeBytes(folder + "/default.kmp", "[Movement]\n");
+        const QStringList before = filesBelow(env.root());
+        {
+            LinuxServices services;
+            whenModalShown([&](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(dialog);
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(folderPicker ? folder : QStringLiteral("default.kmp"));
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            const std::optional<QString> chosen =
+                folderPicker ? services.selectDirectory(nullptr, QStringLiteral("Select"))
+                             : services.openFile(nullptr, QStringLiteral("Keymaps|*.kmp"), folder);
+            QVERIFY(chosen);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(filesBelow(env.root()), before);
+        // Nor anywhere else: where Qt keeps the dialogs' settings is fixed at
+        // their first use in the process, which may have been another sandbox.
+        QCOMPARE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).allKeys(),
+                 QStringList());
+    }
 
     void confirm_data() {
         QTest::addColumn<int>("buttons");
@@ -108,15 +161,23 @@ private slots:
         QCOMPARE(texts, (QStringList{"Keymap saved", "Unable to write to /x."}));
     }
 
-    void folderPickerStartsOnTheDesktop() {
+    void folderPickerShowsPromptAndStartsOnTheDesktop_data() {
+        QTest::addColumn<bool>("desktopExists");
+        QTest::newRow("desktop folder") << true;
+        QTest::newRow("no desktop folder: home") << false;
+    }
+
+    void folderPickerShowsPromptAndStartsOnTheDesktop() {
+        QFETCH(bool, desktopExists);
         TestEnvironment env;
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
         QVERIFY(desktop.startsWith(env.root()));
-        const QString chosen = env.makeFolder(QStringLiteral("home/Desktop/Games"));
+        const QString home = qEnvironmentVariable("HOME");
+        const QString start = desktopExists ? desktop : home;
+        const QString chosen = env.makeFolder(start.mid(env.root().size() + 1) + "/Games");
         LinuxServices services;
-        QString caption;
-        QString startFolder;
-        bool foldersOnly = false;
+        QString caption, startFolder, prefilled, promptShown;
+        bool foldersOnly = false, promptAboveFolders = false, chooseEnabled = false;
         whenModalShown([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
@@ -126,13 +187,32 @@ private slots:
                           dialog->testOption(QFileDialog::ShowDirsOnly);
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(name);
+            prefilled = name->text();
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons);
+            chooseEnabled = buttons->buttons().first()->isEnabled();
+            for (auto* label : dialog->findChildren<QLabel*>()) {
+                if (label->text() != QStringLiteral("Select the game folder"))
+                    continue;
+                promptShown = label->isVisible() ? label->text() : QString();
+                for (const char* view : {"listView", "treeView"}) {
+                    auto* folders = dialog->findChild<QAbstractItemView*>(view);
+                    if (folders && folders->isVisible())
+                        promptAboveFolders = label->mapTo(dialog, QPoint(0, label->height())).y() <=
+                                             folders->mapTo(dialog, QPoint(0, 0)).y();
+                }
+            }
             name->setText(QStringLiteral("Games"));
             static_cast<QDialog*>(dialog)->accept();
         });
         QCOMPARE(services.selectDirectory(nullptr, QStringLiteral("Select the game folder")),
                  std::optional<QString>(chosen));
-        QCOMPARE(caption, QStringLiteral("Select the game folder"));
-        QCOMPARE(startFolder, desktop);
+        QCOMPARE(promptShown, QStringLiteral("Select the game folder"));
+        QVERIFY(promptAboveFolders);
+        QVERIFY(caption != QStringLiteral("Select the game folder"));
+        QCOMPARE(startFolder, start);
+        QCOMPARE(prefilled, QString());
+        QVERIFY(chooseEnabled);
         QVERIFY(foldersOnly);
 
         whenModalShown([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });

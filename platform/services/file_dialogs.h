@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+
+class QWidget;
+
+// Qt's own (non-native) file dialogs, as the programs show them. Neither
+// leaves a file behind: what Qt's dialogs would remember between runs (in
+// QtProject.conf, or a desktop's list of recent files) stays in memory.
+
+// The folder picker: the prompt above the folder tree, folders only, starting
+// in the desktop folder when there is one, else in the home folder, with no
+// name filled in. Empty when the user cancels.
+std::optional<QString> pickFolder(QWidget* owner, const QString& prompt);
+
+// The file-open dialog with a filter in Qt's form, starting in initialFolder.
+// Empty when the user cancels.
+std::optional<QString> pickFile(QWidget* owner, const QString& qtFilter,
+                                const QString& initialFolder);
