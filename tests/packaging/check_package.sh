@@ -44,6 +44,9 @@ echo "Depends: $depends"
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libqt6svg6; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
+# A game installed in a Wine prefix is started through Wine.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -Eq "(^|, )wine( |,|$)" <<<"$recommends" || fail "Recommends lacks wine: $recommends"
 
 # --- layout below a prefix: each program beside its help page, GRVBinder
 # beside GRVTuner, and the launchers in bin leading to them ---
