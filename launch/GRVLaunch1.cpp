@@ -1,10 +1,13 @@
 #include "GRVLaunch1.h"
 
+#include "app_error.h"
+#include "autostart_entry.h"
 #include "error_handler.h"
 #include "etched_line.h"
 #include "form_helpers.h"
 #include "paths.h"
 #include "profile_file.h"
+#include "reboot_refusal.h"
 #include "svg_images.h"
 #include "windows_services.h"
 
@@ -127,6 +130,19 @@ void Form1::writeShell(const QString& shell) {
     systemIni_.WriteString(bootSection, shellKey, shell);
 }
 
+std::optional<QString> Form1::shellLine() {
+    if (!systemIni_.ReadSection(bootSection).contains(shellKey, Qt::CaseInsensitive))
+        return std::nullopt;
+    return systemIni_.ReadString(bootSection, shellKey, QString());
+}
+
+void Form1::putShellBack(const std::optional<QString>& shell) {
+    if (shell)
+        systemIni_.WriteString(bootSection, shellKey, *shell);
+    else
+        systemIni_.DeleteKey(bootSection, shellKey);
+}
+
 void Form1::create() {
     runGuarded(services_, [this] { FormCreate(); });
 }
@@ -135,7 +151,14 @@ void Form1::FormCreate() {
     folder_ = settings_.ReadString(settingsSection, folderValue, QString());
     const QString shell = systemIni_.ReadString(bootSection, shellKey, normalShell).toUpper();
     if (shell != normalShell.toUpper()) {
+        // Disarmed first, so a game that fails to start never leaves the
+        // next login armed.
         writeShell(normalShell);
+        try {
+            AutostartEntry::removeOwn();
+        } catch (const AppError& error) {
+            reportError(services_, error.message());
+        }
         services_.startProgram(folderJoin(folder_, QStringLiteral("gm.exe")), WindowMode::Normal);
         services_.terminate();
         return;
@@ -145,10 +168,22 @@ void Form1::FormCreate() {
 }
 
 void Form1::BitBtn1Click() {
+    const std::optional<QString> previous = shellLine();
     writeShell(services_.ownExecutablePath());
+    // Nothing reads system.ini at a Linux login: the desktop session's
+    // autostart runs the starter instead. Armed both ways, or not at all.
+    try {
+        AutostartEntry::write(services_.ownExecutablePath());
+    } catch (const AppError&) {
+        putShellBack(previous);
+        throw;
+    }
     if (services_.confirm(this, QStringLiteral("Reboot now ?"), ConfirmButtons::YesNo) ==
-        Answer::Yes)
-        services_.reboot();
+        Answer::Yes) {
+        // Reported before the end is asked for, which would close the box.
+        if (const std::optional<QString> refusal = services_.reboot())
+            reportError(services_, rebootRefusedMessage(*refusal));
+    }
     services_.terminate();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QDialog>
 #include <QString>
 
@@ -12,8 +13,9 @@ class WindowsServices;
 
 // The starter's window. The same program runs in two roles, told apart by the
 // shell value of [boot] in system.ini: armed (or any other shell) means it was
-// started as the shell, so it puts the normal shell back, starts the game and
-// ends; the normal shell means it shows this window.
+// started as the shell (on Linux, by the desktop session's autostart entry
+// that arming also writes), so it puts the normal shell back, removes the
+// entry, starts the game and ends; the normal shell means it shows this window.
 class Form1 : public QDialog {
     Q_OBJECT
 public:
@@ -44,6 +46,9 @@ public:
 private:
     void buildControls();
     void writeShell(const QString& shell);
+    // The shell value of [boot], empty when system.ini has no such line.
+    std::optional<QString> shellLine();
+    void putShellBack(const std::optional<QString>& shell);
 
     WindowsServices& services_;
     SettingsStore& settings_;

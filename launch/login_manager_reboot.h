@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <QString>
+
 // Asks the login manager over the system bus for a restart, letting it ask
-// the user for permission. Only the starter's executable links this.
-void requestLoginManagerReboot();
+// the user for permission. Empty when it accepted, else why it did not (see
+// rebootRefusalReason). Only the starter's executable links this.
+std::optional<QString> requestLoginManagerReboot();

@@ -12,9 +12,7 @@ QString withFullStop(const QString& message) {
     return message;
 }
 
-namespace {
-
-void showGuardedError(WindowsServices& services, const QString& message) {
+void reportError(WindowsServices& services, const QString& message) {
     // The box itself must not let anything escape into Qt's code either.
     try {
         services.showError(QCoreApplication::applicationName(), withFullStop(message));
@@ -22,16 +20,14 @@ void showGuardedError(WindowsServices& services, const QString& message) {
     }
 }
 
-} // namespace
-
 void runGuarded(WindowsServices& services, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const AppError& error) {
-        showGuardedError(services, error.message());
+        reportError(services, error.message());
     } catch (const std::exception& error) {
-        showGuardedError(services, QString::fromUtf8(error.what()));
+        reportError(services, QString::fromUtf8(error.what()));
     } catch (...) {
-        showGuardedError(services, QStringLiteral("An unexpected error occurred"));
+        reportError(services, QStringLiteral("An unexpected error occurred"));
     }
 }

@@ -8,6 +8,10 @@ class WindowsServices;
 // Adds a full stop after a message whose last character sorts after ".".
 QString withFullStop(const QString& message);
 
+// Shows a message in the default error handler's box, for a handler that
+// reports a failure and goes on.
+void reportError(WindowsServices& services, const QString& message);
+
 // The default error handler: runs one handler; an error raised in it ends the
 // handler and is shown in an error box titled with the program's name
 // (QCoreApplication::applicationName()). Nothing escapes into Qt.

@@ -54,7 +54,7 @@ void start(const CommandStart& what) {
 
 } // namespace
 
-LinuxServices::LinuxServices(std::function<void()> rebootRequest)
+LinuxServices::LinuxServices(RebootRequest rebootRequest)
     : rebootRequest_(std::move(rebootRequest))
     , registry_(std::make_shared<RegistryIni>())
     , gamePrefix_(std::make_shared<GamePrefix>(registry_)) {}
@@ -125,9 +125,10 @@ void LinuxServices::openDocument(QWidget*, const QString& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void LinuxServices::reboot() {
-    if (rebootRequest_)
-        rebootRequest_();
+std::optional<QString> LinuxServices::reboot() {
+    if (!rebootRequest_)
+        return QStringLiteral("this program cannot restart the computer");
+    return rebootRequest_();
 }
 
 std::optional<QString> LinuxServices::selectDirectory(QWidget* owner, const QString& prompt) {

@@ -16,8 +16,9 @@ class GamePrefix;
 class LinuxServices : public WindowsServices {
 public:
     // The reboot lives outside this library so that only the starter links it;
-    // without one, reboot() does nothing.
-    explicit LinuxServices(std::function<void()> rebootRequest = {});
+    // it answers as reboot() does. Without one, every restart is refused.
+    using RebootRequest = std::function<std::optional<QString>()>;
+    explicit LinuxServices(RebootRequest rebootRequest = {});
     ~LinuxServices() override;
 
     QString readRegistryString(const QString& keyPath, const QString& valueName) override;
@@ -36,7 +37,7 @@ public:
     void runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
     void openDocument(QWidget* owner, const QString& path) override;
-    void reboot() override;
+    std::optional<QString> reboot() override;
 
     std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt) override;
     std::optional<QString> openFile(QWidget* owner, const QString& filter,
@@ -51,7 +52,7 @@ public:
 private:
     RegistryFallback prefixValues() const;
 
-    std::function<void()> rebootRequest_;
+    RebootRequest rebootRequest_;
     // Shared with the settings stores handed out, which may outlive this.
     std::shared_ptr<RegistryIni> registry_;
     std::shared_ptr<GamePrefix> gamePrefix_;

@@ -53,8 +53,9 @@ public:
     virtual void startProgram(const QString& programPath, WindowMode mode) = 0;
     // Opens a document in its associated program.
     virtual void openDocument(QWidget* owner, const QString& path) = 0;
-    // Asks for a restart without forcing programs to close.
-    virtual void reboot() = 0;
+    // Asks for a restart without forcing programs to close. Empty when the
+    // request was accepted, else why it was refused or could not be made.
+    virtual std::optional<QString> reboot() = 0;
 
     // Dialogs. An empty optional means the user cancelled.
     virtual std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt) = 0;

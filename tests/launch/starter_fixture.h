@@ -6,6 +6,7 @@
 #include "starter_stores.h"
 #include "test_environment.h"
 
+#include <functional>
 #include <memory>
 #include <QFileInfo>
 
@@ -16,7 +17,10 @@ struct Starter {
     std::unique_ptr<StarterStores> stores;
     std::unique_ptr<Form1> form;
 
-    Starter() {
+    // prepare sets the services up before anything is read.
+    explicit Starter(const std::function<void(FakeServices&)>& prepare = {}) {
+        if (prepare)
+            prepare(services);
         stores = std::make_unique<StarterStores>(services);
         form = std::make_unique<Form1>(services, *stores->settings, stores->systemIni);
         form->create();

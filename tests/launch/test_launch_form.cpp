@@ -1,12 +1,16 @@
+#include "autostart_entry.h"
 #include "file_size_limit.h"
+#include "player_identity.h"
 #include "starter_fixture.h"
 
+#include <optional>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "etched_line.h"
 
@@ -19,7 +23,9 @@ private slots:
     void setFolderCancelledWritesNothing();
     void startArmsShellAndAsksForReboot_data();
     void startArmsShellAndAsksForReboot();
+    void startWithUnwritableSystemIniShowsError_data();
     void startWithUnwritableSystemIniShowsError();
+    void shellRoleWithUnwritableSystemIniShowsWindow_data();
     void shellRoleWithUnwritableSystemIniShowsWindow();
     void helpOpensPageBesideProgram();
     void windowShowsCaptionsToScreenReaders();
@@ -179,12 +185,28 @@ void TestLaunchForm::startArmsShellAndAsksForReboot() {
     QCOMPARE(readBytes(registryFile(env)), registryBefore);
 }
 
+void TestLaunchForm::startWithUnwritableSystemIniShowsError_data() {
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("Windows folder is a file") << "file";
+    QTest::newRow("system.ini read-only") << "read-only file";
+    QTest::newRow("Windows folder read-only") << "read-only folder";
+}
+
 void TestLaunchForm::startWithUnwritableSystemIniShowsError() {
+    QFETCH(QString, obstacle);
     TestEnvironment env;
     storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
-    // The Windows folder is a regular file, so system.ini cannot be created.
     const QString windows = folderJoin(env.settingsRoot(), QStringLiteral("windows"));
-    writeBytes(windows, "not a folder");
+    const QByteArray normalIni = "[boot]\r\nshell=explorer.exe\r\n";
+    if (obstacle == "file")
+        writeBytes(windows, "not a folder");
+    else
+        writeBytes(systemIniFile(env), normalIni);
+    AsPlayer player(env.root());
+    if (obstacle == "read-only file")
+        QVERIFY(chmod(QFile::encodeName(systemIniFile(env)).constData(), 0444) == 0);
+    else if (obstacle == "read-only folder")
+        QVERIFY(chmod(QFile::encodeName(windows).constData(), 0555) == 0);
 
     Starter starter;
     QVERIFY(starter.form->BitBtn1->isEnabled());
@@ -197,18 +219,44 @@ void TestLaunchForm::startWithUnwritableSystemIniShowsError() {
     QVERIFY(starter.services.confirmations.isEmpty());
     QCOMPARE(starter.services.rebootRequests, 0);
     QCOMPARE(starter.services.terminateRequests, 0);
-    QCOMPARE(readBytes(windows), QByteArray("not a folder"));
+    if (obstacle == "file")
+        QCOMPARE(readBytes(windows), QByteArray("not a folder"));
+    else
+        QCOMPARE(readBytes(systemIniFile(env)), normalIni);
+    // Not armed for the next login either.
+    QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") +
+                               "/autostart/grvlaunch-armed.desktop"));
+}
+
+void TestLaunchForm::shellRoleWithUnwritableSystemIniShowsWindow_data() {
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("system.ini read-only") << "read-only file";
+    QTest::newRow("Windows folder read-only") << "read-only folder";
+    // A size limit stands for a disk with no room left.
+    QTest::newRow("disk full") << "full disk";
 }
 
 void TestLaunchForm::shellRoleWithUnwritableSystemIniShowsWindow() {
+    QFETCH(QString, obstacle);
     TestEnvironment env;
     storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
     writeBytes(systemIniFile(env), armedIni);
+    const QString entry =
+        qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/grvlaunch-armed.desktop";
+    writeBytes(entry, AutostartEntry::contents(QStringLiteral("/opt/grv/GRVLaunch")));
+    const QByteArray entryBefore = readBytes(entry);
+    AsPlayer player(env.root());
+    if (obstacle == "read-only file")
+        QVERIFY(chmod(QFile::encodeName(systemIniFile(env)).constData(), 0444) == 0);
+    else if (obstacle == "read-only folder")
+        QVERIFY(chmod(QFile::encodeName(QFileInfo(systemIniFile(env)).absolutePath()).constData(),
+                      0555) == 0);
 
     std::unique_ptr<Starter> starter;
     {
-        // Root writes through any permission; a size limit stops it all the same.
-        FileSizeLimit limit(8);
+        std::optional<FileSizeLimit> limit;
+        if (obstacle == "full disk")
+            limit.emplace(8);
         starter = std::make_unique<Starter>();
     }
 
@@ -217,7 +265,9 @@ void TestLaunchForm::shellRoleWithUnwritableSystemIniShowsWindow() {
              QStringLiteral("Unable to write to %1.").arg(systemIniFile(env)));
     QVERIFY(starter->services.programs.isEmpty());
     QCOMPARE(starter->services.terminateRequests, 0);
+    // Still armed both ways, so the next login tries again.
     QCOMPARE(readBytes(systemIniFile(env)), armedIni);
+    QCOMPARE(readBytes(entry), entryBefore);
     starter->form->show();
     QVERIFY(starter->form->isVisible());
     QVERIFY(!starter->form->BitBtn1->isEnabled());

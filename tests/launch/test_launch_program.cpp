@@ -1,9 +1,12 @@
+#include "desktop_entry.h"
+#include "starter_fixture.h"
 #include "test_environment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 // The built GRVLaunch itself, in a sandbox: in the shell role it must end by
@@ -13,12 +16,34 @@ class TestLaunchProgram : public QObject {
 private slots:
     void shellRoleRestoresShellStartsGameAndEnds_data();
     void shellRoleRestoresShellStartsGameAndEnds();
+    void nextLoginRunsTheEntryAsADesktopSessionDoes();
     void helpPageSitsBesideProgram();
 };
 
 namespace {
 QString programDir() {
     return qEnvironmentVariable("GRV_PROGRAM_DIR");
+}
+
+QString installStandIn(const TestEnvironment& env, const QString& folder) {
+    const QString game = env.makeFolder(folder);
+    const QString gm = game + QStringLiteral("/gm.exe");
+    if (!QFile::copy(QStringLiteral(GRV_GAME_STAND_IN), gm))
+        qFatal("cannot copy the stand-in game");
+    QFile::setPermissions(gm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return game;
+}
+
+// What a desktop session gives the programs it starts, in the sandbox.
+QProcessEnvironment sessionEnvironment(const TestEnvironment& env) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), qEnvironmentVariable("XDG_CONFIG_HOME"));
+    environment.insert(QStringLiteral("HOME"), qEnvironmentVariable("HOME"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString runtime = env.makeFolder(QStringLiteral("runtime"));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return environment;
 }
 } // namespace
 
@@ -77,12 +102,73 @@ void TestLaunchProgram::shellRoleRestoresShellStartsGameAndEnds() {
     QCOMPARE(readBytes(note), QFileInfo(game).canonicalFilePath().toUtf8() + '\n');
 }
 
+void TestLaunchProgram::nextLoginRunsTheEntryAsADesktopSessionDoes() {
+    TestEnvironment env;
+    const QString game = installStandIn(env, QStringLiteral("Graven moor"));
+    env.setRegistryValue(QStringLiteral("GRVLaunch\\Settings"), QStringLiteral("Grvfolder"), game);
+    const QString systemIni = env.settingsRoot() + QStringLiteral("/windows/system.ini");
+    const QByteArray original = "; mine\r\n[boot]\r\nshell=Explorer.exe\r\n[vcache]\r\nx=1\r\n";
+    writeBytes(systemIni, original);
+    // The starter installed where its path needs every kind of quoting.
+    const QString tools = env.makeFolder(QStringLiteral("tools \"100%\" $x `y`"));
+    const QString program = tools + QStringLiteral("/GRVLaunch");
+    QVERIFY(QFile::copy(QDir(programDir()).filePath(QStringLiteral("GRVLaunch")), program));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    {
+        // "Start Gravenmoor", then "Yes", with the restart faked.
+        Starter starter;
+        starter.services.executablePath = program;
+        starter.services.confirmAnswers.push_back(Answer::Yes);
+        QTest::mouseClick(starter.form->BitBtn1, Qt::LeftButton);
+        QVERIFY(starter.services.errors.isEmpty());
+        QCOMPARE(starter.services.rebootRequests, 1);
+    }
+    const QString entry = qEnvironmentVariable("XDG_CONFIG_HOME") +
+                          QStringLiteral("/autostart/grvlaunch-armed.desktop");
+    QVERIFY(readBytes(systemIni).contains("shell=" + program.toLatin1()));
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(QStringLiteral("desktop-file-validate"), {entry});
+    QVERIFY(validate.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(validate.readAll()).trimmed(), QString());
+    QCOMPARE(validate.exitCode(), 0);
+
+    // The next login: the session runs Exec, split by the entry's own rules.
+    const std::optional<QStringList> exec =
+        execArguments(desktopEntryKeys(readBytes(entry)).value(QStringLiteral("Exec")));
+    QVERIFY(exec && !exec->isEmpty());
+    QCOMPARE(exec->first(), program);
+    QProcess session;
+    session.setProcessEnvironment(sessionEnvironment(env));
+    session.setWorkingDirectory(qEnvironmentVariable("HOME"));
+    session.start(exec->first(), exec->mid(1));
+    QVERIFY2(session.waitForStarted(5000), qPrintable(session.errorString()));
+    const bool ended = session.waitForFinished(8000);
+    if (!ended) {
+        session.kill();
+        session.waitForFinished(2000);
+    }
+    QVERIFY2(ended, "the starter kept running at the login");
+    QCOMPARE(session.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(session.exitCode(), 0);
+
+    QCOMPARE(readBytes(systemIni), QByteArray(original).replace("Explorer.exe", "explorer.exe"));
+    QVERIFY(!QFileInfo::exists(entry));
+    const QString note = game + QStringLiteral("/gm-started.txt");
+    QTRY_VERIFY_WITH_TIMEOUT(readBytes(note).endsWith('\n'), 5000);
+    QTest::qWait(200); // a second start would have left its line by now
+    QCOMPARE(readBytes(note), QFileInfo(game).canonicalFilePath().toUtf8() + '\n');
+}
+
 void TestLaunchProgram::helpPageSitsBesideProgram() {
     const QByteArray page = readBytes(QDir(programDir()).filePath("GRVLaunchHelp.htm"));
     // It says how to undo an armed start by hand.
     QVERIFY(page.contains("shell=explorer.exe"));
     QVERIFY(page.contains("[boot]"));
     QVERIFY(page.contains("$XDG_CONFIG_HOME/gravenmoor-tools/windows/system.ini"));
+    // And how to remove the entry that arms the next login.
+    QVERIFY(page.contains("rm ~/.config/autostart/grvlaunch-armed.desktop"));
 }
 
 QTEST_MAIN(TestLaunchProgram)

@@ -433,11 +433,17 @@ private slots:
 
     void rebootCallsTheGivenRequest() {
         int requests = 0;
-        LinuxServices services([&] { ++requests; });
-        services.reboot();
-        QCOMPARE(requests, 1);
+        std::optional<QString> answer;
+        LinuxServices services([&] {
+            ++requests;
+            return answer;
+        });
+        QCOMPARE(services.reboot(), std::optional<QString>());
+        answer = QStringLiteral("the login manager said no");
+        QCOMPARE(services.reboot(), answer);
+        QCOMPARE(requests, 2);
         LinuxServices withoutReboot;
-        withoutReboot.reboot(); // does nothing, and does not crash
+        QVERIFY(withoutReboot.reboot().has_value()); // refused, and no crash
     }
 
     void fakeRecordsAndAnswersAsScripted() {

@@ -31,6 +31,8 @@ void FakeServices::runCommand(const QString& commandLine, WindowMode mode) {
 
 void FakeServices::startProgram(const QString& programPath, WindowMode mode) {
     programs.append({programPath, mode});
+    if (planStarts)
+        launches.append(programStartFor(programPath));
 }
 
 void FakeServices::openDocument(QWidget*, const QString& path) {

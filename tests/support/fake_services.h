@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command_line.h"
 #include "linux_services.h"
 
 #include <deque>
@@ -34,15 +35,20 @@ public:
     // The machine as the test wants it.
     quint64 memoryBytes = 64ull * 1024 * 1024;
     QString executablePath; // empty: a GRVTest file in a folder of the sandbox
+    // When set, startProgram also decides the start as the real services do
+    // (raising their errors) and records the decision in launches.
+    bool planStarts = false;
 
     // What the programs asked for.
-    QList<Started> commands; // runCommand
-    QList<Started> programs; // startProgram
-    QStringList documents;   // openDocument
+    QList<Started> commands;      // runCommand
+    QList<Started> programs;      // startProgram
+    QList<CommandStart> launches; // startProgram, with planStarts
+    QStringList documents;        // openDocument
     int rebootRequests = 0;
-    QStringList directoryPrompts;     // selectDirectory
-    QList<QStringList> openFileCalls; // {filter, initialFolder}
-    QStringList messages;             // showMessage
+    std::optional<QString> rebootRefusal; // what reboot() answers: empty accepts
+    QStringList directoryPrompts;         // selectDirectory
+    QList<QStringList> openFileCalls;     // {filter, initialFolder}
+    QStringList messages;                 // showMessage
     QList<Confirmation> confirmations;
     QList<Error> errors;
     int terminateRequests = 0;
@@ -53,7 +59,10 @@ public:
     void runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
     void openDocument(QWidget* owner, const QString& path) override;
-    void reboot() override { ++rebootRequests; }
+    std::optional<QString> reboot() override {
+        ++rebootRequests;
+        return rebootRefusal;
+    }
 
     std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt) override;
     std::optional<QString> openFile(QWidget* owner, const QString& filter,
