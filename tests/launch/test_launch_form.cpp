@@ -296,11 +296,15 @@ void TestLaunchForm::windowShowsCaptionsToScreenReaders() {
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Gravenmoor Starter"));
     QCOMPARE(form.size(), QSize(290, 121));
-    // Centred on the screen, give or take the frame the window system adds.
-    const QPoint offCentre =
-        form.frameGeometry().center() - form.screen()->availableGeometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 4,
-             qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    // Centred on the screen by its frame: offscreen there is none, so only the
+    // run on a real X server shows the frame's part.
+    if (framesAreReal())
+        QTRY_VERIFY(form.frameGeometry().height() > form.height());
+    const auto offCentre = [&form] {
+        return form.frameGeometry().center() - form.screen()->availableGeometry().center();
+    };
+    QTRY_VERIFY2(offCentre().manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre().x()).arg(offCentre().y())));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(form.font().family(), QStringLiteral("Arial"));

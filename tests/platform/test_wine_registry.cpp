@@ -166,9 +166,8 @@ private slots:
                           "\"Install Path\"=\"C:\\\\x\"\n");
         QTest::newRow("binary junk") << "WINE REGISTRY Version 2\n" + junk(256 * 1024, 12);
         QTest::newRow("junk with a NUL in the header")
-            << QByteArray("WINE REGISTRY Version 2\n[Software\\\\Talvenor\0\\\\Gravenmoor] 1\n"
-                          "\"Install Path\"=\"C:\\\\x\"\n",
-                          96);
+            << QByteArray("WINE REGISTRY Version 2\n[Software\\\\Talvenor") + '\0' +
+                   QByteArray("\\\\Gravenmoor] 1\n\"Install Path\"=\"C:\\\\x\"\n");
         QTest::newRow("a line of 32 MiB before the key")
             << "WINE REGISTRY Version 2\n[" + QByteArray(32 << 20, 'x') + "\n" + head.mid(25);
         QTest::newRow("large, without the key") << largeRegistry(40 << 20, false);
