@@ -131,7 +131,7 @@ void TestWineGame::binderEditsTheKeymapInThePrefix() {
     QCOMPARE(copy.gameFolder(), game_);
     QCOMPARE(copy.sections(), QStringList{"Movement"});
     copy.Add("Movement", "shift+j", "jump");
-    copy.Save(nullptr);
+    copy.Save();
 
     QVERIFY(services.errors.isEmpty());
     QCOMPARE(readBytes(game_ + "/default_backup.kmp"), keymap);
