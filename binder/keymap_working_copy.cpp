@@ -185,8 +185,7 @@ void KeymapWorkingCopy::Save() {
     if (!QFileInfo(workingCopyPath()).isFile())
         throw AppError(QStringLiteral("The working copy %1 is missing, so %2 was not changed.")
                            .arg(workingCopyPath(), keymapPath()));
-    if (!services_.copyFile(workingCopyPath(), keymapPath()))
-        throw AppError::unableToWrite(keymapPath());
+    services_.copyFileOrRaise(workingCopyPath(), keymapPath());
 }
 
 bool KeymapWorkingCopy::hasChanges() const {

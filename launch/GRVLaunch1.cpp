@@ -124,9 +124,8 @@ void Form1::buildControls() {
 }
 
 void Form1::writeShell(const QString& shell) {
-    // The Windows folder appears with the first write into it; if it cannot
-    // be made, the write below reports the failure.
-    QDir().mkpath(QFileInfo(systemIni_.path()).absolutePath());
+    // The Windows folder appears with the first write into it.
+    makeParentFolder(systemIni_.path());
     systemIni_.WriteString(bootSection, shellKey, shell);
 }
 

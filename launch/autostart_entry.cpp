@@ -82,8 +82,8 @@ void write(const QString& program) {
             QStringLiteral("%1 already exists and was not made by this program: move it away, "
                            "then try again.")
                 .arg(entry));
-    if (!QDir().mkpath(QFileInfo(entry).absolutePath()) ||
-        !replaceFileContents(entry, contents(program), true))
+    makeParentFolder(entry);
+    if (!replaceFileContents(entry, contents(program), true))
         throw AppError::unableToWrite(entry);
 }
 

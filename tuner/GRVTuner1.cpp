@@ -264,8 +264,7 @@ void frmGRV::SpeedButton2Click() {
     for (int counter = 2; services_.fileExists(folderJoin(folder, name)); ++counter)
         name = QStringLiteral("options_%1_%2.bak").arg(stamp).arg(counter);
     const QString target = folderJoin(folder, name);
-    if (!services_.copyFile(options, target))
-        throw AppError::unableToWrite(target);
+    services_.copyFileOrRaise(options, target);
     services_.showMessage(this, QStringLiteral("options.ini was backed up as %1.").arg(name));
 }
 

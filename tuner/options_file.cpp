@@ -79,8 +79,8 @@ void saveOptions(WindowsServices& services, const QString& folder, QWidget& form
 
     // Writing the catalogue into anything but a copy of the current file would
     // drop every line the catalogue does not know.
-    if (services.fileExists(options) && !services.copyFile(options, temporary))
-        throw AppError::unableToWrite(temporary);
+    if (services.fileExists(options))
+        services.copyFileOrRaise(options, temporary);
     services.copyFile(options, folderJoin(folder, backupName));
 
     {
@@ -94,7 +94,6 @@ void saveOptions(WindowsServices& services, const QString& folder, QWidget& form
     }
 
     // The temporary file is the only complete copy of the save until this works.
-    if (!services.copyFile(temporary, options))
-        throw AppError::unableToWrite(options);
+    services.copyFileOrRaise(temporary, options);
     services.deleteFile(temporary);
 }

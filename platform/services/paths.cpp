@@ -1,6 +1,9 @@
 #include "paths.h"
 
+#include "app_error.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 QString folderJoin(const QString& folder, const QString& name) {
     if (folder.endsWith(QLatin1Char('/')))
@@ -22,6 +25,11 @@ QString settingsRoot() {
 
 QString registryFilePath() {
     return folderJoin(settingsRoot(), QStringLiteral("registry.ini"));
+}
+
+void makeParentFolder(const QString& path) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        throw AppError::unableToWrite(path);
 }
 
 QString folderOfExecutable(const QString& executablePath) {

@@ -16,5 +16,9 @@ QString settingsRoot();
 // The file holding the HKEY_CURRENT_USER keys.
 QString registryFilePath();
 
+// Makes the folder a new file at path goes into, with its parents; throws
+// AppError("Unable to write to <path>") when it cannot.
+void makeParentFolder(const QString& path);
+
 // The folder of an executable, with a trailing separator.
 QString folderOfExecutable(const QString& executablePath);

@@ -15,13 +15,6 @@ QString autostartFolder() {
     return folderJoin(configHome(), QStringLiteral("autostart"));
 }
 
-// A write needs the settings root; ProfileFile starts a new file with the
-// UTF-8 mark that registry.ini carries, since it holds Linux paths.
-void prepareRegistryFile(const QString& path) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw AppError::unableToWrite(path);
-}
-
 std::optional<QString> valueIn(ProfileFile& file, const QString& section, const QString& name) {
     if (!file.ReadSection(section).contains(name, Qt::CaseInsensitive))
         return std::nullopt;
@@ -46,7 +39,9 @@ public:
     }
 
     void WriteString(const QString& section, const QString& name, const QString& value) override {
-        prepareRegistryFile(file_.path());
+        // The settings root appears with the first write; ProfileFile gives a
+        // new registry.ini the UTF-8 mark it carries for its Linux paths.
+        makeParentFolder(file_.path());
         file_.WriteString(subkey(section), name, value);
     }
 
@@ -103,7 +98,7 @@ QString readRegistryValue(RegistryIni& registry, const QString& keyPath, const Q
 
 void writeRegistryValue(const QString& keyPath, const QString& valueName, const QString& value) {
     const QString path = registryFilePath();
-    prepareRegistryFile(path);
+    makeParentFolder(path);
     ProfileFile file(path, ProfileEncoding::Utf8);
     file.WriteString(registrySection(keyPath), valueName, value);
 }

@@ -35,6 +35,9 @@ public:
 
     // Files. Results are for callers that check them; the forms mostly do not.
     virtual bool copyFile(const QString& source, const QString& target) = 0;
+    // For the callers that check: the copy, or AppError("Unable to write to
+    // <target>") when it fails.
+    void copyFileOrRaise(const QString& source, const QString& target);
     virtual bool deleteFile(const QString& path) = 0;
     virtual bool fileExists(const QString& path) = 0;
     virtual bool setHiddenSystem(const QString& path) = 0;
