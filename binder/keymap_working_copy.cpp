@@ -3,15 +3,13 @@
 #include "app_error.h"
 #include "paths.h"
 #include "profile_file.h"
+#include "registry_names.h"
 #include "windows_services.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-const QString registryKey = QStringLiteral("\\Software\\Talvenor\\Gravenmoor");
-const QString registryValue = QStringLiteral("Install Path");
 
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
@@ -61,13 +59,13 @@ void KeymapWorkingCopy::refuse(State state, const QString& problem) {
 }
 
 bool KeymapWorkingCopy::takeGameFolder() {
-    gameFolder_ = services_.readRegistryString(registryKey, registryValue);
+    gameFolder_ = services_.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath);
     if (gameFolder_.isEmpty()) {
         refuse(State::NoGameFolder,
-               QStringLiteral("No game folder is set. Put the line \"Install Path=<game folder>\" "
-                              "in the section [Software\\Talvenor\\Gravenmoor] of %1, or install "
+               QStringLiteral("No game folder is set. Put the line \"%1=<game folder>\" "
+                              "in the section [%2] of %3, or install "
                               "the game in a Wine prefix (see Help).")
-                   .arg(registryFilePath()));
+                   .arg(RegistryNames::installPath, RegistryNames::gameKey, registryFilePath()));
         return false;
     }
     if (!QFileInfo(gameFolder_).isDir()) {

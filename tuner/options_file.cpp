@@ -4,6 +4,7 @@
 #include "options_catalogue.h"
 #include "paths.h"
 #include "profile_file.h"
+#include "registry_names.h"
 #include "windows1252.h"
 #include "windows_services.h"
 
@@ -55,8 +56,8 @@ void refuseTextTheFileCannotHold(const QString& target, QWidget& form) {
 } // namespace
 
 QString gameFolderFromRegistry(WindowsServices& services) {
-    const QString folder = services.readRegistryString(
-        QStringLiteral("\\Software\\Talvenor\\Gravenmoor"), QStringLiteral("Install Path"));
+    const QString folder =
+        services.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath);
     return folderJoin(folder, QString());
 }
 

@@ -9,6 +9,7 @@
 #include "list_selection.h"
 #include "number_field.h"
 #include "profile_file.h"
+#include "registry_names.h"
 #include "rich_list_box.h"
 #include "svg_images.h"
 #include "windows_services.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-const QString shellFolders =
-    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
 const QString vcacheSection = QStringLiteral("vcache");
 constexpr int cacheDefault = 256;
 constexpr int noteIconSize = 24;
@@ -302,7 +301,8 @@ void SystemTuningPage::readSystemSettings() {
     txtMinCache->setText(QString::number(memory >> 14));
     txtMaxCache->setText(QString::number(memory >> 13));
 
-    startupFolder_ = services_.readRegistryString(shellFolders, QStringLiteral("Startup"));
+    startupFolder_ =
+        services_.readRegistryString(RegistryNames::shellFoldersKey, RegistryNames::startup);
     listStartupFolder();
 }
 
