@@ -268,7 +268,9 @@ bool copyFileContents(const QString& source, const QString& target) {
     struct stat info {};
     if (!readRegularFile(QFile::encodeName(source), bytes, info))
         return false;
-    return replace(QFile::encodeName(target), bytes, false, info.st_mode & 0777);
+    // A copy is a file of its own (a backup, a scratch copy): one that the owner
+    // could not write would refuse the next refresh, and keep a stale state.
+    return replace(QFile::encodeName(target), bytes, false, (info.st_mode | S_IWUSR) & 0777);
 }
 
 bool syncFile(const QString& path) {

@@ -28,7 +28,7 @@ bool replaceFileContents(const QString& path, const QByteArray& bytes, bool dura
 
 // Copies the content of source over target the same way; an existing target
 // keeps its own mode, attributes and link. A new target gets the source's
-// mode less the umask, and no attributes. A missing source, or one that is no
+// mode less the umask, writable by its owner, and no attributes. A missing source, or one that is no
 // regular file, copies nothing.
 bool copyFileContents(const QString& source, const QString& target);
 

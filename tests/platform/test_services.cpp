@@ -5,6 +5,7 @@
 #include "file_filter.h"
 #include "linux_services.h"
 #include "paths.h"
+#include "player_identity.h"
 #include "system_memory.h"
 #include "test_environment.h"
 
@@ -345,6 +346,24 @@ private slots:
         QCOMPARE(modeOf(target), 0600u);
         QCOMPARE(dosAttributes(target), DosHidden | DosSystem);
         QCOMPARE(dosAttributes(source), 0);
+    }
+
+    // A copy is the program's own file: a read-only source must not give a
+    // backup or scratch copy that the next refresh cannot replace.
+    void newCopyOfAReadOnlyFileIsWritableByItsOwner() {
+        TestEnvironment env;
+        const QString source = env.root() + "/default.kmp";
+        const QString target = env.root() + "/default_backup.kmp";
+        writeBytes(source, "[Movement]\r\nw=forward\r\n");
+        AsPlayer player(env.root());
+        QVERIFY(chmod(QFile::encodeName(source).constData(), 0444) == 0);
+        LinuxServices services;
+        QVERIFY(services.copyFile(source, target));
+        QCOMPARE(modeOf(target) & 0700, 0600u);
+        writeBytes(source + ".next", "[Movement]\r\nw=jump\r\n");
+        QVERIFY(services.copyFile(source + ".next", target));
+        QCOMPARE(readBytes(target), QByteArray("[Movement]\r\nw=jump\r\n"));
+        QCOMPARE(modeOf(source), 0444u);
     }
 
     void copyFileKeepsLinkedTargetALink() {

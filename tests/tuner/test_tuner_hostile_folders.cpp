@@ -179,7 +179,7 @@ void TestTunerHostileFolders::readOnlyFiles_data() {
     QTest::addColumn<QString>("readOnly"); // what the player made read-only
     QTest::addColumn<QString>("refused");  // the file the error names
     QTest::newRow("options.ini") << "options.ini"
-                                 << "options_tmp.bak";
+                                 << "options.ini";
     QTest::newRow("game folder") << "."
                                  << "options_tmp.bak";
     QTest::newRow("backup") << "options_backup.bak" << QString();
@@ -210,6 +210,12 @@ void TestTunerHostileFolders::readOnlyFiles() {
     QCOMPARE(w.services.errors.size(), 1);
     QCOMPARE(w.services.errors[0].text, "Unable to write to " + w.game + "/" + refused + ".");
     QCOMPARE(after.value("options.ini"), options);
+
+    // Nothing the refused save left behind stands in the way once the player
+    // has made the file writable again.
+    w.clickButton("Button1");
+    QCOMPARE(w.services.errors.size(), 1);
+    QVERIFY(readBytes(w.optionsPath()).contains("SpeakerConfig=1"));
 }
 
 void TestTunerHostileFolders::keymapWithLineBreak() {
