@@ -15,8 +15,8 @@ QString path();
 // The entry for a program path.
 QByteArray contents(const QString& program);
 
-// The Exec value for a program path: quoted as the Desktop Entry
-// Specification requires, then escaped as its string values are.
+// The Exec value for a program path: quoted as the rules for desktop entries
+// require, then escaped as their string values are.
 QString execValue(const QString& program);
 
 // Writes the entry atomically, replacing one of the starter's own. Throws

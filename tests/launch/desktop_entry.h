@@ -1,7 +1,7 @@
 #pragma once
 
 // A desktop entry read as a desktop session reads it, written from the
-// Desktop Entry Specification on its own, apart from the code that writes
+// published rules for desktop entries alone, apart from the code that writes
 // entries: the keys of [Desktop Entry] with the string escapes undone, and
 // Exec split into program and arguments by the quoting rules, never by a
 // shell.
