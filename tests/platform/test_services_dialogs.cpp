@@ -106,6 +106,12 @@ private slots:
         QTest::newRow("yes") << yesNo << int(QMessageBox::Yes) << int(Answer::Yes);
         QTest::newRow("no") << yesNo << int(QMessageBox::No) << int(Answer::No);
         QTest::newRow("escape on yes/no") << yesNo << 0 << int(Answer::No);
+        const int three = int(ConfirmButtons::YesNoCancel);
+        QTest::newRow("yes of three") << three << int(QMessageBox::Yes) << int(Answer::Yes);
+        QTest::newRow("no of three") << three << int(QMessageBox::No) << int(Answer::No);
+        QTest::newRow("cancel of three")
+            << three << int(QMessageBox::Cancel) << int(Answer::Cancel);
+        QTest::newRow("escape on three") << three << 0 << int(Answer::Cancel);
     }
 
     void confirm() {
@@ -132,9 +138,10 @@ private slots:
                  answer);
         QCOMPARE(icon, QMessageBox::Question);
         QCOMPARE(title, QStringLiteral("GRVTest"));
-        QCOMPARE(shown, buttons == int(ConfirmButtons::YesNo)
-                            ? QMessageBox::Yes | QMessageBox::No
-                            : QMessageBox::Ok | QMessageBox::Cancel);
+        const QMessageBox::StandardButtons expected[] = {
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Yes | QMessageBox::No,
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
+        QCOMPARE(shown, expected[buttons]);
     }
 
     void messageAndErrorBoxes() {
