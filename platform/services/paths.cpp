@@ -19,6 +19,13 @@ QString configHome() {
     return config;
 }
 
+QString dataHome() {
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty())
+        return folderJoin(QDir::homePath(), QStringLiteral(".local/share"));
+    return data;
+}
+
 QString settingsRoot() {
     return folderJoin(configHome(), QStringLiteral("gravenmoor-tools"));
 }

@@ -9,6 +9,9 @@ QString folderJoin(const QString& folder, const QString& name);
 // $XDG_CONFIG_HOME, or ~/.config when it is unset or empty.
 QString configHome();
 
+// $XDG_DATA_HOME, or ~/.local/share when it is unset or empty.
+QString dataHome();
+
 // $XDG_CONFIG_HOME/gravenmoor-tools (~/.config/gravenmoor-tools when unset).
 // Nothing is created.
 QString settingsRoot();

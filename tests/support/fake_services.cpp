@@ -56,6 +56,8 @@ void FakeServices::showMessage(QWidget*, const QString& text) {
 
 Answer FakeServices::confirm(QWidget*, const QString& text, ConfirmButtons buttons) {
     confirmations.append({text, buttons});
+    if (whileConfirming)
+        whileConfirming(text);
     if (confirmAnswers.empty())
         return buttons == ConfirmButtons::YesNo ? Answer::No : Answer::Cancel;
     const Answer answer = confirmAnswers.front();

@@ -4,6 +4,7 @@
 #include "linux_services.h"
 
 #include <deque>
+#include <functional>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,9 @@ public:
     std::deque<std::optional<QString>> directoryAnswers;
     std::deque<std::optional<QString>> openFileAnswers;
     std::deque<Answer> confirmAnswers;
+    // Runs while a confirmation is up, before it is answered: what a player
+    // (or a screen reader) could do under a real box.
+    std::function<void(const QString& text)> whileConfirming;
 
     // The machine as the test wants it.
     quint64 memoryBytes = 64ull * 1024 * 1024;

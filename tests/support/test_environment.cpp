@@ -15,8 +15,10 @@ const TestEnvironment* innermost = nullptr;
 
 TestEnvironment::TestEnvironment()
     : oldXdg_(qgetenv("XDG_CONFIG_HOME"))
+    , oldData_(qgetenv("XDG_DATA_HOME"))
     , oldHome_(qgetenv("HOME"))
     , hadXdg_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    , hadData_(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
     , hadHome_(qEnvironmentVariableIsSet("HOME"))
     , oldWinePrefix_(qgetenv("WINEPREFIX"))
     , hadWinePrefix_(qEnvironmentVariableIsSet("WINEPREFIX"))
@@ -26,6 +28,7 @@ TestEnvironment::TestEnvironment()
     const QString config = makeFolder(QStringLiteral("config"));
     const QString home = makeFolder(QStringLiteral("home"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
     qputenv("HOME", QFile::encodeName(home));
     // A player's own Wine prefix must not be searched for the game.
     qunsetenv("WINEPREFIX");
@@ -38,6 +41,10 @@ TestEnvironment::~TestEnvironment() {
         qputenv("XDG_CONFIG_HOME", oldXdg_);
     else
         qunsetenv("XDG_CONFIG_HOME");
+    if (hadData_)
+        qputenv("XDG_DATA_HOME", oldData_);
+    else
+        qunsetenv("XDG_DATA_HOME");
     if (hadHome_)
         qputenv("HOME", oldHome_);
     else
@@ -63,6 +70,10 @@ QString TestEnvironment::makeFolder(const QString& relativePath) const {
 
 QString TestEnvironment::settingsRoot() const {
     return ::settingsRoot();
+}
+
+QString TestEnvironment::dataHome() const {
+    return folderJoin(root(), QStringLiteral("data"));
 }
 
 QString TestEnvironment::programFolder() const {

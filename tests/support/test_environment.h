@@ -4,9 +4,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A sandbox for one test: XDG_CONFIG_HOME and HOME point into a temporary
-// folder for the object's life, and WINEPREFIX is unset, so nothing reaches
-// the user's real settings or Wine prefixes.
+// A sandbox for one test: XDG_CONFIG_HOME, XDG_DATA_HOME and HOME point into a
+// temporary folder for the object's life, and WINEPREFIX is unset, so nothing
+// reaches the user's real settings, files or Wine prefixes.
 class TestEnvironment {
 public:
     TestEnvironment();
@@ -20,6 +20,8 @@ public:
     QString makeFolder(const QString& relativePath) const;
     // The settings root ($XDG_CONFIG_HOME/gravenmoor-tools), not created.
     QString settingsRoot() const;
+    // $XDG_DATA_HOME of the sandbox, not created.
+    QString dataHome() const;
     // The folder FakeServices reports as the program folder (created), without
     // a trailing separator.
     QString programFolder() const;
@@ -35,8 +37,10 @@ public:
 private:
     QTemporaryDir dir_;
     QByteArray oldXdg_;
+    QByteArray oldData_;
     QByteArray oldHome_;
     bool hadXdg_;
+    bool hadData_;
     bool hadHome_;
     QByteArray oldWinePrefix_;
     bool hadWinePrefix_;
