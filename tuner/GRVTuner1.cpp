@@ -4,6 +4,7 @@
 #include "button_tabs.h"
 #include "error_handler.h"
 #include "form_helpers.h"
+#include "graphics_presets.h"
 #include "handler_lifetime.h"
 #include "link_label.h"
 #include "list_selection.h"
@@ -52,9 +53,10 @@ template <typename Handler> auto frmGRV::guard(Handler handler) {
     return guarded(services_, handler);
 }
 
-frmGRV::frmGRV(WindowsServices& services, QWidget* parent)
+frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QWidget* parent)
     : QWidget(parent)
-    , services_(services) {
+    , services_(services)
+    , runPresetWindow_(std::move(runPresetWindow)) {
     setObjectName(QStringLiteral("frmGRV"));
     setWindowTitle(QStringLiteral("Gravenmoor Game Options & Tweaks - v.0.6 - ") +
                    QStringLiteral("by the Gravenmoor tools team"));
@@ -82,6 +84,7 @@ frmGRV::frmGRV(WindowsServices& services, QWidget* parent)
     connectHandlers();
     // A control missing from the pages stops the program here, not at a save.
     bindCatalogue(*this);
+    presets_->start();
 
     centreOnScreen(*this);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "catalogue_values.h"
+#include "grvpreset.h"
+
 #include <QWidget>
 
 class ButtonTabs;
+class GraphicsPresets;
 class LinkLabel;
 class NumberField;
 class QCheckBox;
@@ -25,7 +29,9 @@ class WindowsServices;
 class frmGRV : public QWidget {
     Q_OBJECT
 public:
-    explicit frmGRV(WindowsServices& services, QWidget* parent = nullptr);
+    explicit frmGRV(WindowsServices& services,
+                    PresetWindowRunner runPresetWindow = showPresetWindowModally,
+                    QWidget* parent = nullptr);
     ~frmGRV() override;
 
     // Run once after construction, through the default error handler.
@@ -45,6 +51,8 @@ public:
     void SpeedButton14Click();
     void webLabelClick(const LinkLabel* label);
     void mailLabelClick(const LinkLabel* label);
+
+    GraphicsPresets& graphicsPresets() const { return *presets_; }
 
 private:
     void buildNavigation();
@@ -71,6 +79,9 @@ private:
     // save may replace no options.ini but one this form wrote itself.
     bool optionsLoaded_ = false;
     QString savedInto_;
+    PresetWindowRunner runPresetWindow_;
+    // What a save would write, control by control.
+    SaveView saveView_{*this};
 
     RichListBox* lstOptions = nullptr;
     QStackedWidget* Notebook1 = nullptr; // the six pages, one shown at a time
@@ -95,6 +106,7 @@ private:
     QComboBox* cmbPoofOptimization = nullptr;
     QCheckBox* chkUse16bit = nullptr;
     QCheckBox* chkCompressed = nullptr;
+    GraphicsPresets* presets_ = nullptr;
 
     // Page 3
     ButtonTabs* soundTabs_ = nullptr;

@@ -1,18 +1,29 @@
 #include "grvpreset.h"
 
+#include "catalogue_pages.h"
+#include "error_handler.h"
 #include "form_helpers.h"
+#include "windows1252.h"
+#include "windows_services.h"
+
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
-frmSavePreset::frmSavePreset(QWidget* parent)
-    : QDialog(parent) {
+template <typename Handler> auto frmSavePreset::guard(Handler handler) {
+    return guarded(services_, handler);
+}
+
+frmSavePreset::frmSavePreset(WindowsServices& services, Saver saver, QWidget* parent)
+    : QDialog(parent)
+    , services_(services)
+    , saver_(std::move(saver)) {
     setObjectName(QStringLiteral("frmSavePreset"));
     setWindowTitle(QStringLiteral("Save preset"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -21,31 +32,123 @@ frmSavePreset::frmSavePreset(QWidget* parent)
     setFixedSize(226, 308);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Save options of the following pages : "), this));
-    for (const char* page : {"General", "Engine", "Lighting", "Caches", "Other"})
-        layout->addWidget(new QCheckBox(QString::fromLatin1(page), this));
+    layout->setSpacing(3);
+    // The caption is wider than the window; it wraps rather than lose its end.
+    auto* pagesCaption = new QLabel(QStringLiteral("Save options of the following pages : "), this);
+    pagesCaption->setWordWrap(true);
+    layout->addWidget(pagesCaption);
+    // The check boxes' captions are the page names a preset file stores.
+    for (const QString& page : videoPageNames()) {
+        auto* box = new QCheckBox(page, this);
+        box->setObjectName(QStringLiteral("chk") + page);
+        pages_.append(box);
+        layout->addWidget(box);
+    }
 
     auto* nameCaption = new QLabel(QStringLiteral("Preset name : "), this);
-    auto* name = new QLineEdit(this);
-    name->setAccessibleName(QStringLiteral("Preset name :"));
-    nameCaption->setBuddy(name);
+    txtPresetName = new QLineEdit(this);
+    txtPresetName->setObjectName(QStringLiteral("txtPresetName"));
+    txtPresetName->setAccessibleName(QStringLiteral("Preset name :"));
+    nameCaption->setBuddy(txtPresetName);
+    layout->addSpacing(4);
     layout->addWidget(nameCaption);
-    layout->addWidget(name);
+    layout->addWidget(txtPresetName);
 
     auto* notesCaption = new QLabel(QStringLiteral("Author / notes : "), this);
-    auto* notes = new QPlainTextEdit(this);
+    memNotes = new QPlainTextEdit(this);
+    memNotes->setObjectName(QStringLiteral("memNotes"));
     // Tab moves on: the keyboard must not be trapped in a memo.
-    notes->setTabChangesFocus(true);
-    notes->setAccessibleName(QStringLiteral("Author / notes :"));
-    notesCaption->setBuddy(notes);
+    memNotes->setTabChangesFocus(true);
+    memNotes->setAccessibleName(QStringLiteral("Author / notes :"));
+    notesCaption->setBuddy(memNotes);
     layout->addWidget(notesCaption);
-    layout->addWidget(notes, 1);
+    layout->addWidget(memNotes, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(new QPushButton(QStringLiteral("Save"), this));
-    buttons->addWidget(new QPushButton(QStringLiteral("Cancel"), this));
+    SaveButton = new QPushButton(QStringLiteral("Save"), this);
+    SaveButton->setObjectName(QStringLiteral("SaveButton"));
+    // Enter in the name field saves; Escape cancels, as QDialog has it.
+    SaveButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    buttons->addWidget(SaveButton);
+    buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
 
+    connect(SaveButton, &QPushButton::clicked, this, guard([this] { SaveButtonClick(); }));
+    connect(CancelButton, &QPushButton::clicked, this, guard([this] { CancelButtonClick(); }));
+
     centreOnScreen(*this);
+}
+
+void frmSavePreset::reset() {
+    for (QCheckBox* box : pages_)
+        box->setChecked(true);
+    txtPresetName->clear();
+    memNotes->clear();
+    txtPresetName->setFocus();
+}
+
+QStringList frmSavePreset::checkedPages() const {
+    QStringList pages;
+    for (const QCheckBox* box : pages_) {
+        if (box->isChecked())
+            pages.append(box->text());
+    }
+    return pages;
+}
+
+QString frmSavePreset::presetName() const {
+    return txtPresetName->text().simplified();
+}
+
+QStringList frmSavePreset::noteLines() const {
+    QString notes = memNotes->toPlainText();
+    // Trailing empty lines would only be stored as empty notes.
+    while (notes.endsWith(u'\n'))
+        notes.chop(1);
+    if (notes.isEmpty())
+        return {};
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n|\u2029|\u2028"));
+    return notes.split(lineEnd);
+}
+
+void frmSavePreset::SaveButtonClick() {
+    // A screen reader can press Save while a box of this handler is still up.
+    if (saving_)
+        return;
+    const QScopedValueRollback saving(saving_, true);
+
+    const QString name = presetName();
+    if (name.isEmpty()) {
+        services_.showMessage(this, QStringLiteral("Enter a preset name."));
+        return;
+    }
+    if (!windows1252CanHold(name)) {
+        services_.showMessage(this, QStringLiteral("The preset name holds characters that a "
+                                                   "preset file cannot store."));
+        return;
+    }
+    const QStringList notes = noteLines();
+    if (!windows1252CanHold(notes.join(u'\n'))) {
+        services_.showMessage(this, QStringLiteral("The author / notes hold characters that a "
+                                                   "preset file cannot store."));
+        return;
+    }
+    const QStringList pages = checkedPages();
+    if (pages.isEmpty()) {
+        services_.showMessage(this, QStringLiteral("Check the pages whose options to save."));
+        return;
+    }
+    if (saver_(this, name, pages, notes))
+        accept();
+}
+
+void frmSavePreset::CancelButtonClick() {
+    reject();
+}
+
+void showPresetWindowModally(frmSavePreset& window) {
+    window.open();
 }

@@ -1,5 +1,4 @@
 #include "error_handler.h"
-#include "grvpreset.h"
 #include "GRVTuner1.h"
 #include "linux_services.h"
 
@@ -10,9 +9,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("GRVTuner"));
     LinuxServices services;
 
-    frmGRV window(services);
+    // The window makes the preset window with its page; "Save..." shows it.
+    frmGRV window(services, showPresetWindowModally);
     runGuarded(services, [&window] { window.FormCreate(); });
-    frmSavePreset preset;
 
     if (services.endRequested())
         return 0;

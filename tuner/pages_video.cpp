@@ -1,7 +1,9 @@
 // Page 2 ("Video configuration") and its five button-style tabs.
 
 #include "button_tabs.h"
+#include "graphics_presets.h"
 #include "GRVTuner1.h"
+#include "link_label.h"
 #include "page_builder.h"
 #include "svg_images.h"
 
@@ -11,9 +13,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -43,36 +42,10 @@ QWidget* frmGRV::buildVideoGeneralTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
 
-    // Declared for presets; nothing fills or reads these yet.
     QGridLayout* presets = pages::addGroup(layout, QStringLiteral(" Graphics presets "), tab);
-    auto* cmbPresets = new QComboBox(tab);
-    cmbPresets->setObjectName(QStringLiteral("cmbPresets"));
-    cmbPresets->setInsertPolicy(QComboBox::InsertAlphabetically);
-    cmbPresets->setAccessibleName(QStringLiteral("Graphics presets"));
-    presets->addWidget(cmbPresets, 0, 0);
-    auto* memo = new QPlainTextEdit(tab);
-    memo->setObjectName(QStringLiteral("memPreset"));
-    // Tab moves on: the keyboard must not be trapped in a memo.
-    memo->setTabChangesFocus(true);
-    memo->setAccessibleName(QStringLiteral("Preset notes"));
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setBackgroundRole(QPalette::Button);
-    memo->viewport()->setBackgroundRole(QPalette::Button);
-    memo->setFixedHeight(30);
-    presets->addWidget(memo, 1, 0);
-    int column = 1;
-    for (const char* caption : {"Load", "Save...", "Send your preset !"}) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), tab);
-        button->setEnabled(false);
-        if (column < 3)
-            presets->addWidget(button, 0, column++);
-        else
-            presets->addWidget(button, 1, 1, 1, 2, Qt::AlignTop);
-    }
-    auto* flPresets = new QListWidget(tab);
-    flPresets->setObjectName(QStringLiteral("flPresets"));
-    flPresets->setProperty("mask", QStringLiteral("*.vpre"));
-    flPresets->setVisible(false);
+    presets_ = new GraphicsPresets(
+        services_, saveView_, runPresetWindow_, [this] { cmbRasterizerChange(); }, *Label59, *this);
+    presets_->build(presets, tab);
 
     QGridLayout* renderer = pages::addGroup(layout, QStringLiteral(" Renderer "), tab);
     cmbRasterizer = qobject_cast<QComboBox*>(

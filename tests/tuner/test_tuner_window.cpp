@@ -285,7 +285,7 @@ void TestTunerWindow::closedChoiceListsShowTheirItemsWhole() {
     checked.sort();
     QCOMPARE(checked,
              QStringList({"cmbDepth", "cmbLightQuality", "cmbMipMapping", "cmbPoofOptimization",
-                          "cmbRasterizer", "cmbResolution", "cmbSpeakers"}));
+                          "cmbPresets", "cmbRasterizer", "cmbResolution", "cmbSpeakers"}));
 }
 
 void TestTunerWindow::everyInputAnnouncesItsCaption() {

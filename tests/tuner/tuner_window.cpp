@@ -7,12 +7,12 @@
 #include <QFile>
 #include <QSet>
 
-TunerWindow::TunerWindow(const QByteArray& options, bool show) {
+TunerWindow::TunerWindow(const QByteArray& options, bool show, PresetWindowRunner runPresetWindow) {
     game = env.makeFolder(QStringLiteral("Gravenmoor"));
     env.setInstallPath(game);
     if (!options.isNull())
         writeBytes(optionsPath(), options);
-    form = std::make_unique<frmGRV>(services);
+    form = std::make_unique<frmGRV>(services, std::move(runPresetWindow));
     runGuarded(services, [this] { form->FormCreate(); });
     if (show) {
         form->show();

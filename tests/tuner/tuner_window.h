@@ -19,7 +19,8 @@ struct TunerWindow {
     std::unique_ptr<frmGRV> form;
 
     // options: the bytes of options.ini, or a null array for no file.
-    explicit TunerWindow(const QByteArray& options, bool show = true);
+    explicit TunerWindow(const QByteArray& options, bool show = true,
+                         PresetWindowRunner runPresetWindow = showPresetWindowModally);
 
     template <typename T> T* find(const char* name) const {
         return form->findChild<T*>(QString::fromLatin1(name));

@@ -1,0 +1,662 @@
+// Graphics presets through the real options window and the preset window,
+// driven by mouse, keys and the accessibility interface, with the recording
+// services answering every box.
+
+#include "button_tabs.h"
+#include "catalogue_form.h"
+#include "command_line.h"
+#include "graphics_presets.h"
+#include "number_field.h"
+#include "options_catalogue.h"
+#include "player_identity.h"
+#include "rich_list_box.h"
+#include "tuner_window.h"
+#include "windows1252.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QUrlQuery>
+#include <sys/stat.h>
+#include <utility>
+
+namespace {
+
+// The preset window shown as the program shows it, and counted.
+struct PresetWindowRuns {
+    int count = 0;
+    PresetWindowRunner runner() {
+        return [this](frmSavePreset& window) {
+            ++count;
+            showPresetWindowModally(window);
+            if (!QTest::qWaitForWindowExposed(&window))
+                qWarning("preset window was not exposed");
+        };
+    }
+};
+
+// A screen reader's press: no mouse, no keyboard, no modality in the way. Qt
+// animates the click, so it lands in the event loop that runs meanwhile (a
+// box's, when one is up).
+void pressAccessibly(QWidget* widget) {
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(button && button->actionInterface());
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(250);
+}
+
+// Typed key by key; letters no key of the test keyboard has come as text.
+void typeInto(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClicks(widget, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The states of every catalogue control, "control=state".
+QStringList states(const QWidget& form) {
+    QStringList all;
+    for (const CatalogueEntry& e : optionsCatalogue())
+        all << e.control + "=" + controlState(form, e.control);
+    return all;
+}
+
+QStringList changedStates(const QStringList& before, const QStringList& after) {
+    QStringList changed;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (before.value(i) != after[i])
+            changed << after[i];
+    }
+    return changed;
+}
+
+struct Presets : TunerWindow {
+    PresetWindowRuns* runs;
+
+    explicit Presets(PresetWindowRuns& counted, const QByteArray& options = demoOptions())
+        : TunerWindow(options, true, counted.runner())
+        , runs(&counted) {
+        clickRow(find<RichListBox>("lstOptions"), 2);
+    }
+
+    QString folder() const { return env.dataHome() + "/gravenmoor-tools/presets"; }
+    // A preset file as the player put it there, listed as at the next start.
+    void addPreset(const QString& fileName, const QByteArray& bytes) {
+        writeBytes(folder() + "/" + fileName, bytes);
+        form->graphicsPresets().fill();
+    }
+
+    QComboBox* list() const { return find<QComboBox>("cmbPresets"); }
+    QString memo() const { return find<QPlainTextEdit>("memPreset")->toPlainText(); }
+    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
+    frmSavePreset& window() const { return form->graphicsPresets().presetWindow(); }
+    template <typename T> T* inWindow(const char* name) const {
+        return window().findChild<T*>(QString::fromLatin1(name));
+    }
+    QStringList listed() const {
+        QStringList rows;
+        for (int i = 0; i < list()->count(); ++i)
+            rows << list()->itemText(i);
+        return rows;
+    }
+
+    // Typing a name's first letters chooses it, as in any closed list.
+    void choose(const QString& display) {
+        const int row = list()->findText(display);
+        QVERIFY2(row >= 0, qPrintable(display));
+        list()->setFocus();
+        while (list()->currentIndex() != row)
+            QTest::keyClick(list(), list()->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    // "Save..." and the preset window filled in; pages left checked as given.
+    void openSaveWindow(const QString& name, const QStringList& pages = {},
+                        const QString& notes = QString()) {
+        QTest::mouseClick(button("Button4"), Qt::LeftButton);
+        QVERIFY(window().isVisible());
+        for (const char* page : {"General", "Engine", "Lighting", "Caches", "Other"}) {
+            auto* box = inWindow<QCheckBox>(qPrintable(QStringLiteral("chk") + page));
+            QVERIFY(box);
+            if (!pages.isEmpty() && !pages.contains(QString::fromLatin1(page)))
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        }
+        typeInto(inWindow<QLineEdit>("txtPresetName"), name);
+        typeInto(inWindow<QPlainTextEdit>("memNotes"), notes);
+    }
+    void clickSave() { QTest::mouseClick(inWindow<QPushButton>("SaveButton"), Qt::LeftButton); }
+};
+
+QString presetsRoot(const Presets& p) {
+    return p.env.dataHome() + "/gravenmoor-tools";
+}
+
+} // namespace
+
+class TestPresetsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("GRVTuner")); }
+
+    void roundTripOfTwoPages();
+    void builtinPresetsLoad_data();
+    void builtinPresetsLoad();
+    void listHoldsBuiltinsAndThePlayersSorted();
+    void presetWindowOpensFreshAndCentred();
+    void saveRefusals_data();
+    void saveRefusals();
+    void replaceAsksFirst_data();
+    void replaceAsksFirst();
+    void cancelWritesNothing();
+    void badPresetsLoadOnlyWhatTheRulesTake_data();
+    void badPresetsLoadOnlyWhatTheRulesTake();
+    void unwritablePresetsFolder_data();
+    void unwritablePresetsFolder();
+    void sendOpensAMessageOfThePreset();
+    void wholeFeatureFromTheKeyboard();
+    void handlersDoNotRunTwiceUnderTheirBoxes();
+};
+
+void TestPresetsWindow::roundTripOfTwoPages() {
+    const QByteArray demo = demoOptions();
+    PresetWindowRuns runs;
+    Presets p(runs, demo);
+    QCOMPARE(p.list()->currentIndex(), -1);
+    QVERIFY(!p.button("Button3")->isEnabled());
+    QVERIFY(p.button("Button4")->isEnabled());
+
+    p.openSaveWindow("Two pages", {"General", "Lighting"}, "by me");
+    p.clickSave();
+    QVERIFY(!p.window().isVisible());
+    QVERIFY(p.services.messages.isEmpty());
+    QVERIFY(p.services.errors.isEmpty());
+    const QString file = p.folder() + "/Two pages.vpre";
+    QCOMPARE(readBytes(file), QByteArray("[Preset]\r\nName=Two pages\r\nPages=General,Lighting\r\n"
+                                         "Notes1=by me\r\n[Game]\r\nGame Rasterizer=2\r\n"
+                                         "GameScreenWidth=800\r\nGameScreenHeight=600\r\n"
+                                         "GameScreenDepth=16\r\nGameMipMapLevel=2\r\n"
+                                         "[Performance]\r\nUse16BitTextures=1\r\nHiResSky=0\r\n"
+                                         "[Lighting]\r\nLightQuality=2\r\nMaxCount=100\r\n"
+                                         "SkipFrames=2\r\nMoveDelta=10\r\nFlicker=1\r\n"
+                                         "FlickerRange=500\r\nWaterShading=1\r\n"
+                                         "TreeShadows=1\r\n"));
+    QCOMPARE(p.list()->currentText(), QStringLiteral("Two pages"));
+    QCOMPARE(p.memo(), QStringLiteral("by me\n\nMatches the current settings."));
+    QVERIFY(p.button("Button3")->isEnabled());
+    QVERIFY(p.button("Button5")->isEnabled());
+
+    // Change one option of each saved page and one of a page left out.
+    auto* resolution = p.find<QComboBox>("cmbResolution");
+    resolution->setFocus();
+    QTest::keyClick(resolution, Qt::Key_Down);
+    auto* tabs = p.find<ButtonTabs>("tabsVideo");
+    QTest::mouseClick(tabs->tabButton(2), Qt::LeftButton);
+    auto* light = p.find<QComboBox>("cmbLightQuality");
+    light->setFocus();
+    QTest::keyClick(light, Qt::Key_Down);
+    QTest::mouseClick(tabs->tabButton(1), Qt::LeftButton);
+    auto* middle = p.find<NumberField>("speMiddle");
+    middle->setFocus();
+    QTest::keyClick(middle, Qt::Key_Up);
+    QTest::mouseClick(tabs->tabButton(0), Qt::LeftButton);
+
+    // The memo follows the edits: exactly the preset's controls that differ.
+    QCOMPARE(p.memo(), QString::fromUtf8("by me\n\nWould change:\nResolution: 1024x768 → 800x600\n"
+                                         "Light quality: Highest → Regular"));
+    p.choose("Fastest");
+    p.choose("Two pages");
+    QCOMPARE(p.memo(), QString::fromUtf8("by me\n\nWould change:\nResolution: 1024x768 → 800x600\n"
+                                         "Light quality: Highest → Regular"));
+    QCOMPARE(readBytes(p.optionsPath()), demo);
+
+    QTest::mouseClick(p.button("Button3"), Qt::LeftButton);
+    QCOMPARE(resolution->currentText(), QStringLiteral("800x600"));
+    QCOMPARE(light->currentText(), QStringLiteral("Regular"));
+    QCOMPARE(middle->text(), QStringLiteral("2550"));
+    QCOMPARE(p.memo(), QStringLiteral("by me\n\nMatches the current settings."));
+    QCOMPARE(readBytes(p.optionsPath()), demo);
+
+    p.clickButton("Button1");
+    const QByteArray saved = readBytes(p.optionsPath());
+    QVERIFY(saved.contains("\r\nGameScreenWidth=800\r\nGameScreenHeight=600\r\n"));
+    QVERIFY(saved.contains("\r\nLightquality=2\r\n"));
+    QVERIFY(saved.contains("\r\nMiddleClippingPlaneDistance=2550\r\n"));
+    QCOMPARE(unexpectedChange(demo, saved), QString());
+}
+
+void TestPresetsWindow::builtinPresetsLoad_data() {
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QList<QByteArray>>("lines"); // in options.ini after Save and exit
+    QTest::newRow("Game defaults")
+        << "Game defaults"
+        << "Every video option as the game sets it when options.ini does not name it."
+        << QList<QByteArray>{"GameScreenWidth=640\r\nGameScreenHeight=480",
+                             "GameMipMapLevel=2",
+                             "PoofOptimize=0",
+                             "MeshCacheMemorySize=15",
+                             "CameraZoom=600",
+                             "MasterVolume=90"};
+    QTest::newRow("Fastest") << "Fastest"
+                             << "For slow machines: every video option at its fastest."
+                             << QList<QByteArray>{"GameScreenWidth=640\r\nGameScreenHeight=480",
+                                                  "GameMipMapLevel=3",
+                                                  "PoofFlames=0",
+                                                  "PoofOptimize=3",
+                                                  "Lightquality=0",
+                                                  "TreeShadows=0",
+                                                  "MaximumPortalRange=350",
+                                                  "MeshCacheMemorySize=4096",
+                                                  "CameraZoom=600"};
+    QTest::newRow("Best looking") << "Best looking"
+                                  << "For fast machines: every video option at its best looking."
+                                  << QList<QByteArray>{
+                                         "GameScreenWidth=1280\r\nGameScreenHeight=1024",
+                                         "GameScreenDepth=32",
+                                         "Use16BitTextures=0",
+                                         "HiresSky=1",
+                                         "FarClippingPlaneDistance=7000",
+                                         "Lightquality=3",
+                                         "MaxMeshesPerFrame=30",
+                                         "MeshCacheMemorySize=4096"};
+}
+
+void TestPresetsWindow::builtinPresetsLoad() {
+    QFETCH(QString, preset);
+    QFETCH(QString, notes);
+    QFETCH(QList<QByteArray>, lines);
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.choose(preset);
+    QVERIFY(p.memo().startsWith(notes));
+    QVERIFY(p.memo().contains("\n\nWould change:\n"));
+    QVERIFY(p.button("Button3")->isEnabled());
+    QVERIFY(!p.button("Button5")->isEnabled());
+    QTest::mouseClick(p.button("Button3"), Qt::LeftButton);
+    QVERIFY(p.memo().endsWith("\n\nMatches the current settings."));
+    // The rasterizer rule ran as on a load; the 16-bit box then took the preset's value.
+    QVERIFY(!p.find<QCheckBox>("chkUse16bit")->isEnabled());
+    QVERIFY(p.find<QCheckBox>("chkCompressed")->isEnabled());
+    p.clickButton("Button1");
+    const QByteArray saved = readBytes(p.optionsPath());
+    for (const QByteArray& line : lines)
+        QVERIFY2(saved.contains("\r\n" + line + "\r\n"), line.constData());
+}
+
+void TestPresetsWindow::listHoldsBuiltinsAndThePlayersSorted() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    QCOMPARE(p.listed(), (QStringList{"Best looking", "Fastest", "Game defaults"}));
+    QVERIFY(!QFileInfo::exists(presetsRoot(p)));
+    writeBytes(p.folder() + "/Fastest.vpre", "[Preset]\r\nName=Fastest\r\n");
+    writeBytes(p.folder() + "/a.vpre", "[Preset]\r\nName=Zeppelin\r\n");
+    writeBytes(p.folder() + "/junk.vpre", QByteArray("\x01\xfe[\0\0", 5));
+    writeBytes(p.folder() + "/readme.txt", "[Preset]\r\nName=No preset\r\n");
+    QDir().mkpath(p.folder() + "/x.vpre");
+    p.form->graphicsPresets().fill();
+    QCOMPARE(p.listed(), (QStringList{"Best looking", "Fastest", "Fastest (mine)", "Game defaults",
+                                      "junk", "Zeppelin"}));
+    auto* files = p.find<QListWidget>("flPresets");
+    QVERIFY(!files->isVisible());
+    QCOMPARE(files->property("mask").toString(), QStringLiteral("*.vpre"));
+    QStringList names;
+    for (int i = 0; i < files->count(); ++i)
+        names << files->item(i)->text();
+    QCOMPARE(names, (QStringList{"a.vpre", "Fastest.vpre", "junk.vpre"}));
+    QCOMPARE(p.list()->currentIndex(), -1);
+    QCOMPARE(p.memo(), QString());
+    p.choose("Fastest (mine)");
+    QCOMPARE(p.memo(), QStringLiteral("Matches the current settings."));
+    QVERIFY(p.button("Button5")->isEnabled());
+}
+
+void TestPresetsWindow::presetWindowOpensFreshAndCentred() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.openSaveWindow("Old name", {"Engine"}, "old notes");
+    QTest::mouseClick(p.inWindow<QPushButton>("CancelButton"), Qt::LeftButton);
+    QVERIFY(!p.window().isVisible());
+
+    QTest::mouseClick(p.button("Button4"), Qt::LeftButton);
+    QCOMPARE(runs.count, 2);
+    frmSavePreset& window = p.window();
+    QVERIFY(window.isVisible());
+    QVERIFY(window.isModal());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Save preset"));
+    QCOMPARE(window.size(), QSize(226, 308));
+    QCOMPARE(window.checkedPages(),
+             (QStringList{"General", "Engine", "Lighting", "Caches", "Other"}));
+    QCOMPARE(p.inWindow<QLineEdit>("txtPresetName")->text(), QString());
+    QCOMPARE(p.inWindow<QPlainTextEdit>("memNotes")->toPlainText(), QString());
+    QTRY_COMPARE(QApplication::focusWidget(), p.inWindow<QLineEdit>("txtPresetName"));
+    // The frame, not just the client area, is centred once the window manager has added it.
+    const QRect screen = window.screen()->availableGeometry();
+    QTRY_VERIFY2((window.frameGeometry().center() - screen.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(window.frameGeometry().x())
+                                .arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())));
+    if (framesAreReal())
+        QVERIFY(window.frameGeometry().height() > window.height());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+}
+
+void TestPresetsWindow::saveRefusals_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QString>("message");
+    const QStringList all;
+    QTest::newRow("no name") << ""
+                             << "" << all << "Enter a preset name.";
+    QTest::newRow("only blanks") << "   "
+                                 << "notes" << all << "Enter a preset name.";
+    QTest::newRow("a built-in name")
+        << "fastest"
+        << "" << all << "Fastest is a built-in preset: choose another name.";
+    QTest::newRow("name beyond Windows-1252")
+        << QString::fromUtf8("Ωmega") << "" << all
+        << "The preset name holds characters that a preset file cannot store.";
+    QTest::newRow("notes beyond Windows-1252")
+        << "Mine" << QString::fromUtf8("by 山田") << all
+        << "The author / notes hold characters that a preset file cannot store.";
+    QTest::newRow("no page") << "Mine"
+                             << "" << QStringList{"none"}
+                             << "Check the pages whose options to save.";
+}
+
+void TestPresetsWindow::saveRefusals() {
+    QFETCH(QString, name);
+    QFETCH(QString, notes);
+    QFETCH(QStringList, pages);
+    QFETCH(QString, message);
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.openSaveWindow(name, pages, notes);
+    p.clickSave();
+    QCOMPARE(p.services.messages, QStringList{message});
+    QVERIFY(p.window().isVisible());
+    QVERIFY(!QFileInfo::exists(presetsRoot(p)));
+    QCOMPARE(p.listed(), (QStringList{"Best looking", "Fastest", "Game defaults"}));
+}
+
+void TestPresetsWindow::replaceAsksFirst_data() {
+    QTest::addColumn<QString>("existingFile");
+    QTest::addColumn<QString>("existingName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("same name, yes") << "Mine.vpre"
+                                    << "Mine"
+                                    << "mine" << true;
+    QTest::newRow("same name, no") << "Mine.vpre"
+                                   << "Mine"
+                                   << "Mine" << false;
+    QTest::newRow("a name in another file") << "renamed.vpre"
+                                            << "Mine"
+                                            << "MINE" << true;
+    QTest::newRow("another name, the same file name") << "a_b.vpre"
+                                                      << "a_b"
+                                                      << "a?b" << true;
+}
+
+void TestPresetsWindow::replaceAsksFirst() {
+    QFETCH(QString, existingFile);
+    QFETCH(QString, existingName);
+    QFETCH(QString, name);
+    QFETCH(bool, yes);
+    PresetWindowRuns runs;
+    Presets p(runs);
+    const QByteArray old = "[Preset]\r\nName=" + existingName.toLatin1() +
+                           "\r\nPages=Other\r\nNotes1=old\r\n[Performance]\r\n"
+                           "MaximumPortalRange=900\r\n";
+    p.addPreset(existingFile, old);
+    p.openSaveWindow(name, {"Other"});
+    p.services.confirmAnswers.push_back(yes ? Answer::Yes : Answer::No);
+    p.clickSave();
+    QCOMPARE(p.services.confirmations.size(), 1);
+    QCOMPARE(p.services.confirmations[0].text, "Replace the preset " + existingName + "?");
+    QCOMPARE(p.services.confirmations[0].buttons, ConfirmButtons::YesNo);
+    const QString path = p.folder() + "/" + existingFile;
+    QCOMPARE(QDir(p.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{existingFile});
+    if (!yes) {
+        QVERIFY(p.window().isVisible());
+        QCOMPARE(readBytes(path), old);
+        return;
+    }
+    QVERIFY(!p.window().isVisible());
+    QCOMPARE(readBytes(path), "[Preset]\r\nName=" + name.toLatin1() +
+                                  "\r\nPages=Other\r\n[Performance]\r\nMaximumPortalRange=700\r\n"
+                                  "CameraZoom=600\r\nCameraDistance=400\r\n");
+    QCOMPARE(p.list()->currentText(), name);
+    QCOMPARE(p.listed().size(), 4);
+}
+
+void TestPresetsWindow::cancelWritesNothing() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.openSaveWindow("Never", {}, "notes");
+    QTest::mouseClick(p.inWindow<QPushButton>("CancelButton"), Qt::LeftButton);
+    QVERIFY(!p.window().isVisible());
+    QVERIFY(!QFileInfo::exists(presetsRoot(p)));
+    QVERIFY(p.services.messages.isEmpty());
+    QCOMPARE(p.listed(), (QStringList{"Best looking", "Fastest", "Game defaults"}));
+    QCOMPARE(readBytes(p.optionsPath()), demoOptions());
+}
+
+void TestPresetsWindow::badPresetsLoadOnlyWhatTheRulesTake_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QStringList>("changed"); // control=state after Load
+
+    QByteArray junk(256 * 1024, '\0');
+    quint32 seed = 7;
+    for (char& byte : junk)
+        byte = char((seed = seed * 1664525 + 1013904223) >> 24);
+    const QString same = "Matches the current settings.";
+    QTest::newRow("binary junk") << junk << "bad" << same << QStringList();
+    QTest::newRow("empty") << QByteArray() << "bad" << same << QStringList();
+    QTest::newRow("without [Preset]")
+        << QByteArray("[Game]\r\nGameScreenDepth=32\r\n") << "bad"
+        << QString::fromUtf8("Would change:\nDepth: 16 → 32") << QStringList{"cmbDepth=1"};
+    QTest::newRow("out of range and of the wrong type")
+        << QByteArray("[Preset]\r\nName=Odd\r\nPages=General,Engine,Lighting\r\n[Game]\r\n"
+                      "Game Rasterizer=7\r\nGameScreenWidth=1600\r\nGameScreenHeight=1200\r\n"
+                      "GameMipMapLevel=-1\r\n[Performance]\r\nHiResSky=yes\r\n"
+                      "PoofFlames=0\r\nMiddleClippingPlaneDistance=2.5e3\r\n"
+                      "DungeonClippingPlaneDistance=$FA0\r\nPoofOptimize=99\r\n"
+                      "[Lighting]\r\nLightQuality=Highest\r\nMaxCount=-3\r\n")
+        << "Odd"
+        << QString::fromUtf8("Would change:\nDungeon clipping distance: 3500 → 4000\n"
+                             "Particle flames: on → off\nMaximum number of lights: 100 → -3")
+        << QStringList{"speDungeon=4000", "chkParticleFlames=0", "speMaxLightNumber=-3"};
+    QByteArray huge = "[Preset]\r\nName=Huge\r\nPages=Caches\r\nNotes1=big\r\n";
+    const QByteArray padding = "; " + QByteArray(1000, '#') + "\r\n";
+    while (huge.size() < 30 * 1024 * 1024)
+        huge += padding;
+    huge += "[Performance]\r\nDeadPoolSize=90\r\n";
+    QTest::newRow("huge") << huge << "Huge"
+                          << QString::fromUtf8("big\n\nWould change:\nSurfaces pool size: 70 → 90")
+                          << QStringList{"speDPSize=90"};
+}
+
+void TestPresetsWindow::badPresetsLoadOnlyWhatTheRulesTake() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFETCH(QString, memo);
+    QFETCH(QStringList, changed);
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.addPreset("bad.vpre", bytes);
+    QVERIFY(p.listed().contains(shown));
+    const QStringList before = states(*p.form);
+    p.choose(shown);
+    QCOMPARE(p.memo(), memo);
+    QTest::mouseClick(p.button("Button3"), Qt::LeftButton);
+    QCOMPARE(changedStates(before, states(*p.form)), changed);
+    QVERIFY(p.services.errors.isEmpty());
+    QCOMPARE(readBytes(p.folder() + "/bad.vpre"), bytes);
+}
+
+void TestPresetsWindow::unwritablePresetsFolder_data() {
+    QTest::addColumn<QString>("locked"); // below the data home, made read-only
+    QTest::addColumn<QString>("error");  // below the data home
+    QTest::newRow("the folder cannot be made")
+        << ""
+        << "Unable to create the folder %1/gravenmoor-tools/presets.";
+    QTest::newRow("the folder cannot be written")
+        << "/gravenmoor-tools/presets"
+        << "Unable to write to %1/gravenmoor-tools/presets/New one.vpre.";
+}
+
+void TestPresetsWindow::unwritablePresetsFolder() {
+    QFETCH(QString, locked);
+    QFETCH(QString, error);
+    PresetWindowRuns runs;
+    Presets p(runs);
+    const QString data = p.env.dataHome();
+    QDir().mkpath(data + locked);
+    if (!locked.isEmpty())
+        writeBytes(data + locked + "/Other.vpre", "[Preset]\r\nName=Other\r\n");
+    p.form->graphicsPresets().fill();
+    const auto before = QDir(data + locked).entryList(QDir::AllEntries | QDir::Hidden);
+
+    AsPlayer player(p.env.root());
+    QCOMPARE(chmod(QFile::encodeName(data + locked).constData(), 0555), 0);
+    p.openSaveWindow("New one");
+    p.clickSave();
+    chmod(QFile::encodeName(data + locked).constData(), 0755);
+
+    QCOMPARE(p.services.errors.size(), 1);
+    QCOMPARE(p.services.errors[0].title, QStringLiteral("GRVTuner"));
+    QCOMPARE(p.services.errors[0].text, error.arg(data));
+    QVERIFY(p.window().isVisible());
+    QCOMPARE(QDir(data + locked).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void TestPresetsWindow::sendOpensAMessageOfThePreset() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    const QByteArray file = "[Preset]\r\nName=R&D = 100% + more\r\nPages=Other\r\n"
+                            "Notes1=caf\xe9 ?subject=x&body=y #1\r\n[Performance]\r\n"
+                            "MaximumPortalRange=900\r\n";
+    p.addPreset("rnd.vpre", file);
+    p.choose("Fastest");
+    QVERIFY(!p.button("Button5")->isEnabled());
+    p.choose("R&D = 100% + more");
+    QVERIFY(p.button("Button5")->isEnabled());
+    QTest::mouseClick(p.button("Button5"), Qt::LeftButton);
+
+    QCOMPARE(p.services.commands.size(), 1);
+    const QString command = p.services.commands[0].what;
+    QVERIFY2(command.startsWith("start mailto:grvtools@example.org?subject="), qPrintable(command));
+    QVERIFY(!command.mid(6).contains(u' '));
+    // What the opener is handed, decoded as a mail program decodes it.
+    const CommandStart start = commandStartFor(command);
+    QCOMPARE(start.kind, CommandStart::Kind::Open);
+    QCOMPARE(start.url.scheme(), QStringLiteral("mailto"));
+    QCOMPARE(start.url.path(), QStringLiteral("grvtools@example.org"));
+    const QUrlQuery query(start.url);
+    QCOMPARE(query.queryItems(QUrl::FullyDecoded).size(), 2);
+    QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded),
+             QStringLiteral("Gravenmoor preset: R&D = 100% + more"));
+    QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded), decodeWindows1252(file));
+    QVERIFY(p.services.programs.isEmpty());
+
+    // A file no command line can carry is not handed over at all.
+    QByteArray huge = file;
+    while (huge.size() < 200 * 1024)
+        huge += "; " + QByteArray(100, 'x') + "\r\n";
+    p.addPreset("rnd.vpre", huge);
+    p.choose("R&D = 100% + more");
+    QTest::mouseClick(p.button("Button5"), Qt::LeftButton);
+    QCOMPARE(p.services.commands.size(), 1);
+    QCOMPARE(p.services.messages.size(), 1);
+    QVERIFY(p.services.messages[0].startsWith("The preset R&D = 100% + more is too large"));
+}
+
+void TestPresetsWindow::wholeFeatureFromTheKeyboard() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    for (QWidget* w : std::initializer_list<QWidget*>{p.list(), p.find<QPlainTextEdit>("memPreset"),
+                                                      p.button("Button3"), p.button("Button4"),
+                                                      p.button("Button5")}) {
+        QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
+                 qPrintable(w->objectName()));
+        QVERIFY(w->focusPolicy() & Qt::TabFocus);
+    }
+    for (QWidget* w : p.window().findChildren<QWidget*>()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
+                     qPrintable(w->objectName()));
+    }
+
+    // Tab from the list reaches its buttons; arrows choose, Space presses.
+    p.list()->setFocus();
+    QTest::keyClick(p.list(), Qt::Key_Down);
+    QCOMPARE(p.list()->currentText(), QStringLiteral("Best looking"));
+    QVERIFY(p.memo().contains("Would change:"));
+    auto tabTo = [&](QWidget* target) {
+        for (int i = 0; i < 4 && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), target);
+    };
+    tabTo(p.button("Button3"));
+    QTest::keyClick(p.button("Button3"), Qt::Key_Space);
+    QCOMPARE(p.find<QComboBox>("cmbResolution")->currentText(), QStringLiteral("1280x1024"));
+    tabTo(p.button("Button4"));
+    QTest::keyClick(p.button("Button4"), Qt::Key_Space);
+    QVERIFY(p.window().isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), p.inWindow<QLineEdit>("txtPresetName"));
+    QTest::keyClicks(QApplication::focusWidget(), "Keys");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p.inWindow<QPlainTextEdit>("memNotes"));
+    QTest::keyClicks(QApplication::focusWidget(), "typed");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p.inWindow<QPushButton>("SaveButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!p.window().isVisible());
+    QCOMPARE(p.list()->currentText(), QStringLiteral("Keys"));
+    QVERIFY(readBytes(p.folder() + "/Keys.vpre").startsWith("[Preset]\r\nName=Keys\r\n"));
+}
+
+void TestPresetsWindow::handlersDoNotRunTwiceUnderTheirBoxes() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.addPreset("Mine.vpre", "[Preset]\r\nName=Mine\r\n");
+    p.openSaveWindow("Mine", {"Other"});
+    QCOMPARE(runs.count, 1);
+    // The list's buttons stay pressable by a screen reader under the window.
+    pressAccessibly(p.button("Button4"));
+    QCOMPARE(runs.count, 1);
+    QCOMPARE(p.inWindow<QLineEdit>("txtPresetName")->text(), QStringLiteral("Mine"));
+    QCOMPARE(p.window().checkedPages(), QStringList{"Other"});
+
+    bool pressed = false;
+    p.services.whileConfirming = [&](const QString&) {
+        if (!std::exchange(pressed, true))
+            pressAccessibly(p.inWindow<QPushButton>("SaveButton"));
+    };
+    p.services.confirmAnswers.push_back(Answer::Yes);
+    pressAccessibly(p.inWindow<QPushButton>("SaveButton"));
+    QCOMPARE(p.services.confirmations.size(), 1);
+    QVERIFY(!p.window().isVisible());
+    QVERIFY(readBytes(p.folder() + "/Mine.vpre").contains("\r\nPages=Other\r\n"));
+}
+
+QTEST_MAIN(TestPresetsWindow)
+#include "test_presets_window.moc"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct CatalogueEntry;
+class QWidget;
+
+// The catalogue's rules in terms of value texts, the texts a save writes to
+// options.ini: what the controls would be saved as, which stored texts a rule
+// accepts, and how a value reads for the player. Entries are addressed by their
+// position in optionsCatalogue().
+
+// The keys a save writes for an entry, all in entry.writeSection: one, or the
+// width and height keys of a resolution.
+QStringList writtenKeys(const CatalogueEntry& entry);
+
+// The texts a save would write for the entry from its control, one per key.
+QStringList savedTexts(const CatalogueEntry& entry, const QWidget& control);
+// What a save writes after loading a file that lacks the entry's keys.
+QStringList defaultTexts(const CatalogueEntry& entry);
+
+// True when the rule takes the stored texts (one per written key) as a value of
+// its own: a whole number for numbers and sliders, 0 or 1 for a flag, an
+// existing position or item for a choice list. Anything else is refused.
+bool acceptsTexts(const CatalogueEntry& entry, const QStringList& texts);
+// Sets the control from accepted texts as loading them from a file would.
+void applyTexts(const CatalogueEntry& entry, const QStringList& texts, QWidget& control);
+// The texts a save would write once the control shows accepted texts ("$1F"
+// becomes "31", "32" of a depth list its item's spelling).
+QStringList normalisedTexts(const CatalogueEntry& entry, const QStringList& texts);
+
+// How the player reads the entry: its caption without the colon, and a value
+// ("1024x768", "on", "2500 frames", "(none)").
+QString entryLabel(const CatalogueEntry& entry);
+QString valueDisplay(const CatalogueEntry& entry, const QStringList& texts);
+
+// What a save would write, control by control: the view that tells whether the
+// controls changed since a moment worth remembering (the load, a save).
+class SaveView {
+public:
+    // form holds the catalogue's controls; they come from its binding at first use.
+    explicit SaveView(QWidget& form);
+
+    // The control of the entry at position index.
+    QWidget& control(int index) const;
+    // The texts a save would write now for that entry (empty for one not saved).
+    QStringList texts(int index) const;
+    // Every entry's texts, in catalogue order.
+    std::vector<QStringList> all() const;
+
+    void rememberBaseline();
+    bool differsFromBaseline() const;
+
+private:
+    void resolve() const;
+
+    QWidget& form_;
+    mutable std::vector<QWidget*> controls_;
+    std::vector<QStringList> baseline_;
+};

@@ -1,0 +1,324 @@
+#include "graphics_presets.h"
+
+#include "app_error.h"
+#include "atomic_file.h"
+#include "builtin_presets.h"
+#include "catalogue_pages.h"
+#include "catalogue_values.h"
+#include "error_handler.h"
+#include "number_field.h"
+#include "options_catalogue.h"
+#include "paths.h"
+#include "windows1252.h"
+#include "windows_services.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QUrl>
+#include <sys/stat.h>
+
+namespace {
+
+// One command-line argument may hold 128 KiB on Linux; the opener passes the
+// address as one.
+constexpr qsizetype maxMailAddressLength = 100000;
+
+QString percentEncoded(const QString& text, const QByteArray& keep = {}) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, keep));
+}
+
+// A new message to address, in the form RFC 6068 gives (UTF-8, %0D%0A for
+// the body's line ends).
+QString mailtoAddress(const QString& address, const QString& subject, const QString& body) {
+    QString crlf = body;
+    crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return QStringLiteral("mailto:") + percentEncoded(address, "@") + QStringLiteral("?subject=") +
+           percentEncoded(subject) + QStringLiteral("&body=") + percentEncoded(crlf);
+}
+
+const Preset* builtinPreset(const QString& name) {
+    for (const Preset& preset : builtinPresets()) {
+        if (preset.name == name)
+            return &preset;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+template <typename Handler> auto GraphicsPresets::guard(Handler handler) {
+    return guarded(services_, handler);
+}
+
+GraphicsPresets::GraphicsPresets(WindowsServices& services, SaveView& view,
+                                 PresetWindowRunner runWindow, std::function<void()> rasterizerRule,
+                                 const QLabel& mailAddress, QWidget& form)
+    : QObject(&form)
+    , services_(services)
+    , view_(view)
+    , runWindow_(std::move(runWindow))
+    , rasterizerRule_(std::move(rasterizerRule))
+    , mailAddress_(mailAddress)
+    , form_(form) {}
+
+void GraphicsPresets::build(QGridLayout* grid, QWidget* parent) {
+    cmbPresets = new QComboBox(parent);
+    cmbPresets->setObjectName(QStringLiteral("cmbPresets"));
+    cmbPresets->setInsertPolicy(QComboBox::InsertAlphabetically);
+    cmbPresets->setAccessibleName(QStringLiteral("Graphics presets"));
+    grid->addWidget(cmbPresets, 0, 0);
+    memPreset = new QPlainTextEdit(parent);
+    memPreset->setObjectName(QStringLiteral("memPreset"));
+    memPreset->setReadOnly(true);
+    // Tab moves on: the keyboard must not be trapped in a memo.
+    memPreset->setTabChangesFocus(true);
+    memPreset->setAccessibleName(QStringLiteral("Preset notes and changes"));
+    memPreset->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memPreset->setBackgroundRole(QPalette::Button);
+    memPreset->viewport()->setBackgroundRole(QPalette::Button);
+    memPreset->setFixedHeight(58);
+    grid->addWidget(memPreset, 1, 0);
+
+    auto button = [parent](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setEnabled(false);
+        return b;
+    };
+    Button3 = button("Button3", "Load");
+    Button4 = button("Button4", "Save...");
+    Button4->setEnabled(true);
+    Button5 = button("Button5", "Send your preset !");
+    grid->addWidget(Button3, 0, 1);
+    grid->addWidget(Button4, 0, 2);
+    grid->addWidget(Button5, 1, 1, 1, 2, Qt::AlignTop);
+
+    flPresets = new QListWidget(parent);
+    flPresets->setObjectName(QStringLiteral("flPresets"));
+    flPresets->setProperty("mask", presetMask());
+    flPresets->setVisible(false);
+
+    presetWindow_ = new frmSavePreset(
+        services_,
+        [this](QWidget* owner, const QString& name, const QStringList& pages,
+               const QStringList& notes) { return savePreset(owner, name, pages, notes); },
+        &form_);
+
+    // The form is the context of every connection, so its teardown ends them
+    // before anything they reach is gone.
+    connect(cmbPresets, &QComboBox::currentIndexChanged, &form_,
+            guard([this] { cmbPresetsChange(); }));
+    connect(Button3, &QPushButton::clicked, &form_, guard([this] { Button3Click(); }));
+    connect(Button4, &QPushButton::clicked, &form_, guard([this] { Button4Click(); }));
+    connect(Button5, &QPushButton::clicked, &form_, guard([this] { Button5Click(); }));
+    connect(presetWindow_, &QDialog::accepted, &form_, guard([this] { presetWindowAccepted(); }));
+}
+
+void GraphicsPresets::start() {
+    followVideoControls();
+    // Reading every preset's name costs a file each: the list is filled when
+    // it is first shown, not while the window opens.
+    cmbPresets->installEventFilter(this);
+    if (cmbPresets->isVisible())
+        fill();
+}
+
+bool GraphicsPresets::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmbPresets && event->type() == QEvent::Show && !listed_)
+        runGuarded(services_, [this] { fill(); });
+    return QObject::eventFilter(watched, event);
+}
+
+// The memo tells what a load would change, so it follows every edit of them.
+void GraphicsPresets::followVideoControls() {
+    const auto refresh = guard([this] {
+        if (!applying_ && chosen_)
+            showChosen();
+    });
+    for (int index : presetEntries(videoPageNames())) {
+        QWidget& control = view_.control(index);
+        if (auto* list = qobject_cast<QComboBox*>(&control))
+            connect(list, &QComboBox::currentIndexChanged, &form_, refresh);
+        else if (auto* box = qobject_cast<QCheckBox*>(&control))
+            connect(box, &QCheckBox::toggled, &form_, refresh);
+        else if (auto* field = qobject_cast<NumberField*>(&control))
+            connect(field, &NumberField::textChanged, &form_, refresh);
+    }
+}
+
+void GraphicsPresets::fill(const QString& choosePath) {
+    const QString folder = presetsFolder();
+    flPresets->clear();
+    flPresets->addItems(presetFileNames(folder));
+    QStringList files;
+    for (int row = 0; row < flPresets->count(); ++row)
+        files.append(flPresets->item(row)->text());
+    choices_ = presetChoices(folder, files);
+    listed_ = true;
+
+    QStringList rows;
+    int chosen = -1;
+    for (size_t i = 0; i < choices_.size(); ++i) {
+        rows.append(choices_[i].display);
+        if (!choosePath.isEmpty() && choices_[i].path == choosePath)
+            chosen = int(i);
+    }
+    {
+        const QSignalBlocker quiet(cmbPresets);
+        cmbPresets->clear();
+        cmbPresets->addItems(rows);
+        cmbPresets->setCurrentIndex(chosen);
+    }
+    cmbPresetsChange();
+}
+
+void GraphicsPresets::cmbPresetsChange() {
+    const int row = cmbPresets->currentIndex();
+    chosen_.reset();
+    if (row >= 0 && size_t(row) < choices_.size()) {
+        const PresetChoice& choice = choices_[size_t(row)];
+        if (choice.builtIn()) {
+            if (const Preset* preset = builtinPreset(choice.name))
+                chosen_ = *preset;
+        } else {
+            chosen_ = readPreset(choice.path);
+        }
+    }
+    Button3->setEnabled(chosen_.has_value());
+    Button5->setEnabled(chosen_ && !chosen_->builtIn());
+    if (chosen_)
+        showChosen();
+    else
+        memPreset->clear();
+}
+
+QStringList GraphicsPresets::wouldChange(const Preset& preset) const {
+    QStringList lines;
+    for (int index : presetEntries(preset.pages)) {
+        const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
+        const std::optional<QStringList> texts = preset.texts(entry);
+        if (!texts || !acceptsTexts(entry, *texts))
+            continue;
+        const QStringList now = view_.texts(index);
+        const QStringList then = normalisedTexts(entry, *texts);
+        if (now != then)
+            lines.append(entryLabel(entry) + QStringLiteral(": ") + valueDisplay(entry, now) +
+                         QStringLiteral(" \u2192 ") + valueDisplay(entry, then));
+    }
+    return lines;
+}
+
+void GraphicsPresets::showChosen() {
+    QString text;
+    const QString notes = chosen_->notes.join(u'\n');
+    if (!notes.trimmed().isEmpty())
+        text = notes + QStringLiteral("\n\n");
+    const QStringList changes = wouldChange(*chosen_);
+    if (changes.isEmpty())
+        text += QStringLiteral("Matches the current settings.");
+    else
+        text += QStringLiteral("Would change:\n") + changes.join(u'\n');
+    memPreset->setPlainText(text);
+}
+
+void GraphicsPresets::Button3Click() {
+    if (!chosen_)
+        return;
+    {
+        // The memo is told once, when every value is in place.
+        const QScopedValueRollback applying(applying_, true);
+        for (int index : presetEntries(chosen_->pages)) {
+            const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
+            const std::optional<QStringList> texts = chosen_->texts(entry);
+            if (!texts || !acceptsTexts(entry, *texts))
+                continue;
+            applyTexts(entry, *texts, view_.control(index));
+            if (entry.number == 1 && rasterizerRule_)
+                rasterizerRule_();
+        }
+    }
+    showChosen();
+}
+
+void GraphicsPresets::Button4Click() {
+    // A screen reader can press the button again while the window is open.
+    if (presetWindow_->isVisible())
+        return;
+    presetWindow_->reset();
+    runWindow_(*presetWindow_);
+}
+
+bool GraphicsPresets::savePreset(QWidget* owner, const QString& name, const QStringList& pages,
+                                 const QStringList& notes) {
+    for (const Preset& preset : builtinPresets()) {
+        if (preset.name.compare(name, Qt::CaseInsensitive) == 0) {
+            services_.showMessage(owner, QStringLiteral("%1 is a built-in preset: choose another "
+                                                        "name.")
+                                             .arg(preset.name));
+            return false;
+        }
+    }
+    const QString folder = presetsFolder();
+    QString target;
+    QString replaced;
+    // The folder as it is now, not as it was listed.
+    for (const PresetChoice& choice : presetChoices(folder, presetFileNames(folder))) {
+        if (!choice.builtIn() && choice.name.compare(name, Qt::CaseInsensitive) == 0) {
+            target = choice.path;
+            replaced = choice.name;
+            break;
+        }
+    }
+    if (target.isEmpty()) {
+        target = folderJoin(folder, presetFileName(name));
+        // Another name can make the same file name.
+        if (QFileInfo(target).isFile()) {
+            replaced = readPresetName(target);
+            if (replaced.isEmpty())
+                replaced = QFileInfo(target).completeBaseName();
+        }
+    }
+    if (!replaced.isEmpty() &&
+        services_.confirm(owner, QStringLiteral("Replace the preset %1?").arg(replaced),
+                          ConfirmButtons::YesNo) != Answer::Yes)
+        return false;
+    makePresetsFolder(folder);
+    writePreset(target, presetFromControls(view_, name, pages, notes));
+    savedPath_ = target;
+    return true;
+}
+
+void GraphicsPresets::presetWindowAccepted() {
+    fill(savedPath_);
+}
+
+void GraphicsPresets::Button5Click() {
+    if (!chosen_ || chosen_->builtIn())
+        return;
+    QByteArray bytes;
+    struct stat info {};
+    if (!readRegularFile(QFile::encodeName(chosen_->path), bytes, info))
+        throw AppError(QStringLiteral("Unable to read %1").arg(chosen_->path));
+    const QString name = choices_.at(size_t(cmbPresets->currentIndex())).name;
+    const QString address =
+        mailtoAddress(mailAddress_.text(), QStringLiteral("Gravenmoor preset: %1").arg(name),
+                      decodeWindows1252(bytes));
+    if (address.size() > maxMailAddressLength) {
+        services_.showMessage(&form_, QStringLiteral("The preset %1 is too large to send by "
+                                                     "e-mail; attach the file %2 instead.")
+                                          .arg(name, chosen_->path));
+        return;
+    }
+    services_.runCommand(QStringLiteral("start ") + address, WindowMode::Normal);
+}
