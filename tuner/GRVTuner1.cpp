@@ -19,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -85,6 +86,8 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     // A control missing from the pages stops the program here, not at a save.
     bindCatalogue(*this);
     presets_->start();
+    // Should the load fail half-way, closing still asks about what it changed.
+    saveView_.rememberBaseline();
 
     centreOnScreen(*this);
 }
@@ -193,7 +196,11 @@ void frmGRV::loadFromFolderField() {
     Label54->setVisible(false);
     optionsLoaded_ =
         loadOptions(services_, txtPath->text(), *this, [this] { cmbRasterizerChange(); });
-    if (!optionsLoaded_)
+    // A folder without options.ini loads nothing, and edits made before
+    // still count as changes.
+    if (optionsLoaded_)
+        saveView_.rememberBaseline();
+    else
         Label54->setVisible(true);
 }
 
@@ -235,10 +242,38 @@ void frmGRV::Button1Click() {
     saveOptions(services_, txtPath->text(), *this);
     if (!optionsLoaded_)
         savedInto_ = options;
+    saveView_.rememberBaseline();
 }
 
 void frmGRV::Button2Click() {
     close();
+}
+
+// Qt sends no second close event while this one runs, so the question is
+// never asked twice (the session ending, a screen reader pressing Exit).
+bool frmGRV::FormCloseQuery() {
+    if (!saveView_.differsFromBaseline())
+        return true;
+    switch (services_.confirm(this, QStringLiteral("Save the changes to options.ini?"),
+                              ConfirmButtons::YesNoCancel)) {
+    case Answer::Yes:
+        // A failed save raises, and the window stays open with the error shown.
+        Button1Click();
+        return true;
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmGRV::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    runGuarded(services_, [this, &mayClose] { mayClose = FormCloseQuery(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void frmGRV::SpeedButton1Click() {

@@ -51,8 +51,14 @@ public:
     void SpeedButton14Click();
     void webLabelClick(const LinkLabel* label);
     void mailLabelClick(const LinkLabel* label);
+    // Whether the window may close: unsaved changes are saved, dropped or kept
+    // as the player answers.
+    bool FormCloseQuery();
 
     GraphicsPresets& graphicsPresets() const { return *presets_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildNavigation();
@@ -80,7 +86,7 @@ private:
     bool optionsLoaded_ = false;
     QString savedInto_;
     PresetWindowRunner runPresetWindow_;
-    // What a save would write, control by control.
+    // What a save would write, and what it would have written after the load.
     SaveView saveView_{*this};
 
     RichListBox* lstOptions = nullptr;

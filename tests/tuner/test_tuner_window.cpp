@@ -753,7 +753,10 @@ void TestTunerWindow::exitClosesWithoutSaving() {
     TunerWindow w(demo);
     w.find<QCheckBox>("chkEAX")->setChecked(true);
     QVERIFY(w.form->isVisible());
+    // Asked whether to save the change first; No drops it.
+    w.services.confirmAnswers.push_back(Answer::No);
     w.clickButton("Button2");
+    QCOMPARE(w.services.confirmations.size(), 1);
     QVERIFY(!w.form->isVisible());
     QCOMPARE(readBytes(w.optionsPath()), demo);
     QCOMPARE(QDir(w.game).entryList(QDir::Files), QStringList({"options.ini"}));
