@@ -139,7 +139,10 @@ void writePreset(const QString& path, const Preset& preset) {
         target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".part");
     QFile::remove(temporary);
     try {
+        // The new file is complete before it takes the preset's name, so its
+        // writes reach the disk together, as one synced replace.
         ProfileFile file(temporary);
+        file.gatherWrites();
         file.WriteString(presetSection, QStringLiteral("Name"), preset.name);
         file.WriteString(presetSection, QStringLiteral("Pages"), preset.pages.join(u','));
         for (qsizetype line = 0; line < preset.notes.size(); ++line)
@@ -151,7 +154,7 @@ void writePreset(const QString& path, const Preset& preset) {
                     file.WriteString(entry.writeSection, key, *text);
             }
         }
-        file.UpdateFile();
+        file.commitWrites();
     } catch (const AppError&) {
         QFile::remove(temporary);
         throw AppError::unableToWrite(path);

@@ -3,6 +3,7 @@
 // that come with the program.
 
 #include "app_error.h"
+#include "atomic_file.h"
 #include "builtin_presets.h"
 #include "catalogue_form.h"
 #include "catalogue_pages.h"
@@ -66,6 +67,7 @@ private slots:
     void presetFileIsAPieceOfOptionsIni();
     void replacingAPresetKeepsNothingOfTheOld();
     void unwritableFolderLeavesNothing();
+    void everyFailedStepLeavesTheOldPreset();
     void fileNamesFromPresetNames_data();
     void fileNamesFromPresetNames();
     void badPresetFilesReadSafely_data();
@@ -341,6 +343,43 @@ void TestPresetsValues::unwritableFolderLeavesNothing() {
         message = error.message();
     }
     QCOMPARE(message, "Unable to create the folder " + blocked);
+}
+
+// Each step of the write failing in turn, as the system call would: the old
+// preset stays whole, or (a sync after the rename) the new one is in place,
+// and no scratch file is left.
+void TestPresetsValues::everyFailedStepLeavesTheOldPreset() {
+    const QString folder = env_.makeFolder("faults");
+    const QString path = folder + "/mine.vpre";
+    const QByteArray old = "[Preset]\r\nName=Mine\r\nPages=Other\r\n";
+    Preset preset;
+    preset.name = "Mine";
+    preset.pages = {"Caches"};
+    preset.setValue("Performance", "DeadPoolSize", "90");
+    const QByteArray fresh = "[Preset]\r\nName=Mine\r\nPages=Caches\r\n[Performance]\r\n"
+                             "DeadPoolSize=90\r\n";
+
+    writeBytes(path, old);
+    armWriteFault(0);
+    writePreset(path, preset);
+    const int steps = writeStepsTaken();
+    QCOMPARE(readBytes(path), fresh);
+    QVERIFY(steps >= 4);
+    for (int step = 1; step <= steps; ++step) {
+        writeBytes(path, old);
+        armWriteFault(step);
+        bool failed = false;
+        try {
+            writePreset(path, preset);
+        } catch (const AppError& error) {
+            failed = true;
+            QCOMPARE(error.message(), "Unable to write to " + path);
+        }
+        armWriteFault(0);
+        QCOMPARE(readBytes(path), failed ? old : fresh);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"mine.vpre"});
+    }
 }
 
 void TestPresetsValues::fileNamesFromPresetNames_data() {
