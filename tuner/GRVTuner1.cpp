@@ -270,10 +270,7 @@ bool frmGRV::FormCloseQuery() {
 void frmGRV::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     runGuarded(services_, [this, &mayClose] { mayClose = FormCloseQuery(); });
-    if (mayClose)
-        event->accept();
-    else
-        event->ignore();
+    event->setAccepted(mayClose);
 }
 
 void frmGRV::SpeedButton1Click() {

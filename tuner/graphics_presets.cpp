@@ -293,7 +293,7 @@ bool GraphicsPresets::savePreset(QWidget* owner, const QString& name, const QStr
         services_.confirm(owner, QStringLiteral("Replace the preset %1?").arg(replaced),
                           ConfirmButtons::YesNo) != Answer::Yes)
         return false;
-    makePresetsFolder(folder);
+    makeParentFolder(target);
     writePreset(target, presetFromControls(view_, name, pages, notes));
     savedPath_ = target;
     return true;

@@ -1,7 +1,6 @@
 #include "grvpreset.h"
 
 #include "catalogue_pages.h"
-#include "error_handler.h"
 #include "form_helpers.h"
 #include "windows1252.h"
 #include "windows_services.h"
@@ -13,17 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopedValueRollback>
 #include <QVBoxLayout>
-
-template <typename Handler> auto frmSavePreset::guard(Handler handler) {
-    return guarded(services_, handler);
-}
 
 frmSavePreset::frmSavePreset(WindowsServices& services, Saver saver, QWidget* parent)
     : QDialog(parent)
     , services_(services)
-    , saver_(std::move(saver)) {
+    , saver_(std::move(saver))
+    , gate_(services) {
     setObjectName(QStringLiteral("frmSavePreset"));
     setWindowTitle(QStringLiteral("Save preset"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -76,8 +71,8 @@ frmSavePreset::frmSavePreset(WindowsServices& services, Saver saver, QWidget* pa
     buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
 
-    connect(SaveButton, &QPushButton::clicked, this, guard([this] { SaveButtonClick(); }));
-    connect(CancelButton, &QPushButton::clicked, this, guard([this] { CancelButtonClick(); }));
+    connect(SaveButton, &QPushButton::clicked, this, gate_.wrap([this] { SaveButtonClick(); }));
+    connect(CancelButton, &QPushButton::clicked, this, gate_.wrap([this] { CancelButtonClick(); }));
 
     centreOnScreen(*this);
 }
@@ -115,11 +110,6 @@ QStringList frmSavePreset::noteLines() const {
 }
 
 void frmSavePreset::SaveButtonClick() {
-    // A screen reader can press Save while a box of this handler is still up.
-    if (saving_)
-        return;
-    const QScopedValueRollback saving(saving_, true);
-
     const QString name = presetName();
     if (name.isEmpty()) {
         services_.showMessage(this, QStringLiteral("Enter a preset name."));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "handler_gate.h"
+
 #include <functional>
 #include <QDialog>
 #include <QStringList>
@@ -35,11 +37,10 @@ public:
     QStringList noteLines() const;
 
 private:
-    template <typename Handler> auto guard(Handler handler);
-
     WindowsServices& services_;
     Saver saver_;
-    bool saving_ = false;
+    // A screen reader can press the window's buttons while a box of Save is up.
+    HandlerGate gate_;
 
     QList<QCheckBox*> pages_;
     QLineEdit* txtPresetName = nullptr;

@@ -1,6 +1,5 @@
 #include "preset_store.h"
 
-#include "app_error.h"
 #include "builtin_presets.h"
 #include "paths.h"
 #include "preset_file.h"
@@ -45,9 +44,4 @@ std::vector<PresetChoice> presetChoices(const QString& folder, const QStringList
                          return folded != 0 ? folded < 0 : a.display < b.display;
                      });
     return choices;
-}
-
-void makePresetsFolder(const QString& folder) {
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
-        throw AppError(QStringLiteral("Unable to create the folder %1").arg(folder));
 }

@@ -27,6 +27,3 @@ struct PresetChoice {
 // The built-in presets and the player's files, sorted by their text; a
 // player's preset named like a built-in one shows with " (mine)".
 std::vector<PresetChoice> presetChoices(const QString& folder, const QStringList& fileNames);
-
-// Makes the folder, with its parents. Throws AppError naming it when it cannot.
-void makePresetsFolder(const QString& folder);

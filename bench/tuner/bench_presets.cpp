@@ -46,7 +46,7 @@ struct Sandbox {
 
     // presetCount presets of all five pages, each as "Save..." writes it.
     void fillPresets(frmGRV& window) const {
-        makePresetsFolder(presets);
+        QDir().mkpath(presets);
         const QString first = presets + QStringLiteral("/first.vpre");
         writePreset(first,
                     presetFromControls(SaveView(window), QStringLiteral("@NAME@"),
@@ -91,7 +91,7 @@ void BM_WouldChangeLines(benchmark::State& state) {
     window.FormCreate();
     // Everything unlike the demo's values, so every option makes a line.
     const Preset& best = builtinPresets().back();
-    makePresetsFolder(sandbox->presets);
+    QDir().mkpath(sandbox->presets);
     const QString path = sandbox->presets + QStringLiteral("/best.vpre");
     writePreset(path, best);
     int lines = 0;

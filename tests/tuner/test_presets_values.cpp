@@ -332,17 +332,6 @@ void TestPresetsValues::unwritableFolderLeavesNothing() {
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"mine.vpre"});
-
-    // A folder that cannot be made is named.
-    const QString blocked = env_.root() + "/a-file/presets";
-    writeBytes(env_.root() + "/a-file", "x");
-    message.clear();
-    try {
-        makePresetsFolder(blocked);
-    } catch (const AppError& error) {
-        message = error.message();
-    }
-    QCOMPARE(message, "Unable to create the folder " + blocked);
 }
 
 // Each step of the write failing in turn, as the system call would: the old

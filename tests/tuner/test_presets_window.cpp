@@ -10,11 +10,10 @@
 #include "options_catalogue.h"
 #include "player_identity.h"
 #include "rich_list_box.h"
+#include "screen_reader.h"
 #include "tuner_window.h"
 #include "windows1252.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,16 +42,6 @@ struct PresetWindowRuns {
         };
     }
 };
-
-// A screen reader's press: no mouse, no keyboard, no modality in the way. Qt
-// animates the click, so it lands in the event loop that runs meanwhile (a
-// box's, when one is up).
-void pressAccessibly(QWidget* widget) {
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget);
-    QVERIFY(button && button->actionInterface());
-    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWait(250);
-}
 
 // Typed key by key; letters no key of the test keyboard has come as text.
 void typeInto(QWidget* widget, const QString& text) {
@@ -517,7 +506,7 @@ void TestPresetsWindow::unwritablePresetsFolder_data() {
     QTest::addColumn<QString>("error");  // below the data home
     QTest::newRow("the folder cannot be made")
         << ""
-        << "Unable to create the folder %1/gravenmoor-tools/presets.";
+        << "Unable to write to %1/gravenmoor-tools/presets/New one.vpre.";
     QTest::newRow("the folder cannot be written")
         << "/gravenmoor-tools/presets"
         << "Unable to write to %1/gravenmoor-tools/presets/New one.vpre.";
@@ -595,14 +584,12 @@ void TestPresetsWindow::wholeFeatureFromTheKeyboard() {
     for (QWidget* w : std::initializer_list<QWidget*>{p.list(), p.find<QPlainTextEdit>("memPreset"),
                                                       p.button("Button3"), p.button("Button4"),
                                                       p.button("Button5")}) {
-        QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
-                 qPrintable(w->objectName()));
+        QVERIFY2(!screenReader::name(w).isEmpty(), qPrintable(w->objectName()));
         QVERIFY(w->focusPolicy() & Qt::TabFocus);
     }
     for (QWidget* w : p.window().findChildren<QWidget*>()) {
         if (w->focusPolicy() & Qt::TabFocus)
-            QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
-                     qPrintable(w->objectName()));
+            QVERIFY2(!screenReader::name(w).isEmpty(), qPrintable(w->objectName()));
     }
 
     // Tab from the list reaches its buttons; arrows choose, Space presses.
@@ -641,19 +628,24 @@ void TestPresetsWindow::handlersDoNotRunTwiceUnderTheirBoxes() {
     p.openSaveWindow("Mine", {"Other"});
     QCOMPARE(runs.count, 1);
     // The list's buttons stay pressable by a screen reader under the window.
-    pressAccessibly(p.button("Button4"));
+    screenReader::press(p.button("Button4"));
     QCOMPARE(runs.count, 1);
     QCOMPARE(p.inWindow<QLineEdit>("txtPresetName")->text(), QStringLiteral("Mine"));
     QCOMPARE(p.window().checkedPages(), QStringList{"Other"});
 
     bool pressed = false;
+    bool visibleUnderBox = false;
     p.services.whileConfirming = [&](const QString&) {
-        if (!std::exchange(pressed, true))
-            pressAccessibly(p.inWindow<QPushButton>("SaveButton"));
+        if (std::exchange(pressed, true))
+            return;
+        screenReader::press(p.inWindow<QPushButton>("SaveButton"));
+        screenReader::press(p.inWindow<QPushButton>("CancelButton"));
+        visibleUnderBox = p.window().isVisible();
     };
     p.services.confirmAnswers.push_back(Answer::Yes);
-    pressAccessibly(p.inWindow<QPushButton>("SaveButton"));
+    screenReader::press(p.inWindow<QPushButton>("SaveButton"));
     QCOMPARE(p.services.confirmations.size(), 1);
+    QVERIFY(visibleUnderBox);
     QVERIFY(!p.window().isVisible());
     QVERIFY(readBytes(p.folder() + "/Mine.vpre").contains("\r\nPages=Other\r\n"));
 }

@@ -4,10 +4,9 @@
 #include "graphics_presets.h"
 #include "number_field.h"
 #include "rich_list_box.h"
+#include "screen_reader.h"
 #include "tuner_window.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,11 +236,7 @@ void TestTunerUnsavedChanges::askedOnceWhileTheQuestionIsUp() {
     clickEax(w);
     bool closedUnder = false;
     w.services.whileConfirming = [&](const QString&) {
-        QAccessibleInterface* exit =
-            QAccessible::queryAccessibleInterface(w.find<QPushButton>("Button2"));
-        exit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        // The press is animated; it lands while the box would be up.
-        QTest::qWait(250);
+        screenReader::press(w.find<QPushButton>("Button2"));
         w.form->close();
         closedUnder = !w.form->isVisible();
     };
