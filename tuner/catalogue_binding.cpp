@@ -79,6 +79,14 @@ template <typename Control> Control& CatalogueBinding::control(const CatalogueEn
     return **held;
 }
 
+QWidget& CatalogueBinding::widget(const CatalogueEntry& entry) const {
+    QWidget* held =
+        std::visit([](const auto& pointer) -> QWidget* { return pointer.data(); }, handle(entry));
+    if (!held)
+        throw AppError(QStringLiteral("The control %1 is gone").arg(entry.control));
+    return *held;
+}
+
 template QComboBox& CatalogueBinding::control<QComboBox>(const CatalogueEntry&) const;
 template QCheckBox& CatalogueBinding::control<QCheckBox>(const CatalogueEntry&) const;
 template NumberField& CatalogueBinding::control<NumberField>(const CatalogueEntry&) const;

@@ -32,6 +32,8 @@ public:
     // The entry's control as the type its kind needs; throws AppError when the
     // control has gone since the binding was made.
     template <typename Control> Control& control(const CatalogueEntry& entry) const;
+    // The same control, whatever its type.
+    QWidget& widget(const CatalogueEntry& entry) const;
 
 private:
     const Handle& handle(const CatalogueEntry& entry) const;

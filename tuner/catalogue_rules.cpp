@@ -1,6 +1,8 @@
-// The conversion rules between options.ini and the controls, one per rule.
+// The conversion rules from options.ini to the controls, one per rule; the
+// way back is the saved texts of catalogue_values.
 
 #include "catalogue_binding.h"
+#include "catalogue_values.h"
 #include "number_field.h"
 #include "options_catalogue.h"
 #include "profile_file.h"
@@ -27,27 +29,14 @@ void loadFlag(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding
     controls.control<QCheckBox>(e).setChecked(stored == 1);
 }
 
-void saveFlag(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
-    file.WriteInteger(e.writeSection, e.writeKey,
-                      controls.control<QCheckBox>(e).isChecked() ? 1 : 0);
-}
-
 void loadNumber(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
     controls.control<NumberField>(e).setValue(file.ReadInteger(e.section, e.key, e.defaultInt));
-}
-
-void saveNumber(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
-    file.WriteInteger(e.writeSection, e.writeKey, controls.control<NumberField>(e).value());
 }
 
 void loadSlider(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
     auto& slider = controls.control<QSlider>(e);
     const int stored = file.ReadInteger(e.section, e.key, e.defaultInt);
     slider.setValue(std::clamp(stored, slider.minimum(), slider.maximum()));
-}
-
-void saveSlider(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
-    file.WriteInteger(e.writeSection, e.writeKey, controls.control<QSlider>(e).value());
 }
 
 void loadIndex(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
@@ -57,20 +46,9 @@ void loadIndex(ProfileFile& file, const CatalogueEntry& e, const CatalogueBindin
     list.setCurrentIndex(position >= 0 && position < list.count() ? int(position) : -1);
 }
 
-void saveIndex(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
-    file.WriteInteger(e.writeSection, e.writeKey,
-                      controls.control<QComboBox>(e).currentIndex() + e.offset);
-}
-
 void loadTextMatch(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
     auto& list = controls.control<QComboBox>(e);
     list.setCurrentIndex(findItem(list, file.ReadString(e.section, e.key, e.defaultText)));
-}
-
-void saveTextMatch(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
-    auto& list = controls.control<QComboBox>(e);
-    file.WriteString(e.writeSection, e.writeKey,
-                     list.currentIndex() < 0 ? QString() : list.currentText());
 }
 
 void loadResolution(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
@@ -80,26 +58,8 @@ void loadResolution(ProfileFile& file, const CatalogueEntry& e, const CatalogueB
     list.setCurrentIndex(findItem(list, width + u'x' + height));
 }
 
-void saveResolution(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
-    auto& list = controls.control<QComboBox>(e);
-    QString width;
-    QString height;
-    if (list.currentIndex() >= 0) {
-        const QString selected = list.currentText();
-        const qsizetype x = selected.indexOf(u'x');
-        width = x < 0 ? selected : selected.left(x);
-        height = x < 0 ? QString() : selected.mid(x + 1);
-    }
-    file.WriteString(e.writeSection, e.writeKey, width);
-    file.WriteString(e.writeSection, e.key2, height);
-}
-
 void loadText(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
     controls.control<QLineEdit>(e).setText(file.ReadString(e.section, e.key, e.defaultText));
-}
-
-void saveText(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding& controls) {
-    file.WriteString(e.writeSection, e.writeKey, controls.control<QLineEdit>(e).text());
 }
 
 } // namespace
@@ -125,23 +85,13 @@ void load(ProfileFile& file, const CatalogueEntry& entry, const CatalogueBinding
     }
 }
 
+// What a save writes is what the controls' saved texts say, so the preset
+// memo and the question before closing see exactly what a save would write.
 void save(ProfileFile& file, const CatalogueEntry& entry, const CatalogueBinding& controls) {
-    switch (entry.rule) {
-    case Rule::Flag:
-        return saveFlag(file, entry, controls);
-    case Rule::Number:
-        return saveNumber(file, entry, controls);
-    case Rule::Slider:
-        return saveSlider(file, entry, controls);
-    case Rule::Index:
-        return saveIndex(file, entry, controls);
-    case Rule::TextMatch:
-        return saveTextMatch(file, entry, controls);
-    case Rule::Resolution:
-        return saveResolution(file, entry, controls);
-    case Rule::Text:
-        return saveText(file, entry, controls);
-    }
+    const QStringList keys = writtenKeys(entry);
+    const QStringList texts = savedTexts(entry, controls.widget(entry));
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        file.WriteString(entry.writeSection, keys[i], texts.value(i));
 }
 
 } // namespace

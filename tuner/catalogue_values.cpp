@@ -63,22 +63,6 @@ QString withUnit(const CatalogueEntry& e, const QString& value) {
     return e.unit.isEmpty() ? value : value + u' ' + e.unit;
 }
 
-QWidget& boundControl(const CatalogueBinding& bound, const CatalogueEntry& e) {
-    switch (e.kind) {
-    case ControlKind::Choice:
-        return bound.control<QComboBox>(e);
-    case ControlKind::Check:
-        return bound.control<QCheckBox>(e);
-    case ControlKind::Number:
-        return bound.control<NumberField>(e);
-    case ControlKind::Slider:
-        return bound.control<QSlider>(e);
-    case ControlKind::Text:
-        return bound.control<QLineEdit>(e);
-    }
-    throw AppError(QStringLiteral("Unknown kind of control %1").arg(e.control));
-}
-
 } // namespace
 
 QStringList writtenKeys(const CatalogueEntry& e) {
@@ -255,7 +239,7 @@ void SaveView::resolve() const {
     const CatalogueBinding& bound = CatalogueBinding::of(form_);
     std::vector<QWidget*> found;
     for (const CatalogueEntry& e : optionsCatalogue())
-        found.push_back(&boundControl(bound, e));
+        found.push_back(&bound.widget(e));
     controls_ = std::move(found);
 }
 
