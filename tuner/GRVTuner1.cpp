@@ -167,17 +167,21 @@ void frmGRV::connectHandlers() {
     for (RangeSlider* slider : {tbMaster, tbMusic, tbSpeech})
         connect(slider, &QSlider::valueChanged, this,
                 guard([this, slider] { tbMasterChange(slider); }));
-    connect(Button1, &QPushButton::clicked, this, guard([this] { Button1Click(); }));
+    connect(Button1, &QPushButton::clicked, this, gate_.wrap([this] { Button1Click(); }));
+    // Exit closes, and closing goes through the gate.
     connect(Button2, &QPushButton::clicked, this, guard([this] { Button2Click(); }));
-    connect(SpeedButton1, &QToolButton::clicked, this, guard([this] { SpeedButton1Click(); }));
-    connect(txtPath, &QLineEdit::editingFinished, this, guard([this] { txtPathExit(); }));
-    connect(SpeedButton2, &QToolButton::clicked, this, guard([this] { SpeedButton2Click(); }));
-    connect(SpeedButton7, &QToolButton::clicked, this, guard([this] { SpeedButton7Click(); }));
-    connect(SpeedButton12, &QToolButton::clicked, this, guard([this] { SpeedButton12Click(); }));
-    connect(SpeedButton14, &QToolButton::clicked, this, guard([this] { SpeedButton14Click(); }));
-    connect(Label22, &LinkLabel::clicked, this, guard([this] { webLabelClick(Label22); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton1Click(); }));
+    connect(txtPath, &QLineEdit::editingFinished, this, gate_.wrap([this] { txtPathExit(); }));
+    connect(SpeedButton2, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton2Click(); }));
+    connect(SpeedButton7, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton7Click(); }));
+    connect(SpeedButton12, &QToolButton::clicked, this,
+            gate_.wrap([this] { SpeedButton12Click(); }));
+    connect(SpeedButton14, &QToolButton::clicked, this,
+            gate_.wrap([this] { SpeedButton14Click(); }));
+    connect(Label22, &LinkLabel::clicked, this, gate_.wrap([this] { webLabelClick(Label22); }));
     for (LinkLabel* mail : {Label59, Label60})
-        connect(mail, &LinkLabel::clicked, this, guard([this, mail] { mailLabelClick(mail); }));
+        connect(mail, &LinkLabel::clicked, this,
+                gate_.wrap([this, mail] { mailLabelClick(mail); }));
 }
 
 void frmGRV::FormCreate() {
@@ -268,8 +272,9 @@ bool frmGRV::FormCloseQuery() {
 }
 
 void frmGRV::closeEvent(QCloseEvent* event) {
+    // Not while a modal window of this one is up: it would close under it.
     bool mayClose = false;
-    runGuarded(services_, [this, &mayClose] { mayClose = FormCloseQuery(); });
+    gate_.run([this, &mayClose] { mayClose = FormCloseQuery(); });
     event->setAccepted(mayClose);
 }
 

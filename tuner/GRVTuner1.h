@@ -2,6 +2,7 @@
 
 #include "catalogue_values.h"
 #include "grvpreset.h"
+#include "handler_gate.h"
 
 #include <QWidget>
 
@@ -81,6 +82,9 @@ private:
     template <typename Handler> auto guard(Handler handler);
 
     WindowsServices& services_;
+    // The handlers that open a picker, a box or a program, and closing: none
+    // runs while another one's modal window is up.
+    HandlerGate gate_{services_};
     // Whether the controls hold the values of an options.ini; until they do, a
     // save may replace no options.ini but one this form wrote itself.
     bool optionsLoaded_ = false;

@@ -6,6 +6,7 @@
 #include "catalogue_pages.h"
 #include "catalogue_values.h"
 #include "error_handler.h"
+#include "handler_gate.h"
 #include "number_field.h"
 #include "options_catalogue.h"
 #include "paths.h"
@@ -61,11 +62,12 @@ template <typename Handler> auto GraphicsPresets::guard(Handler handler) {
     return guarded(services_, handler);
 }
 
-GraphicsPresets::GraphicsPresets(WindowsServices& services, SaveView& view,
+GraphicsPresets::GraphicsPresets(WindowsServices& services, HandlerGate& gate, SaveView& view,
                                  PresetWindowRunner runWindow, std::function<void()> rasterizerRule,
                                  const QLabel& mailAddress, QWidget& form)
     : QObject(&form)
     , services_(services)
+    , gate_(gate)
     , view_(view)
     , runWindow_(std::move(runWindow))
     , rasterizerRule_(std::move(rasterizerRule))
@@ -119,9 +121,9 @@ void GraphicsPresets::build(QGridLayout* grid, QWidget* parent) {
     // before anything they reach is gone.
     connect(cmbPresets, &QComboBox::currentIndexChanged, &form_,
             guard([this] { cmbPresetsChange(); }));
-    connect(Button3, &QPushButton::clicked, &form_, guard([this] { Button3Click(); }));
-    connect(Button4, &QPushButton::clicked, &form_, guard([this] { Button4Click(); }));
-    connect(Button5, &QPushButton::clicked, &form_, guard([this] { Button5Click(); }));
+    connect(Button3, &QPushButton::clicked, &form_, gate_.wrap([this] { Button3Click(); }));
+    connect(Button4, &QPushButton::clicked, &form_, gate_.wrap([this] { Button4Click(); }));
+    connect(Button5, &QPushButton::clicked, &form_, gate_.wrap([this] { Button5Click(); }));
     connect(presetWindow_, &QDialog::accepted, &form_, guard([this] { presetWindowAccepted(); }));
 }
 

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <vector>
 
+class HandlerGate;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -25,8 +26,10 @@ class GraphicsPresets : public QObject {
 public:
     // rasterizerRule runs after a preset sets the rasterizer, as after a load;
     // mailAddress is the About page's e-mail label.
-    GraphicsPresets(WindowsServices& services, SaveView& view, PresetWindowRunner runWindow,
-                    std::function<void()> rasterizerRule, const QLabel& mailAddress, QWidget& form);
+    // gate: the window's, through which the group's buttons run.
+    GraphicsPresets(WindowsServices& services, HandlerGate& gate, SaveView& view,
+                    PresetWindowRunner runWindow, std::function<void()> rasterizerRule,
+                    const QLabel& mailAddress, QWidget& form);
 
     // Makes the group's controls in its grid.
     void build(QGridLayout* grid, QWidget* parent);
@@ -56,6 +59,7 @@ private:
     void showChosen();
 
     WindowsServices& services_;
+    HandlerGate& gate_;
     SaveView& view_;
     PresetWindowRunner runWindow_;
     std::function<void()> rasterizerRule_;

@@ -91,7 +91,7 @@ QWidget* frmGRV::buildSystemPage() {
     auto* page = new QWidget(Notebook1);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    systemTuning_ = new SystemTuningPage(services_, page);
+    systemTuning_ = new SystemTuningPage(services_, gate_, page);
     layout->addWidget(systemTuning_);
     return page;
 }

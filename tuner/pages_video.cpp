@@ -44,7 +44,8 @@ QWidget* frmGRV::buildVideoGeneralTab() {
 
     QGridLayout* presets = pages::addGroup(layout, QStringLiteral(" Graphics presets "), tab);
     presets_ = new GraphicsPresets(
-        services_, saveView_, runPresetWindow_, [this] { cmbRasterizerChange(); }, *Label59, *this);
+        services_, gate_, saveView_, runPresetWindow_, [this] { cmbRasterizerChange(); }, *Label59,
+        *this);
     presets_->build(presets, tab);
 
     QGridLayout* renderer = pages::addGroup(layout, QStringLiteral(" Renderer "), tab);

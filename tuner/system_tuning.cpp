@@ -5,6 +5,7 @@
 #include "etched_line.h"
 #include "file_attributes.h"
 #include "form_helpers.h"
+#include "handler_gate.h"
 #include "handler_lifetime.h"
 #include "list_selection.h"
 #include "number_field.h"
@@ -80,9 +81,10 @@ bool isProgram(const QFileInfo& info) {
 
 } // namespace
 
-SystemTuningPage::SystemTuningPage(WindowsServices& services, QWidget* parent)
+SystemTuningPage::SystemTuningPage(WindowsServices& services, HandlerGate& gate, QWidget* parent)
     : QWidget(parent)
-    , services_(services) {
+    , services_(services)
+    , gate_(gate) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -271,15 +273,15 @@ QWidget* SystemTuningPage::buildVirtualMemoryTab() {
 
 void SystemTuningPage::connectHandlers() {
     connect(SpeedButton4, &QAbstractButton::clicked, this,
-            guarded(services_, [this] { SpeedButton4Click(); }));
+            gate_.wrap([this] { SpeedButton4Click(); }));
     connect(SpeedButton5, &QAbstractButton::clicked, this,
-            guarded(services_, [this] { SpeedButton5Click(); }));
+            gate_.wrap([this] { SpeedButton5Click(); }));
     connect(SpeedButton6, &QAbstractButton::clicked, this,
-            guarded(services_, [this] { SpeedButton6Click(); }));
+            gate_.wrap([this] { SpeedButton6Click(); }));
     connect(SpeedButton8, &QAbstractButton::clicked, this,
-            guarded(services_, [this] { SpeedButton8Click(); }));
+            gate_.wrap([this] { SpeedButton8Click(); }));
     connect(SpeedButton9, &QAbstractButton::clicked, this,
-            guarded(services_, [this] { SpeedButton9Click(); }));
+            gate_.wrap([this] { SpeedButton9Click(); }));
     connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             guarded(services_, [this] { makeSelectedRowCurrent(*FileListBox1); }));
 }

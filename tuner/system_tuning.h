@@ -7,6 +7,7 @@ class NumberField;
 class QAbstractButton;
 class QLineEdit;
 class RichListBox;
+class HandlerGate;
 class WindowsServices;
 
 // Page 1 of the options window: disk-cache figures from system.ini beside
@@ -16,7 +17,9 @@ class WindowsServices;
 class SystemTuningPage : public QWidget {
     Q_OBJECT
 public:
-    explicit SystemTuningPage(WindowsServices& services, QWidget* parent = nullptr);
+    // gate: the hosting window's, so that no button of the page runs while a
+    // box of the window is up, nor the other way round.
+    SystemTuningPage(WindowsServices& services, HandlerGate& gate, QWidget* parent = nullptr);
     ~SystemTuningPage() override;
 
     // The reads done while the options window is being created.
@@ -41,6 +44,7 @@ private:
     void listStartupFolder();
 
     WindowsServices& services_;
+    HandlerGate& gate_;
 
     ButtonTabs* systemTabs_ = nullptr; // "Hard disk" and "RAM" (objectName pcSystem)
     ButtonTabs* ramTabs_ = nullptr;    // the three tabs of "RAM" (objectName pcRam)

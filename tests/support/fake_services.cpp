@@ -41,23 +41,25 @@ void FakeServices::openDocument(QWidget*, const QString& path) {
 
 std::optional<QString> FakeServices::selectDirectory(QWidget*, const QString& prompt) {
     directoryPrompts.append(prompt);
+    duringModal(prompt);
     return takeFront(directoryAnswers);
 }
 
 std::optional<QString> FakeServices::openFile(QWidget*, const QString& filter,
                                               const QString& initialFolder) {
     openFileCalls.append({filter, initialFolder});
+    duringModal(filter);
     return takeFront(openFileAnswers);
 }
 
 void FakeServices::showMessage(QWidget*, const QString& text) {
     messages.append(text);
+    duringModal(text);
 }
 
 Answer FakeServices::confirm(QWidget*, const QString& text, ConfirmButtons buttons) {
     confirmations.append({text, buttons});
-    if (whileConfirming)
-        whileConfirming(text);
+    duringModal(text);
     if (confirmAnswers.empty())
         return buttons == ConfirmButtons::YesNo ? Answer::No : Answer::Cancel;
     const Answer answer = confirmAnswers.front();
@@ -67,6 +69,12 @@ Answer FakeServices::confirm(QWidget*, const QString& text, ConfirmButtons butto
 
 void FakeServices::showError(const QString& title, const QString& text) {
     errors.append({title, text});
+    duringModal(text);
+}
+
+void FakeServices::duringModal(const QString& text) {
+    if (whileModal)
+        whileModal(text);
 }
 
 void FakeServices::terminate() {

@@ -32,9 +32,10 @@ public:
     std::deque<std::optional<QString>> directoryAnswers;
     std::deque<std::optional<QString>> openFileAnswers;
     std::deque<Answer> confirmAnswers;
-    // Runs while a confirmation is up, before it is answered: what a player
-    // (or a screen reader) could do under a real box.
-    std::function<void(const QString& text)> whileConfirming;
+    // Runs while a box, picker or file dialog is up, before it is answered,
+    // with its text or prompt: what a player (or a screen reader, which
+    // modality does not stop) could do under the real one.
+    std::function<void(const QString& text)> whileModal;
 
     // The machine as the test wants it.
     quint64 memoryBytes = 64ull * 1024 * 1024;
@@ -77,4 +78,7 @@ public:
 
     void terminate() override;
     bool endRequested() const override { return terminateRequests > 0; }
+
+private:
+    void duringModal(const QString& text);
 };

@@ -635,7 +635,7 @@ void TestPresetsWindow::handlersDoNotRunTwiceUnderTheirBoxes() {
 
     bool pressed = false;
     bool visibleUnderBox = false;
-    p.services.whileConfirming = [&](const QString&) {
+    p.services.whileModal = [&](const QString&) {
         if (std::exchange(pressed, true))
             return;
         screenReader::press(p.inWindow<QPushButton>("SaveButton"));

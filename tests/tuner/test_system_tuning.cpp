@@ -3,6 +3,7 @@
 #include "button_tabs.h"
 #include "fake_services.h"
 #include "file_attributes.h"
+#include "handler_gate.h"
 #include "number_field.h"
 #include "paths.h"
 #include "rich_list_box.h"
@@ -58,7 +59,8 @@ QStringList folderEntries(const QString& folder) {
 // The page on screen, as the options window hosts it.
 struct Page {
     explicit Page(WindowsServices& services)
-        : page(services) {
+        : gate(services)
+        , page(services, gate) {
         page.resize(357, 360);
         page.readSystemSettings();
         page.show();
@@ -88,6 +90,7 @@ struct Page {
         QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton);
     }
 
+    HandlerGate gate;
     SystemTuningPage page;
 };
 
@@ -577,7 +580,8 @@ void TestSystemTuning::pageFitsTheNotebook() {
     FakeServices services;
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(13);
-    SystemTuningPage page(services);
+    HandlerGate gate(services);
+    SystemTuningPage page(services, gate);
     page.setFont(arial);
     page.readSystemSettings();
     const QSize needed = page.minimumSizeHint();

@@ -235,7 +235,7 @@ void TestTunerUnsavedChanges::askedOnceWhileTheQuestionIsUp() {
     TunerWindow w(demo);
     clickEax(w);
     bool closedUnder = false;
-    w.services.whileConfirming = [&](const QString&) {
+    w.services.whileModal = [&](const QString&) {
         screenReader::press(w.find<QPushButton>("Button2"));
         w.form->close();
         closedUnder = !w.form->isVisible();
