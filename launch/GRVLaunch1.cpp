@@ -48,7 +48,8 @@ Form1::Form1(WindowsServices& services, SettingsStore& settings, ProfileFile& sy
     : QDialog(parent)
     , services_(services)
     , settings_(settings)
-    , systemIni_(systemIni) {
+    , systemIni_(systemIni)
+    , gate_(services) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Gravenmoor Starter"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -60,9 +61,9 @@ Form1::Form1(WindowsServices& services, SettingsStore& settings, ProfileFile& sy
     setFixedSize(290, 121);
     centreOnScreen(*this);
 
-    connect(BitBtn1, &QPushButton::clicked, this, guarded(services_, [this] { BitBtn1Click(); }));
-    connect(BitBtn2, &QPushButton::clicked, this, guarded(services_, [this] { BitBtn2Click(); }));
-    connect(BitBtn3, &QPushButton::clicked, this, guarded(services_, [this] { BitBtn3Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, gate_.wrap([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, gate_.wrap([this] { BitBtn2Click(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, gate_.wrap([this] { BitBtn3Click(); }));
 }
 
 void Form1::buildControls() {

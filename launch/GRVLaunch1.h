@@ -1,5 +1,7 @@
 #pragma once
 
+#include "handler_gate.h"
+
 #include <optional>
 #include <QDialog>
 #include <QString>
@@ -54,4 +56,7 @@ private:
     SettingsStore& settings_;
     ProfileFile& systemIni_;
     QString folder_;
+    // Start and Set folder open a box or the picker; a screen reader can press
+    // the buttons under it.
+    HandlerGate gate_;
 };

@@ -1,6 +1,7 @@
 #include "autostart_entry.h"
 #include "file_size_limit.h"
 #include "player_identity.h"
+#include "screen_reader.h"
 #include "starter_fixture.h"
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <sys/stat.h>
+#include <utility>
 
 #include "etched_line.h"
 
@@ -30,6 +32,8 @@ private slots:
     void helpOpensPageBesideProgram();
     void windowShowsCaptionsToScreenReaders();
     void keyboardAloneDrivesTheButtons();
+    void nothingStartsUnderABoxOrPicker_data();
+    void nothingStartsUnderABoxOrPicker();
 };
 
 namespace {
@@ -372,6 +376,43 @@ void TestLaunchForm::keyboardAloneDrivesTheButtons() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(starter.services.confirmations.size(), 1);
     QCOMPARE(starter.services.terminateRequests, 1);
+}
+
+// A screen reader can press the starter's buttons under its box or picker:
+// modality does not stop it. Nothing may start under the open one.
+void TestLaunchForm::nothingStartsUnderABoxOrPicker_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("Reboot now ?") << "BitBtn1";
+    QTest::newRow("folder picker") << "BitBtn2";
+}
+
+void TestLaunchForm::nothingStartsUnderABoxOrPicker() {
+    QFETCH(QString, opener);
+    TestEnvironment env;
+    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    const QByteArray normalIni = "[boot]\r\nshell=explorer.exe\r\n";
+    writeBytes(systemIniFile(env), normalIni);
+    Starter starter;
+    QPushButton* buttons[] = {starter.form->BitBtn1, starter.form->BitBtn2, starter.form->BitBtn3};
+    starter.form->show();
+    bool pressed = false;
+    starter.services.whileModal = [&](const QString&) {
+        if (std::exchange(pressed, true))
+            return;
+        for (QPushButton* button : buttons)
+            screenReader::press(button);
+    };
+    QTest::mouseClick(starter.form->findChild<QPushButton*>(opener), Qt::LeftButton);
+
+    QVERIFY(pressed);
+    const FakeServices& s = starter.services;
+    QCOMPARE(s.confirmations.size() + s.directoryPrompts.size() + s.messages.size() +
+                 s.errors.size(),
+             qsizetype(1));
+    QVERIFY(s.commands.isEmpty() && s.documents.isEmpty() && s.programs.isEmpty());
+    QCOMPARE(s.terminateRequests, opener == QLatin1String("BitBtn1") ? 1 : 0);
+    if (opener == QLatin1String("BitBtn2"))
+        QCOMPARE(readBytes(systemIniFile(env)), normalIni);
 }
 
 QTEST_MAIN(TestLaunchForm)
