@@ -48,6 +48,7 @@ struct ManagedHome {
 
     ManagedHome() {
         home = dir.path();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
         const QByteArray userReg = userRegWithoutGame();
         for (int i = 0; i < 20; ++i)
             makePrefix(home + "/Games/game-" + QString::number(i), userReg);

@@ -46,7 +46,7 @@ QStringList subfolders(const QString& folder) {
 
 // The usual folder first: ~/.steam/steam is most often a link to it.
 QStringList steamRoots(const QString& home) {
-    return {folderJoin(home, QStringLiteral(".local/share/Steam")),
+    return {folderJoin(dataHome(), QStringLiteral("Steam")),
             folderJoin(home, QStringLiteral(".steam/steam"))};
 }
 
@@ -156,7 +156,7 @@ QStringList steamLibraries(const QByteArray& vdf) {
 QStringList managedPrefixes(const QString& home) {
     QStringList candidates;
     candidates << subfolders(folderJoin(home, QStringLiteral("Games")));
-    candidates << subfolders(folderJoin(home, QStringLiteral(".local/share/bottles/bottles")));
+    candidates << subfolders(folderJoin(dataHome(), QStringLiteral("bottles/bottles")));
     const QString heroic = folderJoin(home, QStringLiteral("Games/Heroic/Prefixes"));
     candidates << subfolders(heroic) << subfolders(folderJoin(heroic, QStringLiteral("default")));
 

@@ -53,10 +53,10 @@ QString placeOf(const TestEnvironment& env, const QString& name) {
         {"environment", env.root() + "/env-prefix"},
         {"dot-wine", home + "/.wine"},
         {"lutris", home + "/Games/gravenmoor"},
-        {"bottles", home + "/.local/share/bottles/bottles/Gravenmoor"},
+        {"bottles", env.dataHome() + "/bottles/bottles/Gravenmoor"},
         {"heroic", home + "/Games/Heroic/Prefixes/Gravenmoor"},
         {"heroic default", home + "/Games/Heroic/Prefixes/default/Gravenmoor"},
-        {"steam", home + "/.local/share/Steam/steamapps/compatdata/2460/pfx"},
+        {"steam", env.dataHome() + "/Steam/steamapps/compatdata/2460/pfx"},
         {"steam library", env.root() + "/Second Library/steamapps/compatdata/2461/pfx"},
     };
     return places.value(name);
@@ -121,12 +121,13 @@ private slots:
         for (qsizetype age = 0; age < byAge.size(); ++age)
             setChanged(placeOf(env, byAge[age]), 100 + 100 * age);
         // The second library is listed by ~/.steam/steam, a link to the first.
-        QDir().mkpath(home + "/.local/share/Steam/steamapps");
+        const QString steam = env.dataHome() + "/Steam";
+        QDir().mkpath(steam + "/steamapps");
         QDir().mkpath(home + "/.steam");
-        QFile::link(home + "/.local/share/Steam", home + "/.steam/steam");
-        writeBytes(home + "/.local/share/Steam/steamapps/libraryfolders.vdf",
-                   "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + home.toUtf8() +
-                       "/.local/share/Steam\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" +
+        QFile::link(steam, home + "/.steam/steam");
+        writeBytes(steam + "/steamapps/libraryfolders.vdf",
+                   "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + steam.toUtf8() +
+                       "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" +
                        env.root().toUtf8() +
                        "/Second Library\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"2461\"\t\t\"0\"\n\t\t}"
                        "\n\t}\n}\n");
