@@ -16,13 +16,13 @@
 
 namespace {
 
-std::atomic<int> g_failAt{0};
-std::atomic<int> g_steps{0};
-std::atomic<int> g_syncs{0};
+std::atomic<int> failingStep{0};
+std::atomic<int> stepCount{0};
+std::atomic<int> syncCount{0};
 
 // One step of a write; false when the armed fault falls on it.
 bool step() {
-    if (++g_steps == g_failAt.load()) {
+    if (++stepCount == failingStep.load()) {
         errno = EIO;
         return false;
     }
@@ -30,7 +30,7 @@ bool step() {
 }
 
 bool syncDescriptor(int fd) {
-    ++g_syncs;
+    ++syncCount;
     return fsync(fd) == 0;
 }
 
@@ -287,15 +287,15 @@ bool syncFile(const QString& path) {
 }
 
 void armWriteFault(int step) {
-    g_steps = 0;
-    g_syncs = 0;
-    g_failAt = step;
+    stepCount = 0;
+    syncCount = 0;
+    failingStep = step;
 }
 
 int writeStepsTaken() {
-    return g_steps.load();
+    return stepCount.load();
 }
 
 int syncsTaken() {
-    return g_syncs.load();
+    return syncCount.load();
 }

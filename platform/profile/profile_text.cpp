@@ -10,8 +10,8 @@
 
 namespace {
 
-const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-const QByteArray kUtf16LeMark("\xFF\xFE");
+const QByteArray utf8Mark("\xEF\xBB\xBF");
+const QByteArray utf16LeMark("\xFF\xFE");
 
 bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t';
@@ -108,7 +108,7 @@ ProfileText ProfileText::newFile(ProfileEncoding unmarked) {
     ProfileText text;
     if (unmarked == ProfileEncoding::Utf8) {
         text.encoding_ = Encoding::Utf8;
-        text.mark_ = kUtf8Mark;
+        text.mark_ = utf8Mark;
     }
     text.eol_ = "\r\n";
     return text;
@@ -116,12 +116,12 @@ ProfileText ProfileText::newFile(ProfileEncoding unmarked) {
 
 ProfileText ProfileText::parse(const QByteArray& content, ProfileEncoding unmarked) {
     ProfileText text;
-    if (content.startsWith(kUtf8Mark)) {
+    if (content.startsWith(utf8Mark)) {
         text.encoding_ = Encoding::Utf8;
-        text.mark_ = kUtf8Mark;
-    } else if (content.startsWith(kUtf16LeMark)) {
+        text.mark_ = utf8Mark;
+    } else if (content.startsWith(utf16LeMark)) {
         text.encoding_ = Encoding::Utf16Le;
-        text.mark_ = kUtf16LeMark;
+        text.mark_ = utf16LeMark;
     } else if (unmarked == ProfileEncoding::Utf8) {
         text.encoding_ = Encoding::Utf8;
     }

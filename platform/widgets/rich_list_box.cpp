@@ -9,7 +9,7 @@
 namespace {
 
 // Room between the list's edge or the image and the text.
-constexpr int TextGap = 2;
+constexpr int textGap = 2;
 
 } // namespace
 
@@ -39,7 +39,7 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
-        int width = 2 * TextGap +
+        int width = 2 * textGap +
                     list_->fontMetrics().horizontalAdvance(index.data(Qt::DisplayRole).toString());
         if (imageFor(index))
             width += imageSize.width();
@@ -81,13 +81,13 @@ private:
                  const QModelIndex& index) const {
         const QRect rect = option.rect;
         painter->fillRect(rect, painter->brush());
-        int textLeft = rect.left() + TextGap;
+        int textLeft = rect.left() + textGap;
         if (const QIcon* image = imageFor(index)) {
             const QRect imageRect(rect.left(),
                                   rect.top() + (rect.height() - imageSize.height()) / 2,
                                   imageSize.width(), imageSize.height());
             image->paint(painter, imageRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
-            textLeft = imageRect.right() + 1 + TextGap;
+            textLeft = imageRect.right() + 1 + textGap;
         }
         const QRect textRect(textLeft, rect.top(), rect.right() - textLeft + 1, rect.height());
         painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -121,7 +121,7 @@ private:
     size_t pos_ = 0;
 };
 
-const QString kNameChars =
+const QString nameChars =
     QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_#.-\\ \u00e9");
 
 // A name that is a valid section or key: no "=", "]", ";" or line break, no
@@ -130,7 +130,7 @@ QString makeName(OpReader& in) {
     const int length = 1 + in.next() % 8;
     QString name;
     for (int i = 0; i < length; ++i)
-        name += kNameChars[in.next() % kNameChars.size()];
+        name += nameChars[in.next() % nameChars.size()];
     if (isBlank(name.front()))
         name.front() = QLatin1Char('x');
     if (isBlank(name.back()))

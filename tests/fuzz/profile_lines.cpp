@@ -20,22 +20,22 @@ int unitAt(const QByteArray& bytes, qsizetype i, int width) {
 
 // A line is decoded on its own: a mark at its start is a character, and an
 // unfinished sequence at its end is an error, not something to wait for.
-constexpr auto kWholeText =
+constexpr auto wholeText =
     QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
 // Windows-1252 bytes 0x80 to 0x9F; the five it leaves undefined stand for
 // themselves, as in the profile layer.
-const char16_t kHigh1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+const char16_t high1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                               0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QString fromWindows1252(const QByteArray& bytes) {
     QString text;
     text.reserve(bytes.size());
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        text += (b >= 0x80 && b < 0xA0) ? QChar(kHigh1252[b - 0x80]) : QChar(b);
+        text += (b >= 0x80 && b < 0xA0) ? QChar(high1252[b - 0x80]) : QChar(b);
     }
     return text;
 }
@@ -103,11 +103,11 @@ QString ProfileLines::text(const QByteArray& line) const {
     const QByteArray b = body(line);
     switch (kind) {
     case Kind::Utf16: {
-        QStringDecoder decoder(QStringConverter::Utf16LE, kWholeText);
+        QStringDecoder decoder(QStringConverter::Utf16LE, wholeText);
         return decoder.decode(b);
     }
     case Kind::Utf8: {
-        QStringDecoder decoder(QStringConverter::Utf8, kWholeText);
+        QStringDecoder decoder(QStringConverter::Utf8, wholeText);
         return decoder.decode(b);
     }
     case Kind::Bytes:

@@ -20,14 +20,14 @@ using writer_states::stateOfValue;
 
 namespace {
 
-const QString kFileName = QStringLiteral("robust.ini");
+const QString fileName = QStringLiteral("robust.ini");
 
 // Everything in the folder but the profile file itself: what a killed write
 // may leave behind.
 QStringList strays(const QString& folder) {
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                QDir::NoDotAndDotDot);
-    names.removeAll(kFileName);
+    names.removeAll(fileName);
     return names;
 }
 
@@ -70,7 +70,7 @@ void CrashConsistencyTest::killedWriterLeavesOldOrNewFile() {
     QFETCH(bool, gathered);
     TestEnvironment env;
     const QString folder = env.makeFolder(QStringLiteral("game"));
-    const QString path = folder + QLatin1Char('/') + kFileName;
+    const QString path = folder + QLatin1Char('/') + fileName;
     writeBytes(path, writer_states::fixture());
 
     // A fixed seed keeps the spread of kill moments alike from run to run.
@@ -163,7 +163,7 @@ void CrashConsistencyTest::killedWriterLeavesOldOrNewFile() {
 void CrashConsistencyTest::readerNeverSeesPartialFile() {
     TestEnvironment env;
     const QString folder = env.makeFolder(QStringLiteral("game"));
-    const QString path = folder + QLatin1Char('/') + kFileName;
+    const QString path = folder + QLatin1Char('/') + fileName;
     writeBytes(path, writer_states::fixture());
 
     QProcess writer;

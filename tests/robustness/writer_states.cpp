@@ -3,23 +3,23 @@
 namespace writer_states {
 namespace {
 
-const QByteArray kBefore = "; robustness fixture: every byte here must survive\r\n"
-                           "[Game]\r\n"
-                           "Name=Caf\xe9\r\n"
-                           "\r\n"
-                           "[Data]\r\n"
-                           "value=";
-const QByteArray kInitial = "initial";
-const QByteArray kAfter = "\r\n"
-                          "  spaced key =  kept as is  \r\n"
-                          "\r\n"
-                          "[Tail]\r\n"
-                          "last=no newline at the end";
+const QByteArray fixedBefore = "; robustness fixture: every byte here must survive\r\n"
+                               "[Game]\r\n"
+                               "Name=Caf\xe9\r\n"
+                               "\r\n"
+                               "[Data]\r\n"
+                               "value=";
+const QByteArray initialValue = "initial";
+const QByteArray fixedAfter = "\r\n"
+                              "  spaced key =  kept as is  \r\n"
+                              "\r\n"
+                              "[Tail]\r\n"
+                              "last=no newline at the end";
 
 } // namespace
 
 QByteArray fixture() {
-    return kBefore + kInitial + kAfter;
+    return fixedBefore + initialValue + fixedAfter;
 }
 
 QString payloadValue(qint64 n) {
@@ -31,11 +31,11 @@ QString payloadValue(qint64 n) {
 }
 
 QByteArray fileBytes(qint64 n) {
-    return kBefore + (n == 0 ? kInitial : payloadValue(n).toLatin1()) + kAfter;
+    return fixedBefore + (n == 0 ? initialValue : payloadValue(n).toLatin1()) + fixedAfter;
 }
 
 std::optional<qint64> stateOfValue(const QString& value) {
-    if (value == QLatin1String(kInitial))
+    if (value == QLatin1String(initialValue))
         return 0;
     bool ok = false;
     const qint64 n = value.section(QLatin1Char(':'), 0, 0).toLongLong(&ok);
@@ -45,11 +45,11 @@ std::optional<qint64> stateOfValue(const QString& value) {
 }
 
 std::optional<qint64> stateOf(const QByteArray& bytes) {
-    if (bytes.size() < kBefore.size() + kAfter.size() || !bytes.startsWith(kBefore) ||
-        !bytes.endsWith(kAfter))
+    if (bytes.size() < fixedBefore.size() + fixedAfter.size() || !bytes.startsWith(fixedBefore) ||
+        !bytes.endsWith(fixedAfter))
         return std::nullopt;
     const QByteArray value =
-        bytes.mid(kBefore.size(), bytes.size() - kBefore.size() - kAfter.size());
+        bytes.mid(fixedBefore.size(), bytes.size() - fixedBefore.size() - fixedAfter.size());
     return stateOfValue(QString::fromLatin1(value));
 }
 
