@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
@@ -90,6 +91,13 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     saveView_.rememberBaseline();
 
     centreOnScreen(*this);
+    if (auto* application = qGuiApp)
+        connect(application, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager& manager) {
+                    if (!sessionMayEnd([&manager] { return manager.allowsInteraction(); }))
+                        manager.cancel();
+                    manager.release();
+                });
 }
 
 frmGRV::~frmGRV() {
@@ -269,6 +277,14 @@ bool frmGRV::FormCloseQuery() {
     default:
         return false;
     }
+}
+
+bool frmGRV::sessionMayEnd(const std::function<bool()>& mayAskUser) {
+    if (!saveView_.differsFromBaseline() || !mayAskUser())
+        return true;
+    bool mayEnd = false;
+    gate_.run([this, &mayEnd] { mayEnd = FormCloseQuery(); });
+    return mayEnd;
 }
 
 void frmGRV::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include "grvpreset.h"
 #include "handler_gate.h"
 
+#include <functional>
 #include <QWidget>
 
 class ButtonTabs;
@@ -55,6 +56,9 @@ public:
     // Whether the window may close: unsaved changes are saved, dropped or kept
     // as the player answers.
     bool FormCloseQuery();
+    // The desktop session is ending: asks as closing does, when the session
+    // lets it ask (mayAskUser); false keeps the session from ending.
+    bool sessionMayEnd(const std::function<bool()>& mayAskUser);
 
     GraphicsPresets& graphicsPresets() const { return *presets_; }
 

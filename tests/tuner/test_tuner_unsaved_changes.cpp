@@ -64,6 +64,8 @@ private slots:
     void aLoadAfterTheStartIsTheNewBaseline();
     void presetLoadCountsWhenItChangesValues();
     void askedOnceWhileTheQuestionIsUp();
+    void sessionEndAsksToo_data();
+    void sessionEndAsksToo();
 };
 
 void TestTunerUnsavedChanges::closingAfterAChangeAsks_data() {
@@ -246,6 +248,37 @@ void TestTunerUnsavedChanges::askedOnceWhileTheQuestionIsUp() {
     QVERIFY(!closedUnder);
     QVERIFY(w.form->isVisible());
     QCOMPARE(readBytes(w.optionsPath()), demo);
+}
+
+void TestTunerUnsavedChanges::sessionEndAsksToo_data() {
+    QTest::addColumn<bool>("mayAsk");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("mayEnd");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("yes") << true << int(Answer::Yes) << true << true;
+    QTest::newRow("no") << true << int(Answer::No) << true << false;
+    QTest::newRow("cancel") << true << int(Answer::Cancel) << false << false;
+    // A session that lets nothing ask ends as any close without asking does.
+    QTest::newRow("no leave to ask") << false << int(Answer::Yes) << true << false;
+}
+
+void TestTunerUnsavedChanges::sessionEndAsksToo() {
+    QFETCH(bool, mayAsk);
+    QFETCH(int, answer);
+    QFETCH(bool, mayEnd);
+    QFETCH(bool, saved);
+    const QByteArray demo = demoOptions();
+    TunerWindow w(demo);
+    clickEax(w);
+    w.services.confirmAnswers.push_back(Answer(answer));
+    QCOMPARE(w.form->sessionMayEnd([mayAsk] { return mayAsk; }), mayEnd);
+    QCOMPARE(w.services.confirmations.size(), mayAsk ? 1 : 0);
+    QCOMPARE(readBytes(w.optionsPath()), saved ? demoSavedWithEax() : demo);
+
+    // Without changes the session ends at once.
+    TunerWindow untouched(demo);
+    QVERIFY(untouched.form->sessionMayEnd([] { return true; }));
+    QVERIFY(untouched.services.confirmations.isEmpty());
 }
 
 QTEST_MAIN(TestTunerUnsavedChanges)
