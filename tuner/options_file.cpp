@@ -5,46 +5,25 @@
 #include "paths.h"
 #include "profile_file.h"
 #include "registry_names.h"
-#include "windows1252.h"
 #include "windows_services.h"
-
-#include <fcntl.h>
-#include <QFile>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 const QString optionsName = QStringLiteral("options.ini");
 const QString backupName = QStringLiteral("options_backup.bak");
 const QString temporaryName = QStringLiteral("options_tmp.bak");
 
-// True when the file starts with a UTF-8 or UTF-16LE byte-order mark, which the
-// profile file keeps and writes in; without one it writes Windows-1252. Opened
-// without blocking, so a pipe in its place is no file and reads as unmarked.
-bool hasUnicodeMark(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    char head[3] = {};
-    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const ssize_t got = regular ? ::read(fd, head, sizeof head) : 0;
-    ::close(fd);
-    const QByteArrayView bytes(head, got > 0 ? got : 0);
-    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE");
-}
-
 // What the user typed must fit the file it goes into.
 void refuseTextTheFileCannotHold(const QString& target, QWidget& form) {
-    const bool unicode = hasUnicodeMark(target);
-    const CatalogueEntry* refused = firstTextNotHeld(form, [unicode](QStringView text) {
-        return unicode ? text.isValidUtf16() : windows1252CanHold(text);
-    });
+    ProfileFile file(target);
+    const CatalogueEntry* refused =
+        firstTextNotHeld(form, [&file](QStringView text) { return file.canHold(text); });
     if (!refused)
         return;
     QString field = refused->caption.trimmed();
     if (field.endsWith(u':'))
         field = field.chopped(1).trimmed();
+    // What a Unicode file refuses is not text at all.
+    const bool unicode = file.canHold(QStringLiteral("\u4E2D"));
     const QString why = unicode ? QString()
                                 : QStringLiteral(": the file is written in the Windows Western "
                                                  "character set");

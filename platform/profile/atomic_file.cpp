@@ -236,6 +236,10 @@ bool replace(const QByteArray& path, const QByteArray& bytes, bool durable, mode
 
 } // namespace
 
+int openRegularFile(const QByteArray& nativePath) {
+    return openRegular(nativePath);
+}
+
 bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct stat& info) {
     const int fd = openRegular(nativePath);
     if (fd < 0)

@@ -28,9 +28,13 @@ bool replaceFileContents(const QString& path, const QByteArray& bytes, bool dura
 
 // Copies the content of source over target the same way; an existing target
 // keeps its own mode, attributes and link. A new target gets the source's
-// mode less the umask, writable by its owner, and no attributes. A missing source, or one that is no
-// regular file, copies nothing.
+// mode less the umask, writable by its owner, and no attributes. A missing
+// source, or one that is no regular file, copies nothing.
 bool copyFileContents(const QString& source, const QString& target);
+
+// Opens a regular file (following links) for reading, without blocking; -1 for
+// anything else: a named pipe or a device is never opened.
+int openRegularFile(const QByteArray& nativePath);
 
 // Reads a whole regular file; info gets the status of the file as it was read.
 // False for anything else (missing, a folder, unreadable, a named pipe or

@@ -191,6 +191,11 @@ void ProfileFile::WriteString(const QString& section, const QString& key, const 
     state_->write({section, key, value});
 }
 
+bool ProfileFile::canHold(QStringView text) {
+    state_->refresh();
+    return state_->text.canHold(text);
+}
+
 void ProfileFile::WriteInteger(const QString& section, const QString& key, int value) {
     WriteString(section, key, QString::number(value));
 }

@@ -28,6 +28,10 @@ public:
     QStringList ReadSections();
     QStringList ReadSection(const QString& section);
     void DeleteKey(const QString& section, const QString& key);
+    // True when a write of text keeps every character of it, as the file is
+    // now (its byte-order mark decides) or will start when it does not exist:
+    // a program writing what the user typed checks first.
+    bool canHold(QStringView text);
     // Makes everything written so far durable; while gathering, commits first.
     void UpdateFile();
 

@@ -334,3 +334,7 @@ bool ProfileText::removeKey(const QString& section, const QString& key) {
         lines_[line - 1].end += lf;
     return true;
 }
+
+bool ProfileText::canHold(QStringView text) const {
+    return encoding_ == Encoding::Windows1252 ? windows1252CanHold(text) : text.isValidUtf16();
+}

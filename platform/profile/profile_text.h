@@ -30,6 +30,10 @@ public:
     bool setValue(const QString& section, const QString& key, const QString& value);
     bool removeKey(const QString& section, const QString& key);
 
+    // True when a line written now keeps every character of text: any valid
+    // text in UTF-8 or UTF-16, only what the code page holds in Windows-1252.
+    bool canHold(QStringView text) const;
+
 private:
     enum class Encoding { Windows1252, Utf8, Utf16Le };
     enum class Kind { Other, Header, Key };

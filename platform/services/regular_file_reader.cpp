@@ -1,28 +1,18 @@
 #include "regular_file_reader.h"
 
+#include "atomic_file.h"
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <QFile>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 constexpr qsizetype chunkSize = 64 * 1024;
 }
 
-RegularFileReader::RegularFileReader(const QString& path) {
-    const int fd =
-        open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return;
-    }
-    fd_ = fd;
-}
+RegularFileReader::RegularFileReader(const QString& path)
+    : fd_(openRegularFile(QFile::encodeName(path))) {}
 
 RegularFileReader::~RegularFileReader() {
     if (fd_ >= 0)

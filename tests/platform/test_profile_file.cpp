@@ -149,6 +149,35 @@ private slots:
         QCOMPARE(readBytes(path), content);
     }
 
+    // Whether a write keeps every character depends on the file's own encoding.
+    void canHoldFollowsTheFile_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: no file
+        QTest::addColumn<bool>("utf8Unmarked");
+        QTest::addColumn<bool>("holdsAny");
+        QTest::newRow("Windows-1252") << QByteArray("[S]\r\nk=v\r\n") << false << false;
+        QTest::newRow("no file") << QByteArray() << false << false;
+        QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF[S]\r\n") << false << true;
+        QTest::newRow("UTF-16LE mark") << QByteArray("\xFF\xFE[\0S\0]\0", 8) << false << true;
+        QTest::newRow("registry.ini, no file") << QByteArray() << true << true;
+    }
+
+    void canHoldFollowsTheFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, utf8Unmarked);
+        QFETCH(bool, holdsAny);
+        TestEnvironment env;
+        const QString path = env.root() + "/f.ini";
+        if (!content.isEmpty())
+            writeBytes(path, content);
+        ProfileFile file(path, utf8Unmarked ? ProfileEncoding::Utf8 : ProfileEncoding::Windows1252);
+        QVERIFY(file.canHold(QStringLiteral("caf\u00E9 \u20AC")));
+        QCOMPARE(file.canHold(QStringLiteral("\u65E5\u672C.kmp")), holdsAny);
+        QCOMPARE(file.canHold(QStringLiteral("x\U0001F600")), holdsAny);
+        // Not text at all: a lone surrogate.
+        QVERIFY(!file.canHold(QString(QChar(0xD800))));
+        QCOMPARE(readBytes(path), content);
+    }
+
     void windows1252RoundTripsEveryByte() {
         QByteArray all;
         for (int b = 0; b < 256; ++b)
