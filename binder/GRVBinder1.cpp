@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QSessionManager>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
@@ -75,13 +74,9 @@ Form1::Form1(WindowsServices& services, HotkeyDialogRunner runHotkeyDialog, QWid
     setTabOrder(ToolbarButton974, ToolbarButton975);
     setTabOrder(ToolbarButton975, ToolbarButton971);
     centreOnScreen(*this);
-    if (auto* application = qGuiApp)
-        connect(application, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager& manager) {
-                    if (!sessionMayEnd([&manager] { return manager.allowsInteraction(); }))
-                        manager.cancel();
-                    manager.release();
-                });
+    askBeforeSessionEnds(*this, [this](const std::function<bool()>& mayAskUser) {
+        return sessionMayEnd(mayAskUser);
+    });
 }
 
 Form1::~Form1() {

@@ -30,7 +30,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSessionManager>
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
@@ -91,13 +90,9 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     saveView_.rememberBaseline();
 
     centreOnScreen(*this);
-    if (auto* application = qGuiApp)
-        connect(application, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager& manager) {
-                    if (!sessionMayEnd([&manager] { return manager.allowsInteraction(); }))
-                        manager.cancel();
-                    manager.release();
-                });
+    askBeforeSessionEnds(*this, [this](const std::function<bool()>& mayAskUser) {
+        return sessionMayEnd(mayAskUser);
+    });
 }
 
 frmGRV::~frmGRV() {

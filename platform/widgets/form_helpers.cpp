@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QSessionManager>
 #include <QToolButton>
 #include <QWidget>
 #include <QWindow>
@@ -52,6 +53,19 @@ void moveFrameToCentre(QWidget& window) {
 }
 
 } // namespace
+
+void askBeforeSessionEnds(QWidget& window,
+                          std::function<bool(const std::function<bool()>& mayAskUser)> mayEnd) {
+    auto* application = qGuiApp;
+    if (!application)
+        return;
+    QObject::connect(application, &QGuiApplication::commitDataRequest, &window,
+                     [mayEnd = std::move(mayEnd)](QSessionManager& manager) {
+                         if (!mayEnd([&manager] { return manager.allowsInteraction(); }))
+                             manager.cancel();
+                         manager.release();
+                     });
+}
 
 void setFormFont(QWidget& form, const QString& family, int pixelSize) {
     QFont font(family);

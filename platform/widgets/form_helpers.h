@@ -20,6 +20,12 @@ void whenFrameKnown(QWidget& window, const std::function<void()>& step);
 // Keeps the window's frame, not just its client area, centred on its screen.
 void centreOnScreen(QWidget& window);
 
+// When the desktop session ends, asks mayEnd whether it may, giving it whether
+// the session lets the program ask the user; false keeps the session going.
+// Ends with window.
+void askBeforeSessionEnds(QWidget& window,
+                          std::function<bool(const std::function<bool()>& mayAskUser)> mayEnd);
+
 // Sets up a speed button: a tool button the keyboard reaches, showing its
 // caption, its icon or both, and announced by accessibleName.
 void setUpSpeedButton(QToolButton& button, const QString& name, const QString& caption,
