@@ -36,14 +36,14 @@ public:
 
     const QString& folderText() const { return folder_; }
 
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    EtchedLine* Bevel1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
+    QLabel* Image1;       // the 41 x 41 program icon
+    QLabel* Label1;       // the title "Gravenmoor Starter " in bold blue
+    QLabel* Label2;       // the credit line
+    QLabel* Label3;       // the notice line
+    EtchedLine* Bevel1;   // the bevel line under the texts
+    QPushButton* BitBtn1; // "Start Gravenmoor": arms the shell swap, offers the restart
+    QPushButton* BitBtn2; // "Set GRV folder": picks and stores the game folder
+    QPushButton* BitBtn3; // "Help": opens GRVLaunchHelp.htm
 
 private:
     void buildControls();
