@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headless.
+# Builds everything and runs every test: offscreen, the window tests again on a
+# private X server with a window manager, permission rows as an ordinary user,
+# the Wine tests on a throw-away prefix; then all again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
