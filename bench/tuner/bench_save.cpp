@@ -13,33 +13,24 @@
 #include "options_catalogue.h"
 #include "paths.h"
 #include "profile_file.h"
+#include "tuner_bench.h"
 
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <unistd.h>
 
 namespace {
 
 enum class Fixture { Fresh, Demo, Huge };
 enum class Save { Gathered, OneByOne };
 
-QByteArray demoFile() {
-    QFile file(QStringLiteral(GRV_DEMO_DIR "/options.ini"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the demo options.ini");
-    return file.readAll();
-}
-
 QByteArray fixtureBytes(Fixture fixture) {
     switch (fixture) {
     case Fixture::Fresh:
         return "[Game]\r\n";
     case Fixture::Demo:
-        return demoFile();
+        return demoOptions();
     case Fixture::Huge:
         break;
     }
@@ -52,35 +43,11 @@ QByteArray fixtureBytes(Fixture fixture) {
     return big;
 }
 
-// A game folder registered as the Install Path.
-struct Sandbox {
-    QTemporaryDir dir{qEnvironmentVariable("GRV_BENCH_DIR", QDir::tempPath()) +
-                      QStringLiteral("/bench_save-XXXXXX")};
-    QString game;
-
-    Sandbox() {
-        if (!dir.isValid())
-            qFatal("no sandbox folder");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
-        qputenv("HOME", QFile::encodeName(dir.path()));
-        game = dir.path() + QStringLiteral("/Gravenmoor");
-        QDir().mkpath(game);
-        QDir().mkpath(dir.path() + QStringLiteral("/config/gravenmoor-tools"));
-        write(dir.path() + QStringLiteral("/config/gravenmoor-tools/registry.ini"),
-              "\xef\xbb\xbf[Software\\Talvenor\\Gravenmoor]\r\nInstall Path=" +
-                  QFile::encodeName(game) + "\r\n");
-    }
-
-    // Written and synced, so that no save pays for flushing it.
-    static void write(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size() || !file.flush() || fsync(file.handle()) != 0)
-            qFatal("cannot write %s", qPrintable(path));
-    }
-    void restore(const QByteArray& options) const {
-        write(game + QStringLiteral("/options.ini"), options);
-    }
+// Below GRV_BENCH_DIR when set: on a RAM disk a sync costs nothing.
+struct Sandbox : TunerSandbox {
+    Sandbox()
+        : TunerSandbox(qEnvironmentVariable("GRV_BENCH_DIR", QDir::tempPath())) {}
+    void restore(const QByteArray& options) const { write(optionsPath(), options); }
 };
 
 Sandbox* sandbox = nullptr;
@@ -180,15 +147,8 @@ void registerSaves() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     Sandbox box;
     sandbox = &box;
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("GRVTuner"));
     registerSaves();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runTunerBenchmarks(argc, argv);
 }

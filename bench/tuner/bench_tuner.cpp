@@ -1,58 +1,29 @@
 // GRVTuner's costs: loading the catalogue from a typical options.ini, opening
-// the window beside a bare window of the same size, and a full save.
+// the window beside a bare window of the same size (with and without a full
+// presets folder), and a full save.
 
 #include "GRVTuner1.h"
 #include "linux_services.h"
 #include "options_catalogue.h"
 #include "profile_file.h"
+#include "tuner_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <memory>
-#include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-// A sandbox of its own: settings, the registry value and a game folder.
-struct Sandbox {
-    QTemporaryDir dir;
-    QString game;
-    QString options;
-    QByteArray demo;
+// The demo options.ini in the sandbox's game folder, put back before each save.
+struct Sandbox : TunerSandbox {
+    QByteArray demo = demoOptions();
+    QString options = optionsPath();
 
-    Sandbox() {
-        qputenv("XDG_CONFIG_HOME", dir.path().toUtf8() + "/config");
-        qputenv("HOME", dir.path().toUtf8());
-        game = dir.path() + QStringLiteral("/Gravenmoor");
-        QDir().mkpath(game);
-        QDir().mkpath(dir.path() + QStringLiteral("/config/gravenmoor-tools"));
-        QFile registry(dir.path() + QStringLiteral("/config/gravenmoor-tools/registry.ini"));
-        registry.open(QIODevice::WriteOnly);
-        registry.write("\xef\xbb\xbf[Software\\Talvenor\\Gravenmoor]\r\nInstall Path=" +
-                       game.toUtf8() + "\r\n");
-        registry.close();
-        QFile source(QStringLiteral(GRV_DEMO_DIR "/options.ini"));
-        source.open(QIODevice::ReadOnly);
-        demo = source.readAll();
-        options = game + QStringLiteral("/options.ini");
-        restore();
-    }
-
-    void restore() const {
-        QFile file(options);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(demo);
-    }
+    Sandbox() { restore(); }
+    void restore() const { write(options, demo); }
 };
 
 Sandbox* sandbox = nullptr;
-
-double seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 void BM_LoadCatalogue(benchmark::State& state) {
     QWidget form;
@@ -68,10 +39,16 @@ void BM_LoadCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMicrosecond);
 
-// Construct, load and show each window until it is exposed; the tuner's time
-// is the benchmark's, the bare window's and the ratio are counters.
+// Construct, load and show each window until it is exposed, with an empty
+// presets folder and with 1,000 presets; the tuner's time is the benchmark's,
+// the bare window's and the ratio are counters.
 void BM_WindowShownAgainstBareWindow(benchmark::State& state) {
     LinuxServices services;
+    if (state.range(0) != 0) {
+        frmGRV maker(services);
+        maker.FormCreate();
+        fillPresetsFolder(maker, 1000);
+    }
     double tunerTotal = 0;
     double bareTotal = 0;
     double constructTotal = 0;
@@ -109,8 +86,14 @@ void BM_WindowShownAgainstBareWindow(benchmark::State& state) {
     state.counters["formcreate_ms"] =
         benchmark::Counter(createTotal * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = bareTotal > 0 ? tunerTotal / bareTotal : 0;
+    emptyPresetsFolder();
 }
-BENCHMARK(BM_WindowShownAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowShownAgainstBareWindow)
+    ->ArgName("presets")
+    ->Arg(0)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SaveAndExit(benchmark::State& state) {
     LinuxServices services;
@@ -128,14 +111,7 @@ BENCHMARK(BM_SaveAndExit)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     Sandbox box;
     sandbox = &box;
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("GRVTuner"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runTunerBenchmarks(argc, argv);
 }
