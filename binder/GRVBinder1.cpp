@@ -273,9 +273,16 @@ void Form1::LoadSection() {
     lstHotkeys->clear();
     for (const KeymapBinding& binding : bindings) {
         lstHotkeys->addItem(binding.hotkey);
-        lstHotkeys->setFreeText(lstHotkeys->count() - 1, binding.displayAction);
+        setRowAction(lstHotkeys->count() - 1, binding.displayAction);
     }
     lstHotkeys->viewport()->update();
+}
+
+void Form1::setRowAction(int row, const QString& action) {
+    lstHotkeys->setFreeText(row, action);
+    // A screen reader reads the row as it is drawn: hotkey, then action.
+    QListWidgetItem* item = lstHotkeys->item(row);
+    item->setData(Qt::AccessibleTextRole, item->text() + QStringLiteral(", ") + action.trimmed());
 }
 
 void Form1::cmbSectionsChange() {
@@ -319,7 +326,7 @@ void Form1::ToolbarButton972Click() {
     keymap_.Add(cmbSections->currentText(), hotkey, action);
     lstHotkeys->addItem(hotkey);
     const int row = lstHotkeys->count() - 1;
-    lstHotkeys->setFreeText(row, action);
+    setRowAction(row, action);
     lstHotkeys->setCurrentRow(row);
     lstHotkeys->scrollToItem(lstHotkeys->item(row), QAbstractItemView::PositionAtTop);
 }
@@ -335,7 +342,7 @@ void Form1::ToolbarButton973Click() {
         return;
     const QString action = dialog.chosenAction();
     keymap_.Change(cmbSections->currentText(), lstHotkeys->item(row)->text(), action);
-    lstHotkeys->setFreeText(row, action);
+    setRowAction(row, action);
     lstHotkeys->viewport()->update();
 }
 

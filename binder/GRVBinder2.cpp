@@ -216,6 +216,7 @@ void Form2::selectDefaults() {
     ListBox1->setCurrentRow(0);
     lstHotkeys->setCurrentRow(1);
     showConflict(GetShortcut());
+    tellComposed(GetShortcut());
     // An early Space or Enter then goes to the key list, not to OK.
     ListBox1->setFocus();
 }
@@ -281,6 +282,28 @@ void Form2::updatePreview() {
     const QString hotkey = GetShortcut();
     StaticText1->setText(hotkey);
     showConflict(hotkey);
+    tellComposed(hotkey);
+}
+
+// A screen reader drops the changes of the two labels: the hotkey and whether
+// it is free are told where the focus is while composing. The current key is
+// read with them, and a modifier toggle describes them, so a toggle speaks
+// them as it changes.
+void Form2::tellComposed(const QString& hotkey) {
+    const QString conflict = lblConflict->text();
+    QString composed;
+    if (!hotkey.isEmpty())
+        composed = conflict.isEmpty() ? hotkey : hotkey + QStringLiteral(": ") + conflict;
+    for (QPushButton* toggle : {btnShift, btnCtrl, btnAlt})
+        toggle->setAccessibleDescription(composed);
+    if (QListWidgetItem* told = ListBox1->item(toldKeyRow_))
+        told->setData(Qt::AccessibleTextRole, QVariant());
+    toldKeyRow_ = selectedRow(*ListBox1);
+    if (QListWidgetItem* key = ListBox1->item(toldKeyRow_)) {
+        const bool plain = HotkeyCatalogue::lowerAscii(key->text()) == hotkey;
+        key->setData(Qt::AccessibleTextRole,
+                     key->text() + QStringLiteral(", ") + (plain ? conflict : composed));
+    }
 }
 
 void Form2::showConflict(const QString& hotkey) {

@@ -69,6 +69,7 @@ private:
     void buildActionPanel();
     void buildGroupMenu();
     void showConflict(const QString& hotkey);
+    void tellComposed(const QString& hotkey);
     // A key line cannot start with ";" (a comment) nor hold "=" in its name.
     static bool storableInKeymap(const QString& hotkey);
 
@@ -76,4 +77,5 @@ private:
     KeymapWorkingCopy& keymap_;
     HandlerGate gate_;
     int mode_ = AddMode;
+    int toldKeyRow_ = -1; // the key read with the composed hotkey
 };

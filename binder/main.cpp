@@ -3,11 +3,14 @@
 #include "linux_services.h"
 #include "svg_images.h"
 
+#include "screen_reader_support.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GRVBinder"));
+    installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
 
     LinuxServices services;

@@ -51,6 +51,7 @@ private:
     // The shell value of [boot], empty when system.ini has no such line.
     std::optional<QString> shellLine();
     void putShellBack(const std::optional<QString>& shell);
+    void mentionStart();
 
     WindowsServices& services_;
     SettingsStore& settings_;

@@ -4,11 +4,14 @@
 #include "starter_stores.h"
 #include "svg_images.h"
 
+#include "screen_reader_support.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GRVLaunch"));
+    installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));
 
     LinuxServices services(requestLoginManagerReboot);

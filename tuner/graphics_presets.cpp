@@ -198,6 +198,7 @@ void GraphicsPresets::cmbPresetsChange() {
         }
     }
     Button3->setEnabled(chosen_.has_value());
+    Button3->setAccessibleDescription(QString());
     Button5->setEnabled(chosen_ && !chosen_->builtIn());
     if (chosen_)
         showChosen();
@@ -237,6 +238,7 @@ void GraphicsPresets::showChosen() {
 void GraphicsPresets::Button3Click() {
     if (!chosen_)
         return;
+    const std::vector<QStringList> before = view_.all();
     {
         // The memo is told once, when every value is in place.
         const QScopedValueRollback applying(applying_, true);
@@ -251,6 +253,20 @@ void GraphicsPresets::Button3Click() {
         }
     }
     showChosen();
+    tellLoaded(before);
+}
+
+// A screen reader hears nothing of a load: the values change on other tabs.
+// The pressed button tells what it did, until another preset is chosen.
+void GraphicsPresets::tellLoaded(const std::vector<QStringList>& before) {
+    const std::vector<QStringList> after = view_.all();
+    qsizetype changed = 0;
+    for (size_t i = 0; i < after.size() && i < before.size(); ++i)
+        changed += after[i] != before[i];
+    Button3->setAccessibleDescription(
+        changed == 1
+            ? QStringLiteral("%1 loaded: 1 option changed.").arg(chosen_->name)
+            : QStringLiteral("%1 loaded: %2 options changed.").arg(chosen_->name).arg(changed));
 }
 
 void GraphicsPresets::Button4Click() {

@@ -57,6 +57,7 @@ private:
     template <typename Handler> auto guard(Handler handler);
     void followVideoControls();
     void showChosen();
+    void tellLoaded(const std::vector<QStringList>& before);
 
     WindowsServices& services_;
     HandlerGate& gate_;

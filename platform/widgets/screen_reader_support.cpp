@@ -1,0 +1,243 @@
+#include "screen_reader_support.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+
+namespace {
+
+const char* const roleProperty = "grvSpokenRole";
+
+QAccessible::Role accessibleRole(SpokenRole role) {
+    switch (role) {
+    case SpokenRole::PageTab:
+        return QAccessible::PageTab;
+    case SpokenRole::PageTabList:
+        return QAccessible::PageTabList;
+    case SpokenRole::Link:
+        return QAccessible::Link;
+    case SpokenRole::Group:
+        return QAccessible::Grouping;
+    }
+    return QAccessible::Client;
+}
+
+// A widget with the role it was given. A page tab is selected while its button
+// is checked, and its action checks it; a link's action is its clicked().
+class RoleAccessible : public QAccessibleWidget {
+public:
+    RoleAccessible(QWidget* widget, SpokenRole role)
+        : QAccessibleWidget(widget, accessibleRole(role))
+        , spoken_(role) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(widget()))
+                text = button->text();
+        }
+        return t == QAccessible::Name ? text.trimmed() : text;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (spoken_ == SpokenRole::PageTab) {
+            s.selectable = true;
+            if (auto* button = qobject_cast<QAbstractButton*>(widget()))
+                s.selected = button->isChecked();
+        }
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (spoken_ == SpokenRole::PageTab)
+            names << pressAction() << toggleAction();
+        else if (spoken_ == SpokenRole::Link)
+            names << pressAction();
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction() || name == toggleAction()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(widget())) {
+                // Checked, not clicked: what a click would do follows the check.
+                button->setChecked(true);
+                return;
+            }
+            if (spoken_ == SpokenRole::Link) {
+                QMetaObject::invokeMethod(widget(), "clicked", Qt::QueuedConnection);
+                return;
+            }
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    SpokenRole spoken_;
+};
+
+// Qt 6.4 on Linux gives a choice list its current text as its name and no
+// value a screen reader finds. Here the name is the caption, and the current
+// text is the list's text and its value, so that the reader speaks both on
+// focus and speaks the value when it changes.
+class ChoiceListAccessible : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleValueInterface {
+public:
+    explicit ChoiceListAccessible(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {
+        addControllingSignal(QStringLiteral("activated(int)"));
+    }
+
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The open list is a window of its own, read as one; no child here.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return list()->accessibleName().trimmed();
+        if (t == QAccessible::Value)
+            return list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view() && list()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        s.readOnly = true;
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} << QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override {
+        if (name == showMenuAction() || name == pressAction())
+            list()->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    // The text: the current item, read only.
+    QString text(int start, int end) const override { return value().mid(start, end - start); }
+    int characterCount() const override { return int(value().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+    // The value: the current item's position.
+    QVariant currentValue() const override { return list()->currentIndex(); }
+    void setCurrentValue(const QVariant& value) override { list()->setCurrentIndex(value.toInt()); }
+    QVariant maximumValue() const override { return qMax(0, list()->count() - 1); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    QString value() const { return list()->currentText(); }
+};
+
+// A window that is not a dialog is a frame, not Qt's unnamed "client".
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+QAccessibleInterface* spokenInterface(const QString& className, QObject* object) {
+    // Asked once per class of the object, most derived first: answering the
+    // first ask puts these before Qt's own interfaces.
+    if (!object || !object->isWidgetType() ||
+        className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    const QVariant role = widget->property(roleProperty);
+    if (role.isValid())
+        return new RoleAccessible(widget, SpokenRole(role.toInt()));
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        return new ChoiceListAccessible(list);
+    if (widget->windowType() == Qt::Window && !qobject_cast<QDialog*>(widget))
+        return new FrameAccessible(widget);
+    return nullptr;
+}
+
+// Qt tells a screen reader which item of a list is current only when it
+// changes; a list that gets the focus is read as a list without one. Told
+// once the focus has settled, after Qt's own focus event for the list.
+class CurrentItemOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            if (auto* view = qobject_cast<QAbstractItemView*>(watched)) {
+                QPointer<QAbstractItemView> guard(view);
+                QMetaObject::invokeMethod(
+                    this, [guard] { tellCurrentItem(guard); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    static void tellCurrentItem(QAbstractItemView* view) {
+        if (!view || !view->hasFocus() || !QAccessible::isActive())
+            return;
+        const QModelIndex current = view->currentIndex();
+        if (!current.isValid())
+            return;
+        QAccessibleEvent focus(view, QAccessible::Focus);
+        focus.setChild(current.row());
+        QAccessible::updateAccessibility(&focus);
+    }
+};
+
+} // namespace
+
+void installScreenReaderSupport() {
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    installed = true;
+    QAccessible::installFactory(spokenInterface);
+    qApp->installEventFilter(new CurrentItemOnFocus(qApp));
+}
+
+void setSpokenRole(QWidget& widget, SpokenRole role) {
+    widget.setProperty(roleProperty, int(role));
+    // A widget's constructor may have had its interface made already (a
+    // caption set there is announced): it is made again with the role.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
