@@ -7,6 +7,7 @@
 #include "keymap_working_copy.h"
 #include "list_selection.h"
 #include "rich_list_box.h"
+#include "screen_reader_support.h"
 #include "windows_services.h"
 
 #include <QLabel>
@@ -287,15 +288,18 @@ void Form2::updatePreview() {
 
 // A screen reader drops the changes of the two labels: the hotkey and whether
 // it is free are told where the focus is while composing. The current key is
-// read with them, and a modifier toggle describes them, so a toggle speaks
-// them as it changes.
+// read with them; a modifier toggle describes them, and announces them when
+// it is toggled.
 void Form2::tellComposed(const QString& hotkey) {
     const QString conflict = lblConflict->text();
     QString composed;
     if (!hotkey.isEmpty())
         composed = conflict.isEmpty() ? hotkey : hotkey + QStringLiteral(": ") + conflict;
-    for (QPushButton* toggle : {btnShift, btnCtrl, btnAlt})
+    for (QPushButton* toggle : {btnShift, btnCtrl, btnAlt}) {
         toggle->setAccessibleDescription(composed);
+        if (toggle->hasFocus() && !composed.isEmpty())
+            announce(*this, composed);
+    }
     if (QListWidgetItem* told = ListBox1->item(toldKeyRow_))
         told->setData(Qt::AccessibleTextRole, QVariant());
     toldKeyRow_ = selectedRow(*ListBox1);
@@ -321,6 +325,9 @@ void Form2::showConflict(const QString& hotkey) {
 
 void Form2::BitBtn1Click() {
     PopupMenu1->popup(BitBtn1->mapToGlobal(QPoint(0, BitBtn1->height())));
+    // Opened from the keyboard as often as by the mouse: the first group is
+    // where the arrows start, and what a screen reader says the menu holds.
+    PopupMenu1->setActiveAction(PopupMenu1->actions().value(0));
 }
 
 void Form2::Cheating1Click(QAction* item) {

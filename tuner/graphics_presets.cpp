@@ -10,6 +10,7 @@
 #include "number_field.h"
 #include "options_catalogue.h"
 #include "paths.h"
+#include "screen_reader_support.h"
 #include "windows1252.h"
 #include "windows_services.h"
 
@@ -198,7 +199,6 @@ void GraphicsPresets::cmbPresetsChange() {
         }
     }
     Button3->setEnabled(chosen_.has_value());
-    Button3->setAccessibleDescription(QString());
     Button5->setEnabled(chosen_ && !chosen_->builtIn());
     if (chosen_)
         showChosen();
@@ -257,13 +257,13 @@ void GraphicsPresets::Button3Click() {
 }
 
 // A screen reader hears nothing of a load: the values change on other tabs.
-// The pressed button tells what it did, until another preset is chosen.
 void GraphicsPresets::tellLoaded(const std::vector<QStringList>& before) {
     const std::vector<QStringList> after = view_.all();
     qsizetype changed = 0;
     for (size_t i = 0; i < after.size() && i < before.size(); ++i)
         changed += after[i] != before[i];
-    Button3->setAccessibleDescription(
+    announce(
+        *Button3,
         changed == 1
             ? QStringLiteral("%1 loaded: 1 option changed.").arg(chosen_->name)
             : QStringLiteral("%1 loaded: %2 options changed.").arg(chosen_->name).arg(changed));

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QLabel>
 #include <QPointer>
 
 namespace {
@@ -23,6 +24,8 @@ QAccessible::Role accessibleRole(SpokenRole role) {
         return QAccessible::Link;
     case SpokenRole::Group:
         return QAccessible::Grouping;
+    case SpokenRole::Notification:
+        return QAccessible::Notification;
     }
     return QAccessible::Client;
 }
@@ -40,6 +43,8 @@ public:
         if (t == QAccessible::Name && text.isEmpty()) {
             if (auto* button = qobject_cast<QAbstractButton*>(widget()))
                 text = button->text();
+            else if (auto* label = qobject_cast<QLabel*>(widget()))
+                text = label->text();
         }
         return t == QAccessible::Name ? text.trimmed() : text;
     }
@@ -82,6 +87,43 @@ private:
     SpokenRole spoken_;
 };
 
+// The chosen item of a closed choice list, as a screen reader expects to find
+// it: the list's only child, focused while the list is.
+class ChosenItemAccessible : public QAccessibleInterface {
+public:
+    explicit ChosenItemAccessible(QComboBox* list)
+        : list_(list) {}
+
+    bool isValid() const override { return !list_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(list_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return list_ && t == QAccessible::Name ? list_->currentText() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        return list_ ? QRect(list_->mapToGlobal(QPoint(0, 0)), list_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.selectable = s.selected = true;
+        s.focusable = true;
+        s.focused = list_ && list_->hasFocus();
+        return s;
+    }
+
+private:
+    QPointer<QComboBox> list_;
+};
+
 // Qt 6.4 on Linux gives a choice list its current text as its name and no
 // value a screen reader finds. Here the name is the caption, and the current
 // text is the list's text and its value, so that the reader speaks both on
@@ -93,6 +135,14 @@ public:
     explicit ChoiceListAccessible(QComboBox* list)
         : QAccessibleWidget(list, QAccessible::ComboBox) {
         addControllingSignal(QStringLiteral("activated(int)"));
+        QObject::connect(list, &QComboBox::currentIndexChanged, list, [this] { tellValue(); });
+        if (list->currentIndex() >= 0)
+            chosen_ = QAccessible::registerAccessibleInterface(new ChosenItemAccessible(list));
+    }
+
+    ~ChoiceListAccessible() override {
+        if (chosen_)
+            QAccessible::deleteAccessibleInterface(chosen_);
     }
 
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
@@ -105,10 +155,15 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    // The open list is a window of its own, read as one; no child here.
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    // The open list is a window of its own, read as one; the child here is
+    // the chosen item.
+    int childCount() const override { return chosenItem() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? chosenItem() : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child == chosenItem() ? 0 : -1;
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
@@ -165,6 +220,30 @@ public:
 
 private:
     QString value() const { return list()->currentText(); }
+
+    QAccessibleInterface* chosenItem() const {
+        return chosen_ ? QAccessible::accessibleInterface(chosen_) : nullptr;
+    }
+
+    // A screen reader speaks a change of a closed choice list as the focus
+    // going to its newly selected item, which Qt 6.4 does not report. Each
+    // choice is a new item, since the reader says nothing when the focus
+    // goes to the item it is on.
+    void tellValue() {
+        if (chosen_)
+            QAccessible::deleteAccessibleInterface(chosen_);
+        chosen_ = 0;
+        if (list()->currentIndex() < 0)
+            return;
+        chosen_ = QAccessible::registerAccessibleInterface(new ChosenItemAccessible(list()));
+        if (!list()->hasFocus())
+            return;
+        QAccessibleEvent focus(list(), QAccessible::Focus);
+        focus.setChild(0);
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QAccessible::Id chosen_ = 0;
 };
 
 // A window that is not a dialog is a frame, not Qt's unnamed "client".
@@ -212,7 +291,7 @@ protected:
 
 private:
     static void tellCurrentItem(QAbstractItemView* view) {
-        if (!view || !view->hasFocus() || !QAccessible::isActive())
+        if (!view || !view->hasFocus())
             return;
         const QModelIndex current = view->currentIndex();
         if (!current.isValid())
@@ -240,4 +319,22 @@ void setSpokenRole(QWidget& widget, SpokenRole role) {
     // caption set there is announced): it is made again with the role.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void announce(QWidget& widget, const QString& text) {
+    QWidget* window = widget.window();
+    auto* notice =
+        window->findChild<QWidget*>(QStringLiteral("grvAnnouncement"), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(window);
+        notice->setObjectName(QStringLiteral("grvAnnouncement"));
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setGeometry(0, 0, 1, 1);
+        setSpokenRole(*notice, SpokenRole::Notification);
+    }
+    // A screen reader speaks a notification as it appears.
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->setVisible(window->isVisible());
 }
