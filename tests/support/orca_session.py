@@ -1,9 +1,10 @@
 """A private desktop with the Orca screen reader, for tests that listen to it.
 
-Session() starts a private X server (Xvfb) with openbox, a D-Bus session with
-the accessibility bus, speech-dispatcher writing to no sound device, and Orca
-logging what it says to a debug file. A test starts a program in it, sends
-keys with xdotool and reads what Orca spoke after each key.
+run_inside() gives a run a private X server (Xvfb) and a D-Bus session;
+Session() starts openbox on it, the accessibility bus, and Orca, whose
+speech-dispatcher speaks into libao's null driver (no sound device) and whose
+log is read line by line for what it says. A test starts a program in it,
+sends keys with xdotool and reads what Orca said after each key.
 
 Orca refuses to start beside another Orca of the same user, and stopping the
 others (its --replace) would end the user's own screen reader. So the session
@@ -55,16 +56,31 @@ def run_inside(argv):
     if missing:
         raise CannotStart("not installed: " + ", ".join(missing))
     scratch = tempfile.mkdtemp(prefix="grv-orca-")
+    xvfb = None
     try:
+        # Started out here: X servers tell each other's displays apart by the
+        # process ids in their lock files, which another namespace cannot see.
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                 "1280x1024x24", "-nolisten", "tcp"],
+                                pass_fds=[write_end], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display_pipe:
+            display = display_pipe.readline().strip()
+        if not display:
+            raise CannotStart("Xvfb did not start")
         home = os.path.join(scratch, "home")
         os.makedirs(home)
-        env = dict(os.environ, HOME=home, **{INNER: scratch})
-        env.pop("DISPLAY", None)
+        env = dict(os.environ, HOME=home, DISPLAY=":" + display, **{INNER: scratch})
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         env.pop("AT_SPI_BUS_ADDRESS", None)
         return subprocess.call(_private_pids() + ["dbus-run-session", "--", sys.executable] + argv,
                                env=env)
     finally:
+        if xvfb:
+            xvfb.terminate()
+            xvfb.wait()
         shutil.rmtree(scratch, ignore_errors=True)
 
 
@@ -103,7 +119,6 @@ class Session:
         if subprocess.call(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                            stdout=subprocess.DEVNULL) == 0:
             raise CannotStart("another Orca of this user is running")
-        self._start_x_server()
         # No sound device: speech-dispatcher speaks into libao's null driver.
         _write(os.path.join(self.home, ".libao"), "default_driver=null\n")
         _write(os.path.join(self.env["XDG_CONFIG_HOME"], "speech-dispatcher", "speechd.conf"),
@@ -128,17 +143,6 @@ class Session:
             if orca.poll() is not None:
                 raise CannotStart(f"Orca ended at start with code {orca.returncode}")
             raise CannotStart("Orca started but said nothing within 30 s")
-
-    def _start_x_server(self):
-        read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp"], pass_fds=[write_end])
-        os.close(write_end)
-        with os.fdopen(read_end) as display_pipe:
-            display = display_pipe.readline().strip()
-        if not display:
-            raise CannotStart("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + display
 
     def stop(self, keep_debug=None):
         self.end_program()
