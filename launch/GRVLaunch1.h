@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autostart_entry.h"
 #include "handler_gate.h"
 
 #include <optional>
@@ -47,10 +48,15 @@ public:
 
 private:
     void buildControls();
-    void writeShell(const QString& shell);
+    static void writeShell(ProfileFile& ini, const QString& shell);
     // The shell value of [boot], empty when system.ini has no such line.
     std::optional<QString> shellLine();
     void putShellBack(const std::optional<QString>& shell);
+    // Removes the starter's own entry, reporting what it cannot remove.
+    void removeEntry();
+    AutostartEntry::ArmedPlace placeToArm();
+    // The game folder, else the prefix's drive C, else empty (the desktop).
+    QString pickerFolder();
 
     WindowsServices& services_;
     SettingsStore& settings_;
