@@ -138,7 +138,9 @@ void TestLaunchProgram::nextLoginRunsTheEntryAsADesktopSessionDoes() {
     const std::optional<QStringList> exec =
         execArguments(desktopEntryKeys(readBytes(entry)).value(QStringLiteral("Exec")));
     QVERIFY(exec && !exec->isEmpty());
-    QCOMPARE(exec->first(), program);
+    // A path no desktop takes as written: Exec names the link, which leads to it.
+    QCOMPARE(exec->first(), env.dataHome() + QStringLiteral("/gravenmoor-tools/grvlaunch-armed"));
+    QCOMPARE(QFileInfo(exec->first()).canonicalFilePath(), QFileInfo(program).canonicalFilePath());
     QProcess session;
     session.setProcessEnvironment(sessionEnvironment(env));
     session.setWorkingDirectory(qEnvironmentVariable("HOME"));
@@ -155,6 +157,7 @@ void TestLaunchProgram::nextLoginRunsTheEntryAsADesktopSessionDoes() {
 
     QCOMPARE(readBytes(systemIni), QByteArray(original).replace("Explorer.exe", "explorer.exe"));
     QVERIFY(!QFileInfo::exists(entry));
+    QVERIFY(!QFileInfo(exec->first()).isSymLink());
     const QString note = game + QStringLiteral("/gm-started.txt");
     QTRY_VERIFY_WITH_TIMEOUT(readBytes(note).endsWith('\n'), 5000);
     QTest::qWait(200); // a second start would have left its line by now
