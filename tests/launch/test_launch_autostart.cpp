@@ -314,7 +314,7 @@ private slots:
         QTest::newRow("shell line put back") << "shell" << false;
         QTest::newRow("entry deleted") << "entry" << true;
         QTest::newRow("both") << "both" << false;
-        QTest::newRow("entry switched off by the desktop") << "hidden" << false;
+        QTest::newRow("entry switched off in the desktop's list") << "hidden" << true;
     }
 
     void undoByHandLeavesNothingArmed() {
@@ -337,10 +337,8 @@ private slots:
             writeBytes(systemIniFile(env), normalIni);
         if (undo == "entry" || undo == "both")
             QVERIFY(QFile::remove(entryPath()));
-        if (undo == "hidden") { // as a desktop's list of login programs turns one off
+        if (undo == "hidden") // as a desktop's list of login programs turns one off
             writeBytes(entryPath(), readBytes(entryPath()) + "Hidden=true\n");
-            writeBytes(systemIniFile(env), normalIni);
-        }
 
         Starter next;
         QVERIFY(next.services.errors.isEmpty());

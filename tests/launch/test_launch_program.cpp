@@ -172,6 +172,9 @@ void TestLaunchProgram::helpPageSitsBesideProgram() {
     QVERIFY(page.contains("$XDG_CONFIG_HOME/gravenmoor-tools/windows/system.ini"));
     // And how to remove the entry that arms the next login.
     QVERIFY(page.contains("rm ~/.config/autostart/grvlaunch-armed.desktop"));
+    // And which system.ini was armed, and the link that goes with the entry.
+    QVERIFY(page.contains("X-GRVLaunch-Windows-Folder"));
+    QVERIFY(page.contains("rm ~/.local/share/gravenmoor-tools/grvlaunch-armed"));
 }
 
 QTEST_MAIN(TestLaunchProgram)
