@@ -18,7 +18,9 @@ class WindowsServices;
 // shell value of [boot] in system.ini: armed (or any other shell) means it was
 // started as the shell (on Linux, by the desktop session's autostart entry
 // that arming also writes), so it puts the normal shell back, removes the
-// entry, starts the game and ends; the normal shell means it shows this window.
+// entry, starts the game and ends; the normal shell means it shows this window
+// (and removes an entry left behind by an undo by hand). The system.ini and
+// game folder are the ones the entry says it armed, when it says so.
 class Form1 : public QDialog {
     Q_OBJECT
 public:
