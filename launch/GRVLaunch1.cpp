@@ -165,26 +165,33 @@ void Form1::create() {
     runGuarded(services_, [this] { FormCreate(); });
 }
 
+ProfileFile& Form1::armedSystemIni(std::optional<AutostartEntry::ArmedPlace>& armed,
+                                   std::unique_ptr<ProfileFile>& opened) {
+    if (!armed)
+        return systemIni_;
+    const QString path = folderJoin(armed->windowsFolder, QStringLiteral("system.ini"));
+    if (!QFileInfo(path).isFile()) {
+        armed.reset();
+        removeEntry();
+        reportError(services_, QStringLiteral("The next login was armed with %1, which is gone: "
+                                              "nothing was started, and the autostart entry was "
+                                              "removed.")
+                                   .arg(path));
+        return systemIni_;
+    }
+    if (QFileInfo(path).absoluteFilePath() == QFileInfo(systemIni_.path()).absoluteFilePath())
+        return systemIni_;
+    opened = std::make_unique<ProfileFile>(path);
+    return *opened;
+}
+
 void Form1::FormCreate() {
     folder_ = settings_.ReadString(settingsSection, folderValue, QString());
     // The login run may lack the environment the arming had (WINEPREFIX):
     // the entry says which system.ini it armed.
-    const std::optional<AutostartEntry::ArmedPlace> armed = AutostartEntry::armedPlace();
-    std::unique_ptr<ProfileFile> armedIni;
-    ProfileFile* ini = &systemIni_;
-    if (armed) {
-        const QString path = folderJoin(armed->windowsFolder, QStringLiteral("system.ini"));
-        if (QFileInfo(path).absoluteFilePath() != QFileInfo(systemIni_.path()).absoluteFilePath())
-            ini = (armedIni = std::make_unique<ProfileFile>(path)).get();
-        if (!QFileInfo(path).isFile()) {
-            removeEntry();
-            reportError(services_, QStringLiteral("The next login was armed with %1, which is "
-                                                  "gone: nothing was started, and the autostart "
-                                                  "entry was removed.")
-                                       .arg(path));
-            ini = &systemIni_;
-        }
-    }
+    std::optional<AutostartEntry::ArmedPlace> armed = AutostartEntry::armedPlace();
+    std::unique_ptr<ProfileFile> opened;
+    ProfileFile* ini = &armedSystemIni(armed, opened);
     const QString shell = ini->ReadString(bootSection, shellKey, normalShell).toUpper();
     if (shell != normalShell.toUpper()) {
         // Disarmed first, so a game that fails to start never leaves the

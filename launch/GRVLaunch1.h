@@ -3,6 +3,7 @@
 #include "autostart_entry.h"
 #include "handler_gate.h"
 
+#include <memory>
 #include <optional>
 #include <QDialog>
 #include <QString>
@@ -57,6 +58,11 @@ private:
     // Removes the starter's own entry, reporting what it cannot remove.
     void removeEntry();
     AutostartEntry::ArmedPlace placeToArm();
+    // The system.ini the entry says it armed (opened into opened when it is
+    // not the one found), else the one found; an armed place that is gone is
+    // reported, forgotten and its entry removed.
+    ProfileFile& armedSystemIni(std::optional<AutostartEntry::ArmedPlace>& armed,
+                                std::unique_ptr<ProfileFile>& opened);
     // The game folder, else the prefix's drive C, else empty (the desktop).
     QString pickerFolder();
 

@@ -354,18 +354,24 @@ private slots:
     // environment that may differ: here the services find another Windows.
     void loginRunUsesTheArmedPlace_data() {
         QTest::addColumn<bool>("placeGone");
-        QTest::newRow("armed place there") << false;
-        QTest::newRow("armed prefix deleted") << true;
+        QTest::addColumn<bool>("foundArmed"); // the Windows found here names a shell too
+        QTest::newRow("armed place there") << false << false;
+        QTest::newRow("armed prefix deleted") << true << false;
+        QTest::newRow("armed prefix deleted, the Windows found armed too") << true << true;
     }
 
     void loginRunUsesTheArmedPlace() {
         QFETCH(bool, placeGone);
+        QFETCH(bool, foundArmed);
         TestEnvironment env;
         const QString prefix = makeGamePrefix(env.root() + "/elsewhere/pfx");
         const QString windows = prefix + "/drive_c/windows";
         const QString game = env.makeFolder("elsewhere/pfx/drive_c/Games/Gravenmoor");
         writeBytes(windows + "/system.ini", armedIni("/opt/grv/GRVLaunch"));
-        writeBytes(systemIniFile(env), normalIni); // what this environment finds
+        // What this environment finds, with a folder of its own.
+        writeBytes(systemIniFile(env), foundArmed ? armedIni("/opt/grv/GRVLaunch") : normalIni);
+        const QString stored = env.makeFolder("stored");
+        storeGameFolder(env, stored);
         writeBytes(entryPath(),
                    AutostartEntry::contents("/opt/grv/GRVLaunch", {windows, prefix, game}));
         if (placeGone)
@@ -381,8 +387,11 @@ private slots:
                          "/system.ini, which is gone: nothing was started, and the autostart "
                          "entry was removed.");
             QVERIFY(!QFileInfo::exists(prefix)); // nothing made again
-            QVERIFY(starter.services.programs.isEmpty());
-            QCOMPARE(starter.services.terminateRequests, 0);
+            // The place armed is forgotten: what is found here is used.
+            QCOMPARE(starter.services.programs.size(), foundArmed ? 1 : 0);
+            if (foundArmed)
+                QCOMPARE(starter.services.programs[0].what, stored + "/gm.exe");
+            QCOMPARE(starter.services.terminateRequests, foundArmed ? 1 : 0);
             return;
         }
         QVERIFY(starter.services.errors.isEmpty());
