@@ -102,6 +102,8 @@ private slots:
                                << "" << false;
         QTest::newRow("spaces") << "opt/grv tools/bin"
                                 << "" << false;
+        QTest::newRow("plus, comma, at") << "opt/c++,v2@home"
+                                         << "" << false;
         QTest::newRow("letters beyond ASCII") << "opt/jürgen/Spiele ÆØÅ"
                                               << "" << false;
         QTest::newRow("percent") << "opt/100%"
