@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build and the demo need, only when one
 # is missing; with --tests also what the tests need beyond them: an X server
 # with a window manager, Wine and a compiler for Windows programs, and the
-# Orca screen reader with speech and the accessibility bus it listens on.
+# desktops' own readers of autostart entries (GLib's gio, systemd's generator),
+# and the Orca screen reader with speech and the accessibility bus it listens on.
 set -euo pipefail
 
 packages=(
@@ -19,6 +20,7 @@ if [ "${1:-}" = --tests ]; then
         wine wine64 g++-mingw-w64-x86-64
         orca speech-dispatcher speech-dispatcher-espeak-ng libao4
         at-spi2-core dbus xdotool python3
+        libglib2.0-bin systemd
     )
 fi
 

@@ -40,10 +40,12 @@ def typed(text, *says):
 
 
 class Flow:
-    def __init__(self, name, start_says, steps, never=()):
+    # found: whether the registry names the game folder.
+    def __init__(self, name, start_says, steps, never=(), found=True):
         self.name = name
         self.steps = [Step(None, start_says)] + steps
         self.never = list(never)
+        self.found = found
 
 
 # Noise a player must never hear in any flow.
@@ -53,11 +55,19 @@ TO_VIDEO_PAGE = [key("Down", "System optimizations"), key("Down", "Video configu
 
 FLOWS = {
     "GRVLaunch": [
-        Flow("Tab round",
+        Flow("Tab round, no game folder known",
              ["Gravenmoor Starter dialog", "Set GRV folder push button",
               "Start Gravenmoor is off: set the GRV folder first."],
              [key("Tab", "Help push button"),
-              key("Tab", "Set GRV folder push button")]),
+              key("Tab", "Set GRV folder push button")],
+             found=False),
+        Flow("Tab round, the game found",
+             ["Gravenmoor Starter dialog", "Start Gravenmoor push button",
+              "at the next login"],
+             [key("Tab", "Set GRV folder push button"),
+              key("Tab", "Help push button"),
+              key("Tab", "Start Gravenmoor push button")],
+             never=["is off"]),
     ],
     "GRVTuner": [
         Flow("Tab round of the first page",
@@ -140,16 +150,19 @@ FLOWS = {
 }
 
 
-def prepare_home(session, game_files, number):
+def prepare_home(session, game_files, number, found):
     """A game folder of its own for each flow, and the registry naming it."""
     game = os.path.join(session.home, f"game{number}")
     os.makedirs(game)
     for name in ("options.ini", "default.kmp"):
         shutil.copy(os.path.join(game_files, name), game)
     config = os.path.join(session.env["XDG_CONFIG_HOME"], "gravenmoor-tools")
-    os.makedirs(config, exist_ok=True)
+    if os.path.exists(config):
+        shutil.rmtree(config)
+    os.makedirs(config)
     with open(os.path.join(config, "registry.ini"), "w") as f:
-        f.write("[Software\\Talvenor\\Gravenmoor]\nInstall Path=%s\n" % game)
+        if found:
+            f.write("[Software\\Talvenor\\Gravenmoor]\nInstall Path=%s\n" % game)
 
 
 def run_flow(session, program, flow, record):
@@ -214,7 +227,7 @@ def main():
             return 77
         failures = []
         for number, flow in enumerate(FLOWS[args.program]):
-            prepare_home(session, args.game, number)
+            prepare_home(session, args.game, number, flow.found)
             failure = run_flow(session, os.path.join(args.programs, args.program), flow,
                                args.record)
             if failure:
