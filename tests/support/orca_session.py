@@ -126,8 +126,7 @@ class Session:
                'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
                'DefaultModule espeak-ng\n')
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        self._spawn(["openbox", "--sm-disable"])
-        self._wait(self._window_manager_runs, 30, "openbox did not start within 30 s")
+        self._start_window_manager()
         # Orca writes its log through a buffer, except to a terminal: given
         # one, it writes each line as it is said.
         master, slave = os.openpty()
@@ -157,11 +156,26 @@ class Session:
             except subprocess.TimeoutExpired:
                 process.kill()
 
-    def _spawn(self, argv, **kwargs):
+    def _spawn(self, argv, stderr=subprocess.DEVNULL, **kwargs):
         process = subprocess.Popen(argv, env=kwargs.pop("env", self.env), stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, **kwargs)
+                                   stderr=stderr, **kwargs)
         self.processes.append(process)
         return process
+
+    def _start_window_manager(self):
+        # On a loaded machine openbox has been seen not to come up; once more.
+        wm_log = os.path.join(self.scratch, "openbox.txt")
+        for attempt in (1, 2):
+            with open(wm_log, "w") as log:
+                openbox = self._spawn(["openbox", "--sm-disable"], stderr=log)
+            try:
+                self._wait(self._window_manager_runs, 20, "openbox did not start within 20 s")
+                return
+            except CannotStart as failure:
+                openbox.kill()
+                if attempt == 2:
+                    with open(wm_log) as log:
+                        raise CannotStart(f"{failure}: {log.read().strip()[-300:]}") from None
 
     def _window_manager_runs(self):
         probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
