@@ -135,12 +135,14 @@ public:
     explicit ChoiceListAccessible(QComboBox* list)
         : QAccessibleWidget(list, QAccessible::ComboBox) {
         addControllingSignal(QStringLiteral("activated(int)"));
-        QObject::connect(list, &QComboBox::currentIndexChanged, list, [this] { tellValue(); });
+        changes_ =
+            QObject::connect(list, &QComboBox::currentIndexChanged, list, [this] { tellValue(); });
         if (list->currentIndex() >= 0)
             chosen_ = QAccessible::registerAccessibleInterface(new ChosenItemAccessible(list));
     }
 
     ~ChoiceListAccessible() override {
+        QObject::disconnect(changes_);
         if (chosen_)
             QAccessible::deleteAccessibleInterface(chosen_);
     }
@@ -244,6 +246,7 @@ private:
     }
 
     QAccessible::Id chosen_ = 0;
+    QMetaObject::Connection changes_;
 };
 
 // A window that is not a dialog is a frame, not Qt's unnamed "client".
