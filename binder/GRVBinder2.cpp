@@ -4,6 +4,7 @@
 #include "error_handler.h"
 #include "form_helpers.h"
 #include "hotkey_catalogue.h"
+#include "hotkey_composer.h"
 #include "keymap_working_copy.h"
 #include "list_selection.h"
 #include "rich_list_box.h"
@@ -15,17 +16,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
-#include <QStylePainter>
 
 namespace {
 
 constexpr int clientWidth = 369;
 constexpr int clientHeight = 345;
 constexpr int modifyOuterHeight = 200;
-constexpr int keyRowHeight = 13;
-constexpr int keyColumns = 5;
 constexpr int actionRowHeight = 18;
 constexpr int visibleActionRows = 5;
 constexpr int panelTop = 176;
@@ -38,37 +35,6 @@ const QString inUseMessage =
     QStringLiteral("Hotkey already in use. Choose another one or delete the previous");
 const QString unstorableMessage =
     QStringLiteral("This hotkey cannot be stored in a keymap file. Choose another one");
-
-// A modifier toggle that is down is drawn with the button's colours swapped:
-// a pressed look that stands out from the up state as far as the palette's
-// own text does from its buttons, in light, dark and high-contrast palettes
-// alike (the style's sunken look alone differs by a shade).
-class ModifierToggle : public QPushButton {
-public:
-    ModifierToggle(const QString& caption, QWidget* parent)
-        : QPushButton(caption, parent) {
-        setCheckable(true);
-        setAutoDefault(false);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        if (isChecked()) {
-            option.palette.setColor(QPalette::Button, palette().color(QPalette::ButtonText));
-            option.palette.setColor(QPalette::ButtonText, palette().color(QPalette::Button));
-        }
-        painter.drawControl(QStyle::CE_PushButton, option);
-    }
-};
-
-QPushButton* makeToggle(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new ModifierToggle(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
 
 } // namespace
 
@@ -102,40 +68,18 @@ void Form2::buildHotkeyPart() {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 8, 100, 14);
 
-    btnShift = makeToggle(QStringLiteral("Shift"), QStringLiteral("btnShift"), this);
-    btnCtrl = makeToggle(QStringLiteral("Ctrl"), QStringLiteral("btnCtrl"), this);
-    btnAlt = makeToggle(QStringLiteral("Alt"), QStringLiteral("btnAlt"), this);
-    btnShift->setGeometry(112, 4, 60, 22);
-    btnCtrl->setGeometry(176, 4, 60, 22);
-    btnAlt->setGeometry(240, 4, 60, 22);
-    // Toggled, not clicked: a screen reader toggles without clicking.
-    for (QPushButton* toggle : {btnShift, btnCtrl, btnAlt})
-        connect(toggle, &QPushButton::toggled, this,
-                guarded(services_, [this] { updatePreview(); }));
-
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    composer_ = new HotkeyComposer(this);
+    btnShift = composer_->btnShift;
+    btnCtrl = composer_->btnCtrl;
+    btnAlt = composer_->btnAlt;
+    ListBox1 = composer_->ListBox1;
+    composer_->placeToggles(QRect(112, 4, 60, 22), 4);
+    composer_->placeKeys(QRect(8, 32, 353, 92));
     ListBox1->setAccessibleName(QStringLiteral("Choose hotkey : "));
     Label1->setBuddy(ListBox1);
-    ListBox1->setGeometry(8, 32, 353, 92);
-    ListBox1->setViewMode(QListView::ListMode);
-    ListBox1->setFlow(QListView::TopToBottom);
-    ListBox1->setWrapping(true);
-    ListBox1->setResizeMode(QListView::Adjust);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListBox1->addItems(HotkeyCatalogue::keyNames());
-    // Five columns across the visible width; the rest scrolls sideways.
-    const int columnWidth = (ListBox1->width() - 2 * ListBox1->frameWidth()) / keyColumns;
-    ListBox1->setGridSize(QSize(columnWidth, keyRowHeight));
-    for (int row = 0; row < ListBox1->count(); ++row)
-        ListBox1->item(row)->setSizeHint(QSize(columnWidth, keyRowHeight));
-    keepCurrentRowOnSelection(*ListBox1);
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this,
+    connect(composer_, &HotkeyComposer::modifiersChanged, this,
             guarded(services_, [this] { updatePreview(); }));
-    connect(ListBox1, &QListWidget::itemPressed, this,
+    connect(composer_, &HotkeyComposer::keyChosen, this,
             guarded(services_, [this] { updatePreview(); }));
 
     // Without an accessible name of their own, both labels are read by their
@@ -259,17 +203,7 @@ void Form2::fitModifyHeight() {
 }
 
 QString Form2::GetShortcut() const {
-    QString name;
-    if (btnShift->isChecked())
-        name += QStringLiteral("shift+");
-    if (btnCtrl->isChecked())
-        name += QStringLiteral("ctrl+");
-    if (btnAlt->isChecked())
-        name += QStringLiteral("alt+");
-    const int key = selectedRow(*ListBox1);
-    if (key < 0)
-        return QString();
-    return HotkeyCatalogue::lowerAscii(name + ListBox1->item(key)->text());
+    return composer_->name();
 }
 
 QString Form2::chosenAction() const {

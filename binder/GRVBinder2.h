@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class HotkeyComposer;
 class KeymapWorkingCopy;
 class QAction;
 class QLabel;
@@ -75,5 +76,6 @@ private:
     WindowsServices& services_;
     KeymapWorkingCopy& keymap_;
     HandlerGate gate_;
+    HotkeyComposer* composer_;
     int mode_ = AddMode;
 };

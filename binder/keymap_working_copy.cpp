@@ -177,6 +177,36 @@ void KeymapWorkingCopy::Delete(const QString& section, const QString& hotkey) {
     file().DeleteKey(section, hotkey);
 }
 
+void KeymapWorkingCopy::Take(const QString& fromSection, const QString& hotkey,
+                             const QString& toSection, const QString& action) {
+    ProfileFile& file = this->file();
+    file.gatherWrites();
+    try {
+        file.DeleteKey(fromSection, hotkey);
+        file.WriteString(toSection, hotkey, action);
+    } catch (...) {
+        file.dropWrites();
+        throw;
+    }
+    file.UpdateFile();
+}
+
+QByteArray KeymapWorkingCopy::contents() {
+    return file_ ? file_->contents() : QByteArray();
+}
+
+void KeymapWorkingCopy::undo(const ByteSplice& edit) {
+    if (edit.isEmpty())
+        return;
+    ProfileFile& file = this->file();
+    const std::optional<QByteArray> before = edit.undo(file.contents());
+    if (!before)
+        throw AppError(
+            QStringLiteral("%1 was changed outside the editor, so nothing was undone.")
+                .arg(workingCopyPath()));
+    file.replaceContents(*before);
+}
+
 void KeymapWorkingCopy::Save() {
     if (!editable())
         throw AppError(problem_);

@@ -228,6 +228,30 @@ void ProfileFile::commitWrites() {
     state_->commit(false);
 }
 
+void ProfileFile::dropWrites() {
+    if (!state_->gathered)
+        return;
+    state_->gathered.reset();
+    state_->changed = false;
+    // The held lines hold the dropped writes: the next call reads the file again.
+    state_->loaded = false;
+}
+
+QByteArray ProfileFile::contents() {
+    state_->refresh();
+    return state_->text.bytes();
+}
+
+void ProfileFile::replaceContents(const QByteArray& content) {
+    state_->refresh();
+    // What cannot be read is not replaced: its bytes would be lost.
+    if (state_->gathered || state_->unreadable)
+        throw AppError::unableToWrite(state_->path);
+    if (state_->text.bytes() == content)
+        return;
+    state_->store(ProfileText::parse(content, state_->unmarked), true);
+}
+
 int ProfileFile::parseCount() const {
     return state_->parses;
 }

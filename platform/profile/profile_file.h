@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,16 @@ public:
     // was when it cannot be written; the gathered writes are dropped then.
     // Ends the gathering either way; without gathered writes, does nothing.
     void commitWrites();
+    // Drops the writes gathered so far and ends the gathering; the file stays
+    // as it was on disk.
+    void dropWrites();
+
+    // The file's bytes as they are now (empty when it is missing or unreadable).
+    QByteArray contents();
+    // Replaces the whole file with content, durably, as one atomic replace that
+    // keeps its mode and attributes; nothing is written when content is what
+    // the file holds. Not while gathering.
+    void replaceContents(const QByteArray& content);
 
     // How many times the file has been parsed since opening (for measurements).
     int parseCount() const;
