@@ -10,6 +10,7 @@
 #include "rich_list_box.h"
 #include "windows_services.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -33,6 +34,10 @@ const QColor activeCaption(0, 0, 128);
 const QString selectActionMessage = QStringLiteral("Select an action.");
 const QString inUseMessage =
     QStringLiteral("Hotkey already in use. Choose another one or delete the previous");
+QString takeQuestion(const QString& hotkey, const BoundAt& holder) {
+    return QStringLiteral("Remove %1 from [%2] (%3) and bind it here?")
+        .arg(hotkey, holder.section, holder.displayAction);
+}
 const QString unstorableMessage =
     QStringLiteral("This hotkey cannot be stored in a keymap file. Choose another one");
 
@@ -48,12 +53,15 @@ Form2::Form2(WindowsServices& services, KeymapWorkingCopy& keymap, QWidget* pare
     setFormFont(*this, QStringLiteral("Tahoma"), 11);
     setFixedSize(clientWidth, clientHeight);
     buildHotkeyPart();
+    buildTakeAndFreeKeys();
     buildActionPanel();
     buildGroupMenu();
     setTabOrder(btnShift, btnCtrl);
     setTabOrder(btnCtrl, btnAlt);
     setTabOrder(btnAlt, ListBox1);
-    setTabOrder(ListBox1, BitBtn1);
+    setTabOrder(ListBox1, chkFreeKeys);
+    setTabOrder(chkFreeKeys, Button3);
+    setTabOrder(Button3, BitBtn1);
     setTabOrder(BitBtn1, lstHotkeys);
     setTabOrder(lstHotkeys, Button1);
     setTabOrder(Button1, Button2);
@@ -77,8 +85,10 @@ void Form2::buildHotkeyPart() {
     composer_->placeKeys(QRect(8, 32, 353, 92));
     ListBox1->setAccessibleName(QStringLiteral("Choose hotkey : "));
     Label1->setBuddy(ListBox1);
-    connect(composer_, &HotkeyComposer::modifiersChanged, this,
-            guarded(services_, [this] { updatePreview(); }));
+    connect(composer_, &HotkeyComposer::modifiersChanged, this, guarded(services_, [this] {
+                showFreeKeys();
+                updatePreview();
+            }));
     connect(composer_, &HotkeyComposer::keyChosen, this,
             guarded(services_, [this] { updatePreview(); }));
 
@@ -92,6 +102,23 @@ void Form2::buildHotkeyPart() {
     lblConflict = new QLabel(this);
     lblConflict->setObjectName(QStringLiteral("lblConflict"));
     lblConflict->setGeometry(8, 152, 353, 16);
+}
+
+void Form2::buildTakeAndFreeKeys() {
+    chkFreeKeys = new QCheckBox(QStringLiteral("Free keys only"), this);
+    chkFreeKeys->setObjectName(QStringLiteral("chkFreeKeys"));
+    chkFreeKeys->setGeometry(216, 130, 145, 18);
+    connect(chkFreeKeys, &QCheckBox::toggled, this,
+            guarded(services_, [this] { showFreeKeys(); }));
+
+    // The conflict line leaves it room at its right end.
+    lblConflict->resize(lblConflict->width() - 66, lblConflict->height());
+    Button3 = new QPushButton(QStringLiteral("Take it"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3->setAutoDefault(false);
+    Button3->setGeometry(clientWidth - 8 - 60, 149, 60, 22);
+    Button3->hide();
+    connect(Button3, &QPushButton::clicked, this, gate_.wrap([this] { Button3Click(); }));
 }
 
 void Form2::buildActionPanel() {
@@ -184,7 +211,8 @@ void Form2::enterModifyMode(const QString& hotkey, const QString& currentAction)
     for (QWidget* covered : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(btnShift),
                              static_cast<QWidget*>(btnCtrl), static_cast<QWidget*>(btnAlt),
                              static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(StaticText1),
-                             static_cast<QWidget*>(lblConflict)})
+                             static_cast<QWidget*>(lblConflict), static_cast<QWidget*>(Button3),
+                             static_cast<QWidget*>(chkFreeKeys)})
         covered->hide();
     lstHotkeys->setFocus();
     mode_ = ModifyMode;
@@ -218,11 +246,15 @@ void Form2::updatePreview() {
 }
 
 void Form2::showConflict(const QString& hotkey) {
+    std::optional<BoundAt> bound;
+    if (!hotkey.isEmpty() && storableInKeymap(hotkey))
+        bound = keymap_.findBinding(hotkey);
+    Button3->setVisible(bound.has_value() && mode_ == AddMode);
     if (hotkey.isEmpty()) {
         lblConflict->clear();
     } else if (!storableInKeymap(hotkey)) {
         lblConflict->setText(QStringLiteral("Cannot be stored in a keymap file"));
-    } else if (const std::optional<BoundAt> bound = keymap_.findBinding(hotkey)) {
+    } else if (bound) {
         lblConflict->setText(
             QStringLiteral("In use in [%1]: %2").arg(bound->section, bound->displayAction));
     } else {
@@ -246,14 +278,20 @@ void Form2::Cheating1Click(QAction* item) {
     }
 }
 
-void Form2::Button1Click() {
+bool Form2::actionChosen() {
     const int row = selectedRow(*lstHotkeys);
     if (row < 0)
         throw AppError(QStringLiteral("List index out of bounds (%1)").arg(row));
     if (HotkeyCatalogue::isHeaderRow(lstHotkeys->item(row)->text())) {
         services_.showMessage(this, selectActionMessage);
-        return;
+        return false;
     }
+    return true;
+}
+
+void Form2::Button1Click() {
+    if (!actionChosen())
+        return;
     if (mode_ == ModifyMode) {
         accept();
         return;
@@ -272,6 +310,29 @@ void Form2::Button1Click() {
 
 void Form2::Button2Click() {
     reject();
+}
+
+void Form2::Button3Click() {
+    const QString hotkey = GetShortcut();
+    const std::optional<BoundAt> holder =
+        storableInKeymap(hotkey) ? keymap_.findBinding(hotkey) : std::nullopt;
+    if (mode_ != AddMode || !holder || !actionChosen())
+        return;
+    if (services_.confirm(this, takeQuestion(hotkey, *holder), ConfirmButtons::YesNo) !=
+        Answer::Yes)
+        return;
+    takenFrom_ = holder;
+    accept();
+}
+
+void Form2::showFreeKeys() {
+    // Free as OK sees it: storable, and bound in no section.
+    if (chkFreeKeys->isChecked())
+        composer_->offerKeys([this](const QString& hotkey) {
+            return storableInKeymap(hotkey) && !keymap_.IsBound(hotkey);
+        });
+    else
+        composer_->offerKeys({});
 }
 
 bool Form2::storableInKeymap(const QString& hotkey) {

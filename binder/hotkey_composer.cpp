@@ -5,6 +5,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -77,16 +78,53 @@ void HotkeyComposer::placeToggles(const QRect& first, int gap) {
 void HotkeyComposer::placeKeys(const QRect& rect) {
     ListBox1->setGeometry(rect);
     // Five columns across the visible width; the rest scrolls sideways.
-    const int columnWidth = (ListBox1->width() - 2 * ListBox1->frameWidth()) / keyColumns;
-    ListBox1->setGridSize(QSize(columnWidth, keyRowHeight));
+    columnWidth_ = (ListBox1->width() - 2 * ListBox1->frameWidth()) / keyColumns;
+    ListBox1->setGridSize(QSize(columnWidth_, keyRowHeight));
+    setKeySizes();
+}
+
+void HotkeyComposer::setKeySizes() {
     for (int row = 0; row < ListBox1->count(); ++row)
-        ListBox1->item(row)->setSizeHint(QSize(columnWidth, keyRowHeight));
+        ListBox1->item(row)->setSizeHint(QSize(columnWidth_, keyRowHeight));
+}
+
+void HotkeyComposer::offerKeys(const std::function<bool(const QString& hotkey)>& offered) {
+    const int selected = selectedRow(*ListBox1);
+    const QString selectedKey = selected < 0 ? QString() : ListBox1->item(selected)->text();
+    // Rows left out, not hidden: a screen reader lists hidden rows too.
+    QStringList keys;
+    for (const QString& key : HotkeyCatalogue::keyNames()) {
+        if (!offered || offered(nameWithKeyText(key)))
+            keys << key;
+    }
+    if (keys.size() == ListBox1->count()) {
+        bool same = true;
+        for (int row = 0; same && row < keys.size(); ++row)
+            same = ListBox1->item(row)->text() == keys[row];
+        if (same)
+            return;
+    }
+    {
+        const QSignalBlocker block(ListBox1);
+        ListBox1->clear();
+        ListBox1->addItems(keys);
+        setKeySizes();
+        const int kept = int(keys.indexOf(selectedKey));
+        if (kept >= 0)
+            ListBox1->setCurrentRow(kept);
+    }
+    if (selectedRow(*ListBox1) < 0 && !selectedKey.isEmpty()) {
+        ListBox1->setCurrentRow(keys.isEmpty() ? -1 : 0);
+        emit keyChosen();
+    }
 }
 
 QString HotkeyComposer::nameWithKey(int keyRow) const {
     QListWidgetItem* key = ListBox1->item(keyRow);
-    if (!key)
-        return QString();
+    return key ? nameWithKeyText(key->text()) : QString();
+}
+
+QString HotkeyComposer::nameWithKeyText(const QString& key) const {
     QString name;
     if (btnShift->isChecked())
         name += QStringLiteral("shift+");
@@ -94,7 +132,7 @@ QString HotkeyComposer::nameWithKey(int keyRow) const {
         name += QStringLiteral("ctrl+");
     if (btnAlt->isChecked())
         name += QStringLiteral("alt+");
-    return HotkeyCatalogue::lowerAscii(name + key->text());
+    return HotkeyCatalogue::lowerAscii(name + key);
 }
 
 QString HotkeyComposer::name() const {

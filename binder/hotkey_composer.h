@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QObject>
 #include <QString>
 
@@ -28,6 +29,12 @@ public:
     // With the selected key row; empty when none is selected.
     QString name() const;
 
+    // Lists only the keys whose hotkey name, with the toggles as they are,
+    // offered accepts; all of them when offered is empty. The selected key
+    // stays selected while it is listed; otherwise the first key listed is
+    // chosen, as if by the user.
+    void offerKeys(const std::function<bool(const QString& hotkey)>& offered);
+
     QPushButton* btnShift;
     QPushButton* btnCtrl;
     QPushButton* btnAlt;
@@ -38,4 +45,10 @@ signals:
     void modifiersChanged();
     // The user chose a key: the selection changed, or a row was pressed.
     void keyChosen();
+
+private:
+    QString nameWithKeyText(const QString& key) const;
+    void setKeySizes();
+
+    int columnWidth_ = 0;
 };
