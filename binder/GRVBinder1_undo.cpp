@@ -14,9 +14,8 @@
 
 void Form1::buildUndo() {
     ToolbarButton976 = new ToolbarButton(this);
-    setUpSpeedButton(*ToolbarButton976, QStringLiteral("ToolbarButton976"),
-                     QStringLiteral("Undo"), QStringLiteral("Undo"),
-                     svgIcon(QStringLiteral(":/binder/icons/undo.svg")));
+    setUpSpeedButton(*ToolbarButton976, QStringLiteral("ToolbarButton976"), QStringLiteral("Undo"),
+                     QStringLiteral("Undo"), svgIcon(QStringLiteral(":/binder/icons/undo.svg")));
     ToolbarButton976->setGeometry(227, 254, 60, 22);
     ToolbarButton976->setShortcut(QKeySequence::Undo);
     connect(ToolbarButton976, &ToolbarButton::clicked, this,

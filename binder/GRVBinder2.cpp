@@ -108,8 +108,7 @@ void Form2::buildTakeAndFreeKeys() {
     chkFreeKeys = new QCheckBox(QStringLiteral("Free keys only"), this);
     chkFreeKeys->setObjectName(QStringLiteral("chkFreeKeys"));
     chkFreeKeys->setGeometry(216, 130, 145, 18);
-    connect(chkFreeKeys, &QCheckBox::toggled, this,
-            guarded(services_, [this] { showFreeKeys(); }));
+    connect(chkFreeKeys, &QCheckBox::toggled, this, guarded(services_, [this] { showFreeKeys(); }));
 
     // The conflict line leaves it room at its right end.
     lblConflict->resize(lblConflict->width() - 66, lblConflict->height());

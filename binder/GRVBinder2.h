@@ -60,14 +60,14 @@ public:
     QPushButton* btnShift;
     QPushButton* btnCtrl;
     QPushButton* btnAlt;
-    QListWidget* ListBox1; // the key names, in five columns
-    QLabel* StaticText1;   // the preview of the hotkey name
-    QLabel* lblConflict;   // add mode: whether the previewed hotkey is free
-    QPushButton* Button3;  // "Take it": beside the conflict line while the hotkey is in use
+    QListWidget* ListBox1;  // the key names, in five columns
+    QLabel* StaticText1;    // the preview of the hotkey name
+    QLabel* lblConflict;    // add mode: whether the previewed hotkey is free
+    QPushButton* Button3;   // "Take it": beside the conflict line while the hotkey is in use
     QCheckBox* chkFreeKeys; // "Free keys only"
-    QWidget* Panel1;       // the action part; covers the hotkey part in modify mode
-    QLabel* Label2;        // "Choose action : "
-    QPushButton* BitBtn1;  // "Groups": opens PopupMenu1
+    QWidget* Panel1;        // the action part; covers the hotkey part in modify mode
+    QLabel* Label2;         // "Choose action : "
+    QPushButton* BitBtn1;   // "Groups": opens PopupMenu1
     RichListBox* lstHotkeys;
     QLabel* lblHotkey;    // modify mode: the hotkey whose action is changed
     QPushButton* Button1; // OK

@@ -73,8 +73,7 @@ Form3::Form3(WindowsServices& services, KeymapWorkingCopy& keymap, QWidget* pare
     lstFound->setUniformItemSizes(true);
     lstFound->setSelectionMode(QAbstractItemView::SingleSelection);
     keepCurrentRowOnSelection(*lstFound);
-    connect(lstFound, &QListWidget::itemActivated, this,
-            gate_.wrap([this] { lstFoundChoose(); }));
+    connect(lstFound, &QListWidget::itemActivated, this, gate_.wrap([this] { lstFoundChoose(); }));
     connect(lstFound, &QListWidget::itemSelectionChanged, this,
             [this] { Button1->setEnabled(selectedRow(*lstFound) >= 0); });
 
@@ -137,8 +136,9 @@ void Form3::showFound(const QList<qsizetype>& found, const QString& what) {
     else if (found.isEmpty())
         lblFound->setText(what + QStringLiteral(" nothing"));
     else
-        lblFound->setText(what + (found.size() == 1 ? QStringLiteral(" 1 binding")
-                                                    : QStringLiteral(" %1 bindings").arg(found.size())));
+        lblFound->setText(what + (found.size() == 1
+                                      ? QStringLiteral(" 1 binding")
+                                      : QStringLiteral(" %1 bindings").arg(found.size())));
 }
 
 void Form3::Button1Click() {

@@ -38,10 +38,10 @@ public:
     QListWidget* ListBox1; // the key names, as in the hotkey dialog
     QLabel* Label2;        // "Or type part of an action : "
     QLineEdit* txtAction;
-    QLabel* lblFound;       // what the list below holds
-    QListWidget* lstFound;  // "[Section] hotkey = action", every match
-    QPushButton* Button1;   // "Show": the chosen binding, in the editor
-    QPushButton* Button2;   // "Close"
+    QLabel* lblFound;      // what the list below holds
+    QListWidget* lstFound; // "[Section] hotkey = action", every match
+    QPushButton* Button1;  // "Show": the chosen binding, in the editor
+    QPushButton* Button2;  // "Close"
 
 private:
     void showFound(const QList<qsizetype>& found, const QString& what);

@@ -35,5 +35,6 @@ QList<qsizetype> BindingFinder::byAction(const QString& part) const {
 }
 
 QString BindingFinder::rowText(const FoundBinding& binding) {
-    return QStringLiteral("[%1] %2 = %3").arg(binding.section, binding.hotkey, binding.displayAction);
+    return QStringLiteral("[%1] %2 = %3")
+        .arg(binding.section, binding.hotkey, binding.displayAction);
 }

@@ -8,7 +8,8 @@ ByteSplice ByteSplice::between(const QByteArray& before, const QByteArray& after
     while (head < shorter && before[head] == after[head])
         ++head;
     qsizetype tail = 0;
-    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
     ByteSplice splice;
     splice.offset_ = head;
@@ -19,8 +20,8 @@ ByteSplice ByteSplice::between(const QByteArray& before, const QByteArray& after
 }
 
 std::optional<QByteArray> ByteSplice::undo(const QByteArray& after) const {
-    if (after.size() != afterSize_ || QByteArrayView(after).sliced(offset_, inserted_.size()) !=
-                                          QByteArrayView(inserted_))
+    if (after.size() != afterSize_ ||
+        QByteArrayView(after).sliced(offset_, inserted_.size()) != QByteArrayView(inserted_))
         return std::nullopt;
     QByteArray before = after;
     before.replace(offset_, inserted_.size(), removed_);

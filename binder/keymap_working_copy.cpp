@@ -201,9 +201,8 @@ void KeymapWorkingCopy::undo(const ByteSplice& edit) {
     ProfileFile& file = this->file();
     const std::optional<QByteArray> before = edit.undo(file.contents());
     if (!before)
-        throw AppError(
-            QStringLiteral("%1 was changed outside the editor, so nothing was undone.")
-                .arg(workingCopyPath()));
+        throw AppError(QStringLiteral("%1 was changed outside the editor, so nothing was undone.")
+                           .arg(workingCopyPath()));
     file.replaceContents(*before);
 }
 

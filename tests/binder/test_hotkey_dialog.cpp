@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
