@@ -18,6 +18,9 @@ void Form1::buildUndo() {
                      QStringLiteral("Undo"), svgIcon(QStringLiteral(":/binder/icons/undo.svg")));
     ToolbarButton976->setGeometry(227, 254, 60, 22);
     ToolbarButton976->setShortcut(QKeySequence::Undo);
+    // A screen reader reads a button's accelerator from its caption only.
+    ToolbarButton976->setAccessibleDescription(
+        ToolbarButton976->shortcut().toString(QKeySequence::NativeText));
     connect(ToolbarButton976, &ToolbarButton::clicked, this,
             gate_.wrap([this] { ToolbarButton976Click(); }));
 }

@@ -36,7 +36,7 @@ const QString inUseMessage =
     QStringLiteral("Hotkey already in use. Choose another one or delete the previous");
 QString takeQuestion(const QString& hotkey, const BoundAt& holder) {
     return QStringLiteral("Remove %1 from [%2] (%3) and bind it here?")
-        .arg(hotkey, holder.section, holder.displayAction);
+        .arg(hotkey, holder.section, holder.displayAction.trimmed());
 }
 const QString unstorableMessage =
     QStringLiteral("This hotkey cannot be stored in a keymap file. Choose another one");
