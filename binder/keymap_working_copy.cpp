@@ -138,10 +138,11 @@ QList<KeymapBinding> KeymapWorkingCopy::LoadSection(const QString& section) {
     QList<KeymapBinding> bindings;
     if (!file_)
         return bindings;
-    const QStringList keys = file_->ReadSection(section);
+    // One read for the whole section: a keymap can hold many thousands.
+    const QList<std::pair<QString, QString>> keys = file_->ReadSectionValues(section);
     bindings.reserve(keys.size());
-    for (const QString& key : keys)
-        bindings.append({key, displayAction(file_->ReadString(section, key, noActionDefault))});
+    for (const auto& [key, value] : keys)
+        bindings.append({key, displayAction(value)});
     return bindings;
 }
 

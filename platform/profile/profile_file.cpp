@@ -45,6 +45,13 @@ Identity identityOf(const QByteArray& path, int* error = nullptr) {
     return {};
 }
 
+// One outer pair of matching quotes is taken off; nothing else is unquoted.
+QString unquoted(const QString& v) {
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        return v.mid(1, v.size() - 2);
+    return v;
+}
+
 bool holdsLineBreak(const QString& text) {
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
 }
@@ -171,13 +178,7 @@ QString ProfileFile::ReadString(const QString& section, const QString& key,
                                 const QString& defaultValue) {
     state_->refresh();
     const std::optional<QString> raw = state_->text.rawValue(section, key);
-    if (!raw)
-        return defaultValue;
-    // One outer pair of matching quotes is taken off; nothing else is unquoted.
-    const QString& v = *raw;
-    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
-        return v.mid(1, v.size() - 2);
-    return v;
+    return raw ? unquoted(*raw) : defaultValue;
 }
 
 int ProfileFile::ReadInteger(const QString& section, const QString& key, int defaultValue) {
@@ -208,6 +209,14 @@ QStringList ProfileFile::ReadSections() {
 QStringList ProfileFile::ReadSection(const QString& section) {
     state_->refresh();
     return state_->text.keyNames(section);
+}
+
+QList<std::pair<QString, QString>> ProfileFile::ReadSectionValues(const QString& section) {
+    state_->refresh();
+    QList<std::pair<QString, QString>> pairs = state_->text.keyValues(section);
+    for (auto& pair : pairs)
+        pair.second = unquoted(pair.second);
+    return pairs;
 }
 
 void ProfileFile::DeleteKey(const QString& section, const QString& key) {

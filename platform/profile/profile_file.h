@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // Which encoding a file without a byte-order mark is read and written in.
 enum class ProfileEncoding { Windows1252, Utf8 };
@@ -28,6 +30,8 @@ public:
     void WriteInteger(const QString& section, const QString& key, int value);
     QStringList ReadSections();
     QStringList ReadSection(const QString& section);
+    // ReadSection with each key's value as ReadString reads it, in one read.
+    QList<std::pair<QString, QString>> ReadSectionValues(const QString& section);
     void DeleteKey(const QString& section, const QString& key);
     // True when a write of text keeps every character of it, as the file is
     // now (its byte-order mark decides) or will start when it does not exist:
