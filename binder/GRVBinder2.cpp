@@ -34,12 +34,13 @@ const QColor activeCaption(0, 0, 128);
 const QString selectActionMessage = QStringLiteral("Select an action.");
 const QString inUseMessage =
     QStringLiteral("Hotkey already in use. Choose another one or delete the previous");
+const QString unstorableMessage =
+    QStringLiteral("This hotkey cannot be stored in a keymap file. Choose another one");
+
 QString takeQuestion(const QString& hotkey, const BoundAt& holder) {
     return QStringLiteral("Remove %1 from [%2] (%3) and bind it here?")
         .arg(hotkey, holder.section, holder.displayAction.trimmed());
 }
-const QString unstorableMessage =
-    QStringLiteral("This hotkey cannot be stored in a keymap file. Choose another one");
 
 } // namespace
 
