@@ -10,9 +10,11 @@
 #include "number_field.h"
 #include "options_catalogue.h"
 #include "paths.h"
+#include "rasterizer_rule.h"
 #include "windows1252.h"
 #include "windows_services.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -27,6 +29,7 @@
 #include <QSignalBlocker>
 #include <QUrl>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -125,6 +128,8 @@ void GraphicsPresets::build(QGridLayout* grid, QWidget* parent) {
     connect(Button4, &QPushButton::clicked, &form_, gate_.wrap([this] { Button4Click(); }));
     connect(Button5, &QPushButton::clicked, &form_, gate_.wrap([this] { Button5Click(); }));
     connect(presetWindow_, &QDialog::accepted, &form_, guard([this] { presetWindowAccepted(); }));
+    // However it closes (Save, Cancel, Escape, its close box), the gate opens again.
+    connect(presetWindow_, &QDialog::finished, &form_, [this] { releaseGate(); });
 }
 
 void GraphicsPresets::start() {
@@ -148,8 +153,12 @@ void GraphicsPresets::followVideoControls() {
         if (!applying_ && chosen_)
             showChosen();
     });
-    for (int index : presetEntries(videoPageNames())) {
-        QWidget& control = view_.control(index);
+    const auto& catalogue = optionsCatalogue();
+    for (size_t index = 0; index < catalogue.size(); ++index) {
+        // The compressed box too: no preset holds it, but the rasterizer rule changes it.
+        if (!videoPageOf(catalogue[index]))
+            continue;
+        QWidget& control = view_.control(int(index));
         if (auto* list = qobject_cast<QComboBox*>(&control))
             connect(list, &QComboBox::currentIndexChanged, &form_, refresh);
         else if (auto* box = qobject_cast<QCheckBox*>(&control))
@@ -206,17 +215,43 @@ void GraphicsPresets::cmbPresetsChange() {
 }
 
 QStringList GraphicsPresets::wouldChange(const Preset& preset) const {
+    const auto& catalogue = optionsCatalogue();
+    // What each control would be saved as after Load, in the order Load sets
+    // them: the rasterizer rule runs after entry 1, and the preset's own
+    // texture boxes come after it.
+    std::vector<std::optional<QStringList>> after(catalogue.size());
+    const std::vector<int> entries = presetEntries(preset.pages);
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        const CatalogueEntry& entry = catalogue[i];
+        if (std::find(entries.begin(), entries.end(), int(i)) != entries.end()) {
+            const std::optional<QStringList> texts = preset.texts(entry);
+            if (texts && acceptsTexts(entry, *texts))
+                after[i] = normalisedTexts(entry, *texts);
+        }
+        if (entry.number == 1 && after[i]) {
+            const RasterizerEffect effect =
+                rasterizerEffect(after[i]->value(0).toInt() - entry.offset);
+            const auto flag = [](bool on) {
+                return QStringList{on ? QStringLiteral("1") : QStringLiteral("0")};
+            };
+            if (effect.use16bitChecked)
+                after[size_t(requireCatalogueEntry(QStringLiteral("chkUse16bit")).number - 1)] =
+                    flag(*effect.use16bitChecked);
+            if (effect.compressedChecked)
+                after[size_t(requireCatalogueEntry(QStringLiteral("chkCompressed")).number - 1)] =
+                    flag(*effect.compressedChecked);
+        }
+    }
     QStringList lines;
-    for (int index : presetEntries(preset.pages)) {
-        const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
-        const std::optional<QStringList> texts = preset.texts(entry);
-        if (!texts || !acceptsTexts(entry, *texts))
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        if (!after[i])
             continue;
-        const QStringList now = view_.texts(index);
-        const QStringList then = normalisedTexts(entry, *texts);
-        if (now != then)
+        const CatalogueEntry& entry = catalogue[i];
+        // Not view_.texts(): the compressed box is never saved, yet Load changes it.
+        const QStringList now = savedTexts(entry, view_.control(int(i)));
+        if (now != *after[i])
             lines.append(entryLabel(entry) + QStringLiteral(": ") + valueDisplay(entry, now) +
-                         QStringLiteral(" \u2192 ") + valueDisplay(entry, then));
+                         QStringLiteral(" \u2192 ") + valueDisplay(entry, *after[i]));
     }
     return lines;
 }
@@ -258,7 +293,18 @@ void GraphicsPresets::Button4Click() {
     if (presetWindow_->isVisible())
         return;
     presetWindow_->reset();
+    // The window returns at once: the gate stays shut while it is open, so no
+    // button of the main window acts under it, however it is pressed.
+    gate_.hold();
+    holdingGate_ = true;
     runWindow_(*presetWindow_);
+    if (!presetWindow_->isVisible())
+        releaseGate();
+}
+
+void GraphicsPresets::releaseGate() {
+    if (std::exchange(holdingGate_, false))
+        gate_.release();
 }
 
 bool GraphicsPresets::savePreset(QWidget* owner, const QString& name, const QStringList& pages,

@@ -57,6 +57,7 @@ private:
     template <typename Handler> auto guard(Handler handler);
     void followVideoControls();
     void showChosen();
+    void releaseGate();
 
     WindowsServices& services_;
     HandlerGate& gate_;
@@ -79,4 +80,5 @@ private:
     QString savedPath_;
     bool applying_ = false;
     bool listed_ = false;
+    bool holdingGate_ = false;
 };

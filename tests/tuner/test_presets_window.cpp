@@ -155,6 +155,9 @@ private slots:
     void sendOpensAMessageOfThePreset();
     void wholeFeatureFromTheKeyboard();
     void handlersDoNotRunTwiceUnderTheirBoxes();
+    void memoListsEverythingLoadChanges_data();
+    void memoListsEverythingLoadChanges();
+    void mainWindowIsShutWhileThePresetWindowIsOpen();
 };
 
 void TestPresetsWindow::roundTripOfTwoPages() {
@@ -648,6 +651,98 @@ void TestPresetsWindow::handlersDoNotRunTwiceUnderTheirBoxes() {
     QVERIFY(visibleUnderBox);
     QVERIFY(!p.window().isVisible());
     QVERIFY(readBytes(p.folder() + "/Mine.vpre").contains("\r\nPages=Other\r\n"));
+}
+
+void TestPresetsWindow::memoListsEverythingLoadChanges_data() {
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QString>("preset");    // shown name; "Only DirectX 7" is the player's file
+    QTest::addColumn<QStringList>("lines"); // the memo's changes; empty: not checked line by line
+
+    QByteArray glide = demoOptions();
+    glide.replace("Game Rasterizer=2", "Game Rasterizer=3");
+    glide.replace("Use16BitTextures=1", "Use16BitTextures=0");
+    QVERIFY(glide.contains("Game Rasterizer=3") && glide.contains("Use16BitTextures=0"));
+    QTest::newRow("rasterizer alone, over Glide with 16 bit off")
+        << glide << "Only DirectX 7"
+        << QStringList{
+               QString::fromUtf8("Rasterizer: Glide (for 3dfx cards) → DirectX 7 (recommended)"),
+               QString::fromUtf8("Use 16 bit textures (recommended): off → on")};
+    QByteArray compressed = demoOptions();
+    compressed.replace("UseCompressedTextures=0", "UseCompressedTextures=1");
+    QVERIFY(compressed.contains("UseCompressedTextures=1"));
+    QTest::newRow("Glide over compressed textures")
+        << compressed << "Only Glide"
+        << QStringList{
+               QString::fromUtf8("Rasterizer: DirectX 7 (recommended) → Glide (for 3dfx cards)"),
+               QString::fromUtf8("Use compressed textures (for S3 cards): on → off")};
+    QTest::newRow("Fastest over Glide") << glide << "Fastest" << QStringList();
+    QTest::newRow("Best looking over Glide") << glide << "Best looking" << QStringList();
+    QTest::newRow("Game defaults") << demoOptions() << "Game defaults" << QStringList();
+}
+
+// Whatever Load changes, the memo listed before, one line per control.
+void TestPresetsWindow::memoListsEverythingLoadChanges() {
+    QFETCH(QByteArray, options);
+    QFETCH(QString, preset);
+    QFETCH(QStringList, lines);
+    PresetWindowRuns runs;
+    Presets p(runs, options);
+    writeBytes(
+        p.folder() + "/dx7.vpre",
+        "[Preset]\r\nName=Only DirectX 7\r\nPages=General\r\n[Game]\r\nGame Rasterizer=2\r\n");
+    p.addPreset("glide.vpre",
+                "[Preset]\r\nName=Only Glide\r\nPages=General\r\n[Game]\r\nGame Rasterizer=3\r\n");
+    p.choose(preset);
+    const QString memo = p.memo();
+    const qsizetype from = memo.indexOf("Would change:\n");
+    QVERIFY2(from >= 0, qPrintable(memo));
+    const QStringList listed = memo.mid(from + 14).split(u'\n');
+    if (!lines.isEmpty())
+        QCOMPARE(listed, lines);
+    const QStringList before = states(*p.form);
+    QTest::mouseClick(p.button("Button3"), Qt::LeftButton);
+    const QStringList changed = changedStates(before, states(*p.form));
+    QCOMPARE(changed.size(), listed.size());
+    QVERIFY(p.memo().endsWith("Matches the current settings."));
+}
+
+// While "Save preset" is open no button of the options window acts, whether
+// clicked, keyed or pressed by a screen reader; once it closes, they do.
+void TestPresetsWindow::mainWindowIsShutWhileThePresetWindowIsOpen() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.addPreset("far.vpre", "[Preset]\r\nName=Far\r\nPages=Other\r\n[Performance]\r\n"
+                            "MaximumPortalRange=900\r\n");
+    p.choose("Far");
+    p.find<QCheckBox>("chkEAX")->click(); // so that Exit would ask
+    const QStringList before = states(*p.form);
+    p.openSaveWindow("Mine");
+    p.services.confirmAnswers.push_back(Answer::No);
+    p.services.directoryAnswers.push_back(QString("/"));
+
+    QTest::mouseClick(p.button("Button3"), Qt::LeftButton);
+    QTest::keyClick(p.button("Button5"), Qt::Key_Space);
+    for (const char* name : {"Button3", "Button4", "Button5", "Button1", "Button2", "SpeedButton1",
+                             "SpeedButton2", "SpeedButton7", "SpeedButton12", "SpeedButton14"})
+        screenReader::press(p.find<QAbstractButton>(name));
+    p.form->close();
+
+    QCOMPARE(states(*p.form), before);
+    QVERIFY(p.services.commands.isEmpty());
+    QVERIFY(p.services.programs.isEmpty());
+    QVERIFY(p.services.documents.isEmpty());
+    QVERIFY(p.services.confirmations.isEmpty());
+    QVERIFY(p.services.directoryPrompts.isEmpty());
+    QVERIFY(p.services.messages.isEmpty());
+    QVERIFY(p.form->isVisible());
+    QVERIFY(p.window().isVisible());
+    QCOMPARE(runs.count, 1);
+    QCOMPARE(readBytes(p.optionsPath()), demoOptions());
+
+    QTest::keyClick(&p.window(), Qt::Key_Escape);
+    QVERIFY(!p.window().isVisible());
+    screenReader::press(p.button("Button3"));
+    QCOMPARE(p.find<NumberField>("speWindowRange")->text(), QStringLiteral("900"));
 }
 
 QTEST_MAIN(TestPresetsWindow)
