@@ -11,7 +11,6 @@
 #include "options_catalogue.h"
 #include "paths.h"
 #include "rasterizer_rule.h"
-#include "windows1252.h"
 #include "windows_services.h"
 
 #include <algorithm>
@@ -197,13 +196,19 @@ void GraphicsPresets::fill(const QString& choosePath) {
 void GraphicsPresets::cmbPresetsChange() {
     const int row = cmbPresets->currentIndex();
     chosen_.reset();
+    // Why the chosen file gives nothing, said in place of what it would change.
+    QString nothing;
     if (row >= 0 && size_t(row) < choices_.size()) {
         const PresetChoice& choice = choices_[size_t(row)];
         if (choice.builtIn()) {
             if (const Preset* preset = builtinPreset(choice.name))
                 chosen_ = *preset;
+        } else if (const std::optional<QString> problem = presetReadProblem(choice.path)) {
+            nothing = QStringLiteral("This preset cannot be read: %1.").arg(*problem);
+        } else if (Preset preset = readPreset(choice.path); holdsOptions(preset)) {
+            chosen_ = std::move(preset);
         } else {
-            chosen_ = readPreset(choice.path);
+            nothing = QStringLiteral("This preset holds no options to load.");
         }
     }
     Button3->setEnabled(chosen_.has_value());
@@ -211,7 +216,7 @@ void GraphicsPresets::cmbPresetsChange() {
     if (chosen_)
         showChosen();
     else
-        memPreset->clear();
+        memPreset->setPlainText(nothing);
 }
 
 QStringList GraphicsPresets::wouldChange(const Preset& preset) const {
@@ -330,6 +335,11 @@ bool GraphicsPresets::savePreset(QWidget* owner, const QString& name, const QStr
     }
     if (target.isEmpty()) {
         target = folderJoin(folder, presetFileName(name));
+        if (QFileInfo(target).isDir()) {
+            services_.showMessage(
+                owner, QStringLiteral("%1 is a folder: choose another name.").arg(target));
+            return false;
+        }
         // Another name can make the same file name.
         if (QFileInfo(target).isFile()) {
             replaced = readPresetName(target);
@@ -361,7 +371,7 @@ void GraphicsPresets::Button5Click() {
     const QString name = choices_.at(size_t(cmbPresets->currentIndex())).name;
     const QString address =
         mailtoAddress(mailAddress_.text(), QStringLiteral("Gravenmoor preset: %1").arg(name),
-                      decodeWindows1252(bytes));
+                      presetFileText(bytes));
     if (address.size() > maxMailAddressLength) {
         services_.showMessage(&form_, QStringLiteral("The preset %1 is too large to send by "
                                                      "e-mail; attach the file %2 instead.")

@@ -46,7 +46,9 @@ struct PresetWindowRuns {
 // Typed key by key; letters no key of the test keyboard has come as text.
 void typeInto(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
-        if (c.unicode() < 128)
+        if (c == u'\n')
+            QTest::keyClick(widget, Qt::Key_Return);
+        else if (c.unicode() < 128)
             QTest::keyClicks(widget, QString(c));
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -158,6 +160,12 @@ private slots:
     void memoListsEverythingLoadChanges_data();
     void memoListsEverythingLoadChanges();
     void mainWindowIsShutWhileThePresetWindowIsOpen();
+    void presetsThatGiveNothingSaySo_data();
+    void presetsThatGiveNothingSaySo();
+    void namesInAnyLanguageAreKept_data();
+    void namesInAnyLanguageAreKept();
+    void shownNamesAreOneLineAndTellFilesApart();
+    void aNameWhoseFileIsAFolder();
 };
 
 void TestPresetsWindow::roundTripOfTwoPages() {
@@ -291,11 +299,15 @@ void TestPresetsWindow::listHoldsBuiltinsAndThePlayersSorted() {
     Presets p(runs);
     QCOMPARE(p.listed(), (QStringList{"Best looking", "Fastest", "Game defaults"}));
     QVERIFY(!QFileInfo::exists(presetsRoot(p)));
-    writeBytes(p.folder() + "/Fastest.vpre", "[Preset]\r\nName=Fastest\r\n");
+    writeBytes(p.folder() + "/Fastest.vpre", "[Preset]\r\nName=Fastest\r\nPages=Other\r\n"
+                                             "[Performance]\r\nMaximumPortalRange=700\r\n");
     writeBytes(p.folder() + "/a.vpre", "[Preset]\r\nName=Zeppelin\r\n");
     writeBytes(p.folder() + "/junk.vpre", QByteArray("\x01\xfe[\0\0", 5));
     writeBytes(p.folder() + "/readme.txt", "[Preset]\r\nName=No preset\r\n");
     QDir().mkpath(p.folder() + "/x.vpre");
+    // Special files, and links to them, are no presets.
+    QVERIFY(QFile::link("/dev/zero", p.folder() + "/zero.vpre"));
+    QCOMPARE(mkfifo(QFile::encodeName(p.folder() + "/pipe.vpre").constData(), 0644), 0);
     p.form->graphicsPresets().fill();
     QCOMPARE(p.listed(), (QStringList{"Best looking", "Fastest", "Fastest (mine)", "Game defaults",
                                       "junk", "Zeppelin"}));
@@ -359,12 +371,6 @@ void TestPresetsWindow::saveRefusals_data() {
     QTest::newRow("a built-in name")
         << "fastest"
         << "" << all << "Fastest is a built-in preset: choose another name.";
-    QTest::newRow("name beyond Windows-1252")
-        << QString::fromUtf8("Ωmega") << "" << all
-        << "The preset name holds characters that a preset file cannot store.";
-    QTest::newRow("notes beyond Windows-1252")
-        << "Mine" << QString::fromUtf8("by 山田") << all
-        << "The author / notes hold characters that a preset file cannot store.";
     QTest::newRow("no page") << "Mine"
                              << "" << QStringList{"none"}
                              << "Check the pages whose options to save.";
@@ -455,13 +461,6 @@ void TestPresetsWindow::badPresetsLoadOnlyWhatTheRulesTake_data() {
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QStringList>("changed"); // control=state after Load
 
-    QByteArray junk(256 * 1024, '\0');
-    quint32 seed = 7;
-    for (char& byte : junk)
-        byte = char((seed = seed * 1664525 + 1013904223) >> 24);
-    const QString same = "Matches the current settings.";
-    QTest::newRow("binary junk") << junk << "bad" << same << QStringList();
-    QTest::newRow("empty") << QByteArray() << "bad" << same << QStringList();
     QTest::newRow("without [Preset]")
         << QByteArray("[Game]\r\nGameScreenDepth=32\r\n") << "bad"
         << QString::fromUtf8("Would change:\nDepth: 16 → 32") << QStringList{"cmbDepth=1"};
@@ -743,6 +742,125 @@ void TestPresetsWindow::mainWindowIsShutWhileThePresetWindowIsOpen() {
     QVERIFY(!p.window().isVisible());
     screenReader::press(p.button("Button3"));
     QCOMPARE(p.find<NumberField>("speWindowRange")->text(), QStringLiteral("900"));
+}
+
+void TestPresetsWindow::presetsThatGiveNothingSaySo_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("memo");
+    QByteArray junk(256 * 1024, '\0');
+    quint32 seed = 7;
+    for (char& byte : junk)
+        byte = char((seed = seed * 1664525 + 1013904223) >> 24);
+    QVERIFY(junk.contains('\0') && junk.contains("\n["));
+    const QString none = "This preset holds no options to load.";
+    QTest::newRow("empty") << QByteArray() << 0644
+                           << "This preset cannot be read: the file is empty.";
+    QTest::newRow("binary junk") << junk << 0644
+                                 << "This preset cannot be read: it is not a text file.";
+    QTest::newRow("unreadable, as another owner's is")
+        << QByteArray("[Preset]\r\nName=bad\r\n[Game]\r\nGameScreenDepth=32\r\n") << 0
+        << "This preset cannot be read: permission denied.";
+    QTest::newRow("no options") << QByteArray("[Preset]\r\nName=bad\r\n") << 0644 << none;
+    QTest::newRow("Pages= empty") << QByteArray(
+                                         "[Preset]\r\nPages=\r\n[Game]\r\nGameScreenDepth=32\r\n")
+                                  << 0644 << none;
+    QTest::newRow("Pages= unknown")
+        << QByteArray("[Preset]\r\nPages=Sound, Misc\r\n[Game]\r\nGameScreenDepth=32\r\n") << 0644
+        << none;
+    QTest::newRow("only values no rule takes")
+        << QByteArray("[Preset]\r\nPages=General\r\n[Game]\r\nGameScreenDepth=24\r\n"
+                      "GameMipMapLevel=9\r\n")
+        << 0644 << none;
+}
+
+void TestPresetsWindow::presetsThatGiveNothingSaySo() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, mode);
+    QFETCH(QString, memo);
+    PresetWindowRuns runs;
+    Presets p(runs);
+    const QString path = p.folder() + "/bad.vpre";
+    writeBytes(path, bytes);
+    AsPlayer player(p.env.root());
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+    p.form->graphicsPresets().fill();
+    p.choose("Fastest");
+    QVERIFY(p.button("Button3")->isEnabled());
+    p.choose("bad");
+    QCOMPARE(p.memo(), memo);
+    QVERIFY(!p.button("Button3")->isEnabled());
+    QVERIFY(!p.button("Button5")->isEnabled());
+    QVERIFY(p.services.errors.isEmpty());
+}
+
+void TestPresetsWindow::namesInAnyLanguageAreKept_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("Cyrillic name") << QString::fromUtf8("Ночь") << "" << true;
+    QTest::newRow("Japanese notes") << "Mine" << QString::fromUtf8("by 山田\nsecond line") << true;
+    QTest::newRow("Western letters stay Windows-1252")
+        << QString::fromUtf8("Café") << QString::fromUtf8("à bientôt") << false;
+}
+
+void TestPresetsWindow::namesInAnyLanguageAreKept() {
+    QFETCH(QString, name);
+    QFETCH(QString, notes);
+    QFETCH(bool, utf8);
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.openSaveWindow(name, {"Other"}, notes);
+    p.clickSave();
+    QCOMPARE(p.services.messages, QStringList());
+    QVERIFY(!p.window().isVisible());
+    const QByteArray bytes = readBytes(p.folder() + "/" + name + ".vpre");
+    QCOMPARE(bytes.startsWith("\xef\xbb\xbf"), utf8);
+    const QByteArray header = "[Preset]\r\nName=";
+    QVERIFY(bytes.contains(header + (utf8 ? name.toUtf8() : encodeWindows1252(name)) + "\r\n"));
+
+    // As at the next start.
+    p.form->graphicsPresets().fill();
+    p.choose(name);
+    QVERIFY2(p.memo().startsWith(notes.isEmpty() ? QStringLiteral("Matches") : notes + "\n\n"),
+             qPrintable(p.memo()));
+    QTest::mouseClick(p.button("Button5"), Qt::LeftButton);
+    QCOMPARE(p.services.commands.size(), 1);
+    const QUrlQuery query(commandStartFor(p.services.commands[0].what).url);
+    QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded), "Gravenmoor preset: " + name);
+    QVERIFY(query.queryItemValue("body", QUrl::FullyDecoded)
+                .startsWith("[Preset]\r\nName=" + name + "\r\n"));
+}
+
+void TestPresetsWindow::shownNamesAreOneLineAndTellFilesApart() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    const QByteArray far = "Pages=Other\r\n[Performance]\r\nMaximumPortalRange=900\r\n";
+    writeBytes(p.folder() + "/two\nlines\r.vpre", "[Preset]\r\n" + far);
+    writeBytes(p.folder() + "/a.vpre", "[Preset]\r\nName=Same\r\n" + far);
+    p.addPreset("b.vpre", "[Preset]\r\nName=same\r\n" + far);
+    QCOMPARE(p.listed(), (QStringList{"Best looking", "Fastest", "Game defaults", "Same (a.vpre)",
+                                      "same (b.vpre)", "two lines"}));
+    p.choose("two lines");
+    QTest::mouseClick(p.button("Button5"), Qt::LeftButton);
+    QCOMPARE(p.services.commands.size(), 1);
+    const QUrlQuery query(commandStartFor(p.services.commands[0].what).url);
+    QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded),
+             QStringLiteral("Gravenmoor preset: two lines"));
+}
+
+void TestPresetsWindow::aNameWhoseFileIsAFolder() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    QVERIFY(QDir().mkpath(p.folder() + "/Mine.vpre"));
+    p.form->graphicsPresets().fill();
+    p.openSaveWindow("Mine");
+    p.clickSave();
+    QCOMPARE(p.services.messages,
+             QStringList{p.folder() + "/Mine.vpre is a folder: choose another name."});
+    QVERIFY(p.services.errors.isEmpty());
+    QVERIFY(p.window().isVisible());
+    QVERIFY(QFileInfo(p.folder() + "/Mine.vpre").isDir());
 }
 
 QTEST_MAIN(TestPresetsWindow)
