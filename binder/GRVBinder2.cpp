@@ -6,6 +6,7 @@
 #include "hotkey_catalogue.h"
 #include "keymap_working_copy.h"
 #include "list_selection.h"
+#include "readable_text.h"
 #include "rich_list_box.h"
 #include "windows_services.h"
 
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <QStylePainter>
@@ -132,22 +134,26 @@ void Form2::buildHotkeyPart() {
     ListBox1->setGridSize(QSize(columnWidth, keyRowHeight));
     for (int row = 0; row < ListBox1->count(); ++row)
         ListBox1->item(row)->setSizeHint(QSize(columnWidth, keyRowHeight));
+    // The text margins of a row, as the list's delegate leaves them.
+    const int textMargin = ListBox1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    tipCutItems(*ListBox1, columnWidth - 2 * textMargin);
     keepCurrentRowOnSelection(*ListBox1);
     connect(ListBox1, &QListWidget::itemSelectionChanged, this,
             guarded(services_, [this] { updatePreview(); }));
     connect(ListBox1, &QListWidget::itemPressed, this,
             guarded(services_, [this] { updatePreview(); }));
 
-    // Without an accessible name of their own, both labels are read by their
-    // text, and Qt announces each change of it.
+    // Both are read by their whole text, and Qt announces each change of it.
     StaticText1 = new QLabel(QStringLiteral("a"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StaticText1->setGeometry(8, 130, 200, 18);
+    describeAsControlledBy(*StaticText1, QStringLiteral("Hotkey being composed"), *ListBox1);
 
     lblConflict = new QLabel(this);
     lblConflict->setObjectName(QStringLiteral("lblConflict"));
     lblConflict->setGeometry(8, 152, 353, 16);
+    describeAsControlledBy(*lblConflict, QStringLiteral("Whether the hotkey is free"), *ListBox1);
 }
 
 void Form2::buildActionPanel() {
@@ -285,15 +291,20 @@ void Form2::updatePreview() {
 
 void Form2::showConflict(const QString& hotkey) {
     if (hotkey.isEmpty()) {
-        lblConflict->clear();
+        showConflictText(QString());
     } else if (!storableInKeymap(hotkey)) {
-        lblConflict->setText(QStringLiteral("Cannot be stored in a keymap file"));
+        showConflictText(QStringLiteral("Cannot be stored in a keymap file"));
     } else if (const std::optional<BoundAt> bound = keymap_.findBinding(hotkey)) {
-        lblConflict->setText(
+        showConflictText(
             QStringLiteral("In use in [%1]: %2").arg(bound->section, bound->displayAction));
     } else {
-        lblConflict->setText(QStringLiteral("Free"));
+        showConflictText(QStringLiteral("Free"));
     }
+}
+
+// A long section name is cut on screen, never for the screen reader or the tooltip.
+void Form2::showConflictText(const QString& text) {
+    setFittedText(*lblConflict, text);
 }
 
 void Form2::BitBtn1Click() {

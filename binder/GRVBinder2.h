@@ -69,6 +69,7 @@ private:
     void buildActionPanel();
     void buildGroupMenu();
     void showConflict(const QString& hotkey);
+    void showConflictText(const QString& text);
     // A key line cannot start with ";" (a comment) nor hold "=" in its name.
     static bool storableInKeymap(const QString& hotkey);
 
