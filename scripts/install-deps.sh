@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the demo need, only when one
 # is missing; with --tests also what the tests need beyond them: an X server
-# with a window manager, Wine and a compiler for Windows programs.
+# with a window manager, the accessibility bus and its Python reader, Wine and
+# a compiler for Windows programs.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,7 @@ packages=(
 if [ "${1:-}" = --tests ]; then
     packages+=(
         xvfb openbox x11-utils
+        dbus at-spi2-core python3-pyatspi
         wine wine64 g++-mingw-w64-x86-64
     )
 fi

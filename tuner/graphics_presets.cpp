@@ -368,7 +368,7 @@ void GraphicsPresets::buildDetailsWindow() {
     memDetails->setReadOnly(true);
     memDetails->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memDetails->setTabChangesFocus(true);
-    memDetails->setAccessibleName(QStringLiteral("Preset notes and changes"));
+    memDetails->setAccessibleName(QStringLiteral("Preset details"));
     layout->addWidget(memDetails);
     auto* close = new QPushButton(QStringLiteral("Close"), detailsWindow_);
     close->setObjectName(QStringLiteral("CloseButton"));
@@ -381,7 +381,8 @@ void GraphicsPresets::buildDetailsWindow() {
 void GraphicsPresets::btnDetailsClick() {
     const QString text = memPreset->toPlainText();
     memDetails->setPlainText(text);
-    // Every line whole, without scrolling, as far as the screen has room.
+    // Every line whole, without scrolling, as far as the screen has room; a
+    // line of room to spare, as the rows of the text are a little taller.
     const QFontMetrics metrics(memDetails->font());
     int widest = 0;
     const QStringList lines = text.split(u'\n');
@@ -389,7 +390,7 @@ void GraphicsPresets::btnDetailsClick() {
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const int margins =
         2 * (memDetails->frameWidth() + int(memDetails->document()->documentMargin())) + 8;
-    const QSize wanted(widest + margins, int(lines.size()) * metrics.lineSpacing() + margins);
+    const QSize wanted(widest + margins, int(lines.size() + 1) * metrics.lineSpacing() + margins);
     const QRect screen = form_.screen()->availableGeometry();
     memDetails->setMinimumSize(wanted.boundedTo(screen.size() - QSize(60, 120)));
     detailsWindow_->adjustSize();

@@ -14,6 +14,7 @@
 #include "tuner_window.h"
 #include "windows1252.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +24,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QUrlQuery>
 #include <sys/stat.h>
 #include <utility>
@@ -166,6 +169,9 @@ private slots:
     void namesInAnyLanguageAreKept();
     void shownNamesAreOneLineAndTellFilesApart();
     void aNameWhoseFileIsAFolder();
+    void memoHasACaretThatShowsFocus();
+    void longNameIsCutToTheList();
+    void detailsShowEverythingWithoutScrolling();
 };
 
 void TestPresetsWindow::roundTripOfTwoPages() {
@@ -861,6 +867,96 @@ void TestPresetsWindow::aNameWhoseFileIsAFolder() {
     QVERIFY(p.services.errors.isEmpty());
     QVERIFY(p.window().isVisible());
     QVERIFY(QFileInfo(p.folder() + "/Mine.vpre").isDir());
+}
+
+// Read line by line: the arrows move a caret, which is drawn while the memo has the focus.
+void TestPresetsWindow::memoHasACaretThatShowsFocus() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    QApplication::setCursorFlashTime(0); // drawn steadily, so one grab shows it
+    p.choose("Fastest");
+    auto* memo = p.find<QPlainTextEdit>("memPreset");
+    p.list()->setFocus();
+    QTRY_VERIFY(p.list()->hasFocus());
+    const QImage unfocused = memo->viewport()->grab().toImage();
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    // The first line wraps in the narrow memo: Down goes line by line as shown.
+    for (int i = 0; i < 8 && memo->textCursor().blockNumber() == 0; ++i)
+        QTest::keyClick(memo, Qt::Key_Down);
+    QCOMPARE(memo->textCursor().block().text(), QStringLiteral("The camera is left as it is."));
+    memo->moveCursor(QTextCursor::Start);
+    QVERIFY(memo->viewport()->grab().toImage() != unfocused);
+}
+
+// A name of 278 characters neither widens the list nor its drop-down past the
+// window; the row shows its start, the whole name is in its tooltip and name.
+void TestPresetsWindow::longNameIsCutToTheList() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    QString name;
+    while (name.size() < 278)
+        name += QStringLiteral("Very long preset name %1 ").arg(name.size());
+    name = name.left(278).trimmed();
+    const int width = p.list()->width();
+    p.addPreset("long.vpre", "[Preset]\r\nName=" + name.toLatin1() +
+                                 "\r\nPages=Other\r\n[Performance]\r\nMaximumPortalRange=900\r\n");
+    const QStringList rows = p.listed();
+    const int row = int(std::find_if(rows.begin(), rows.end(),
+                                     [](const QString& t) { return t.startsWith("Very long"); }) -
+                        rows.begin());
+    QVERIFY(row < rows.size());
+    p.list()->setFocus();
+    for (int i = 0; i < rows.size() && p.list()->currentIndex() != row; ++i)
+        QTest::keyClick(p.list(), Qt::Key_Down);
+    QCOMPARE(p.list()->width(), width);
+    const QString shown = p.list()->currentText();
+    QVERIFY2(shown.endsWith(u'\u2026') && name.startsWith(shown.chopped(1)), qPrintable(shown));
+    QCOMPARE(p.list()->toolTip(), name);
+    QCOMPARE(p.list()->itemData(row, Qt::ToolTipRole).toString(), name);
+    QCOMPARE(p.list()->itemData(row, Qt::AccessibleTextRole).toString(), name);
+    QVERIFY(p.memo().startsWith("Would change:"));
+
+    p.list()->showPopup();
+    QWidget* popup = p.list()->view()->window();
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY2(popup->frameGeometry().width() <= p.form->frameGeometry().width(),
+             qPrintable(QString::number(popup->frameGeometry().width())));
+    p.list()->hidePopup();
+    QCOMPARE(p.form->width(), 542);
+}
+
+// "Details..." opens a window showing all the memo says, every line whole and
+// no scroll bar needed, inside the screen with its frame; the main window is
+// shut under it.
+void TestPresetsWindow::detailsShowEverythingWithoutScrolling() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.choose("Fastest");
+    const QString memo = p.memo();
+    QVERIFY(memo.count(u'\n') >= 22);
+    QTest::mouseClick(p.button("btnDetails"), Qt::LeftButton);
+    QDialog& details = p.form->graphicsPresets().detailsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&details));
+    QVERIFY(details.isModal());
+    auto* text = details.findChild<QPlainTextEdit*>("memDetails");
+    QCOMPARE(text->toPlainText(), memo);
+    QTRY_COMPARE(text->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+    // Every line of the text on its own line of the window: nothing wrapped.
+    QCOMPARE(text->document()->documentLayout()->documentSize().height(),
+             qreal(memo.count(u'\n') + 1));
+    const QRect screen = details.screen()->availableGeometry();
+    QTRY_VERIFY(screen.contains(details.frameGeometry()));
+    if (framesAreReal())
+        QVERIFY(details.frameGeometry().height() > details.height());
+
+    screenReader::press(p.button("Button3"));
+    QCOMPARE(p.memo(), memo);
+    QTest::keyClick(&details, Qt::Key_Escape);
+    QVERIFY(!details.isVisible());
+    screenReader::press(p.button("Button3"));
+    QVERIFY(p.memo().endsWith("Matches the current settings."));
 }
 
 QTEST_MAIN(TestPresetsWindow)
