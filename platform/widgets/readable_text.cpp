@@ -95,6 +95,14 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     return nullptr;
 }
 
+// An interface Qt made before the widget was marked (a label announces its
+// text as it is made) is dropped, so the next one comes from the factory.
+void forgetInterface(QObject& object) {
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&object);
+        made && !dynamic_cast<NamedChoiceList*>(made) && !dynamic_cast<ControlledLabel*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 void installFactoryOnce() {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
@@ -108,6 +116,7 @@ void installFactoryOnce() {
 void nameChoiceListByCaption(QComboBox& list, QLabel& caption) {
     installFactoryOnce();
     list.setProperty(namedListProperty, true);
+    forgetInterface(list);
     list.setAccessibleName(caption.text().trimmed());
     caption.setBuddy(&list);
 }
@@ -115,6 +124,7 @@ void nameChoiceListByCaption(QComboBox& list, QLabel& caption) {
 void describeAsControlledBy(QLabel& label, const QString& description, QWidget& controller) {
     installFactoryOnce();
     label.setProperty(controllerProperty, QVariant::fromValue(QPointer<QWidget>(&controller)));
+    forgetInterface(label);
     label.setAccessibleDescription(description);
 }
 

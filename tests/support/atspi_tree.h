@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 // What a screen reader gets from this process through AT-SPI, read by
 // atspi_dump.py while the event loop runs to answer it. Only in tests run by
@@ -18,11 +20,16 @@ inline bool available() {
 
 inline QJsonArray tree() {
     QProcess reader;
-    reader.start(QStringLiteral("python3"),
+    // The Python of the distribution, which its pyatspi package is for.
+    reader.start(QStringLiteral("/usr/bin/python3"),
                  {qEnvironmentVariable("GRV_ATSPI_DUMP"),
                   QString::number(QCoreApplication::applicationPid())});
-    for (int waited = 0; reader.state() != QProcess::NotRunning && waited < 60000; waited += 20)
-        QTest::qWait(20);
+    // An event loop that never sleeps: every question of the reader is answered at once.
+    QEventLoop loop;
+    QObject::connect(&reader, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(50000, &loop, &QEventLoop::quit);
+    if (reader.state() != QProcess::NotRunning)
+        loop.exec();
     if (reader.state() != QProcess::NotRunning) {
         reader.kill();
         reader.waitForFinished();
@@ -53,7 +60,7 @@ inline QStringList related(const QJsonObject& node, const QString& type) {
             continue;
         for (const QJsonValue& target : relation[QStringLiteral("targets")].toArray())
             names << target[QStringLiteral("role")].toString() + QStringLiteral(": ") +
-                         target[QStringLiteral("name")].toString();
+                         target[QStringLiteral("name")].toString().trimmed();
     }
     return names;
 }
