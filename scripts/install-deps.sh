@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build and the demo need, only when one
 # is missing; with --tests also what the tests need beyond them: an X server
 # with a window manager, the accessibility bus and its Python reader, Wine and
-# a compiler for Windows programs.
+# a compiler for Windows programs, and the desktops' own readers of autostart
+# entries (GLib's gio, systemd's generator).
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,7 @@ if [ "${1:-}" = --tests ]; then
         xvfb openbox x11-utils
         dbus at-spi2-core python3-pyatspi
         wine wine64 g++-mingw-w64-x86-64
+        libglib2.0-bin systemd
     )
 fi
 
