@@ -87,6 +87,12 @@ private:
     SpokenRole spoken_;
 };
 
+// What a choice list has chosen, whole even where the item shows cut.
+QString chosenText(const QComboBox& list) {
+    const QVariant whole = list.currentData(Qt::AccessibleTextRole);
+    return whole.isValid() ? whole.toString() : list.currentText();
+}
+
 // The chosen item of a closed choice list, as a screen reader expects to find
 // it: the list's only child, focused while the list is.
 class ChosenItemAccessible : public QAccessibleInterface {
@@ -105,7 +111,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        return list_ && t == QAccessible::Name ? list_->currentText() : QString();
+        return list_ && t == QAccessible::Name ? chosenText(*list_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -157,21 +163,26 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    // The open list is a window of its own, read as one; the child here is
-    // the chosen item.
-    int childCount() const override { return chosenItem() ? 1 : 0; }
+    // The popup list, with every item, then the chosen item.
+    int childCount() const override { return chosenItem() ? 2 : 1; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? chosenItem() : nullptr;
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(list()->view());
+        return index == 1 ? chosenItem() : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child == chosenItem() ? 0 : -1;
+        if (!child)
+            return -1;
+        if (child->object() && child->object() == list()->view())
+            return 0;
+        return child == chosenItem() ? 1 : -1;
     }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return list()->accessibleName().trimmed();
         if (t == QAccessible::Value)
-            return list()->currentText();
+            return value();
         return QAccessibleWidget::text(t);
     }
 
@@ -221,8 +232,6 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
 private:
-    QString value() const { return list()->currentText(); }
-
     QAccessibleInterface* chosenItem() const {
         return chosen_ ? QAccessible::accessibleInterface(chosen_) : nullptr;
     }
@@ -241,7 +250,7 @@ private:
         if (!list()->hasFocus())
             return;
         QAccessibleEvent focus(list(), QAccessible::Focus);
-        focus.setChild(0);
+        focus.setChild(1);
         QAccessible::updateAccessibility(&focus);
     }
 
