@@ -186,6 +186,22 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // Labelled by its caption wherever that stands in the window; Qt looks
+    // only among the list's siblings.
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Label))
+            return found;
+        for (QLabel* caption : list()->window()->findChildren<QLabel*>()) {
+            if (caption->buddy() != list() || caption->parentWidget() == list()->parentWidget())
+                continue;
+            if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(caption))
+                found.append({label, QAccessible::Label});
+        }
+        return found;
+    }
+
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.expandable = true;
@@ -232,6 +248,8 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
 private:
+    QString value() const { return chosenText(*list()); }
+
     QAccessibleInterface* chosenItem() const {
         return chosen_ ? QAccessible::accessibleInterface(chosen_) : nullptr;
     }

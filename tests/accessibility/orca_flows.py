@@ -22,10 +22,12 @@ import orca_session  # noqa: E402
 
 
 class Step:
-    def __init__(self, keys, says=(), typed=None):
+    # repeat: the keys are pressed up to that many times, until all is said.
+    def __init__(self, keys, says=(), typed=None, repeat=1):
         self.keys = keys.split() if keys else []
         self.typed = typed
         self.says = list(says)
+        self.repeat = repeat
 
     def label(self):
         return f"type {self.typed!r}" if self.typed else " ".join(self.keys) or "start"
@@ -37,6 +39,10 @@ def key(keys, *says):
 
 def typed(text, *says):
     return Step(None, says, typed=text)
+
+
+def until(keys, limit, *says):
+    return Step(keys, says, repeat=limit)
 
 
 class Flow:
@@ -110,6 +116,9 @@ FLOWS = {
               key("Down", "Best looking"),
               key("Down", "Fastest"),
               key("Tab", "Preset notes and changes", "For slow machines"),
+              # Line by line with the caret, down to what a Load would change.
+              until("Down", 10, "Would change:"),
+              key("Down", "\u2192"),
               key("Tab", "Load push button"),
               key("space", "Fastest loaded: 22 options changed."),
               key("shift+Tab", "Preset notes and changes"),
@@ -126,14 +135,17 @@ FLOWS = {
     "GRVBinder": [
         Flow("a binding row",
              ["GRV Keymap Editor frame", "Section :", "combo box", "Movement"],
-             [key("Tab", "Hotkey, Action", "w, forward"),
+             [key("Tab", "Find key… push button"),
+              key("Tab", "Hotkey, Action", "w, forward"),
               key("Down", "s, backward"),
+              key("shift+Tab", "Find key… push button"),
               key("shift+Tab", "Section :", "Movement"),
               # The chosen section's bindings are shown, and the focus goes there.
               key("Down", "Hotkey, Action", "e, activate_hand")]),
         Flow("composing a hotkey in use",
              ["GRV Keymap Editor frame", "Section :", "Movement"],
-             [key("Tab", "Hotkey, Action", "w, forward"),
+             [key("Tab", "Find key… push button"),
+              key("Tab", "Hotkey, Action", "w, forward"),
               key("Tab", "Add new push button"),
               key("space", "Add / modify hotkey dialog", "Choose hotkey :",
                   "A, In use in [Movement]: sidestep_left"),
@@ -141,6 +153,7 @@ FLOWS = {
               key("shift+Tab", "Alt", "w: In use in [Movement]: forward"),
               key("space", "alt+w: Free"),
               key("Tab", "Choose hotkey :", "W, alt+w: Free"),
+              key("Tab", "Free keys only check box"),
               key("Tab", "Groups push button"),
               key("space", "Movement"),
               key("Down", "Interaction"),
@@ -176,6 +189,19 @@ def run_flow(session, program, flow, record):
             session.type(step.typed)
         elif step.keys:
             session.keys(*step.keys)
+        if step.repeat > 1 and not record:
+            heard = []
+            for _ in range(step.repeat):
+                session.keys(*step.keys)
+                heard += session.wait_for([], quiet=0.6)
+                if all(any(text in line for line in heard) for text in step.says):
+                    break
+            transcript.append((step.label(), heard))
+            missing = [t for t in step.says if not any(t in line for line in heard)]
+            if missing:
+                failure = f"{step.label()}: not heard: {missing[0]!r}"
+                break
+            continue
         try:
             if record:
                 heard = session.wait_for([], quiet=1.0 if step.keys or step.typed else 3.0)

@@ -63,18 +63,20 @@ void TestScreenReaderSupport::choiceListHasItsChosenItem() {
     list->addItems({QStringLiteral("Game defaults"), QStringLiteral("Fastest")});
     list->setCurrentIndex(-1);
     QAccessibleInterface* reader = accessible(list);
-    QCOMPARE(reader->childCount(), 0);
-    list->setCurrentIndex(0);
+    // The popup list first, with every item; then the chosen one, when there is one.
     QCOMPARE(reader->childCount(), 1);
-    QAccessibleInterface* first = reader->child(0);
+    QCOMPARE(reader->child(0)->object(), list->view());
+    list->setCurrentIndex(0);
+    QCOMPARE(reader->childCount(), 2);
+    QAccessibleInterface* first = reader->child(1);
     QCOMPARE(first->role(), QAccessible::ListItem);
     QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Game defaults"));
     QCOMPARE(first->parent(), reader);
-    QCOMPARE(reader->indexOfChild(first), 0);
+    QCOMPARE(reader->indexOfChild(first), 1);
     const QAccessible::Id firstId = QAccessible::uniqueId(first);
     list->setCurrentIndex(1);
-    QCOMPARE(reader->child(0)->text(QAccessible::Name), QStringLiteral("Fastest"));
-    QVERIFY(QAccessible::uniqueId(reader->child(0)) != firstId);
+    QCOMPARE(reader->child(1)->text(QAccessible::Name), QStringLiteral("Fastest"));
+    QVERIFY(QAccessible::uniqueId(reader->child(1)) != firstId);
     QVERIFY(!QAccessible::accessibleInterface(firstId));
 }
 
