@@ -45,6 +45,10 @@ public:
     // Without a trailing separator.
     virtual QString windowsDirectory() = 0;
 
+    // Whether a process runs gameFolder's gm.exe, natively or under Wine. It
+    // only looks, never signals; false when that cannot be told.
+    virtual bool gameIsRunning(const QString& gameFolder) = 0;
+
     virtual quint64 totalPhysicalMemory() = 0;
     virtual QString ownExecutablePath() = 0;
     QString programFolder() { return folderOfExecutable(ownExecutablePath()); }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Whether a process runs the gm.exe of gameFolder: natively (its executable is
+// that file) or under Wine (named gm.exe, with that file mapped, whatever
+// command line the launcher gave it). Paths match without regard to case, as
+// the game's own file system does. Only procFolder is read and no process is
+// signalled; when it cannot be read, the answer is false.
+bool isGameRunning(const QString& gameFolder, const QString& procFolder = QStringLiteral("/proc"));
