@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,9 +29,29 @@ QString gameExecutable(const QString& gameFolder) {
     return folder.isEmpty() ? QFileInfo(program).absoluteFilePath() : folderJoin(folder, gameName);
 }
 
-bool sameName(QByteArrayView bytes, const QString& name) {
-    return QString::compare(QFile::decodeName(bytes.toByteArray()), name, Qt::CaseInsensitive) == 0;
-}
+// The game's file as bytes, compared as its own file system would: without
+// regard to case.
+class GamePath {
+public:
+    explicit GamePath(const QString& path)
+        : path_(path)
+        , bytes_(QFile::encodeName(path))
+        , ascii_(std::all_of(bytes_.begin(), bytes_.end(), [](char c) { return uchar(c) < 0x80; })) {}
+
+    bool is(QByteArrayView candidate) const {
+        // Most processes differ already in length; only other scripts need decoding.
+        if (candidate.size() == bytes_.size() &&
+            qstrnicmp(candidate.data(), candidate.size(), bytes_.data(), bytes_.size()) == 0)
+            return true;
+        return !ascii_ && QString::compare(QFile::decodeName(candidate.toByteArray()), path_,
+                                           Qt::CaseInsensitive) == 0;
+    }
+
+private:
+    QString path_;
+    QByteArray bytes_;
+    bool ascii_;
+};
 
 // Up to limit bytes of a file below the /proc folder; empty when unreadable.
 QByteArray readEntry(int proc, const QByteArray& name, qsizetype limit) {
@@ -52,7 +74,7 @@ QByteArray readEntry(int proc, const QByteArray& name, qsizetype limit) {
 
 // A Wine process maps the program it runs; the path is the rest of a line
 // from its first slash.
-bool mapsFile(int proc, const QByteArray& pid, const QString& program) {
+bool mapsFile(int proc, const QByteArray& pid, const GamePath& game) {
     const QByteArray maps = readEntry(proc, pid + "/maps", qsizetype(64) << 20);
     for (qsizetype start = 0; start < maps.size();) {
         qsizetype end = maps.indexOf('\n', start);
@@ -60,32 +82,46 @@ bool mapsFile(int proc, const QByteArray& pid, const QString& program) {
             end = maps.size();
         const QByteArrayView line(maps.constData() + start, end - start);
         const qsizetype slash = line.indexOf('/');
-        if (slash >= 0 && sameName(line.sliced(slash), program))
+        if (slash >= 0 && game.is(line.sliced(slash)))
             return true;
         start = end + 1;
     }
     return false;
 }
 
-bool runsProgram(int proc, const QByteArray& pid, const QString& program) {
+bool runsGame(int proc, const char* pid, const GamePath& game) {
+    // Most processes take only this one call.
+    char exePath[64];
+    std::snprintf(exePath, sizeof exePath, "%s/exe", pid);
     char target[PATH_MAX];
-    const ssize_t length = readlinkat(proc, (pid + "/exe").constData(), target, sizeof target);
-    if (length > 0 && sameName(QByteArrayView(target, length), program))
-        return true;
-    // Wine names its process after the Windows program; only those are read further.
-    if (!sameName(readEntry(proc, pid + "/comm", 64).trimmed(), gameName))
+    const ssize_t length = readlinkat(proc, exePath, target, sizeof target);
+    if (length > 0) {
+        const QByteArrayView exe(target, length);
+        if (game.is(exe))
+            return true;
+        // Under Wine the executable is one of its loaders (wine, wine64,
+        // wine64-preloader); only those are read further.
+        if (!exe.sliced(exe.lastIndexOf('/') + 1).startsWith("wine"))
+            return false;
+    } else if (errno != EACCES) {
+        return false; // a kernel thread, or a process that has just ended
+    }
+    // Wine names its process after the Windows program it runs.
+    const QByteArray folder(pid);
+    const QByteArray name = readEntry(proc, folder + "/comm", 64).trimmed();
+    if (QString::compare(QFile::decodeName(name), gameName, Qt::CaseInsensitive) != 0)
         return false;
-    if (mapsFile(proc, pid, program))
+    if (mapsFile(proc, folder, game))
         return true;
-    // The maps of another user's process are closed; its command line is not.
-    const QByteArray commandLine = readEntry(proc, pid + "/cmdline", PATH_MAX);
-    return sameName(QByteArrayView(commandLine.constData()), program);
+    // Another user's maps are closed; its command line is not.
+    const QByteArray commandLine = readEntry(proc, folder + "/cmdline", PATH_MAX);
+    return game.is(QByteArrayView(commandLine.constData()));
 }
 
 } // namespace
 
 bool isGameRunning(const QString& gameFolder, const QString& procFolder) {
-    const QString program = gameExecutable(gameFolder);
+    const GamePath game(gameExecutable(gameFolder));
     const int proc = open(QFile::encodeName(procFolder).constData(),
                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (proc < 0)
@@ -103,11 +139,11 @@ bool isGameRunning(const QString& gameFolder, const QString& procFolder) {
         const dirent* entry = readdir(dir);
         if (!entry)
             break;
-        const QByteArray pid(entry->d_name);
-        const bool isPid = !pid.isEmpty() && std::all_of(pid.begin(), pid.end(), [](char c) {
+        const char* name = entry->d_name;
+        const bool isPid = *name && std::all_of(name, name + std::strlen(name), [](char c) {
             return c >= '0' && c <= '9';
         });
-        running = isPid && runsProgram(proc, pid, program);
+        running = isPid && runsGame(proc, name, game);
     }
     closedir(dir);
     close(proc);

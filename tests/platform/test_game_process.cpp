@@ -99,6 +99,8 @@ void TestGameProcess::processTables() {
     const QString proc = env.makeFolder(QStringLiteral("proc"));
     writeBytes(proc + "/self/comm", "test\n"); // not a process: never read
     writeBytes(proc + "/4242/comm", comm);
+    // Wine's loader runs the Windows program.
+    QVERIFY(QFile::link(QStringLiteral("/usr/lib/wine/wine64"), proc + "/4242/exe"));
     writeBytes(proc + "/4242/maps", QByteArray(maps).replace("%1", folder));
     writeBytes(proc + "/4242/cmdline", QByteArray(cmdline).replace("%1", folder));
     QCOMPARE(isGameRunning(game, proc), running);
