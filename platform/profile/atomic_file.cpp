@@ -296,14 +296,32 @@ ReplaceOutcome putWhereNothingIs(Temporary& temp, const QByteArray& target) {
     return errno == EEXIST ? ReplaceOutcome::Changed : ReplaceOutcome::Failed;
 }
 
+// Locks the file in place, so that conditional replaces of it take turns
+// (another program's writes do not wait); -1 when it is not there or stays
+// locked for a second, and the replace goes on unordered.
+int lockFileInPlace(const QByteArray& target) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const int fd = openRegular(target);
+        if (fd < 0)
+            return -1;
+        struct stat held {}, now {};
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 &&
+            stat(target.constData(), &now) == 0 && held.st_ino == now.st_ino &&
+            held.st_dev == now.st_dev)
+            return fd;
+        close(fd);
+        usleep(1000);
+    }
+    return -1;
+}
+
 // Swaps temp with the file in place, then looks at what it took out: when
 // that is not what was expected, it goes back.
 ReplaceOutcome swapIfUnchanged(Temporary& temp, const QByteArray& target,
                                const QByteArray& expected) {
-    // The file in place gets the scratch name for a moment; the lock keeps cleaners off it.
-    const int held = openRegular(target);
-    if (held >= 0)
-        flock(held, LOCK_SH);
+    // The file in place gets the scratch name for a moment; the lock also
+    // keeps cleaners off it then.
+    const int held = lockFileInPlace(target);
     struct Closer {
         int fd;
         ~Closer() {
@@ -423,7 +441,7 @@ int removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) 
     for (const QByteArray& name : names) {
         struct stat st {};
         if (fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(st.st_mode) || st.st_mtime > quietSince || st.st_ctime > quietSince)
+            !S_ISREG(st.st_mode) || st.st_mtime > quietSince)
             continue;
         const int fd =
             openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

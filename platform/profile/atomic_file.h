@@ -36,14 +36,15 @@ enum class ReplaceOutcome { Replaced, Changed, Failed };
 // file). Changed: it held something else, which is left in place. The check
 // is made on what the replace took out of place, where the file system can
 // swap two files atomically (else just before the rename), so a complete write
-// of another program made up to that instant is never lost.
+// of another program made up to that instant is never lost. Conditional
+// replaces of one file take turns, through a lock on the file in place.
 ReplaceOutcome replaceFileIfUnchanged(const QString& path, const std::optional<QByteArray>& expected,
                                       const QByteArray& bytes);
 
 // Removes what killed writes left in folder of the files whose names start
 // with namePrefix (".<namePrefix>*.grv-tmp-*", regular files only). A write
 // holds a lock on its temporary file as long as it may use it, so a locked one
-// is left alone; so is one changed in the last minute, which a write may be
+// is left alone; so is one modified in the last minute, which a write may be
 // about to lock. Returns how many were removed.
 int removeLeftoverTemporaries(const QString& folder, const QString& namePrefix);
 
