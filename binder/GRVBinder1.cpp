@@ -37,6 +37,8 @@ constexpr int sectionWidth = 200;
 const QString savedMessage = QStringLiteral("GRV Keymap settings saved ok on file : default.kmp");
 const QString saveChangesQuestion = QStringLiteral("Save the changes to default.kmp?");
 const QString noSectionsMessage = QStringLiteral("The keymap has no sections.");
+const QString changedQuestion = QStringLiteral("default.kmp was changed by another program since "
+                                               "this editor opened it. Replace it with your keymap?");
 
 QString deletePrompt(const QString& hotkey, const QString& action) {
     return QStringLiteral("Do you really want to delete this keystroke?\r\n\r\n") + hotkey +
@@ -358,9 +360,21 @@ void Form1::ToolbarButton975Click() {
 }
 
 void Form1::ToolbarButton971Click() {
+    saveAndExit();
+}
+
+bool Form1::saveAndExit() {
+    if (keymap_.editable()) {
+        if (!services_.maySaveWhileGameRuns(this, keymap_.gameFolder()))
+            return false;
+        if (keymap_.keymapChangedSinceOpen() &&
+            services_.confirm(this, changedQuestion, ConfirmButtons::YesNo) != Answer::Yes)
+            return false;
+    }
     keymap_.Save();
     services_.showMessage(this, savedMessage);
     services_.terminate();
+    return true;
 }
 
 bool Form1::FormCloseQuery() {
@@ -368,9 +382,9 @@ bool Form1::FormCloseQuery() {
         return true;
     switch (services_.confirm(this, saveChangesQuestion, ConfirmButtons::YesNoCancel)) {
     case Answer::Yes:
-        // A save that fails raises, and the window stays open.
-        ToolbarButton971Click();
-        return true;
+        // A save that fails raises, and the window stays open; so it does
+        // when a question about the save is answered otherwise.
+        return saveAndExit();
     case Answer::No:
         return true;
     default:

@@ -83,6 +83,8 @@ private:
     void fillSections();
     void showWhatCanBeDone();
     void restoreShownSection();
+    // Save & exit, and the Yes of the close question: whether it saved.
+    bool saveAndExit();
 
     WindowsServices& services_;
     HotkeyDialogRunner runHotkeyDialog_;

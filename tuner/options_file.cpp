@@ -56,6 +56,10 @@ QString gameFolderFromRegistry(WindowsServices& services) {
     return folderJoin(folder, QString());
 }
 
+std::optional<QByteArray> optionsBytes(const QString& folder) {
+    return bytesOf(folderJoin(folder, optionsName));
+}
+
 bool loadOptions(WindowsServices& services, const QString& folder, QWidget& form,
                  const std::function<void()>& afterFirst) {
     const QString path = folderJoin(folder, optionsName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <QByteArray>
 #include <QString>
 
@@ -16,6 +17,9 @@ QString gameFolderFromRegistry(WindowsServices& services);
 // runs after entry 1. Returns false, loading nothing, when there is no such file.
 bool loadOptions(WindowsServices& services, const QString& folder, QWidget& form,
                  const std::function<void()>& afterFirst);
+
+// The bytes of folder's options.ini; none when there is no such file.
+std::optional<QByteArray> optionsBytes(const QString& folder);
 
 // Writes the controls of form into folder's options.ini through
 // options_tmp.bak, keeping the file it replaces as options_backup.bak, and
