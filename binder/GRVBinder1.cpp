@@ -2,6 +2,7 @@
 
 #include "error_handler.h"
 #include "form_helpers.h"
+#include "game_keymap.h"
 #include "GRVBinder2.h"
 #include "list_selection.h"
 #include "rich_list_box.h"
@@ -162,6 +163,11 @@ void Form1::buildBindings() {
     lblProblem->setWordWrap(true);
     lblProblem->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblProblem->hide();
+
+    lblGameKeymap = new QLabel(this);
+    lblGameKeymap->setObjectName(QStringLiteral("lblGameKeymap"));
+    lblGameKeymap->setWordWrap(true);
+    lblGameKeymap->hide();
 }
 
 void Form1::buildToolbar() {
@@ -212,7 +218,30 @@ void Form1::FormCreate() {
     }
     fillSections();
     showWhatCanBeDone();
+    showKeymapTheGameUses();
     LoadSection();
+}
+
+void Form1::showKeymapTheGameUses() {
+    const QString other = otherKeymapTheGameUses(keymap_.gameFolder());
+    if (other.isEmpty())
+        return;
+    lblGameKeymap->setText(
+        QStringLiteral("The game uses %1 (Current_Keymap in options.ini); this editor changes "
+                       "default.kmp.")
+            .arg(other));
+    // The line goes right above the list's header: all below it moves down
+    // by the line's height, and the window grows by as much.
+    constexpr int gap = 4;
+    const int lineHeight = lblGameKeymap->heightForWidth(listWidth);
+    const int top = Header1->y();
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != lblGameKeymap && !child->isWindow() && child->y() >= top)
+            child->move(child->x(), child->y() + lineHeight + gap);
+    }
+    lblGameKeymap->setGeometry(listLeft, top, listWidth, lineHeight);
+    lblGameKeymap->show();
+    setFixedSize(width(), height() + lineHeight + gap);
 }
 
 void Form1::fillSections() {

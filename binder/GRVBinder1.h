@@ -65,6 +65,7 @@ public:
     QLabel* lblSection;
     QComboBox* cmbSections;
     QLabel* lblProblem;   // why there is nothing to edit, over the empty list
+    QLabel* lblGameKeymap; // the keymap the game reads, when not default.kmp
     QHeaderView* Header1; // "Hotkey" and "Action" over lstHotkeys
     RichListBox* lstHotkeys;
     ToolbarButton* ToolbarButton972; // "Add new"
@@ -83,6 +84,7 @@ private:
     void fillSections();
     void showWhatCanBeDone();
     void restoreShownSection();
+    void showKeymapTheGameUses();
     // Save & exit, and the Yes of the close question: whether it saved.
     bool saveAndExit();
 
