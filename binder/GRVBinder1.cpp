@@ -38,8 +38,9 @@ constexpr int sectionWidth = 200;
 const QString savedMessage = QStringLiteral("GRV Keymap settings saved ok on file : default.kmp");
 const QString saveChangesQuestion = QStringLiteral("Save the changes to default.kmp?");
 const QString noSectionsMessage = QStringLiteral("The keymap has no sections.");
-const QString changedQuestion = QStringLiteral("default.kmp was changed by another program since "
-                                               "this editor opened it. Replace it with your keymap?");
+const QString changedQuestion =
+    QStringLiteral("default.kmp was changed by another program since "
+                   "this editor opened it. Replace it with your keymap?");
 
 QString deletePrompt(const QString& hotkey, const QString& action) {
     return QStringLiteral("Do you really want to delete this keystroke?\r\n\r\n") + hotkey +

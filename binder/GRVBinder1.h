@@ -64,9 +64,9 @@ public:
     QFrame* Bevel1; // the line under the title
     QLabel* lblSection;
     QComboBox* cmbSections;
-    QLabel* lblProblem;   // why there is nothing to edit, over the empty list
+    QLabel* lblProblem;    // why there is nothing to edit, over the empty list
     QLabel* lblGameKeymap; // the keymap the game reads, when not default.kmp
-    QHeaderView* Header1; // "Hotkey" and "Action" over lstHotkeys
+    QHeaderView* Header1;  // "Hotkey" and "Action" over lstHotkeys
     RichListBox* lstHotkeys;
     ToolbarButton* ToolbarButton972; // "Add new"
     ToolbarButton* ToolbarButton973; // "Modify action"

@@ -38,9 +38,8 @@ QString otherKeymapTheGameUses(const QString& gameFolder) {
     const QString options = folderJoin(gameFolder, QStringLiteral("options.ini"));
     if (gameFolder.isEmpty() || !QFileInfo(options).isFile())
         return {};
-    const QString value =
-        ProfileFile(options).ReadString(QStringLiteral("Interface"), QStringLiteral("Current_Keymap"),
-                                        QString());
+    const QString value = ProfileFile(options).ReadString(
+        QStringLiteral("Interface"), QStringLiteral("Current_Keymap"), QString());
     if (value.trimmed().isEmpty())
         return {};
     const QString path = keymapPath(gameFolder, value.trimmed());

@@ -45,9 +45,8 @@ void gameCheckAmong500Processes(benchmark::State& state) {
         state.SkipWithError("could not start 500 processes");
     for (auto _ : state)
         benchmark::DoNotOptimize(isGameRunning(game.path()));
-    state.counters["processes"] = double(QDir(QStringLiteral("/proc"))
-                                             .entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)
-                                             .size());
+    state.counters["processes"] = double(
+        QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs).size());
     endSleepers(children);
 }
 

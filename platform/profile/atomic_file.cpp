@@ -181,7 +181,8 @@ public:
     // The name no longer holds this file (it was swapped away); it is not removed.
     void forgetName() { path_.clear(); }
     bool isFileAt(const QByteArray& path) const {
-        struct stat own {}, there {};
+        struct stat own {
+        }, there{};
         return fstat(fd_, &own) == 0 && stat(path.constData(), &there) == 0 &&
                own.st_ino == there.st_ino && own.st_dev == there.st_dev;
     }
@@ -304,7 +305,8 @@ int lockFileInPlace(const QByteArray& target) {
         const int fd = openRegular(target);
         if (fd < 0)
             return -1;
-        struct stat held {}, now {};
+        struct stat held {
+        }, now{};
         if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 &&
             stat(target.constData(), &now) == 0 && held.st_ino == now.st_ino &&
             held.st_dev == now.st_dev)
@@ -397,7 +399,8 @@ bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct sta
     return ok;
 }
 
-ReplaceOutcome replaceFileIfUnchanged(const QString& path, const std::optional<QByteArray>& expected,
+ReplaceOutcome replaceFileIfUnchanged(const QString& path,
+                                      const std::optional<QByteArray>& expected,
                                       const QByteArray& bytes) {
     const std::optional<Target> target = writableTarget(QFile::encodeName(path));
     if (!target)
@@ -420,8 +423,8 @@ ReplaceOutcome replaceFileIfUnchanged(const QString& path, const std::optional<Q
 
 int removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) {
     const QByteArray start = '.' + QFile::encodeName(namePrefix);
-    const int folderFd = open(QFile::encodeName(folder).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folderFd =
+        open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0)
         return 0;
     std::vector<QByteArray> names;

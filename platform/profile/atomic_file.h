@@ -38,7 +38,8 @@ enum class ReplaceOutcome { Replaced, Changed, Failed };
 // swap two files atomically (else just before the rename), so a complete write
 // of another program made up to that instant is never lost. Conditional
 // replaces of one file take turns, through a lock on the file in place.
-ReplaceOutcome replaceFileIfUnchanged(const QString& path, const std::optional<QByteArray>& expected,
+ReplaceOutcome replaceFileIfUnchanged(const QString& path,
+                                      const std::optional<QByteArray>& expected,
                                       const QByteArray& bytes);
 
 // Removes what killed writes left in folder of the files whose names start

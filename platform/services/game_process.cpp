@@ -36,7 +36,8 @@ public:
     explicit GamePath(const QString& path)
         : path_(path)
         , bytes_(QFile::encodeName(path))
-        , ascii_(std::all_of(bytes_.begin(), bytes_.end(), [](char c) { return uchar(c) < 0x80; })) {}
+        , ascii_(
+              std::all_of(bytes_.begin(), bytes_.end(), [](char c) { return uchar(c) < 0x80; })) {}
 
     bool is(QByteArrayView candidate) const {
         // Most processes differ already in length; only other scripts need decoding.
@@ -122,8 +123,8 @@ bool runsGame(int proc, const char* pid, const GamePath& game) {
 
 bool isGameRunning(const QString& gameFolder, const QString& procFolder) {
     const GamePath game(gameExecutable(gameFolder));
-    const int proc = open(QFile::encodeName(procFolder).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int proc =
+        open(QFile::encodeName(procFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (proc < 0)
         return false;
     const int listing = dup(proc);
@@ -140,9 +141,8 @@ bool isGameRunning(const QString& gameFolder, const QString& procFolder) {
         if (!entry)
             break;
         const char* name = entry->d_name;
-        const bool isPid = *name && std::all_of(name, name + std::strlen(name), [](char c) {
-            return c >= '0' && c <= '9';
-        });
+        const bool isPid = *name && std::all_of(name, name + std::strlen(name),
+                                                [](char c) { return c >= '0' && c <= '9'; });
         running = isPid && runsGame(proc, name, game);
     }
     closedir(dir);

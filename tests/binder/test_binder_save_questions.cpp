@@ -155,8 +155,7 @@ void TestBinderSaveQuestions::lineAboutTheKeymapTheGameUses_data() {
     QTest::newRow("in other case") << keymap("  DEFAULT.KMP ") << "";
     QTest::newRow("a path to it") << keymap("%1/default.kmp") << "";
     QTest::newRow("a relative Windows path to it") << keymap(".\\Default.kmp") << "";
-    QTest::newRow("its drive path in the prefix")
-        << keymap("c:\\GRAVENMOOR\\default.kmp") << "";
+    QTest::newRow("its drive path in the prefix") << keymap("c:\\GRAVENMOOR\\default.kmp") << "";
     QTest::newRow("another name") << keymap("wine.kmp") << "wine.kmp";
     QTest::newRow("another folder's default.kmp")
         << keymap("%1/keys/default.kmp") << "%1/keys/default.kmp";

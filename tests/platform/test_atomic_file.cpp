@@ -288,9 +288,9 @@ private slots:
     // What another program writes up to the instant of the replace stays;
     // only a file still as expected is replaced, and no scratch file is left.
     void conditionalReplace_data() {
-        QTest::addColumn<QByteArray>("before"); // null: no file
+        QTest::addColumn<QByteArray>("before");   // null: no file
         QTest::addColumn<QByteArray>("expected"); // null: no file expected
-        QTest::addColumn<QString>("meanwhile"); // what another program does at the last instant
+        QTest::addColumn<QString>("meanwhile");   // what another program does at the last instant
         QTest::addColumn<bool>("replaced");
         const QByteArray none;
         QTest::newRow("unchanged") << oldContent << oldContent << "" << true;

@@ -75,8 +75,8 @@ void TestGameProcess::processTables_data() {
         "7f0000000000-7f0000001000 r-xp 00000000 fe:00 77     /usr/lib/wine/ntdll.so\n";
     const QByteArray elsewhere =
         "140000000-140001000 r--p 00000000 fe:00 10961919      /opt/other/gm.exe\n";
-    QTest::newRow("Wine, started as gm.exe") << QByteArray("gm.exe\n") << mapped
-                                             << QByteArray("gm.exe\0\0\0", 9) << true;
+    QTest::newRow("Wine, started as gm.exe")
+        << QByteArray("gm.exe\n") << mapped << QByteArray("gm.exe\0\0\0", 9) << true;
     QTest::newRow("Wine, started by its Windows path")
         << QByteArray("GM.exe\n") << mapped << QByteArray("C:\\Games\\Gravenmoor\\gm.exe\0", 27)
         << true;

@@ -39,7 +39,7 @@ public:
 
     // The machine as the test wants it.
     quint64 memoryBytes = 64ull * 1024 * 1024;
-    bool gameRuns = false; // what gameIsRunning answers, whatever runs here
+    bool gameRuns = false;  // what gameIsRunning answers, whatever runs here
     QString executablePath; // empty: a GRVTest file in a folder of the sandbox
     // When set, startProgram also decides the start as the real services do
     // (raising their errors) and records the decision in launches.

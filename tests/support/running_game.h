@@ -11,7 +11,8 @@
 class RunningGame {
 public:
     // standIn: the built stand-in; program: where to put it (the game's gm.exe).
-    RunningGame(const QString& standIn, const QString& program) : program_(program) {
+    RunningGame(const QString& standIn, const QString& program)
+        : program_(program) {
         const QString folder = program.left(program.lastIndexOf(QLatin1Char('/')));
         stay_ = folder + QStringLiteral("/gm-stay.txt");
         note_ = folder + QStringLiteral("/gm-started.txt");

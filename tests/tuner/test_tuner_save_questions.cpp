@@ -38,8 +38,9 @@ QMap<QString, QByteArray> snapshot(const QString& folder) {
 
 // What a save of the window writes over before, key by key.
 QByteArray savedOver(const QByteArray& before, QWidget& form) {
-    const QString path = QDir::tempPath() + QStringLiteral("/grv-reference-%1.ini")
-                                                .arg(QCoreApplication::applicationPid());
+    const QString path =
+        QDir::tempPath() +
+        QStringLiteral("/grv-reference-%1.ini").arg(QCoreApplication::applicationPid());
     writeBytes(path, before);
     {
         ProfileFile file(path);
