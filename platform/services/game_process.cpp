@@ -96,27 +96,22 @@ bool runsGame(int proc, const char* pid, const GamePath& game) {
     std::snprintf(exePath, sizeof exePath, "%s/exe", pid);
     char target[PATH_MAX];
     const ssize_t length = readlinkat(proc, exePath, target, sizeof target);
-    if (length > 0) {
-        const QByteArrayView exe(target, length);
-        if (game.is(exe))
-            return true;
-        // Under Wine the executable is one of its loaders (wine, wine64,
-        // wine64-preloader); only those are read further.
-        if (!exe.sliced(exe.lastIndexOf('/') + 1).startsWith("wine"))
-            return false;
-    } else if (errno != EACCES) {
-        return false; // a kernel thread, or a process that has just ended
-    }
-    // Wine names its process after the Windows program it runs.
+    // Nothing more is open to others than a process's name and command line,
+    // and those say nothing sure: another user's game is not looked for.
+    if (length <= 0)
+        return false;
+    const QByteArrayView exe(target, length);
+    if (game.is(exe))
+        return true;
+    // Under Wine the executable is one of its loaders (wine, wine64,
+    // wine64-preloader), the process is named after the Windows program, and
+    // the program's file is mapped.
+    if (!exe.sliced(exe.lastIndexOf('/') + 1).startsWith("wine"))
+        return false;
     const QByteArray folder(pid);
     const QByteArray name = readEntry(proc, folder + "/comm", 64).trimmed();
-    if (QString::compare(QFile::decodeName(name), gameName, Qt::CaseInsensitive) != 0)
-        return false;
-    if (mapsFile(proc, folder, game))
-        return true;
-    // Another user's maps are closed; its command line is not.
-    const QByteArray commandLine = readEntry(proc, folder + "/cmdline", PATH_MAX);
-    return game.is(QByteArrayView(commandLine.constData()));
+    return QString::compare(QFile::decodeName(name), gameName, Qt::CaseInsensitive) == 0 &&
+           mapsFile(proc, folder, game);
 }
 
 } // namespace
