@@ -297,6 +297,7 @@ void TestOptionsFile::aRacingWriterAndSavesLoseNothing() {
     auto form = makeCatalogueForm();
     constexpr int lines = 150;
     std::atomic<bool> done = false;
+    std::atomic<int> saves = 0;
     std::thread writer([&] {
         for (int line = 0; line < lines; ++line) {
             const QByteArray added = "w" + QByteArray::number(line) + "=1\r\n";
@@ -306,11 +307,15 @@ void TestOptionsFile::aRacingWriterAndSavesLoseNothing() {
                     ReplaceOutcome::Replaced)
                     break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            // About one write during each save, wherever in it, however
+            // loaded the machine: each save has its attempts to spare.
+            const int seen = saves;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            while (saves == seen)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         done = true;
     });
-    int saves = 0;
     int lastSaved = -1;
     for (int value = 1000; !done; ++value) {
         setControlState(*form, "speFar", QString::number(value));
@@ -323,7 +328,7 @@ void TestOptionsFile::aRacingWriterAndSavesLoseNothing() {
     const QByteArray after = readBytes(path);
     for (int line = 0; line < lines; ++line)
         QVERIFY2(after.contains("\r\nw" + QByteArray::number(line) + "=1\r\n"),
-                 qPrintable(QString("line %1 of %2 saves").arg(line).arg(saves)));
+                 qPrintable(QString("line %1 of %2 saves").arg(line).arg(saves.load())));
     QVERIFY(lastSaved > 0);
     QVERIFY(after.contains("FarClippingPlaneDistance=" + QByteArray::number(lastSaved) + "\r\n"));
 }
