@@ -41,13 +41,21 @@ bool RegularFileReader::fill() {
 bool RegularFileReader::nextLine(QByteArray& line, qsizetype keep, char first) {
     line.truncate(0); // keeps the buffer for the next line
     bool any = false;
+    bool atStart = first != 0;
     for (;;) {
         if (position_ >= buffer_.size() && !fill())
             break;
-        const char* start = buffer_.constData() + position_;
-        if (!any && first && *start != first)
-            keep = 0;
         any = true;
+        const char* start = buffer_.constData() + position_;
+        if (atStart) {
+            if (*start == ' ' || *start == '\t') {
+                ++position_;
+                continue;
+            }
+            atStart = false;
+            if (*start != first)
+                keep = 0;
+        }
         const qsizetype available = buffer_.size() - position_;
         const void* newline = memchr(start, '\n', size_t(available));
         const qsizetype length = newline ? static_cast<const char*>(newline) - start : available;
@@ -64,12 +72,24 @@ bool RegularFileReader::nextLine(QByteArray& line, qsizetype keep, char first) {
     return any;
 }
 
-QByteArray RegularFileReader::readRest() {
+QByteArray RegularFileReader::readRest(qsizetype limit) {
     QByteArray bytes = buffer_.mid(position_);
-    while (fill())
+    while ((limit < 0 || bytes.size() <= limit) && fill())
         bytes += buffer_;
     position_ = buffer_.size();
     return bytes;
+}
+
+BoundedFile readBoundedFile(const QString& path, qsizetype limit) {
+    RegularFileReader file(path);
+    BoundedFile read;
+    read.opened = file.isOpen();
+    read.bytes = file.readRest(limit);
+    if (read.bytes.size() > limit) {
+        read.tooLarge = true;
+        read.bytes = QByteArray();
+    }
+    return read;
 }
 
 QByteArray readRegularFileOnly(const QString& path) {
