@@ -67,9 +67,50 @@ bool RegularFileReader::nextLine(QByteArray& line, qsizetype keep, char first) {
             break;
         }
     }
+    atLineStart_ = true;
     if (line.endsWith('\r'))
         line.chop(1);
     return any;
+}
+
+namespace {
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+} // namespace
+
+bool RegularFileReader::skipToLineStartingWith(char first) {
+    for (;;) {
+        if (position_ >= buffer_.size() && !fill())
+            return false;
+        const char* data = buffer_.constData();
+        const qsizetype size = buffer_.size();
+        const qsizetype chunkStart = position_;
+        // Only the lines that start with first matter: jump from one first
+        // to the next and look back for the line's start.
+        while (position_ < size) {
+            const void* hit = memchr(data + position_, first, size_t(size - position_));
+            if (!hit)
+                break;
+            const qsizetype at = static_cast<const char*>(hit) - data;
+            qsizetype back = at - 1;
+            while (back >= chunkStart && isBlank(data[back]))
+                --back;
+            if (back < chunkStart ? atLineStart_ : data[back] == '\n') {
+                position_ = at;
+                return true;
+            }
+            position_ = at + 1;
+            atLineStart_ = false;
+        }
+        // What the next chunk starts in: a line begun with nothing but blanks?
+        qsizetype back = size - 1;
+        while (back >= chunkStart && isBlank(data[back]))
+            --back;
+        if (back >= chunkStart)
+            atLineStart_ = data[back] == '\n';
+        position_ = size;
+    }
 }
 
 QByteArray RegularFileReader::readRest(qsizetype limit) {

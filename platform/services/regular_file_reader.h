@@ -21,6 +21,10 @@ public:
     // line whose first other character differs; the rest is read past
     // without being stored. False at the end of the file or on an error.
     bool nextLine(QByteArray& line, qsizetype keep = -1, char first = 0);
+    // Moves to the next line whose first character but blanks is first, past
+    // its blanks, without storing anything; nextLine then gives the line.
+    // False at the end of the file.
+    bool skipToLineStartingWith(char first);
     // Everything not read yet; with a limit, reading stops once more than
     // limit bytes are held.
     QByteArray readRest(qsizetype limit = -1);
@@ -32,6 +36,7 @@ private:
     QByteArray buffer_;
     qsizetype position_ = 0;
     bool ended_ = false;
+    bool atLineStart_ = true; // nothing but blanks since the last line end
 };
 
 // The whole of a regular file; empty for anything else.

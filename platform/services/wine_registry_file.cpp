@@ -245,26 +245,42 @@ std::optional<QString> wineRegistryText(const QByteArray& line, qsizetype& posit
 
 std::optional<QString> readWineRegistryString(const QString& path, const QString& keyPath,
                                               const QString& valueName) {
-    const QString key = withoutLeadingBackslashes(keyPath);
-    const QByteArray asciiKey = asciiName(key);
+    return readWineRegistryString(path, QStringList{keyPath}, valueName);
+}
+
+std::optional<QString> readWineRegistryString(const QString& path, const QStringList& keyPaths,
+                                              const QString& valueName, bool* opened) {
+    QStringList keys;
+    QList<QByteArray> asciiKeys;
+    qsizetype limit = 0;
+    for (const QString& keyPath : keyPaths) {
+        keys << withoutLeadingBackslashes(keyPath);
+        asciiKeys << asciiName(keys.last());
+        limit = qMax(limit, headerLimit(keys.last()));
+    }
     RegularFileReader file(path);
+    if (opened)
+        *opened = file.isOpen();
     QByteArray line;
     if (!file.nextLine(line, fileHeader.size() + 16) || line.trimmed() != fileHeader)
         return std::nullopt;
     // A key may appear more than once and a value be given again: the last
     // wins, as Wine loads the file, so the whole file is read.
-    std::optional<QString> found;
-    bool inKey = false;
-    // Lines outside the key matter only when they are headers, so only as much
-    // of them is kept as a header naming the key can be long.
-    while (inKey ? file.nextLine(line, valueLimit + 1)
-                 : file.nextLine(line, headerLimit(key), '[')) {
+    QList<std::optional<QString>> found(keys.size());
+    qsizetype inKey = -1;
+    // Lines outside the keys matter only when they are headers, so only as
+    // much of them is kept as a header naming a key can be long.
+    while (inKey >= 0 ? file.nextLine(line, valueLimit + 1)
+                      : file.skipToLineStartingWith('[') && file.nextLine(line, limit)) {
         const QByteArrayView text = withoutLeadingBlanks(line);
         if (text.startsWith('[')) {
-            inKey = namesKey(text, key, asciiKey);
+            inKey = -1;
+            for (qsizetype k = 0; k < keys.size() && inKey < 0; ++k)
+                if (namesKey(text, keys[k], asciiKeys[k]))
+                    inKey = k;
             continue;
         }
-        if (!inKey || !(text.startsWith('"') || text.startsWith('@')))
+        if (inKey < 0 || !(text.startsWith('"') || text.startsWith('@')))
             continue;
         QByteArray assignment = text.toByteArray();
         const qsizetype start = valueStart(assignment, valueName);
@@ -278,7 +294,10 @@ std::optional<QString> readWineRegistryString(const QString& path, const QString
             value.chop(1);
             value += withoutLeadingBlanks(more);
         }
-        found = value.size() > valueLimit ? std::nullopt : stringOf(value);
+        found[inKey] = value.size() > valueLimit ? std::nullopt : stringOf(value);
     }
-    return found;
+    for (const std::optional<QString>& value : found)
+        if (value)
+            return value;
+    return std::nullopt;
 }

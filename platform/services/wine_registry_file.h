@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <QString>
+#include <QStringList>
 
 // One string value of a Wine registry file (user.reg) in Wine's text form:
 //
@@ -21,6 +22,10 @@
 // one, cannot be read or lacks the first line reads as holding nothing.
 std::optional<QString> readWineRegistryString(const QString& path, const QString& keyPath,
                                               const QString& valueName);
+// The same for the first of several keys that holds the value, in one pass;
+// opened, when given, tells whether there was a regular file to read.
+std::optional<QString> readWineRegistryString(const QString& path, const QStringList& keyPaths,
+                                              const QString& valueName, bool* opened = nullptr);
 
 // The text of a quoted item of such a file, from position (just after the
 // opening quote) to the first unescaped close; position then points past it.
