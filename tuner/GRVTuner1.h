@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue_values.h"
+#include "game_install_chooser.h"
 #include "grvpreset.h"
 #include "handler_gate.h"
 
@@ -47,6 +48,9 @@ public:
     void Button2Click();
     void SpeedButton1Click();
     void txtPathExit();
+    // Chooses among the installs of the game found in Wine prefixes.
+    void chooseInstallClick();
+    void setInstallChooser(InstallChooserRunner run) { runInstallChooser_ = std::move(run); }
     void SpeedButton2Click();
     void SpeedButton7Click();
     void SpeedButton12Click();
@@ -94,6 +98,7 @@ private:
     bool optionsLoaded_ = false;
     QString savedInto_;
     PresetWindowRunner runPresetWindow_;
+    InstallChooserRunner runInstallChooser_ = runInstallChooserModally;
     // What a save would write, and what it would have written after the load.
     SaveView saveView_{*this};
 
@@ -106,6 +111,7 @@ private:
     // Page 0
     QLineEdit* txtPath = nullptr;
     QToolButton* SpeedButton1 = nullptr; // folder picker for txtPath
+    QToolButton* chooseInstallButton = nullptr;
     QLabel* Label54 = nullptr;           // red warning: no options.ini in the folder
     QToolButton* SpeedButton2 = nullptr; // "Backup INI file": a dated copy
     LinkLabel* Label22 = nullptr;        // the web address

@@ -11,12 +11,13 @@
 GamePrefix::GamePrefix(std::shared_ptr<RegistryIni> registry)
     : registry_(std::move(registry)) {}
 
-const GameSearch& GamePrefix::search() {
-    if (!search_) {
+const GameSearch& GamePrefix::search(SearchReach reach) {
+    if (!search_ || (reach == SearchReach::Everywhere && !searchedEverywhere_)) {
         const PrefixPlaces places{
             registry_->value(RegistryNames::wineKey, RegistryNames::winePrefix).value_or(QString()),
             qEnvironmentVariable("WINEPREFIX"), QDir::homePath()};
-        search_ = searchGame(places, SearchReach::UntilChosen);
+        search_ = searchGame(places, reach);
+        searchedEverywhere_ = reach == SearchReach::Everywhere || !search_->chosenHoldsGame;
         folder_ = search_->installs.isEmpty() ? QString() : search_->installs.first().prefix;
     }
     return *search_;

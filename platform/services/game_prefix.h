@@ -18,9 +18,9 @@ public:
     // Empty when no prefix holds the game.
     const QString& folder();
 
-    // What the search found. It stopped at the chosen prefix when that holds
-    // the game; else it looked everywhere.
-    const GameSearch& search();
+    // What the search found. With UntilChosen it stops at the chosen prefix
+    // when that holds the game; Everywhere looks again if it stopped.
+    const GameSearch& search(SearchReach reach = SearchReach::UntilChosen);
 
     // A folder value of the prefix's registry (the game's Install Path as
     // the search found it, else a string of user.reg) as its Linux path.
@@ -36,5 +36,6 @@ public:
 private:
     std::shared_ptr<RegistryIni> registry_;
     std::optional<GameSearch> search_;
+    bool searchedEverywhere_ = false;
     QString folder_;
 };

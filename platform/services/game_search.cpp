@@ -178,10 +178,11 @@ private:
         const std::optional<struct stat> file = statOf(folderJoin(folder, value->file));
         const qint64 changed =
             file ? qint64(file->st_mtim.tv_sec) * 1000000000 + file->st_mtim.tv_nsec : 0;
-        found_.append({{gameFolder, QDir::cleanPath(folder), manager,
-                        QDateTime::fromMSecsSinceEpoch(changed / 1000000)},
-                       changed,
-                       managed});
+        found_.append(
+            {{gameFolder, QDir::cleanPath(folder), managed ? manager : QStringLiteral("Wine"),
+              QDateTime::fromMSecsSinceEpoch(changed / 1000000)},
+             changed,
+             managed});
         return true;
     }
 

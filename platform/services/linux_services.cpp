@@ -75,8 +75,8 @@ std::unique_ptr<SettingsStore> LinuxServices::openSettings(const QString& keyNam
     return openRegistrySettings(keyName, prefixValues());
 }
 
-const GameSearch& LinuxServices::gameSearch() {
-    return gamePrefix_->search();
+const GameSearch& LinuxServices::gameSearch(SearchReach reach) {
+    return gamePrefix_->search(reach);
 }
 
 void LinuxServices::chooseGameInstall(const GameInstall& install) {

@@ -23,7 +23,7 @@ public:
 
     QString readRegistryString(const QString& keyPath, const QString& valueName) override;
     std::unique_ptr<SettingsStore> openSettings(const QString& keyName) override;
-    const GameSearch& gameSearch() override;
+    const GameSearch& gameSearch(SearchReach reach) override;
     void chooseGameInstall(const GameInstall& install) override;
 
     bool copyFile(const QString& source, const QString& target) override;

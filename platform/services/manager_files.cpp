@@ -11,21 +11,22 @@ bool isVdfSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// The scalar at key of a YAML mapping; empty when the node is no mapping or
-// the key holds no scalar.
-QString scalarAt(const YAML::Node& node, const char* key) {
-    if (!node.IsMap())
-        return {};
-    const YAML::Node value = node[key];
-    if (!value.IsScalar())
-        return {};
-    return QString::fromStdString(value.Scalar());
-}
-
-// yaml-cpp raises on malformed text and on nesting past its depth guard.
-YAML::Node parseYaml(const QByteArray& yml) {
+// The scalar at a path of keys of YAML text; empty when a step is no
+// mapping, the last holds no scalar, or the text is not YAML. yaml-cpp raises
+// on malformed text, on nesting past its depth guard and on asking a node
+// that is not there.
+QString yamlScalar(const QByteArray& yml, std::initializer_list<const char*> keys) {
     try {
-        return YAML::Load(std::string(yml.constData(), size_t(yml.size())));
+        YAML::Node node = YAML::Load(std::string(yml.constData(), size_t(yml.size())));
+        for (const char* key : keys) {
+            if (!node.IsMap())
+                return {};
+            const YAML::Node& map = node;
+            node.reset(static_cast<const YAML::Node&>(map)[key]);
+            if (!node.IsDefined())
+                return {};
+        }
+        return node.IsScalar() ? QString::fromStdString(node.Scalar()) : QString();
     } catch (const YAML::Exception&) {
         return {};
     }
@@ -86,14 +87,11 @@ QStringList steamLibraries(const QByteArray& vdf) {
 }
 
 QString lutrisGamePrefix(const QByteArray& yml) {
-    const YAML::Node config = parseYaml(yml);
-    if (!config.IsMap())
-        return {};
-    return scalarAt(config["game"], "prefix");
+    return yamlScalar(yml, {"game", "prefix"});
 }
 
 QString bottlesCustomPath(const QByteArray& yml) {
-    return scalarAt(parseYaml(yml), "custom_bottles_path");
+    return yamlScalar(yml, {"custom_bottles_path"});
 }
 
 QStringList heroicWinePrefixes(const QByteArray& json) {

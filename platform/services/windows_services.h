@@ -34,9 +34,9 @@ public:
     virtual QString readRegistryString(const QString& keyPath, const QString& valueName) = 0;
     virtual std::unique_ptr<SettingsStore> openSettings(const QString& keyName) = 0;
 
-    // The installs of the game found in Wine prefixes, the one in use first;
-    // several when the player has not chosen one yet (or the chosen one is gone).
-    virtual const GameSearch& gameSearch() = 0;
+    // The installs of the game found in Wine prefixes, the one in use first.
+    // UntilChosen stops at the prefix chosen before when it holds the game.
+    virtual const GameSearch& gameSearch(SearchReach reach) = 0;
     // Makes install the one used from now on, kept in registry.ini.
     virtual void chooseGameInstall(const GameInstall& install) = 0;
 
