@@ -11,13 +11,18 @@
 GamePrefix::GamePrefix(std::shared_ptr<RegistryIni> registry)
     : registry_(std::move(registry)) {}
 
-const GameSearch& GamePrefix::search(SearchReach reach) {
-    if (!search_ || (reach == SearchReach::Everywhere && !searchedEverywhere_)) {
-        const PrefixPlaces places{
-            registry_->value(RegistryNames::wineKey, RegistryNames::winePrefix).value_or(QString()),
+PrefixPlaces GamePrefix::places() const {
+    return {registry_->value(RegistryNames::wineKey, RegistryNames::winePrefix).value_or(QString()),
             qEnvironmentVariable("WINEPREFIX"), QDir::homePath()};
-        search_ = searchGame(places, reach);
-        searchedEverywhere_ = reach == SearchReach::Everywhere || !search_->chosenHoldsGame;
+}
+
+const GameSearch& GamePrefix::search(SearchReach reach) {
+    if (reach == SearchReach::Everywhere) {
+        everywhere_ = searchGame(places(), reach);
+        return everywhere_;
+    }
+    if (!search_) {
+        search_ = searchGame(places(), reach);
         folder_ = search_->installs.isEmpty() ? QString() : search_->installs.first().prefix;
     }
     return *search_;

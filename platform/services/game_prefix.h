@@ -18,8 +18,10 @@ public:
     // Empty when no prefix holds the game.
     const QString& folder();
 
-    // What the search found. With UntilChosen it stops at the chosen prefix
-    // when that holds the game; Everywhere looks again if it stopped.
+    // What the search found: with UntilChosen, the search made once for the
+    // run, which stops at the chosen prefix when that holds the game (its
+    // first install is the one used); with Everywhere, a new search of every
+    // place, which changes nothing of the one used.
     const GameSearch& search(SearchReach reach = SearchReach::UntilChosen);
 
     // A folder value of the prefix's registry (the game's Install Path as
@@ -35,7 +37,9 @@ public:
 
 private:
     std::shared_ptr<RegistryIni> registry_;
+    PrefixPlaces places() const;
+
     std::optional<GameSearch> search_;
-    bool searchedEverywhere_ = false;
+    GameSearch everywhere_;
     QString folder_;
 };
