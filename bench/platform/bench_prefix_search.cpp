@@ -8,15 +8,15 @@
 #include "registry.h"
 #include "registry_names.h"
 
+#include "regular_file_reader.h"
+
+#include <cstdio>
 #include <cstring>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -98,21 +98,23 @@ GameSearch searchFrom(const QString& home) {
     return searchGame({QString(), QString(), home}, SearchReach::UntilChosen);
 }
 
-// The peak resident memory of a process that starts, runs the search once in
-// home (or nothing, with an empty home) and ends, in MiB.
+// The peak resident memory (VmHWM) of a process that starts, runs the search
+// once in home (or nothing, with an empty home) and ends, in MiB. A process of
+// its own, exec'd afresh: a forked one would count the benchmark's pages.
 double peakOfChild(const QString& home) {
-    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
-    const QByteArray where = QFile::encodeName(home);
-    const char* arguments[] = {self.constData(), "--search-once", where.constData(), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, self.constData(), nullptr, nullptr, const_cast<char**>(arguments),
-                    environ) != 0)
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--search-once", home});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
         return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return double(usage.ru_maxrss) / 1024.0;
+    return child.readAllStandardOutput().trimmed().toDouble() / 1024.0;
+}
+
+// This process's VmHWM in KiB.
+QByteArray ownPeakKib() {
+    for (const QByteArray& line : readRegularFileOnly("/proc/self/status").split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0);
+    return "-1";
 }
 
 void search(benchmark::State& state, int prefixes, bool junkVdf) {
@@ -218,6 +220,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--search-once") == 0) {
         if (argv[2][0])
             benchmark::DoNotOptimize(searchFrom(QFile::decodeName(argv[2])));
+        std::printf("%s\n", ownPeakKib().constData());
         return 0;
     }
     QCoreApplication app(argc, argv);
