@@ -48,13 +48,16 @@ GameInstallChooser::GameInstallChooser(const QList<GameInstall>& installs, QWidg
     list_->setAccessibleName(caption->text());
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
-    list_->setHeaderLabels({QStringLiteral("Game folder"), QStringLiteral("Prefix"),
-                            QStringLiteral("Manager"), QStringLiteral("Last changed")});
+    // The short columns first: the folders are long, and the game folder
+    // mostly lies inside the prefix.
+    list_->setHeaderLabels({QStringLiteral("Manager"), QStringLiteral("Last changed"),
+                            QStringLiteral("Game folder"), QStringLiteral("Prefix")});
     const QLocale locale;
     for (const GameInstall& install : installs) {
         auto* row = new QTreeWidgetItem(
-            list_, {install.gameFolder, install.prefix, install.manager,
-                    locale.toString(install.changed.toLocalTime(), QLocale::ShortFormat)});
+            list_,
+            {install.manager, locale.toString(install.changed.toLocalTime(), QLocale::ShortFormat),
+             install.gameFolder, install.prefix});
         for (int column = 0; column < 4; ++column)
             row->setToolTip(column, row->text(column));
     }
@@ -69,7 +72,7 @@ GameInstallChooser::GameInstallChooser(const QList<GameInstall>& installs, QWidg
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QTreeWidget::itemActivated, this, &QDialog::accept);
     layout->addWidget(buttons);
-    resize(720, 260);
+    resize(900, 260);
 }
 
 std::optional<GameInstall> GameInstallChooser::chosen() const {

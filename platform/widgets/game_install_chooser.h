@@ -10,7 +10,7 @@ class QTreeWidget;
 class WindowsServices;
 
 // Asks which of several installs of the game the programs use: one row per
-// install with its game folder, prefix, manager and when it last changed;
+// install with its manager, when it last changed, its game folder and prefix;
 // the latest changed is picked at first.
 class GameInstallChooser : public QDialog {
     Q_OBJECT

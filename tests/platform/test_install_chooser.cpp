@@ -54,8 +54,8 @@ struct ScriptedChooser {
         preselected = list->indexOfTopLevelItem(list->currentItem());
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = list->topLevelItem(i);
-            rows << item->text(0) + " | " + item->text(1) + " | " + item->text(2);
-            changedShown = changedShown && !item->text(3).isEmpty();
+            rows << item->text(2) + " | " + item->text(3) + " | " + item->text(0);
+            changedShown = changedShown && !item->text(1).isEmpty();
         }
         if (row >= 0) {
             const QRect rect = list->visualItemRect(list->topLevelItem(row));
