@@ -8,8 +8,6 @@
 #include "registry.h"
 #include "registry_names.h"
 
-#include "regular_file_reader.h"
-
 #include <cstdio>
 #include <cstring>
 
@@ -32,10 +30,10 @@ void write(const QString& path, const QByteArray& bytes) {
 
 // A user.reg of a prefix in use, about 30 KiB as wineboot leaves it, without
 // the game's key.
-QByteArray userRegWithoutGame() {
+QByteArray userRegWithoutGame(qsizetype size = 30 * 1024) {
     QByteArray bytes = "WINE REGISTRY Version 2\n;; All keys relative to \\\\User\\\\S-1-5-21\n"
                        "\n#arch=win64\n";
-    for (int key = 0; bytes.size() < 30 * 1024; ++key) {
+    for (int key = 0; bytes.size() < size; ++key) {
         bytes += "\n[Software\\\\Wine\\\\Component" + QByteArray::number(key) +
                  "] 1798128274\n#time=1dd93c077c7462e\n";
         for (int value = 0; value < 3; ++value)
@@ -44,36 +42,41 @@ QByteArray userRegWithoutGame() {
     return bytes;
 }
 
-void makePrefix(const QString& folder, const QByteArray& userReg) {
+void makePrefix(const QString& folder, const QByteArray& userReg, const QByteArray& systemReg) {
     write(folder + "/user.reg", userReg);
-    write(folder + "/system.reg", "WINE REGISTRY Version 2\n");
+    write(folder + "/system.reg", systemReg);
     QDir().mkpath(folder + "/drive_c/windows");
 }
 
 // A home with the given number of prefixes of the game managers, none
-// holding the game: 40% Lutris, 20% each Bottles, Heroic and Steam.
+// holding the game: 40% Lutris, 20% each Bottles, Heroic and Steam. Their
+// system.reg is a bare one, or one of the size wineboot leaves (about 1.5 MiB)
+// when fullSystemReg.
 struct ManagedHome {
     QTemporaryDir dir;
     QString home;
 
-    explicit ManagedHome(int prefixes) {
+    explicit ManagedHome(int prefixes, bool fullSystemReg = false) {
         home = dir.path();
         qputenv("HOME", QFile::encodeName(home));
         qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
         const QByteArray userReg = userRegWithoutGame();
+        const QByteArray systemReg = fullSystemReg ? userRegWithoutGame(1536 * 1024)
+                                                   : QByteArray("WINE REGISTRY Version 2\n");
         const int fifth = prefixes / 5;
         for (int i = 0; i < prefixes - 3 * fifth; ++i)
-            makePrefix(home + "/Games/game-" + QString::number(i), userReg);
+            makePrefix(home + "/Games/game-" + QString::number(i), userReg, systemReg);
         for (int i = 0; i < fifth; ++i)
-            makePrefix(home + "/.local/share/bottles/bottles/bottle-" + QString::number(i),
-                       userReg);
+            makePrefix(home + "/.local/share/bottles/bottles/bottle-" + QString::number(i), userReg,
+                       systemReg);
         for (int i = 0; i < fifth; ++i)
-            makePrefix(home + "/Games/Heroic/Prefixes/game-" + QString::number(i), userReg);
+            makePrefix(home + "/Games/Heroic/Prefixes/game-" + QString::number(i), userReg,
+                       systemReg);
         for (int i = 0; i < fifth; ++i)
             makePrefix(home + "/.local/share/Steam/steamapps/compatdata/" +
                            QString::number(1000 + i) + "/pfx",
-                       userReg);
+                       userReg, systemReg);
         writeVdf("\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + home.toUtf8() +
                  "/.local/share/Steam\"\n\t}\n}\n");
     }
@@ -111,14 +114,17 @@ double peakOfChild(const QString& home) {
 
 // This process's VmHWM in KiB.
 QByteArray ownPeakKib() {
-    for (const QByteArray& line : readRegularFileOnly("/proc/self/status").split('\n'))
+    QFile status(QStringLiteral("/proc/self/status")); // its size reads as 0: not a plain read
+    if (!status.open(QIODevice::ReadOnly))
+        return "-1";
+    for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0);
     return "-1";
 }
 
-void search(benchmark::State& state, int prefixes, bool junkVdf) {
-    ManagedHome managed(prefixes);
+void search(benchmark::State& state, int prefixes, bool junkVdf, bool fullSystemReg = false) {
+    ManagedHome managed(prefixes, fullSystemReg);
     if (junkVdf)
         managed.writeVdf(junk(20 << 20));
     const GameSearch first = searchFrom(managed.home);
@@ -139,6 +145,9 @@ void BM_Search_1000Prefixes(benchmark::State& state) {
 }
 void BM_Search_50Prefixes_20MBJunkVdf(benchmark::State& state) {
     search(state, 50, true);
+}
+void BM_Search_50Prefixes_FullSystemReg(benchmark::State& state) {
+    search(state, 50, false, true);
 }
 
 // A sandbox for the services: XDG_CONFIG_HOME and HOME in a temporary folder,
@@ -209,6 +218,7 @@ void BM_StartupReads_NoRegistryIni_NoPrefix(benchmark::State& state) {
 BENCHMARK(BM_Search_50Prefixes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_1000Prefixes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_50Prefixes_20MBJunkVdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_50Prefixes_FullSystemReg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegistryIniRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartupReads_RegistryIni_Before)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartupReads_RegistryIni_NoPrefix)->Unit(benchmark::kMicrosecond);

@@ -91,7 +91,7 @@ bool syncFolder(const QByteArray& folder) {
 // named pipe would block the open until a writer came and a device may act on
 // being opened, so neither is opened; the open does not block either, in case
 // a pipe took the file's place in between.
-int openRegular(const QByteArray& path, bool* special = nullptr) {
+int openRegular(const QByteArray& path, bool* special = nullptr, qint64* size = nullptr) {
     struct stat st {};
     if (stat(path.constData(), &st) != 0)
         return -1;
@@ -104,6 +104,8 @@ int openRegular(const QByteArray& path, bool* special = nullptr) {
     }
     if (special)
         *special = !S_ISREG(st.st_mode);
+    if (size)
+        *size = st.st_size;
     return fd;
 }
 
@@ -236,8 +238,8 @@ bool replace(const QByteArray& path, const QByteArray& bytes, bool durable, mode
 
 } // namespace
 
-int openRegularFile(const QByteArray& nativePath) {
-    return openRegular(nativePath);
+int openRegularFile(const QByteArray& nativePath, qint64* size) {
+    return openRegular(nativePath, nullptr, size);
 }
 
 bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct stat& info) {

@@ -12,7 +12,7 @@ constexpr qsizetype chunkSize = 64 * 1024;
 }
 
 RegularFileReader::RegularFileReader(const QString& path)
-    : fd_(openRegularFile(QFile::encodeName(path))) {}
+    : fd_(openRegularFile(QFile::encodeName(path), &unread_)) {}
 
 RegularFileReader::~RegularFileReader() {
     if (fd_ >= 0)
@@ -20,8 +20,13 @@ RegularFileReader::~RegularFileReader() {
 }
 
 bool RegularFileReader::fill() {
-    if (fd_ < 0 || ended_)
+    // The file is read as long as it was when opened: a read at its end
+    // would only say so.
+    if (fd_ < 0 || ended_ || unread_ <= 0) {
+        ended_ = true;
+        buffer_.clear();
         return false;
+    }
     buffer_.resize(chunkSize);
     position_ = 0;
     for (;;) {
@@ -33,6 +38,7 @@ bool RegularFileReader::fill() {
             buffer_.clear();
             return false;
         }
+        unread_ -= n;
         buffer_.resize(n);
         return true;
     }

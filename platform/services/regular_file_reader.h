@@ -32,6 +32,7 @@ public:
 private:
     bool fill();
 
+    qint64 unread_ = 0; // of the size the file had when opened
     int fd_ = -1;
     QByteArray buffer_;
     qsizetype position_ = 0;
