@@ -24,6 +24,13 @@ void makeOwnerWritable(const QString& path) {
         QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner);
 }
 
+std::optional<QByteArray> contentOf(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
 bool canRead(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
@@ -115,7 +122,8 @@ void KeymapWorkingCopy::Open() {
     if (!takeGameFolder())
         return;
     const QFileInfo keymap(keymapPath());
-    if (keymap.isFile()) {
+    const bool copied = keymap.isFile();
+    if (copied) {
         if (!refreshCopies()) {
             lock_.unlock();
             return;
@@ -134,6 +142,7 @@ void KeymapWorkingCopy::Open() {
     services_.setHiddenSystem(workingCopyPath());
     sections_ = file_->ReadSections();
     openedBytes_ = bytesOf(workingCopyPath());
+    keymapAtOpen_ = copied ? std::optional(openedBytes_) : std::nullopt;
 }
 
 QList<KeymapBinding> KeymapWorkingCopy::LoadSection(const QString& section) {
@@ -220,6 +229,10 @@ void KeymapWorkingCopy::Save() {
 
 bool KeymapWorkingCopy::hasChanges() const {
     return file_ && bytesOf(workingCopyPath()) != openedBytes_;
+}
+
+bool KeymapWorkingCopy::keymapChangedSinceOpen() const {
+    return file_ && contentOf(keymapPath()) != keymapAtOpen_;
 }
 
 void KeymapWorkingCopy::Close() {

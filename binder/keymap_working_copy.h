@@ -80,6 +80,9 @@ public:
     void Save();
     // True when the working copy differs from what Open made of it.
     bool hasChanges() const;
+    // True when default.kmp differs from what Open copied (was there none,
+    // when there is one now).
+    bool keymapChangedSinceOpen() const;
     void Close();
 
     bool isOpen() const { return file_ != nullptr; }
@@ -108,4 +111,5 @@ private:
     QStringList sections_;
     std::unique_ptr<ProfileFile> file_;
     QByteArray openedBytes_;
+    std::optional<QByteArray> keymapAtOpen_;
 };
