@@ -1,3 +1,5 @@
+#include "find_game_report.h"
+#include "game_install_chooser.h"
 #include "GRVLaunch1.h"
 #include "linux_services.h"
 #include "login_manager_reboot.h"
@@ -9,12 +11,17 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // The report of where the game was looked for needs no display.
+    if (asksForFindGame(argc, argv))
+        return printFindGameReport();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GRVLaunch"));
     installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));
 
     LinuxServices services(requestLoginManagerReboot);
+    // Several installs of the game and none chosen: the player picks one.
+    askForGameInstallAtStart(services, runInstallChooserModally);
     StarterStores stores(services);
     Form1 form(services, *stores.settings, stores.systemIni);
     form.create();

@@ -1,4 +1,6 @@
 #include "error_handler.h"
+#include "find_game_report.h"
+#include "game_install_chooser.h"
 #include "GRVTuner1.h"
 #include "linux_services.h"
 
@@ -7,10 +9,15 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // The report of where the game was looked for needs no display.
+    if (asksForFindGame(argc, argv))
+        return printFindGameReport();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GRVTuner"));
     installScreenReaderSupport();
     LinuxServices services;
+    // Several installs of the game and none chosen: the player picks one.
+    askForGameInstallAtStart(services, runInstallChooserModally);
 
     // The window makes the preset window with its page; "Save..." shows it.
     frmGRV window(services, showPresetWindowModally);
