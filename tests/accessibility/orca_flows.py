@@ -81,6 +81,7 @@ FLOWS = {
               "Options pages", "Configuration"],
              [key("Tab", "Configuration panel", "Gravenmoor folder : text"),
               key("Tab", "Browse for the Gravenmoor folder push button"),
+              key("Tab", "Choose among the game's installs push button"),
               key("Tab", "Tools panel", "Backup INI file push button"),
               key("Tab", "http://grvtools.example.org/ link"),
               key("Tab", "grvtools@example.org link"),
