@@ -1,3 +1,4 @@
+#include "autostart_entry.h"
 #include "find_game_report.h"
 #include "game_install_chooser.h"
 #include "GRVLaunch1.h"
@@ -17,8 +18,11 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));
 
     LinuxServices services(requestLoginManagerReboot);
-    // Several installs of the game and none chosen: the player picks one.
-    askForGameInstallAtStart(services, runInstallChooserModally);
+    // Several installs of the game and none chosen: the player picks one. Not
+    // at the login an armed start runs: that run knows its place, and a
+    // question there would keep the game from starting.
+    if (!AutostartEntry::armedPlace())
+        askForGameInstallAtStart(services, runInstallChooserModally);
     StarterStores stores(services);
     Form1 form(services, *stores.settings, stores.systemIni);
     form.create();
