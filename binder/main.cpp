@@ -1,13 +1,22 @@
 #include "error_handler.h"
 #include "GRVBinder1.h"
 #include "linux_services.h"
+#include "program_options.h"
 #include "svg_images.h"
 
 #include <QApplication>
 
+namespace {
+
+const ProgramAbout about = {QStringLiteral("GRVBinder"),
+                            QStringLiteral("Edits the key bindings of the game Gravenmoor.")};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (const auto answered = answerCommandLine(argc, argv, about))
+        return *answered;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("GRVBinder"));
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
 
     LinuxServices services;
