@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the demo need, only when one
 # is missing; with --tests also what the tests need beyond them: an X server
-# with a window manager, Wine and a compiler for Windows programs.
+# with a window manager and the tools that drive it and take screenshots, Wine, a
+# compiler for Windows programs, and Debian's checkers of the package.
 set -euo pipefail
 
 packages=(
@@ -14,8 +15,9 @@ packages=(
 )
 if [ "${1:-}" = --tests ]; then
     packages+=(
-        xvfb openbox x11-utils
+        xvfb openbox x11-utils xdotool imagemagick
         wine wine64 g++-mingw-w64-x86-64
+        lintian appstream man-db
     )
 fi
 

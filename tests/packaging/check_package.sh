@@ -248,6 +248,27 @@ else
     fail "cmake --install: $(cat "$scratch/install.log")"
 fi
 
+# --- the screenshots the metainfo names, of the packaged programs on a
+# private X server with a window manager, on the demo game folder ---
+shots=$build/screenshots
+rm -rf "$shots"
+mkdir -p "$shots"
+demo=$scratch/demo
+mkdir -p "$demo/home" "$demo/config/gravenmoor-tools" "$demo/data" "$demo/Gravenmoor"
+mkdir -m 0700 "$demo/runtime"
+cp "$source/demo/options.ini" "$source/demo/default.kmp" "$demo/Gravenmoor/"
+printf '\xef\xbb\xbf[Software\\Talvenor\\Gravenmoor]\r\nInstall Path=%s\r\n[GRVLaunch\\Settings]\r\nGrvfolder=%s\r\n' \
+    "$demo/Gravenmoor" "$demo/Gravenmoor" >"$demo/config/gravenmoor-tools/registry.ini"
+bash "$source/tests/support/on-x-server.sh" \
+    bash "$source/tests/packaging/take_screenshots.sh" "$root/usr/bin" "$demo" "$shots" \
+    || fail "the screenshots could not be taken"
+for image in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$root"/usr/share/metainfo/*.xml); do
+    # A window not yet painted comes out of one colour or two.
+    colours=$(identify -format '%k' "$shots/$image" 2>/dev/null)
+    [ "${colours:-0}" -gt 16 ] || fail "the screenshot $image the metainfo names was not taken or is blank"
+done
+echo "screenshots: $(cd "$shots" && ls ./*.png | tr '\n' ' ')"
+
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"
     exit 1
