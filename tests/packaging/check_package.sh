@@ -262,10 +262,13 @@ printf '\xef\xbb\xbf[Software\\Talvenor\\Gravenmoor]\r\nInstall Path=%s\r\n[GRVL
 bash "$source/tests/support/on-x-server.sh" \
     bash "$source/tests/packaging/take_screenshots.sh" "$root/usr/bin" "$demo" "$shots" \
     || fail "the screenshots could not be taken"
-for image in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$root"/usr/share/metainfo/*.xml); do
+for command in grvtuner grvbinder grvlaunch; do
+    image=$(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' \
+        "$root/usr/share/metainfo/org.example.grvtools.$command.metainfo.xml")
+    [ -n "$image" ] || { fail "the metainfo of $command names no screenshot"; continue; }
     # A window not yet painted comes out of one colour or two.
     colours=$(identify -format '%k' "$shots/$image" 2>/dev/null)
-    [ "${colours:-0}" -gt 16 ] || fail "the screenshot $image the metainfo names was not taken or is blank"
+    [ "${colours:-0}" -gt 16 ] || fail "the screenshot $image of $command was not taken or is blank"
 done
 echo "screenshots: $(cd "$shots" && ls ./*.png | tr '\n' ' ')"
 
