@@ -4,17 +4,25 @@
 #include "GRVLaunch1.h"
 #include "linux_services.h"
 #include "login_manager_reboot.h"
+#include "program_options.h"
 #include "starter_stores.h"
 #include "svg_images.h"
 
 #include <QApplication>
 
+namespace {
+
+const ProgramAbout about = {
+    QStringLiteral("GRVLaunch"),
+    QStringLiteral("Starts the game Gravenmoor in place of the desktop shell after a restart.")};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    // The report of where the game was looked for needs no display.
-    if (asksForFindGame(argc, argv))
-        return printFindGameReport();
+    // Answered on the terminal, with no display and no window.
+    if (const auto answered = answerCommandLine(argc, argv, about, {findGameOption()}))
+        return *answered;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("GRVLaunch"));
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));
 
     LinuxServices services(requestLoginManagerReboot);
