@@ -3,18 +3,25 @@
 #include "game_install_chooser.h"
 #include "GRVBinder1.h"
 #include "linux_services.h"
+#include "program_options.h"
 #include "svg_images.h"
 
 #include "screen_reader_support.h"
 
 #include <QApplication>
 
+namespace {
+
+const ProgramAbout about = {QStringLiteral("GRVBinder"),
+                            QStringLiteral("Edits the key bindings of the game Gravenmoor.")};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    // The report of where the game was looked for needs no display.
-    if (asksForFindGame(argc, argv))
-        return printFindGameReport();
+    // Answered on the terminal, with no display and no window.
+    if (const auto answered = answerCommandLine(argc, argv, about, {findGameOption()}))
+        return *answered;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("GRVBinder"));
     installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
 

@@ -1,8 +1,10 @@
+#include "autostart_entry.h"
 #include "find_game_report.h"
 #include "game_install_chooser.h"
 #include "GRVLaunch1.h"
 #include "linux_services.h"
 #include "login_manager_reboot.h"
+#include "program_options.h"
 #include "starter_stores.h"
 #include "svg_images.h"
 
@@ -10,18 +12,28 @@
 
 #include <QApplication>
 
+namespace {
+
+const ProgramAbout about = {
+    QStringLiteral("GRVLaunch"),
+    QStringLiteral("Starts the game Gravenmoor in place of the desktop shell after a restart.")};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    // The report of where the game was looked for needs no display.
-    if (asksForFindGame(argc, argv))
-        return printFindGameReport();
+    // Answered on the terminal, with no display and no window.
+    if (const auto answered = answerCommandLine(argc, argv, about, {findGameOption()}))
+        return *answered;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("GRVLaunch"));
     installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));
 
     LinuxServices services(requestLoginManagerReboot);
-    // Several installs of the game and none chosen: the player picks one.
-    askForGameInstallAtStart(services, runInstallChooserModally);
+    // Several installs of the game and none chosen: the player picks one. Not
+    // at the login an armed start runs: that run knows its place, and a
+    // question there would keep the game from starting.
+    if (!AutostartEntry::armedPlace())
+        askForGameInstallAtStart(services, runInstallChooserModally);
     StarterStores stores(services);
     Form1 form(services, *stores.settings, stores.systemIni);
     form.create();

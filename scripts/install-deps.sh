@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the demo need, only when one
 # is missing; with --tests also what the tests need beyond them: an X server
-# with a window manager, the accessibility bus and its Python reader, Wine and
-# a compiler for Windows programs, the desktops' own readers of autostart
-# entries (GLib's gio, systemd's generator), and the Orca screen reader with
+# with a window manager, the accessibility bus and its Python reader, the tools
+# that drive it and take screenshots, Wine and a compiler for Windows programs,
+# the desktops' own readers of autostart entries (GLib's gio, systemd's
+# generator), Debian's checkers of the package, and the Orca screen reader with
 # speech.
 set -euo pipefail
 
@@ -17,11 +18,12 @@ packages=(
 )
 if [ "${1:-}" = --tests ]; then
     packages+=(
-        xvfb openbox x11-utils
+        xvfb openbox x11-utils xdotool imagemagick
         dbus at-spi2-core python3-pyatspi
         wine wine64 g++-mingw-w64-x86-64
-        orca speech-dispatcher speech-dispatcher-espeak-ng libao4 xdotool python3
+        orca speech-dispatcher speech-dispatcher-espeak-ng libao4 python3
         libglib2.0-bin systemd
+        lintian appstream man-db
     )
 fi
 

@@ -3,17 +3,24 @@
 #include "game_install_chooser.h"
 #include "GRVTuner1.h"
 #include "linux_services.h"
-
+#include "program_options.h"
 #include "screen_reader_support.h"
 
 #include <QApplication>
 
+namespace {
+
+const ProgramAbout about = {
+    QStringLiteral("GRVTuner"),
+    QStringLiteral("Edits the options of the game Gravenmoor and tunes the system for it.")};
+
+} // namespace
+
 int main(int argc, char** argv) {
-    // The report of where the game was looked for needs no display.
-    if (asksForFindGame(argc, argv))
-        return printFindGameReport();
+    // Answered on the terminal, with no display and no window.
+    if (const auto answered = answerCommandLine(argc, argv, about, {findGameOption()}))
+        return *answered;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("GRVTuner"));
     installScreenReaderSupport();
     LinuxServices services;
     // Several installs of the game and none chosen: the player picks one.

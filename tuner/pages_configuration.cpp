@@ -19,13 +19,20 @@
 namespace {
 
 const char* const licenceText =
-    "GRVTuner is free software: you may use, copy, change and share it, on the "
-    "condition that this notice stays with every copy.\n\n"
-    "It comes WITHOUT ANY WARRANTY, not even the implied warranty of fitness for "
-    "a particular purpose. Keep a copy of your options.ini: the program saves a "
-    "backup, but you use it at your own risk.\n\n"
-    "Gravenmoor and its files belong to their owners; this program only edits "
-    "the settings files that the game reads.";
+    "GRVTuner, part of the Gravenmoor tools.\n"
+    "Copyright (C) 2026 The Gravenmoor tools developers\n\n"
+    "This program is free software: you can redistribute it and/or modify it under "
+    "the terms of the GNU General Public License as published by the Free Software "
+    "Foundation, either version 3 of the License, or (at your option) any later "
+    "version.\n\n"
+    "This program is distributed in the hope that it will be useful, but WITHOUT ANY "
+    "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A "
+    "PARTICULAR PURPOSE. See the GNU General Public License for more details.\n\n"
+    "You should have received a copy of the GNU General Public License along with "
+    "this program. If not, see <https://www.gnu.org/licenses/>.\n\n"
+    "Keep a copy of your options.ini: the program saves a backup, but you use it at "
+    "your own risk. Gravenmoor and its files belong to their owners; this program "
+    "only edits the settings files that the game reads.";
 
 } // namespace
 

@@ -5,8 +5,6 @@
 #include "registry.h"
 #include "registry_names.h"
 
-#include <cstdio>
-#include <cstring>
 #include <QDir>
 #include <QFileInfo>
 
@@ -52,17 +50,14 @@ FindGameReport findGameReport() {
     return report;
 }
 
-bool asksForFindGame(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--find-game") == 0)
-            return true;
-    return false;
-}
-
-int printFindGameReport() {
-    const FindGameReport report = findGameReport();
-    const QByteArray text = report.text.toLocal8Bit();
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
-    return report.found ? 0 : 1;
+AnsweredOption findGameOption() {
+    return {QCommandLineOption(
+                QStringLiteral("find-game"),
+                QStringLiteral("Shows where the game was looked for and found, and exits.")),
+            [](QTextStream& out) {
+                const FindGameReport report = findGameReport();
+                out << report.text;
+                out.flush();
+                return report.found ? 0 : 1;
+            }};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "program_options.h"
+
 #include <QString>
 
 // The report --find-game prints, for players to see (and send) where the
@@ -13,9 +15,6 @@ struct FindGameReport {
 };
 FindGameReport findGameReport();
 
-// True when the command line asks for the report.
-bool asksForFindGame(int argc, const char* const* argv);
-
-// Prints the report on standard output; the exit code: 0 when the game was
-// found, 1 when not. Needs no display and starts no window.
-int printFindGameReport();
+// --find-game, answered on the terminal: prints the report; the exit code is
+// 0 when the game was found, 1 when not. Needs no display, opens no window.
+AnsweredOption findGameOption();
