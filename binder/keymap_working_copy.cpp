@@ -184,6 +184,9 @@ void KeymapWorkingCopy::Save() {
         throw AppError(QStringLiteral("The working copy %1 is missing, so %2 was not changed.")
                            .arg(workingCopyPath(), keymapPath()));
     services_.copyFileOrRaise(workingCopyPath(), keymapPath());
+    // What is saved is no longer a change: the close after "Save & exit" must
+    // not ask again.
+    openedBytes_ = bytesOf(keymapPath());
 }
 
 bool KeymapWorkingCopy::hasChanges() const {
