@@ -1,3 +1,4 @@
+#include "display_check.h"
 #include "error_handler.h"
 #include "GRVBinder1.h"
 #include "linux_services.h"
@@ -6,6 +7,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    exitWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GRVBinder"));
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));

@@ -1,3 +1,4 @@
+#include "display_check.h"
 #include "GRVLaunch1.h"
 #include "linux_services.h"
 #include "login_manager_reboot.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    exitWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GRVLaunch"));
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));

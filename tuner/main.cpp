@@ -1,3 +1,4 @@
+#include "display_check.h"
 #include "error_handler.h"
 #include "GRVTuner1.h"
 #include "linux_services.h"
@@ -5,6 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    exitWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GRVTuner"));
     LinuxServices services;
