@@ -114,6 +114,12 @@ printf '[Game]\r\nGamma=1\r\n[Interface]\r\nCurrent_Keymap=default.kmp\r\n' >"$s
 printf '[General]\r\nescape=ESCAPE_MENU\r\n' >"$sandbox/game/default.kmp"
 printf '\xef\xbb\xbf[Software\\Talvenor\\Gravenmoor]\r\nInstall Path=%s\r\n' "$sandbox/game" \
     >"$sandbox/config/gravenmoor-tools/registry.ini"
+# Whether the process's main thread waits in poll or ppoll (7 and 271 on
+# amd64), as an idle event loop does: started, window built, waiting.
+waits_in_event_loop() { # pid
+    local call
+    read -r call _ 2>/dev/null <"/proc/$1/syscall" && { [ "$call" = 7 ] || [ "$call" = 271 ]; }
+}
 check_starts() { # bin folder
     local command pid log
     for command in grvtuner grvbinder grvlaunch; do
@@ -123,10 +129,16 @@ check_starts() { # bin folder
             "$1/$command" >"$log" 2>&1 &
         pid=$!
         pids+=("$pid")
-        sleep 2
-        if kill -0 "$pid" 2>/dev/null; then
+        deadline=$((SECONDS + 60))
+        until waits_in_event_loop "$pid" || ! kill -0 "$pid" 2>/dev/null ||
+            ((SECONDS >= deadline)); do
+            sleep 0.05
+        done
+        if waits_in_event_loop "$pid"; then
             kill -TERM "$pid"
             wait "$pid" 2>/dev/null
+        elif kill -0 "$pid" 2>/dev/null; then
+            fail "$1/$command did not reach its event loop within 60 s: $(cat "$log")"
         else
             wait "$pid"
             fail "$1/$command ended by itself (exit $?): $(cat "$log")"
