@@ -24,7 +24,7 @@ wait_for() {
     shift 3
     until "$@"; do
         if ! kill -0 "$pid" 2>/dev/null; then
-            echo "on-x-server: ended before $what:" >&2
+            echo "on-x-server: it ended while waiting for $what; its output:" >&2
             cat "$log" >&2
             exit 1
         fi
