@@ -121,7 +121,7 @@ waits_in_event_loop() { # pid
     read -r call _ 2>/dev/null <"/proc/$1/syscall" && { [ "$call" = 7 ] || [ "$call" = 271 ]; }
 }
 check_starts() { # bin folder
-    local command pid log
+    local command pid log deadline idle
     for command in grvtuner grvbinder grvlaunch; do
         log=$scratch/$command.log
         env HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" XDG_RUNTIME_DIR="$sandbox/runtime" \
@@ -130,11 +130,13 @@ check_starts() { # bin folder
         pid=$!
         pids+=("$pid")
         deadline=$((SECONDS + 60))
-        until waits_in_event_loop "$pid" || ! kill -0 "$pid" 2>/dev/null ||
-            ((SECONDS >= deadline)); do
+        idle=false
+        until ! kill -0 "$pid" 2>/dev/null || ((SECONDS >= deadline)); do
+            # Seen once is enough: a timer wakes the loop now and then.
+            waits_in_event_loop "$pid" && { idle=true; break; }
             sleep 0.05
         done
-        if waits_in_event_loop "$pid"; then
+        if $idle; then
             kill -TERM "$pid"
             wait "$pid" 2>/dev/null
         elif kill -0 "$pid" 2>/dev/null; then

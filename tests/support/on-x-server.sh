@@ -16,39 +16,58 @@ cleanup() {
 trap cleanup EXIT
 
 budget=${GRV_TEST_TIMEOUT:-120}
-deadline=$((SECONDS + (budget > 20 ? budget - 10 : budget / 2)))
-# wait_for WHAT PID LOG CHECK...: runs CHECK until it succeeds; gives up when
-# the time is spent or the process PID has ended, showing its LOG.
+start=$SECONDS
+deadline=$((start + (budget > 20 ? budget - 10 : budget / 2)))
+give_up() { # what log
+    echo "on-x-server: gave up after $((SECONDS - start)) s waiting for $1; its output:" >&2
+    cat "$2" >&2
+    exit 1
+}
+
+# wait_for PID CHECK...: 0 once CHECK succeeds, 1 when the process PID ended
+# first; past the deadline the caller gives up.
 wait_for() {
-    local what=$1 pid=$2 log=$3
-    shift 3
+    local pid=$1
+    shift
     until "$@"; do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            echo "on-x-server: it ended while waiting for $what; its output:" >&2
-            cat "$log" >&2
-            exit 1
-        fi
-        if ((SECONDS >= deadline)); then
-            echo "on-x-server: gave up after $((SECONDS - start)) s waiting for $what" >&2
-            cat "$log" >&2
-            exit 1
-        fi
+        kill -0 "$pid" 2>/dev/null || return 1
+        ((SECONDS < deadline)) || return 2
         sleep 0.1
     done
 }
-start=$SECONDS
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for "Xvfb to report its display number" "$!" "$scratch/xvfb.log" test -s "$scratch/display"
-export DISPLAY=:$(tr -d '\n' <"$scratch/display")
-
-# openbox's own settings folder stays in the scratch folder.
-XDG_CONFIG_HOME=$scratch openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
 wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for "openbox to manage display $DISPLAY (_NET_SUPPORTING_WM_CHECK on its root window)" \
-    "$!" "$scratch/openbox.log" wm_is_up
+
+# Only the abstract socket is offered: a server elsewhere on the machine that
+# ends or probes for a free display may remove the socket file of one it does
+# not own. A display that goes missing all the same is started again, twice.
+for attempt in 1 2 3; do
+    : >"$scratch/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix 3>"$scratch/display" \
+        >"$scratch/xvfb.log" 2>&1 &
+    xvfb=$!
+    pids+=("$xvfb")
+    status=0
+    wait_for "$xvfb" test -s "$scratch/display" || status=$?
+    ((status != 2)) || give_up "Xvfb to report its display number" "$scratch/xvfb.log"
+    if ((status == 0)); then
+        export DISPLAY=:$(tr -d '\n' <"$scratch/display")
+        # openbox's own settings folder stays in the scratch folder.
+        XDG_CONFIG_HOME=$scratch openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+        pids+=($!)
+        wait_for $! wm_is_up || status=$?
+        ((status != 2)) || give_up "openbox to manage display $DISPLAY (_NET_SUPPORTING_WM_CHECK \
+on its root window)" "$scratch/openbox.log"
+        ((status != 0)) || break
+        echo "on-x-server: openbox ended before it managed display $DISPLAY; its output:" >&2
+        cat "$scratch/openbox.log" >&2
+    else
+        echo "on-x-server: Xvfb ended before it reported a display; its output:" >&2
+        cat "$scratch/xvfb.log" >&2
+    fi
+    ((attempt < 3)) || exit 1
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    pids=()
+done
 
 export QT_QPA_PLATFORM=xcb
 "$@"
