@@ -8,9 +8,12 @@
 #include "paths.h"
 #include "profile_file.h"
 #include "reboot_refusal.h"
+#include "registry_names.h"
 #include "svg_images.h"
 #include "windows_services.h"
+#include "wine_prefix.h"
 
+#include <memory>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -124,10 +127,10 @@ void Form1::buildControls() {
     setTabOrder(BitBtn2, BitBtn3);
 }
 
-void Form1::writeShell(const QString& shell) {
+void Form1::writeShell(ProfileFile& ini, const QString& shell) {
     // The Windows folder appears with the first write into it.
-    makeParentFolder(systemIni_.path());
-    systemIni_.WriteString(bootSection, shellKey, shell);
+    makeParentFolder(ini.path());
+    ini.WriteString(bootSection, shellKey, shell);
 }
 
 std::optional<QString> Form1::shellLine() {
@@ -143,37 +146,87 @@ void Form1::putShellBack(const std::optional<QString>& shell) {
         systemIni_.DeleteKey(bootSection, shellKey);
 }
 
+void Form1::removeEntry() {
+    try {
+        AutostartEntry::removeOwn();
+    } catch (const AppError& error) {
+        reportError(services_, error.message());
+    }
+}
+
+AutostartEntry::ArmedPlace Form1::placeToArm() {
+    const QString windows = QFileInfo(systemIni_.path()).absolutePath();
+    const QString game =
+        folder_.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(folder_).absoluteFilePath());
+    return {windows, winePrefixOf(windows), game};
+}
+
 void Form1::create() {
     runGuarded(services_, [this] { FormCreate(); });
 }
 
+ProfileFile& Form1::armedSystemIni(std::optional<AutostartEntry::ArmedPlace>& armed,
+                                   std::unique_ptr<ProfileFile>& opened) {
+    if (!armed)
+        return systemIni_;
+    const QString path = folderJoin(armed->windowsFolder, QStringLiteral("system.ini"));
+    if (!QFileInfo(path).isFile()) {
+        armed.reset();
+        removeEntry();
+        reportError(services_, QStringLiteral("The next login was armed with %1, which is gone: "
+                                              "nothing was started, and the autostart entry was "
+                                              "removed.")
+                                   .arg(path));
+        return systemIni_;
+    }
+    if (QFileInfo(path).absoluteFilePath() == QFileInfo(systemIni_.path()).absoluteFilePath())
+        return systemIni_;
+    opened = std::make_unique<ProfileFile>(path);
+    return *opened;
+}
+
 void Form1::FormCreate() {
     folder_ = settings_.ReadString(settingsSection, folderValue, QString());
-    const QString shell = systemIni_.ReadString(bootSection, shellKey, normalShell).toUpper();
+    // The login run may lack the environment the arming had (WINEPREFIX):
+    // the entry says which system.ini it armed.
+    std::optional<AutostartEntry::ArmedPlace> armed = AutostartEntry::armedPlace();
+    std::unique_ptr<ProfileFile> opened;
+    ProfileFile* ini = &armedSystemIni(armed, opened);
+    const QString shell = ini->ReadString(bootSection, shellKey, normalShell).toUpper();
     if (shell != normalShell.toUpper()) {
         // Disarmed first, so a game that fails to start never leaves the
         // next login armed.
-        writeShell(normalShell);
-        try {
-            AutostartEntry::removeOwn();
-        } catch (const AppError& error) {
-            reportError(services_, error.message());
-        }
-        services_.startProgram(folderJoin(folder_, QStringLiteral("gm.exe")), WindowMode::Normal);
+        writeShell(*ini, normalShell);
+        removeEntry();
+        const QString game = armed && !armed->gameFolder.isEmpty() ? armed->gameFolder : folder_;
+        services_.startProgram(folderJoin(game, QStringLiteral("gm.exe")), WindowMode::Normal);
         services_.terminate();
         return;
     }
-    if (!folder_.isEmpty())
+    // The shell line was put back by hand: the entry alone would open this
+    // window at every login.
+    removeEntry();
+    if (folder_.isEmpty())
+        folder_ = services_.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath);
+    if (!folder_.isEmpty()) {
         BitBtn1->setEnabled(true);
+        const QString starts = QStringLiteral("Starts %1 at the next login")
+                                   .arg(folderJoin(folder_, QStringLiteral("gm.exe")));
+        BitBtn1->setToolTip(starts);
+        BitBtn1->setAccessibleDescription(starts);
+    }
 }
 
 void Form1::BitBtn1Click() {
+    const QString program = services_.ownExecutablePath();
+    // Refused before anything is written: nothing is armed.
+    AutostartEntry::checkProgram(program);
     const std::optional<QString> previous = shellLine();
-    writeShell(services_.ownExecutablePath());
+    writeShell(systemIni_, program);
     // Nothing reads system.ini at a Linux login: the desktop session's
     // autostart runs the starter instead. Armed both ways, or not at all.
     try {
-        AutostartEntry::write(services_.ownExecutablePath());
+        AutostartEntry::write(program, placeToArm());
     } catch (const AppError&) {
         putShellBack(previous);
         throw;
@@ -189,12 +242,19 @@ void Form1::BitBtn1Click() {
 
 void Form1::BitBtn2Click() {
     const std::optional<QString> chosen =
-        services_.selectDirectory(this, QStringLiteral("Select GRV Folder"));
+        services_.selectDirectory(this, QStringLiteral("Select GRV Folder"), pickerFolder());
     if (!chosen)
         return;
     folder_ = services_.shortPathName(*chosen);
     services_.showMessage(this, folder_);
     settings_.WriteString(settingsSection, folderValue, folder_);
+}
+
+QString Form1::pickerFolder() {
+    if (!folder_.isEmpty() && QFileInfo(folder_).isDir())
+        return folder_;
+    const QString prefix = winePrefixOf(QFileInfo(systemIni_.path()).absolutePath());
+    return prefix.isEmpty() ? QString() : folderJoin(prefix, QStringLiteral("drive_c"));
 }
 
 void Form1::BitBtn3Click() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "autostart_entry.h"
 #include "handler_gate.h"
 
+#include <memory>
 #include <optional>
 #include <QDialog>
 #include <QString>
@@ -17,7 +19,9 @@ class WindowsServices;
 // shell value of [boot] in system.ini: armed (or any other shell) means it was
 // started as the shell (on Linux, by the desktop session's autostart entry
 // that arming also writes), so it puts the normal shell back, removes the
-// entry, starts the game and ends; the normal shell means it shows this window.
+// entry, starts the game and ends; the normal shell means it shows this window
+// (and removes an entry left behind by an undo by hand). The system.ini and
+// game folder are the ones the entry says it armed, when it says so.
 class Form1 : public QDialog {
     Q_OBJECT
 public:
@@ -47,10 +51,20 @@ public:
 
 private:
     void buildControls();
-    void writeShell(const QString& shell);
+    static void writeShell(ProfileFile& ini, const QString& shell);
     // The shell value of [boot], empty when system.ini has no such line.
     std::optional<QString> shellLine();
     void putShellBack(const std::optional<QString>& shell);
+    // Removes the starter's own entry, reporting what it cannot remove.
+    void removeEntry();
+    AutostartEntry::ArmedPlace placeToArm();
+    // The system.ini the entry says it armed (opened into opened when it is
+    // not the one found), else the one found; an armed place that is gone is
+    // reported, forgotten and its entry removed.
+    ProfileFile& armedSystemIni(std::optional<AutostartEntry::ArmedPlace>& armed,
+                                std::unique_ptr<ProfileFile>& opened);
+    // The game folder, else the prefix's drive C, else empty (the desktop).
+    QString pickerFolder();
 
     WindowsServices& services_;
     SettingsStore& settings_;

@@ -6,21 +6,27 @@
 #include "regular_file_reader.h"
 
 #include <cerrno>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <unistd.h>
 
 namespace {
 
 const QByteArray ownMark = QByteArrayLiteral("X-GRVLaunch-Armed=true");
+const QString windowsKey = QStringLiteral("X-GRVLaunch-Windows-Folder");
+const QString prefixKey = QStringLiteral("X-GRVLaunch-Prefix");
+const QString gameKey = QStringLiteral("X-GRVLaunch-Game-Folder");
 
-bool isOwn(const QString& entry) {
-    const QByteArray bytes = readRegularFileOnly(entry);
+bool isOwn(const QByteArray& bytes) {
     for (const QByteArray& line : bytes.split('\n'))
         if (line.trimmed() == ownMark)
             return true;
     return false;
+}
+
+bool isOwn(const QString& entry) {
+    return isOwn(readRegularFileOnly(entry));
 }
 
 bool entryExists(const QString& entry) {
@@ -28,27 +34,10 @@ bool entryExists(const QString& entry) {
     return info.exists() || info.isSymLink();
 }
 
-} // namespace
-
-namespace AutostartEntry {
-
-QString path() {
-    return folderJoin(folderJoin(configHome(), QStringLiteral("autostart")),
-                      QStringLiteral("grvlaunch-armed.desktop"));
-}
-
-QString execValue(const QString& program) {
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : program) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
-            c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        quoted += c == QLatin1Char('%') ? QStringLiteral("%%") : QString(c);
-    }
-    quoted += QLatin1Char('"');
-    // The string escapes of the file come on top of the quoting.
+// A string value as the rules for desktop entries escape it.
+QString escaped(const QString& text) {
     QString value;
-    for (const QChar c : quoted) {
+    for (const QChar c : text) {
         if (c == QLatin1Char('\\'))
             value += QStringLiteral("\\\\");
         else if (c == QLatin1Char('\n'))
@@ -60,41 +49,199 @@ QString execValue(const QString& program) {
         else
             value += c;
     }
+    // A value's leading blanks would be read past.
+    if (value.startsWith(QLatin1Char(' ')))
+        value.replace(0, 1, QStringLiteral("\\s"));
     return value;
 }
 
-QByteArray contents(const QString& program) {
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=Gravenmoor Starter\n"
-           "Comment=Starts Gravenmoor once in place of the desktop, then removes itself\n"
-           "Exec=" +
-           execValue(program).toUtf8() +
-           "\n"
-           "Terminal=false\n" +
-           ownMark + "\n";
+QString unescaped(const QString& raw) {
+    QString text;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] != QLatin1Char('\\') || i + 1 == raw.size()) {
+            text += raw[i];
+            continue;
+        }
+        switch (raw[++i].unicode()) {
+        case 's':
+            text += QLatin1Char(' ');
+            break;
+        case 'n':
+            text += QLatin1Char('\n');
+            break;
+        case 't':
+            text += QLatin1Char('\t');
+            break;
+        case 'r':
+            text += QLatin1Char('\r');
+            break;
+        default:
+            text += raw[i];
+        }
+    }
+    return text;
 }
 
-void write(const QString& program) {
+QMap<QString, QString> entryKeys(const QByteArray& bytes) {
+    QMap<QString, QString> keys;
+    bool inGroup = false;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line.trimmed() == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (inGroup && equals > 0 && !line.startsWith(QLatin1Char('#')))
+            keys.insert(line.left(equals).trimmed(), unescaped(line.mid(equals + 1).trimmed()));
+    }
+    return keys;
+}
+
+QString folderOf(const QString& program) {
+    const QString folder = folderOfExecutable(program);
+    return folder.size() > 1 ? folder.chopped(1) : folder;
+}
+
+// Our link is the only link of that name in our folder; anything else is the user's.
+void makeLink(const QString& program) {
+    const QString link = AutostartEntry::linkPath();
+    const QFileInfo info(link);
+    if (info.exists() && !info.isSymLink())
+        throw AppError(
+            QStringLiteral("%1 already exists and was not made by this program: move it away, "
+                           "then try again.")
+                .arg(link));
+    makeParentFolder(link);
+    const QString scratch = link + QStringLiteral(".tmp-%1").arg(getpid());
+    const QByteArray scratchName = QFile::encodeName(scratch);
+    unlink(scratchName.constData());
+    if (symlink(QFile::encodeName(program).constData(), scratchName.constData()) != 0)
+        throw AppError::unableToWrite(link);
+    if (rename(scratchName.constData(), QFile::encodeName(link).constData()) != 0) {
+        unlink(scratchName.constData());
+        throw AppError::unableToWrite(link);
+    }
+}
+
+void removeIfThere(const QString& file, const QString& message) {
+    if (unlink(QFile::encodeName(file).constData()) != 0 && errno != ENOENT)
+        throw AppError(message.arg(file));
+}
+
+} // namespace
+
+namespace AutostartEntry {
+
+QString path() {
+    return folderJoin(folderJoin(configHome(), QStringLiteral("autostart")),
+                      QStringLiteral("grvlaunch-armed.desktop"));
+}
+
+QString linkPath() {
+    return folderJoin(folderJoin(dataHome(), QStringLiteral("gravenmoor-tools")),
+                      QStringLiteral("grvlaunch-armed"));
+}
+
+bool isPlainPath(const QString& path) {
+    if (!path.startsWith(QLatin1Char('/')))
+        return false;
+    for (const QChar c : path) {
+        const char16_t u = c.unicode();
+        const bool ascii = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
+                           (u >= '0' && u <= '9') || QStringLiteral("/._-+,@ ").contains(c);
+        // Beyond ASCII every letter is fine; C1 controls are not letters.
+        if (!ascii && (u < 0xA0 || c == QChar::ReplacementCharacter))
+            return false;
+    }
+    return true;
+}
+
+QString execValue(const QString& plainPath) {
+    if (plainPath.contains(QLatin1Char(' ')))
+        return QLatin1Char('"') + plainPath + QLatin1Char('"');
+    return plainPath;
+}
+
+QByteArray contents(const QString& exec, const ArmedPlace& place) {
+    QByteArray entry = "[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Name=Gravenmoor Starter\n"
+                       "Comment=Starts Gravenmoor once in place of the desktop, then removes "
+                       "itself\n"
+                       "Exec=" +
+                       execValue(exec).toUtf8() +
+                       "\n"
+                       "Terminal=false\n" +
+                       ownMark + "\n";
+    if (!place.windowsFolder.isEmpty()) {
+        entry += (windowsKey + QLatin1Char('=') + escaped(place.windowsFolder)).toUtf8() + '\n';
+        entry += (prefixKey + QLatin1Char('=') + escaped(place.prefix)).toUtf8() + '\n';
+        entry += (gameKey + QLatin1Char('=') + escaped(place.gameFolder)).toUtf8() + '\n';
+    }
+    return entry;
+}
+
+void checkProgram(const QString& program) {
+    if (program.isEmpty())
+        throw AppError(QStringLiteral("The next login cannot be armed: the starter cannot tell "
+                                      "which folder it was started from."));
+    if (program.contains(QChar::ReplacementCharacter))
+        throw AppError(QStringLiteral("The next login cannot be armed from %1: the folder's name "
+                                      "is not valid UTF-8, which autostart entries require. Move "
+                                      "the starter to another folder, then try again.")
+                           .arg(folderOf(program)));
+    if (!isPlainPath(program) && !isPlainPath(linkPath()))
+        throw AppError(QStringLiteral("The next login cannot be armed from %1: desktops do not run "
+                                      "a program from there, nor from %2, where a link to it "
+                                      "would go. Move the starter to another folder, then try "
+                                      "again.")
+                           .arg(folderOf(program), folderOf(linkPath())));
+}
+
+void write(const QString& program, const ArmedPlace& place) {
+    checkProgram(program);
     const QString entry = path();
     if (entryExists(entry) && !isOwn(entry))
         throw AppError(
             QStringLiteral("%1 already exists and was not made by this program: move it away, "
                            "then try again.")
                 .arg(entry));
-    makeParentFolder(entry);
-    if (!replaceFileContents(entry, contents(program), true))
-        throw AppError::unableToWrite(entry);
+    const bool plain = isPlainPath(program);
+    if (plain && QFileInfo(linkPath()).isSymLink())
+        unlink(QFile::encodeName(linkPath()).constData()); // left from an earlier place
+    if (!plain)
+        makeLink(program);
+    const QString exec = plain ? program : linkPath();
+    try {
+        makeParentFolder(entry);
+        if (!replaceFileContents(entry, contents(exec, place), true))
+            throw AppError::unableToWrite(entry);
+    } catch (const AppError&) {
+        if (!plain)
+            unlink(QFile::encodeName(linkPath()).constData());
+        throw;
+    }
+}
+
+std::optional<ArmedPlace> armedPlace() {
+    const QByteArray bytes = readRegularFileOnly(path());
+    if (!isOwn(bytes))
+        return std::nullopt;
+    const QMap<QString, QString> keys = entryKeys(bytes);
+    if (keys.value(windowsKey).isEmpty())
+        return std::nullopt;
+    return ArmedPlace{keys.value(windowsKey), keys.value(prefixKey), keys.value(gameKey)};
 }
 
 void removeOwn() {
     const QString entry = path();
-    if (!entryExists(entry) || !isOwn(entry))
-        return;
-    if (unlink(QFile::encodeName(entry).constData()) != 0 && errno != ENOENT)
-        throw AppError(QStringLiteral("The autostart entry %1 could not be removed: delete it "
-                                      "yourself, or the starter opens at every login.")
-                           .arg(entry));
+    if (entryExists(entry) && isOwn(entry))
+        removeIfThere(entry, QStringLiteral("The autostart entry %1 could not be removed: delete "
+                                            "it yourself, or the starter opens at every login."));
+    if (QFileInfo(linkPath()).isSymLink())
+        removeIfThere(linkPath(), QStringLiteral("The link %1 could not be removed: delete it "
+                                                 "yourself."));
 }
 
 } // namespace AutostartEntry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QByteArray>
 #include <QString>
 
@@ -10,22 +11,48 @@
 // that name is the user's and is never replaced or removed.
 namespace AutostartEntry {
 
+// Where a start was armed, carried in the entry: the login run may have
+// another environment (no WINEPREFIX) and would find another Windows.
+struct ArmedPlace {
+    QString windowsFolder; // holds the system.ini that names the starter
+    QString prefix;        // the Wine prefix of that Windows; empty outside one
+    QString gameFolder;    // where gm.exe is started from
+};
+
 QString path();
 
-// The entry for a program path.
-QByteArray contents(const QString& program);
+// $XDG_DATA_HOME/gravenmoor-tools/grvlaunch-armed: a link to the starter that
+// Exec names when the starter's own path is not one every desktop runs.
+QString linkPath();
 
-// The Exec value for a program path: quoted as the rules for desktop entries
-// require, then escaped as their string values are.
-QString execValue(const QString& program);
+// True for an absolute path that GLib and systemd's autostart generator both
+// run as written: letters, digits, blanks and / . _ - + , @ only. A quote,
+// backslash, % or $ is read differently by one or the other.
+bool isPlainPath(const QString& path);
 
-// Writes the entry atomically, replacing one of the starter's own. Throws
-// AppError naming the entry's path when it cannot be written or when an entry
-// of that name is the user's.
-void write(const QString& program);
+// The Exec value for a plain path: quoted when it holds a blank.
+QString execValue(const QString& plainPath);
 
-// Removes the entry when it is the starter's own. Throws AppError naming the
-// entry's path when it cannot be removed.
+// The entry that runs exec (a plain path) and carries the place.
+QByteArray contents(const QString& exec, const ArmedPlace& place = {});
+
+// Throws AppError naming the folder when the program cannot be armed: its
+// path is empty or not valid UTF-8 (which an entry cannot hold), or neither
+// it nor the link is plain.
+void checkProgram(const QString& program);
+
+// Writes the entry atomically, replacing one of the starter's own, with Exec
+// the program or, when its path is not plain, the link made to it. Throws
+// AppError naming the path that cannot be written, or an entry or link of
+// those names that is not the starter's.
+void write(const QString& program, const ArmedPlace& place);
+
+// The place the starter's own entry carries; empty without one, or for an
+// entry written before entries carried it.
+std::optional<ArmedPlace> armedPlace();
+
+// Removes the entry when it is the starter's own, and the link. Throws
+// AppError naming the one that cannot be removed.
 void removeOwn();
 
 } // namespace AutostartEntry

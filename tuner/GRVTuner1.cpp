@@ -6,6 +6,7 @@
 #include "form_helpers.h"
 #include "graphics_presets.h"
 #include "handler_lifetime.h"
+#include "keymap_choice.h"
 #include "link_label.h"
 #include "list_selection.h"
 #include "options_catalogue.h"
@@ -326,7 +327,7 @@ void frmGRV::SpeedButton7Click() {
 void frmGRV::SpeedButton12Click() {
     if (const auto file = services_.openFile(this, QStringLiteral("Keymaps|*.kmp|All files|*.*"),
                                              txtPath->text()))
-        txtKeymap->setText(*file);
+        txtKeymap->setText(keymapText(txtPath->text(), *file));
 }
 
 void frmGRV::SpeedButton14Click() {

@@ -67,14 +67,16 @@ std::optional<QString> chosenIn(QPointer<QFileDialog> dialog) {
 
 } // namespace
 
-std::optional<QString> pickFolder(QWidget* owner, const QString& prompt) {
+std::optional<QString> pickFolder(QWidget* owner, const QString& prompt,
+                                  const QString& initialFolder) {
     keepDialogStateInMemory();
     QPointer<QFileDialog> dialog = new QFileDialog(owner);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     dialog->setWindowTitle(QCoreApplication::applicationName());
-    dialog->setDirectory(desktopOrHome());
+    dialog->setFilter(dialog->filter() | QDir::Hidden);
+    dialog->setDirectory(QFileInfo(initialFolder).isDir() ? initialFolder : desktopOrHome());
     showPromptAbove(*dialog, prompt);
     return chosenIn(dialog);
 }

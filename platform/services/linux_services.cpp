@@ -21,6 +21,7 @@
 #include <QMetaObject>
 #include <QProcess>
 #include <QWindow>
+#include <unistd.h>
 
 namespace {
 
@@ -110,7 +111,14 @@ quint64 LinuxServices::totalPhysicalMemory() {
 }
 
 QString LinuxServices::ownExecutablePath() {
-    return QCoreApplication::applicationFilePath();
+    const QString path = QCoreApplication::applicationFilePath();
+    if (!path.isEmpty())
+        return path;
+    // Qt gives nothing for a path that is not valid UTF-8; the kernel's own,
+    // decoded with stand-ins for the bad bytes, still names the folder.
+    char target[4096];
+    const ssize_t size = readlink("/proc/self/exe", target, sizeof target);
+    return size > 0 ? QString::fromUtf8(target, size) : QString();
 }
 
 void LinuxServices::runCommand(const QString& commandLine, WindowMode) {
@@ -131,8 +139,9 @@ std::optional<QString> LinuxServices::reboot() {
     return rebootRequest_();
 }
 
-std::optional<QString> LinuxServices::selectDirectory(QWidget* owner, const QString& prompt) {
-    return pickFolder(owner, prompt);
+std::optional<QString> LinuxServices::selectDirectory(QWidget* owner, const QString& prompt,
+                                                      const QString& initialFolder) {
+    return pickFolder(owner, prompt, initialFolder);
 }
 
 std::optional<QString> LinuxServices::openFile(QWidget* owner, const QString& filter,

@@ -39,7 +39,8 @@ public:
     void openDocument(QWidget* owner, const QString& path) override;
     std::optional<QString> reboot() override;
 
-    std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt) override;
+    std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt,
+                                           const QString& initialFolder = QString()) override;
     std::optional<QString> openFile(QWidget* owner, const QString& filter,
                                     const QString& initialFolder) override;
     void showMessage(QWidget* owner, const QString& text) override;

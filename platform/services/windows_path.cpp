@@ -93,3 +93,34 @@ QString linuxPathInPrefix(const QString& prefix, const QString& windowsPath) {
         path = matchingEntry(path, part);
     return path;
 }
+
+std::optional<QString> windowsPathInPrefix(const QString& prefix, const QString& linuxPath) {
+    const QFileInfo file(linuxPath);
+    QString path = file.canonicalFilePath();
+    if (path.isEmpty()) // not there yet: its folder as the system resolves it
+        path = folderJoin(QFileInfo(file.absolutePath()).canonicalFilePath(), file.fileName());
+    if (!path.startsWith(QLatin1Char('/')))
+        return std::nullopt;
+    QChar drive;
+    QString below;
+    qsizetype deepest = -1;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const QString root =
+            QFileInfo(dosDevice(QDir::cleanPath(prefix), QLatin1Char(letter))).canonicalFilePath();
+        if (root.isEmpty() || !QFileInfo(root).isDir())
+            continue;
+        const QString base = root == QLatin1String("/") ? QString() : root;
+        if (path != base && !path.startsWith(base + QLatin1Char('/')))
+            continue;
+        // Z: is Wine's drive for the whole file system: only when nothing nearer holds it.
+        const qsizetype depth = letter == 'z' ? 0 : base.size() + 1;
+        if (depth > deepest) {
+            deepest = depth;
+            drive = QChar(QLatin1Char(letter)).toUpper();
+            below = path.mid(base.size() + 1);
+        }
+    }
+    if (deepest < 0)
+        return std::nullopt;
+    return drive + QStringLiteral(":\\") + below.replace(QLatin1Char('/'), QLatin1Char('\\'));
+}

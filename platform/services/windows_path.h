@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QString>
 
 // True for X: and X:\... (either separator): a path on one of a Wine prefix's drives.
@@ -13,3 +14,10 @@ bool isDrivePath(const QString& path);
 // below dosdevices is given as written, so that it reads as missing. Paths of
 // other forms (UNC, \\?\, Linux paths) come back unchanged.
 QString linuxPathInPrefix(const QString& prefix, const QString& windowsPath);
+
+// The drive path a program in the Wine prefix uses for a Linux path, the
+// reverse of linuxPathInPrefix: the path below the folder of the drive that
+// holds it (links resolved on both sides), the deepest such drive other than
+// Z: first, Z: (most often the whole file system) when no other holds it.
+// Empty when no drive does.
+std::optional<QString> windowsPathInPrefix(const QString& prefix, const QString& linuxPath);

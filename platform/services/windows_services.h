@@ -60,8 +60,10 @@ public:
     // request was accepted, else why it was refused or could not be made.
     virtual std::optional<QString> reboot() = 0;
 
-    // Dialogs. An empty optional means the user cancelled.
-    virtual std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt) = 0;
+    // Dialogs. An empty optional means the user cancelled. The folder picker
+    // starts in initialFolder when that is a folder.
+    virtual std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt,
+                                                   const QString& initialFolder = QString()) = 0;
     virtual std::optional<QString> openFile(QWidget* owner, const QString& filter,
                                             const QString& initialFolder) = 0;
     virtual void showMessage(QWidget* owner, const QString& text) = 0;

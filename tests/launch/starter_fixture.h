@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 // The starter as the program builds it: stores opened first, then the window,
@@ -46,4 +48,19 @@ inline const QByteArray noFile = QByteArrayLiteral("<no file>");
 
 inline QByteArray fileBytes(const QString& path) {
     return QFileInfo(path).isFile() ? readBytes(path) : noFile;
+}
+
+// A Wine prefix as far as the finder looks: system.reg, drive_c/windows, the
+// c: drive, and user.reg holding the game's folder (a Windows path) when given.
+inline QString makeGamePrefix(const QString& folder, const QByteArray& installPath = {}) {
+    QDir().mkpath(folder + QStringLiteral("/drive_c/windows"));
+    QDir().mkpath(folder + QStringLiteral("/dosdevices"));
+    QFile::link(QStringLiteral("../drive_c"), folder + QStringLiteral("/dosdevices/c:"));
+    writeBytes(folder + QStringLiteral("/system.reg"), "WINE REGISTRY Version 2\n");
+    QByteArray user = "WINE REGISTRY Version 2\n;; All keys relative to \\\\User\n";
+    if (!installPath.isEmpty())
+        user += "\n[Software\\\\Talvenor\\\\Gravenmoor] 1798128274\n\"Install Path\"=\"" +
+                installPath + "\"\n";
+    writeBytes(folder + QStringLiteral("/user.reg"), user);
+    return folder;
 }

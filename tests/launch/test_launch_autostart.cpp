@@ -52,17 +52,21 @@ class TestLaunchAutostart : public QObject {
 private slots:
     void armingWritesShellLineAndEntry_data() {
         QTest::addColumn<QString>("program");
-        QTest::newRow("space") << "/opt/grv tools/GRVLaunch";
+        QTest::addColumn<bool>("viaLink"); // Exec names the link in the data home
+        QTest::newRow("space") << "/opt/grv tools/GRVLaunch" << false;
         QTest::newRow("percent, quotes, dollar, backtick")
-            << "/opt/100% \"grv\" $HOME `x`/GRVLaunch";
-        QTest::newRow("backslash and apostrophe") << "/opt/back\\slash/it's/GRVLaunch";
-        QTest::newRow("letters beyond ASCII") << QStringLiteral("/home/jürgen/Spiele/GRVLaunch");
+            << "/opt/100% \"grv\" $HOME `x`/GRVLaunch" << true;
+        QTest::newRow("backslash and apostrophe") << "/opt/back\\slash/it's/GRVLaunch" << true;
+        QTest::newRow("letters beyond ASCII")
+            << QStringLiteral("/home/jürgen/Spiele/GRVLaunch") << false;
     }
 
     void armingWritesShellLineAndEntry() {
         QFETCH(QString, program);
+        QFETCH(bool, viaLink);
         TestEnvironment env;
-        storeGameFolder(env, env.makeFolder("game"));
+        const QString game = env.makeFolder("game");
+        storeGameFolder(env, game);
         writeBytes(systemIniFile(env), normalIni);
         Starter starter;
         starter.services.executablePath = program;
@@ -78,12 +82,58 @@ private slots:
         const QMap<QString, QString> keys = desktopEntryKeys(readBytes(entryPath()));
         QCOMPARE(keys.value("Type"), QStringLiteral("Application"));
         QCOMPARE(keys.value("Name"), QStringLiteral("Gravenmoor Starter"));
+        const QString link = env.dataHome() + "/gravenmoor-tools/grvlaunch-armed";
         QCOMPARE(execArguments(keys.value("Exec")),
-                 std::optional<QStringList>(QStringList{program}));
+                 std::optional<QStringList>(QStringList{viaLink ? link : program}));
+        QCOMPARE(QFileInfo(link).isSymLink() ? QFileInfo(link).symLinkTarget() : QString(),
+                 viaLink ? program : QString());
+        // Where it was armed, for a login run with another environment.
+        QCOMPARE(keys.value("X-GRVLaunch-Windows-Folder"), env.settingsRoot() + "/windows");
+        QCOMPARE(keys.value("X-GRVLaunch-Prefix"), QString());
+        QCOMPARE(keys.value("X-GRVLaunch-Game-Folder"), game);
         // Nothing that keeps a desktop from running it.
         for (const char* off : {"Hidden", "NoDisplay", "X-GNOME-Autostart-enabled", "OnlyShowIn",
                                 "NotShowIn", "TryExec"})
             QVERIFY2(!keys.contains(off), off);
+    }
+
+    void refusedArmingWritesNothing_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("dataHome"); // {root}: the sandbox; empty keeps its own
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no link can stand in")
+            << "/opt/100%/GRVLaunch"
+            << "{root}/data\\x"
+            << "The next login cannot be armed from /opt/100%: desktops do not run a program from "
+               "there, nor from {root}/data\\x/gravenmoor-tools, where a link to it would go. "
+               "Move the starter to another folder, then try again.";
+        QTest::newRow("folder name not UTF-8")
+            << QString::fromUtf8("/opt/gr\xfcv/GRVLaunch") << QString()
+            << QString::fromUtf8("The next login cannot be armed from /opt/gr\xfcv: the folder's "
+                                 "name is not valid UTF-8, which autostart entries require. Move "
+                                 "the starter to another folder, then try again.");
+    }
+
+    void refusedArmingWritesNothing() {
+        QFETCH(QString, program);
+        QFETCH(QString, dataHome);
+        QFETCH(QString, message);
+        TestEnvironment env;
+        storeGameFolder(env, env.makeFolder("game"));
+        writeBytes(systemIniFile(env), normalIni);
+        if (!dataHome.isEmpty())
+            qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.replace("{root}", env.root())));
+        Starter starter;
+        starter.services.executablePath = program;
+        starter.services.confirmAnswers.push_back(Answer::Yes);
+        QTest::mouseClick(starter.form->BitBtn1, Qt::LeftButton);
+
+        QCOMPARE(starter.services.errors.size(), 1);
+        QCOMPARE(starter.services.errors[0].text, message.replace("{root}", env.root()));
+        QCOMPARE(readBytes(systemIniFile(env)), normalIni);
+        QVERIFY(!QFileInfo::exists(entryPath()));
+        QVERIFY(starter.services.confirmations.isEmpty());
+        QCOMPARE(starter.services.terminateRequests, 0);
     }
 
     void armingFailsWithNothingHalfArmed_data() {
@@ -253,6 +303,102 @@ private slots:
         const bool started = error.isEmpty() || setUp == "read-only";
         QCOMPARE(starter.services.launches.size(), started ? 1 : 0);
         QCOMPARE(starter.services.terminateRequests, started ? 1 : 0);
+    }
+
+    // Every way the help page and the README give to undo an armed start by
+    // hand, then the next start of the starter (as the login runs it, or by
+    // hand): nothing is left that would open it at a later login.
+    void undoByHandLeavesNothingArmed_data() {
+        QTest::addColumn<QString>("undo");
+        QTest::addColumn<bool>("gameStarts"); // the shell line still names the starter
+        QTest::newRow("shell line put back") << "shell" << false;
+        QTest::newRow("entry deleted") << "entry" << true;
+        QTest::newRow("both") << "both" << false;
+        QTest::newRow("entry switched off in the desktop's list") << "hidden" << true;
+    }
+
+    void undoByHandLeavesNothingArmed() {
+        QFETCH(QString, undo);
+        QFETCH(bool, gameStarts);
+        TestEnvironment env;
+        const QString game = env.makeFolder("game");
+        storeGameFolder(env, game);
+        writeBytes(systemIniFile(env), normalIni);
+        const QString program = QStringLiteral("/opt/100% grv/GRVLaunch"); // armed through the link
+        {
+            Starter starter;
+            starter.services.executablePath = program;
+            QTest::mouseClick(starter.form->BitBtn1, Qt::LeftButton);
+            QVERIFY(starter.services.errors.isEmpty());
+        }
+        const QString link = AutostartEntry::linkPath();
+        QVERIFY(QFileInfo(link).isSymLink());
+        if (undo == "shell" || undo == "both")
+            writeBytes(systemIniFile(env), normalIni);
+        if (undo == "entry" || undo == "both")
+            QVERIFY(QFile::remove(entryPath()));
+        if (undo == "hidden") // as a desktop's list of login programs turns one off
+            writeBytes(entryPath(), readBytes(entryPath()) + "Hidden=true\n");
+
+        Starter next;
+        QVERIFY(next.services.errors.isEmpty());
+        QCOMPARE(readBytes(systemIniFile(env)), normalIni);
+        QVERIFY(!QFileInfo::exists(entryPath()));
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(next.services.programs.size(), gameStarts ? 1 : 0);
+        QCOMPARE(next.services.terminateRequests, gameStarts ? 1 : 0);
+        QCOMPARE(next.form->BitBtn1->isEnabled(), !gameStarts);
+    }
+
+    // The login run reads where it was armed from the entry, not from an
+    // environment that may differ: here the services find another Windows.
+    void loginRunUsesTheArmedPlace_data() {
+        QTest::addColumn<bool>("placeGone");
+        QTest::addColumn<bool>("foundArmed"); // the Windows found here names a shell too
+        QTest::newRow("armed place there") << false << false;
+        QTest::newRow("armed prefix deleted") << true << false;
+        QTest::newRow("armed prefix deleted, the Windows found armed too") << true << true;
+    }
+
+    void loginRunUsesTheArmedPlace() {
+        QFETCH(bool, placeGone);
+        QFETCH(bool, foundArmed);
+        TestEnvironment env;
+        const QString prefix = makeGamePrefix(env.root() + "/elsewhere/pfx");
+        const QString windows = prefix + "/drive_c/windows";
+        const QString game = env.makeFolder("elsewhere/pfx/drive_c/Games/Gravenmoor");
+        writeBytes(windows + "/system.ini", armedIni("/opt/grv/GRVLaunch"));
+        // What this environment finds, with a folder of its own.
+        writeBytes(systemIniFile(env), foundArmed ? armedIni("/opt/grv/GRVLaunch") : normalIni);
+        const QString stored = env.makeFolder("stored");
+        storeGameFolder(env, stored);
+        writeBytes(entryPath(),
+                   AutostartEntry::contents("/opt/grv/GRVLaunch", {windows, prefix, game}));
+        if (placeGone)
+            QVERIFY(QDir(prefix).removeRecursively());
+
+        Starter starter;
+        QCOMPARE(readBytes(systemIniFile(env)), normalIni);
+        QVERIFY(!QFileInfo::exists(entryPath()));
+        if (placeGone) {
+            QCOMPARE(starter.services.errors.size(), 1);
+            QCOMPARE(starter.services.errors[0].text,
+                     "The next login was armed with " + windows +
+                         "/system.ini, which is gone: nothing was started, and the autostart "
+                         "entry was removed.");
+            QVERIFY(!QFileInfo::exists(prefix)); // nothing made again
+            // The place armed is forgotten: what is found here is used.
+            QCOMPARE(starter.services.programs.size(), foundArmed ? 1 : 0);
+            if (foundArmed)
+                QCOMPARE(starter.services.programs[0].what, stored + "/gm.exe");
+            QCOMPARE(starter.services.terminateRequests, foundArmed ? 1 : 0);
+            return;
+        }
+        QVERIFY(starter.services.errors.isEmpty());
+        QCOMPARE(readBytes(windows + "/system.ini"), normalIni);
+        QCOMPARE(starter.services.programs.size(), 1);
+        QCOMPARE(starter.services.programs[0].what, game + "/gm.exe");
+        QCOMPARE(starter.services.terminateRequests, 1);
     }
 
     void refusalReasons_data() {

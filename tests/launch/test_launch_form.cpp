@@ -7,6 +7,7 @@
 #include <optional>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +24,8 @@ private slots:
     void roleFollowsShellValue();
     void setFolderStoresFullPathForNextStart();
     void setFolderCancelledWritesNothing();
+    void knownGameFolderNeedsNoSetup_data();
+    void knownGameFolderNeedsNoSetup();
     void startArmsShellAndAsksForReboot_data();
     void startArmsShellAndAsksForReboot();
     void startWithUnwritableSystemIniShowsError_data();
@@ -144,6 +147,68 @@ void TestLaunchForm::setFolderCancelledWritesNothing() {
     QVERIFY(starter.services.messages.isEmpty());
     QCOMPARE(starter.form->folderText(), QStringLiteral("/games/old"));
     QCOMPARE(readBytes(registryFile(env)), registryBefore);
+}
+
+void TestLaunchForm::knownGameFolderNeedsNoSetup_data() {
+    QTest::addColumn<QString>("known"); // where the game folder is known from
+    QTest::addColumn<bool>("stored");   // Grvfolder set besides
+    QTest::newRow("registry.ini") << "registry" << false;
+    QTest::newRow("the game's prefix") << "prefix" << false;
+    QTest::newRow("the prefix, its folder gone") << "prefix, gone" << false;
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("Grvfolder wins") << "prefix" << true;
+}
+
+void TestLaunchForm::knownGameFolderNeedsNoSetup() {
+    QFETCH(QString, known);
+    QFETCH(bool, stored);
+    TestEnvironment env;
+    const QString home = qEnvironmentVariable("HOME");
+    QString game = env.makeFolder(QStringLiteral("Games/Gravenmoor"));
+    QString windows = env.settingsRoot() + QStringLiteral("/windows");
+    QString prefix;
+    if (known == QLatin1String("registry")) {
+        env.setInstallPath(game);
+    } else if (known.startsWith(QLatin1String("prefix"))) {
+        prefix = makeGamePrefix(home + QStringLiteral("/.wine"), "C:\\\\Games\\\\Gravenmoor");
+        game = prefix + QStringLiteral("/drive_c/Games/Gravenmoor");
+        if (known == QLatin1String("prefix"))
+            QDir().mkpath(game);
+        windows = prefix + QStringLiteral("/drive_c/windows");
+    }
+    const QString mine = env.makeFolder(QStringLiteral("Mine"));
+    if (stored)
+        storeGameFolder(env, mine);
+    const QString used = stored ? mine : known.isEmpty() ? QString() : game;
+
+    Starter starter;
+    QVERIFY(starter.services.errors.isEmpty());
+    QCOMPARE(starter.form->folderText(), used);
+    QCOMPARE(starter.form->BitBtn1->isEnabled(), !used.isEmpty());
+    const QString shown =
+        used.isEmpty() ? QString() : "Starts " + used + "/gm.exe at the next login";
+    QCOMPARE(starter.form->BitBtn1->toolTip(), shown);
+    QCOMPARE(starter.form->BitBtn1->accessibleDescription(), shown);
+
+    // The picker starts in the game folder, else in the prefix's drive C.
+    QTest::mouseClick(starter.form->BitBtn2, Qt::LeftButton);
+    const QString pickerStart = used.isEmpty() || !QFileInfo(used).isDir()
+                                    ? (prefix.isEmpty() ? QString() : prefix + "/drive_c")
+                                    : used;
+    QCOMPARE(starter.services.directoryStarts, QStringList{pickerStart});
+    if (used.isEmpty())
+        return;
+
+    // Armed with that folder, in the Windows it belongs to.
+    QTest::mouseClick(starter.form->BitBtn1, Qt::LeftButton);
+    QVERIFY(starter.services.errors.isEmpty());
+    QVERIFY(readBytes(windows + "/system.ini")
+                .contains("shell=" + starter.services.ownExecutablePath().toUtf8()));
+    const QByteArray entry =
+        readBytes(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/grvlaunch-armed.desktop");
+    QVERIFY(entry.contains("\nX-GRVLaunch-Windows-Folder=" + windows.toUtf8() + '\n'));
+    QVERIFY(entry.contains("\nX-GRVLaunch-Prefix=" + prefix.toUtf8() + '\n'));
+    QVERIFY(entry.contains("\nX-GRVLaunch-Game-Folder=" + used.toUtf8() + '\n'));
 }
 
 void TestLaunchForm::startArmsShellAndAsksForReboot_data() {

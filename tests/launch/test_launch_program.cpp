@@ -138,7 +138,9 @@ void TestLaunchProgram::nextLoginRunsTheEntryAsADesktopSessionDoes() {
     const std::optional<QStringList> exec =
         execArguments(desktopEntryKeys(readBytes(entry)).value(QStringLiteral("Exec")));
     QVERIFY(exec && !exec->isEmpty());
-    QCOMPARE(exec->first(), program);
+    // A path no desktop takes as written: Exec names the link, which leads to it.
+    QCOMPARE(exec->first(), env.dataHome() + QStringLiteral("/gravenmoor-tools/grvlaunch-armed"));
+    QCOMPARE(QFileInfo(exec->first()).canonicalFilePath(), QFileInfo(program).canonicalFilePath());
     QProcess session;
     session.setProcessEnvironment(sessionEnvironment(env));
     session.setWorkingDirectory(qEnvironmentVariable("HOME"));
@@ -155,6 +157,7 @@ void TestLaunchProgram::nextLoginRunsTheEntryAsADesktopSessionDoes() {
 
     QCOMPARE(readBytes(systemIni), QByteArray(original).replace("Explorer.exe", "explorer.exe"));
     QVERIFY(!QFileInfo::exists(entry));
+    QVERIFY(!QFileInfo(exec->first()).isSymLink());
     const QString note = game + QStringLiteral("/gm-started.txt");
     QTRY_VERIFY_WITH_TIMEOUT(readBytes(note).endsWith('\n'), 5000);
     QTest::qWait(200); // a second start would have left its line by now
@@ -169,6 +172,9 @@ void TestLaunchProgram::helpPageSitsBesideProgram() {
     QVERIFY(page.contains("$XDG_CONFIG_HOME/gravenmoor-tools/windows/system.ini"));
     // And how to remove the entry that arms the next login.
     QVERIFY(page.contains("rm ~/.config/autostart/grvlaunch-armed.desktop"));
+    // And which system.ini was armed, and the link that goes with the entry.
+    QVERIFY(page.contains("X-GRVLaunch-Windows-Folder"));
+    QVERIFY(page.contains("rm ~/.local/share/gravenmoor-tools/grvlaunch-armed"));
 }
 
 QTEST_MAIN(TestLaunchProgram)

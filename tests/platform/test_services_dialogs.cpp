@@ -227,6 +227,39 @@ private slots:
                  std::optional<QString>());
     }
 
+    // A prefix is most often below a hidden folder (~/.wine): the picker shows
+    // those, starting in the folder it is given.
+    void folderPickerStartsWhereToldAndShowsHiddenFolders() {
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        env.makeFolder(home.mid(env.root().size() + 1) + "/Desktop");
+        env.makeFolder(home.mid(env.root().size() + 1) + "/.wine/drive_c");
+        LinuxServices services;
+        QString startFolder;
+        bool hiddenListed = false;
+        whenModalShown([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            startFolder = dialog->directory().absolutePath();
+            auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            QVERIFY(list);
+            const auto listed = [list] {
+                const QAbstractItemModel* model = list->model();
+                for (int row = 0; row < model->rowCount(list->rootIndex()); ++row)
+                    if (model->index(row, 0, list->rootIndex()).data() == QStringLiteral(".wine"))
+                        return true;
+                return false;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(listed(), 5000);
+            hiddenListed = true;
+            dialog->reject();
+        });
+        QCOMPARE(services.selectDirectory(nullptr, QStringLiteral("Select"), home),
+                 std::optional<QString>());
+        QCOMPARE(startFolder, home);
+        QVERIFY(hiddenListed);
+    }
+
     void fileOpenDialogUsesQtFilters() {
         TestEnvironment env;
         const QString folder = env.makeFolder(QStringLiteral("game"));

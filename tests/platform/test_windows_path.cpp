@@ -14,8 +14,8 @@ void link(const QString& target, const QString& path) {
 
 // pfx/ with drives: c: the usual one; d: an absolute link to another folder;
 // e: leads nowhere; f: and g: lead to each other; h: is a file; i: leads to c:
-// through another link. linked/ is a link to pfx/; other/ has a dosdevices
-// folder that is a link into pfx/.
+// through another link; z: is the whole file system, as Wine makes it. linked/ is a link to pfx/;
+// other/ has a dosdevices folder that is a link into pfx/.
 void layPrefix(const TestEnvironment& env) {
     const QString pfx = env.makeFolder(QStringLiteral("pfx"));
     for (const char* folder : {"drive_c/Games/Graven moor", "drive_c/Games/Twin",
@@ -31,6 +31,7 @@ void layPrefix(const TestEnvironment& env) {
     link(QStringLiteral("f:"), devices + "g:");
     link(QStringLiteral("../drive_c/file.txt"), devices + "h:");
     link(QStringLiteral("c:"), devices + "i:");
+    link(QStringLiteral("/"), devices + "z:");
     link(pfx, env.root() + "/linked");
     env.makeFolder(QStringLiteral("other/drive_c/Games"));
     link(devices, env.root() + "/other/dosdevices");
@@ -147,6 +148,47 @@ private slots:
         // Mapping looks and never creates.
         QVERIFY(!QFileInfo::exists(env.root() + "/pfx/drive_c/Games/New"));
         QVERIFY(!QFileInfo::exists(env.root() + "/missing"));
+    }
+
+    void drivePathOfALinuxPath_data() {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("linux");   // below the sandbox, or as it is when absolute
+        QTest::addColumn<QString>("windows"); // {root}: the sandbox in backslashes; "" for none
+        QTest::newRow("on drive C") << "pfx"
+                                    << "pfx/drive_c/Games/Graven moor/gm.exe"
+                                    << "C:\\Games\\Graven moor\\gm.exe";
+        QTest::newRow("the drive's own folder") << "pfx"
+                                                << "pfx/drive_c"
+                                                << "C:\\";
+        QTest::newRow("not there yet") << "pfx"
+                                       << "pfx/drive_c/Games/new.kmp"
+                                       << "C:\\Games\\new.kmp";
+        QTest::newRow("reached through a link") << "pfx"
+                                                << "linked/drive_c/windows/system.ini"
+                                                << "C:\\windows\\system.ini";
+        QTest::newRow("another drive, nearer than Z") << "pfx"
+                                                      << "data/Stuff/keys.kmp"
+                                                      << "D:\\Stuff\\keys.kmp";
+        QTest::newRow("outside every drive but Z") << "pfx"
+                                                   << "elsewhere/keys.kmp"
+                                                   << "Z:{root}\\elsewhere\\keys.kmp";
+        QTest::newRow("prefix without drives") << "nowhere"
+                                               << "pfx/drive_c/keys.kmp"
+                                               << "";
+    }
+
+    void drivePathOfALinuxPath() {
+        QFETCH(QString, prefix);
+        QFETCH(QString, linux);
+        QFETCH(QString, windows);
+        TestEnvironment env;
+        layPrefix(env);
+        env.makeFolder(QStringLiteral("elsewhere"));
+        const QString root = QFileInfo(env.root()).canonicalFilePath().replace('/', '\\');
+        const std::optional<QString> expected =
+            windows.isEmpty() ? std::nullopt : std::optional(windows.replace("{root}", root));
+        QCOMPARE(windowsPathInPrefix(env.root() + '/' + prefix, env.root() + '/' + linux),
+                 expected);
     }
 };
 

@@ -39,8 +39,10 @@ void FakeServices::openDocument(QWidget*, const QString& path) {
     documents.append(path);
 }
 
-std::optional<QString> FakeServices::selectDirectory(QWidget*, const QString& prompt) {
+std::optional<QString> FakeServices::selectDirectory(QWidget*, const QString& prompt,
+                                                     const QString& initialFolder) {
     directoryPrompts.append(prompt);
+    directoryStarts.append(initialFolder);
     duringModal(prompt);
     return takeFront(directoryAnswers);
 }

@@ -52,6 +52,7 @@ public:
     int rebootRequests = 0;
     std::optional<QString> rebootRefusal; // what reboot() answers: empty accepts
     QStringList directoryPrompts;         // selectDirectory
+    QStringList directoryStarts;          // selectDirectory's initial folders
     QList<QStringList> openFileCalls;     // {filter, initialFolder}
     QStringList messages;                 // showMessage
     QList<Confirmation> confirmations;
@@ -69,7 +70,8 @@ public:
         return rebootRefusal;
     }
 
-    std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt) override;
+    std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt,
+                                           const QString& initialFolder = QString()) override;
     std::optional<QString> openFile(QWidget* owner, const QString& filter,
                                     const QString& initialFolder) override;
     void showMessage(QWidget* owner, const QString& text) override;

@@ -66,6 +66,8 @@ private slots:
     void closingWithTheFolderTypedRunsNoHandler();
     void keymapTheFileCannotHoldIsRefused();
     void keymapPickedIsSaved();
+    void keymapPickedIsStoredAsTheGameReadsIt_data();
+    void keymapPickedIsStoredAsTheGameReadsIt();
     void startsGoThroughTheServices();
     void exitClosesWithoutSaving();
     void backupMakesNewDatedCopies();
@@ -717,6 +719,58 @@ void TestTunerWindow::keymapPickedIsSaved() {
     w.clickButton("Button1");
     QVERIFY(w.services.errors.isEmpty());
     QVERIFY(readBytes(w.optionsPath()).contains("\r\nCurrent_Keymap=" + picked.toUtf8() + "\r\n"));
+}
+
+void TestTunerWindow::keymapPickedIsStoredAsTheGameReadsIt_data() {
+    QTest::addColumn<bool>("inPrefix");  // the game folder inside a Wine prefix
+    QTest::addColumn<QString>("picked"); // below the sandbox; {game}: the game folder
+    QTest::addColumn<QString>("stored"); // {root}: the sandbox in backslashes, {sandbox}: as is
+    QTest::newRow("in the game folder") << false << "{game}/fast.kmp"
+                                        << "fast.kmp";
+    QTest::newRow("native game, elsewhere") << false << "keys/fast.kmp"
+                                            << "{sandbox}/keys/fast.kmp";
+    QTest::newRow("prefix, in the game folder") << true << "{game}/fast.kmp"
+                                                << "fast.kmp";
+    QTest::newRow("prefix, below the game folder")
+        << true << "{game}/keymaps/my fast keys.kmp"
+        << "C:\\Games\\Gravenmoor\\keymaps\\my fast keys.kmp";
+    QTest::newRow("prefix, elsewhere on C") << true << "pfx/drive_c/users/me/fast.kmp"
+                                            << "C:\\users\\me\\fast.kmp";
+    QTest::newRow("prefix, outside its drives") << true << "keys/fast.kmp"
+                                                << "Z:{root}\\keys\\fast.kmp";
+}
+
+void TestTunerWindow::keymapPickedIsStoredAsTheGameReadsIt() {
+    QFETCH(bool, inPrefix);
+    QFETCH(QString, picked);
+    QFETCH(QString, stored);
+    TunerWindow w(demoOptions());
+    const QString root = w.env.root();
+    QString game = w.game;
+    if (inPrefix) {
+        game = w.env.makeFolder("pfx/drive_c/Games/Gravenmoor");
+        w.env.makeFolder("pfx/dosdevices");
+        writeBytes(root + "/pfx/system.reg", "WINE REGISTRY Version 2\n");
+        QVERIFY(QFile::link("../drive_c", root + "/pfx/dosdevices/c:"));
+        QVERIFY(QFile::link("/", root + "/pfx/dosdevices/z:"));
+        w.services.directoryAnswers.push_back(game);
+        w.clickButton("SpeedButton1");
+    }
+    const QString file =
+        picked.startsWith("{game}") ? QString(picked).replace("{game}", game) : root + '/' + picked;
+    writeBytes(file, "[Movement]\r\n");
+    const QString backslashed = QFileInfo(root).canonicalFilePath().replace('/', '\\');
+    stored.replace("{root}", backslashed).replace("{sandbox}", root);
+
+    w.services.openFileAnswers.push_back(file);
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 4);
+    w.clickButton("SpeedButton12");
+    // The field shows what a save writes.
+    QCOMPARE(w.find<QLineEdit>("txtKeymap")->text(), stored);
+    w.clickButton("Button1");
+    QVERIFY(w.services.errors.isEmpty());
+    QVERIFY(readBytes(game + "/options.ini")
+                .contains("\r\nCurrent_Keymap=" + stored.toLatin1() + "\r\n"));
 }
 
 void TestTunerWindow::startsGoThroughTheServices() {

@@ -1,0 +1,18 @@
+#include "keymap_choice.h"
+
+#include "windows_path.h"
+#include "wine_prefix.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString keymapText(const QString& gameFolder, const QString& pickedFile) {
+    const QFileInfo file(pickedFile);
+    const QString folder = QFileInfo(gameFolder).canonicalFilePath();
+    if (!folder.isEmpty() && QFileInfo(file.absolutePath()).canonicalFilePath() == folder)
+        return file.fileName();
+    const QString prefix = winePrefixOf(QDir::cleanPath(QFileInfo(gameFolder).absoluteFilePath()));
+    if (prefix.isEmpty())
+        return pickedFile;
+    return windowsPathInPrefix(prefix, pickedFile).value_or(pickedFile);
+}
