@@ -37,12 +37,11 @@ wait_for() {
 }
 wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-# Only the abstract socket is offered: a server elsewhere on the machine that
-# ends or probes for a free display may remove the socket file of one it does
-# not own. A display that goes missing all the same is started again, twice.
+# On a busy machine with many servers coming and going, a display reported
+# ready now and then cannot be reached; it is started again, twice.
 for attempt in 1 2 3; do
     : >"$scratch/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix 3>"$scratch/display" \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" \
         >"$scratch/xvfb.log" 2>&1 &
     xvfb=$!
     pids+=("$xvfb")
