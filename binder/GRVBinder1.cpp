@@ -56,7 +56,8 @@ Form1::Form1(WindowsServices& services, HotkeyDialogRunner runHotkeyDialog, QWid
     , services_(services)
     , runHotkeyDialog_(std::move(runHotkeyDialog))
     , keymap_(services)
-    , gate_(services) {
+    , gate_(services)
+    , runKeyFinder_(runKeyFinderModally) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("GRV Keymap Editor"));
     setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
@@ -65,13 +66,17 @@ Form1::Form1(WindowsServices& services, HotkeyDialogRunner runHotkeyDialog, QWid
     buildTitle();
     buildBindings();
     buildToolbar();
+    buildUndo();
+    buildFindKey();
     showWhatCanBeDone();
-    setTabOrder(cmbSections, Header1);
+    setTabOrder(cmbSections, ToolbarButton977);
+    setTabOrder(ToolbarButton977, Header1);
     setTabOrder(Header1, lstHotkeys);
     setTabOrder(lstHotkeys, ToolbarButton972);
     setTabOrder(ToolbarButton972, ToolbarButton973);
     setTabOrder(ToolbarButton973, ToolbarButton974);
-    setTabOrder(ToolbarButton974, ToolbarButton975);
+    setTabOrder(ToolbarButton974, ToolbarButton976);
+    setTabOrder(ToolbarButton976, ToolbarButton975);
     setTabOrder(ToolbarButton975, ToolbarButton971);
     centreOnScreen(*this);
     askBeforeSessionEnds(*this, [this](const std::function<bool()>& mayAskUser) {
@@ -182,7 +187,7 @@ void Form1::buildToolbar() {
         makeButton(QStringLiteral("ToolbarButton974"), QString(), QStringLiteral("Delete hotkey"),
                    QStringLiteral("delete"), 197, 26);
     ToolbarButton975 = makeButton(QStringLiteral("ToolbarButton975"), QString(),
-                                  QStringLiteral("Help"), QStringLiteral("help"), 227, 26);
+                                  QStringLiteral("Help"), QStringLiteral("help"), 291, 26);
     ToolbarButton971 = makeButton(QStringLiteral("ToolbarButton971"),
                                   QStringLiteral("Save && exit"), QStringLiteral("Save & exit"),
                                   QStringLiteral("save"), listLeft + listWidth - 90, 90);
@@ -230,8 +235,9 @@ void Form1::fillSections() {
                            ->sizeFromContents(QStyle::CT_ComboBox, &option,
                                               QSize(longest, cmbSections->height()), cmbSections)
                            .width();
-    const int widest = listLeft + listWidth - sectionLeft;
+    const int widest = listLeft + listWidth - findKeyRoom - sectionLeft;
     cmbSections->resize(qBound(sectionWidth, needed, widest), cmbSections->height());
+    placeFindKey();
 }
 
 Form2& Form1::createHotkeyDialog() {
@@ -260,6 +266,8 @@ void Form1::showWhatCanBeDone() {
     ToolbarButton973->setEnabled(editable && hasSections);
     ToolbarButton974->setEnabled(editable);
     ToolbarButton971->setEnabled(editable);
+    ToolbarButton977->setEnabled(editable && hasSections);
+    showUndo();
 }
 
 void Form1::restoreShownSection() {
@@ -315,8 +323,18 @@ void Form1::ToolbarButton972Click() {
         return;
     const QString hotkey = dialog.GetShortcut();
     const QString action = dialog.chosenAction();
+    const QString section = cmbSections->currentText();
+    const std::optional<BoundAt> taken = dialog.takenFrom();
     // The row appears only once the working copy holds the binding.
-    keymap_.Add(cmbSections->currentText(), hotkey, action);
+    recordEdit(section, {hotkey}, [&] {
+        if (taken)
+            keymap_.Take(taken->section, hotkey, section, action);
+        else
+            keymap_.Add(section, hotkey, action);
+    });
+    // Taken from this very section: its row goes, the new one comes last.
+    if (taken && taken->section.compare(section, Qt::CaseInsensitive) == 0)
+        removeRowsOf(hotkey);
     lstHotkeys->addItem(hotkey);
     const int row = lstHotkeys->count() - 1;
     lstHotkeys->setFreeText(row, action);
@@ -334,7 +352,9 @@ void Form1::ToolbarButton973Click() {
     if (runHotkeyDialog_(dialog) != QDialog::Accepted)
         return;
     const QString action = dialog.chosenAction();
-    keymap_.Change(cmbSections->currentText(), lstHotkeys->item(row)->text(), action);
+    const QString hotkey = lstHotkeys->item(row)->text();
+    const QString section = cmbSections->currentText();
+    recordEdit(section, {hotkey}, [&] { keymap_.Change(section, hotkey, action); });
     lstHotkeys->setFreeText(row, action);
     lstHotkeys->viewport()->update();
 }
@@ -347,7 +367,8 @@ void Form1::ToolbarButton974Click() {
     const QString prompt = deletePrompt(hotkey, lstHotkeys->freeText(row));
     if (services_.confirm(this, prompt, ConfirmButtons::OkCancel) != Answer::Ok)
         return;
-    keymap_.Delete(cmbSections->currentText(), hotkey);
+    const QString section = cmbSections->currentText();
+    recordEdit(section, {hotkey}, [&] { keymap_.Delete(section, hotkey); });
     delete lstHotkeys->takeItem(row);
 }
 

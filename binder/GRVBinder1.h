@@ -4,10 +4,13 @@
 #include "keymap_working_copy.h"
 
 #include <functional>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QWidget>
 
 class Form2;
+class Form3;
 class QComboBox;
 class QFrame;
 class QHeaderView;
@@ -24,6 +27,9 @@ class WindowsServices;
 // The program runs it modally; tests script the dialog instead.
 using HotkeyDialogRunner = std::function<int(Form2&)>;
 int runHotkeyDialogModally(Form2& dialog);
+// The same for the finder window.
+using KeyFinderRunner = std::function<int(Form3&)>;
+int runKeyFinderModally(Form3& finder);
 
 // "GRV Keymap Editor": the bindings of one section of the working copy, with
 // commands to add, change, delete, get help and save.
@@ -38,6 +44,8 @@ public:
     Form2& createHotkeyDialog();
     Form2* hotkeyDialog() const;
     KeymapWorkingCopy& keymap() { return keymap_; }
+    // How the finder is shown; modally unless a test scripts it.
+    void setKeyFinderRunner(KeyFinderRunner runKeyFinder);
 
     void LoadSection();
     void cmbSectionsChange();
@@ -49,6 +57,10 @@ public:
     void ToolbarButton974Click();
     void ToolbarButton975Click();
     void ToolbarButton971Click();
+    void ToolbarButton976Click();
+    void ToolbarButton977Click();
+    // Shows the section and selects the row of the hotkey in it.
+    void showBinding(const QString& section, const QString& hotkey);
     // Whether the window may close: with unsaved changes the user chooses to
     // save them first, to drop them, or to stay.
     bool FormCloseQuery();
@@ -72,6 +84,8 @@ public:
     ToolbarButton* ToolbarButton974; // delete the selected binding
     ToolbarButton* ToolbarButton975; // help
     ToolbarButton* ToolbarButton971; // "Save & exit"
+    ToolbarButton* ToolbarButton976; // "Undo", also Ctrl+Z
+    ToolbarButton* ToolbarButton977; // "Find key…", beside the section chooser
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,12 +97,36 @@ private:
     void fillSections();
     void showWhatCanBeDone();
     void restoreShownSection();
+    void buildUndo();
+    void buildFindKey();
+    void placeFindKey();
+    // What the finder's button takes of the chooser's row.
+    static constexpr int findKeyRoom = 86;
+
+    // An edit as undo puts it back: the working copy's bytes, and the rows of
+    // the hotkeys it touched in the section it was made in, each as it was
+    // (its text and place; no place when the section had no such row).
+    struct Edit {
+        ByteSplice bytes;
+        QString section;
+        QList<QPair<QString, int>> rows;
+    };
+    // Runs edit on the working copy and keeps it for undo; an edit that
+    // raises is not kept.
+    void recordEdit(const QString& section, const QStringList& hotkeys,
+                    const std::function<void()>& edit);
+    void putRowsBack(const Edit& edit);
+    void showUndo();
+    int rowOfHotkey(const QString& hotkey) const;
+    void removeRowsOf(const QString& hotkey);
 
     WindowsServices& services_;
     HotkeyDialogRunner runHotkeyDialog_;
     KeymapWorkingCopy keymap_;
     HandlerGate gate_;
     QPointer<Form2> dialog_;
+    KeyFinderRunner runKeyFinder_;
+    QList<Edit> edits_;
     QStandardItemModel* headerModel_;
     int shownSection_ = -1;
     bool destroyed_ = false;

@@ -4,28 +4,26 @@
 #include "error_handler.h"
 #include "form_helpers.h"
 #include "hotkey_catalogue.h"
+#include "hotkey_composer.h"
 #include "keymap_working_copy.h"
 #include "list_selection.h"
 #include "rich_list_box.h"
 #include "windows_services.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
-#include <QStylePainter>
 
 namespace {
 
 constexpr int clientWidth = 369;
 constexpr int clientHeight = 345;
 constexpr int modifyOuterHeight = 200;
-constexpr int keyRowHeight = 13;
-constexpr int keyColumns = 5;
 constexpr int actionRowHeight = 18;
 constexpr int visibleActionRows = 5;
 constexpr int panelTop = 176;
@@ -39,35 +37,9 @@ const QString inUseMessage =
 const QString unstorableMessage =
     QStringLiteral("This hotkey cannot be stored in a keymap file. Choose another one");
 
-// A modifier toggle that is down is drawn with the button's colours swapped:
-// a pressed look that stands out from the up state as far as the palette's
-// own text does from its buttons, in light, dark and high-contrast palettes
-// alike (the style's sunken look alone differs by a shade).
-class ModifierToggle : public QPushButton {
-public:
-    ModifierToggle(const QString& caption, QWidget* parent)
-        : QPushButton(caption, parent) {
-        setCheckable(true);
-        setAutoDefault(false);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        if (isChecked()) {
-            option.palette.setColor(QPalette::Button, palette().color(QPalette::ButtonText));
-            option.palette.setColor(QPalette::ButtonText, palette().color(QPalette::Button));
-        }
-        painter.drawControl(QStyle::CE_PushButton, option);
-    }
-};
-
-QPushButton* makeToggle(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new ModifierToggle(caption, parent);
-    button->setObjectName(name);
-    return button;
+QString takeQuestion(const QString& hotkey, const BoundAt& holder) {
+    return QStringLiteral("Remove %1 from [%2] (%3) and bind it here?")
+        .arg(hotkey, holder.section, holder.displayAction.trimmed());
 }
 
 } // namespace
@@ -82,12 +54,15 @@ Form2::Form2(WindowsServices& services, KeymapWorkingCopy& keymap, QWidget* pare
     setFormFont(*this, QStringLiteral("Tahoma"), 11);
     setFixedSize(clientWidth, clientHeight);
     buildHotkeyPart();
+    buildTakeAndFreeKeys();
     buildActionPanel();
     buildGroupMenu();
     setTabOrder(btnShift, btnCtrl);
     setTabOrder(btnCtrl, btnAlt);
     setTabOrder(btnAlt, ListBox1);
-    setTabOrder(ListBox1, BitBtn1);
+    setTabOrder(ListBox1, chkFreeKeys);
+    setTabOrder(chkFreeKeys, Button3);
+    setTabOrder(Button3, BitBtn1);
     setTabOrder(BitBtn1, lstHotkeys);
     setTabOrder(lstHotkeys, Button1);
     setTabOrder(Button1, Button2);
@@ -102,40 +77,20 @@ void Form2::buildHotkeyPart() {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 8, 100, 14);
 
-    btnShift = makeToggle(QStringLiteral("Shift"), QStringLiteral("btnShift"), this);
-    btnCtrl = makeToggle(QStringLiteral("Ctrl"), QStringLiteral("btnCtrl"), this);
-    btnAlt = makeToggle(QStringLiteral("Alt"), QStringLiteral("btnAlt"), this);
-    btnShift->setGeometry(112, 4, 60, 22);
-    btnCtrl->setGeometry(176, 4, 60, 22);
-    btnAlt->setGeometry(240, 4, 60, 22);
-    // Toggled, not clicked: a screen reader toggles without clicking.
-    for (QPushButton* toggle : {btnShift, btnCtrl, btnAlt})
-        connect(toggle, &QPushButton::toggled, this,
-                guarded(services_, [this] { updatePreview(); }));
-
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    composer_ = new HotkeyComposer(this);
+    btnShift = composer_->btnShift;
+    btnCtrl = composer_->btnCtrl;
+    btnAlt = composer_->btnAlt;
+    ListBox1 = composer_->ListBox1;
+    composer_->placeToggles(QRect(112, 4, 60, 22), 4);
+    composer_->placeKeys(QRect(8, 32, 353, 92));
     ListBox1->setAccessibleName(QStringLiteral("Choose hotkey : "));
     Label1->setBuddy(ListBox1);
-    ListBox1->setGeometry(8, 32, 353, 92);
-    ListBox1->setViewMode(QListView::ListMode);
-    ListBox1->setFlow(QListView::TopToBottom);
-    ListBox1->setWrapping(true);
-    ListBox1->setResizeMode(QListView::Adjust);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListBox1->addItems(HotkeyCatalogue::keyNames());
-    // Five columns across the visible width; the rest scrolls sideways.
-    const int columnWidth = (ListBox1->width() - 2 * ListBox1->frameWidth()) / keyColumns;
-    ListBox1->setGridSize(QSize(columnWidth, keyRowHeight));
-    for (int row = 0; row < ListBox1->count(); ++row)
-        ListBox1->item(row)->setSizeHint(QSize(columnWidth, keyRowHeight));
-    keepCurrentRowOnSelection(*ListBox1);
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this,
-            guarded(services_, [this] { updatePreview(); }));
-    connect(ListBox1, &QListWidget::itemPressed, this,
+    connect(composer_, &HotkeyComposer::modifiersChanged, this, guarded(services_, [this] {
+                showFreeKeys();
+                updatePreview();
+            }));
+    connect(composer_, &HotkeyComposer::keyChosen, this,
             guarded(services_, [this] { updatePreview(); }));
 
     // Without an accessible name of their own, both labels are read by their
@@ -148,6 +103,22 @@ void Form2::buildHotkeyPart() {
     lblConflict = new QLabel(this);
     lblConflict->setObjectName(QStringLiteral("lblConflict"));
     lblConflict->setGeometry(8, 152, 353, 16);
+}
+
+void Form2::buildTakeAndFreeKeys() {
+    chkFreeKeys = new QCheckBox(QStringLiteral("Free keys only"), this);
+    chkFreeKeys->setObjectName(QStringLiteral("chkFreeKeys"));
+    chkFreeKeys->setGeometry(216, 130, 145, 18);
+    connect(chkFreeKeys, &QCheckBox::toggled, this, guarded(services_, [this] { showFreeKeys(); }));
+
+    // The conflict line leaves it room at its right end.
+    lblConflict->resize(lblConflict->width() - 66, lblConflict->height());
+    Button3 = new QPushButton(QStringLiteral("Take it"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3->setAutoDefault(false);
+    Button3->setGeometry(clientWidth - 8 - 60, 149, 60, 22);
+    Button3->hide();
+    connect(Button3, &QPushButton::clicked, this, gate_.wrap([this] { Button3Click(); }));
 }
 
 void Form2::buildActionPanel() {
@@ -240,7 +211,8 @@ void Form2::enterModifyMode(const QString& hotkey, const QString& currentAction)
     for (QWidget* covered : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(btnShift),
                              static_cast<QWidget*>(btnCtrl), static_cast<QWidget*>(btnAlt),
                              static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(StaticText1),
-                             static_cast<QWidget*>(lblConflict)})
+                             static_cast<QWidget*>(lblConflict), static_cast<QWidget*>(Button3),
+                             static_cast<QWidget*>(chkFreeKeys)})
         covered->hide();
     lstHotkeys->setFocus();
     mode_ = ModifyMode;
@@ -259,17 +231,7 @@ void Form2::fitModifyHeight() {
 }
 
 QString Form2::GetShortcut() const {
-    QString name;
-    if (btnShift->isChecked())
-        name += QStringLiteral("shift+");
-    if (btnCtrl->isChecked())
-        name += QStringLiteral("ctrl+");
-    if (btnAlt->isChecked())
-        name += QStringLiteral("alt+");
-    const int key = selectedRow(*ListBox1);
-    if (key < 0)
-        return QString();
-    return HotkeyCatalogue::lowerAscii(name + ListBox1->item(key)->text());
+    return composer_->name();
 }
 
 QString Form2::chosenAction() const {
@@ -284,11 +246,15 @@ void Form2::updatePreview() {
 }
 
 void Form2::showConflict(const QString& hotkey) {
+    std::optional<BoundAt> bound;
+    if (!hotkey.isEmpty() && storableInKeymap(hotkey))
+        bound = keymap_.findBinding(hotkey);
+    Button3->setVisible(bound.has_value() && mode_ == AddMode);
     if (hotkey.isEmpty()) {
         lblConflict->clear();
     } else if (!storableInKeymap(hotkey)) {
         lblConflict->setText(QStringLiteral("Cannot be stored in a keymap file"));
-    } else if (const std::optional<BoundAt> bound = keymap_.findBinding(hotkey)) {
+    } else if (bound) {
         lblConflict->setText(
             QStringLiteral("In use in [%1]: %2").arg(bound->section, bound->displayAction));
     } else {
@@ -312,14 +278,20 @@ void Form2::Cheating1Click(QAction* item) {
     }
 }
 
-void Form2::Button1Click() {
+bool Form2::actionChosen() {
     const int row = selectedRow(*lstHotkeys);
     if (row < 0)
         throw AppError(QStringLiteral("List index out of bounds (%1)").arg(row));
     if (HotkeyCatalogue::isHeaderRow(lstHotkeys->item(row)->text())) {
         services_.showMessage(this, selectActionMessage);
-        return;
+        return false;
     }
+    return true;
+}
+
+void Form2::Button1Click() {
+    if (!actionChosen())
+        return;
     if (mode_ == ModifyMode) {
         accept();
         return;
@@ -338,6 +310,29 @@ void Form2::Button1Click() {
 
 void Form2::Button2Click() {
     reject();
+}
+
+void Form2::Button3Click() {
+    const QString hotkey = GetShortcut();
+    const std::optional<BoundAt> holder =
+        storableInKeymap(hotkey) ? keymap_.findBinding(hotkey) : std::nullopt;
+    if (mode_ != AddMode || !holder || !actionChosen())
+        return;
+    if (services_.confirm(this, takeQuestion(hotkey, *holder), ConfirmButtons::YesNo) !=
+        Answer::Yes)
+        return;
+    takenFrom_ = holder;
+    accept();
+}
+
+void Form2::showFreeKeys() {
+    // Free as OK sees it: storable, and bound in no section.
+    if (chkFreeKeys->isChecked())
+        composer_->offerKeys([this](const QString& hotkey) {
+            return storableInKeymap(hotkey) && !keymap_.IsBound(hotkey);
+        });
+    else
+        composer_->offerKeys({});
 }
 
 bool Form2::storableInKeymap(const QString& hotkey) {

@@ -2,10 +2,14 @@
 
 #include "handler_gate.h"
 
+#include "keymap_working_copy.h"
+
+#include <optional>
 #include <QDialog>
 
-class KeymapWorkingCopy;
+class HotkeyComposer;
 class QAction;
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -36,12 +40,17 @@ public:
     // The results once the dialog has closed with OK.
     QString GetShortcut() const;
     QString chosenAction() const;
+    // Set when the dialog closed by taking the hotkey from another binding:
+    // that binding, which the caller removes as it adds the new one.
+    const std::optional<BoundAt>& takenFrom() const { return takenFrom_; }
 
     void updatePreview();
     void BitBtn1Click();
     void Cheating1Click(QAction* item);
     void Button1Click();
     void Button2Click();
+    void Button3Click();
+    void showFreeKeys();
 
     // Header rows: grey, "+ NAME" in white bold; action rows are left to the list.
     static bool drawHeaderRow(QPainter* painter, const QStyleOptionViewItem& option,
@@ -51,12 +60,14 @@ public:
     QPushButton* btnShift;
     QPushButton* btnCtrl;
     QPushButton* btnAlt;
-    QListWidget* ListBox1; // the key names, in five columns
-    QLabel* StaticText1;   // the preview of the hotkey name
-    QLabel* lblConflict;   // add mode: whether the previewed hotkey is free
-    QWidget* Panel1;       // the action part; covers the hotkey part in modify mode
-    QLabel* Label2;        // "Choose action : "
-    QPushButton* BitBtn1;  // "Groups": opens PopupMenu1
+    QListWidget* ListBox1;  // the key names, in five columns
+    QLabel* StaticText1;    // the preview of the hotkey name
+    QLabel* lblConflict;    // add mode: whether the previewed hotkey is free
+    QPushButton* Button3;   // "Take it": beside the conflict line while the hotkey is in use
+    QCheckBox* chkFreeKeys; // "Free keys only"
+    QWidget* Panel1;        // the action part; covers the hotkey part in modify mode
+    QLabel* Label2;         // "Choose action : "
+    QPushButton* BitBtn1;   // "Groups": opens PopupMenu1
     RichListBox* lstHotkeys;
     QLabel* lblHotkey;    // modify mode: the hotkey whose action is changed
     QPushButton* Button1; // OK
@@ -69,11 +80,16 @@ private:
     void buildActionPanel();
     void buildGroupMenu();
     void showConflict(const QString& hotkey);
+    void buildTakeAndFreeKeys();
+    // Steps 1 and 2 of OK: false, having said why, when no action is chosen.
+    bool actionChosen();
     // A key line cannot start with ";" (a comment) nor hold "=" in its name.
     static bool storableInKeymap(const QString& hotkey);
 
     WindowsServices& services_;
     KeymapWorkingCopy& keymap_;
     HandlerGate gate_;
+    HotkeyComposer* composer_;
     int mode_ = AddMode;
+    std::optional<BoundAt> takenFrom_;
 };

@@ -138,10 +138,11 @@ QList<KeymapBinding> KeymapWorkingCopy::LoadSection(const QString& section) {
     QList<KeymapBinding> bindings;
     if (!file_)
         return bindings;
-    const QStringList keys = file_->ReadSection(section);
+    // One read for the whole section: a keymap can hold many thousands.
+    const QList<std::pair<QString, QString>> keys = file_->ReadSectionValues(section);
     bindings.reserve(keys.size());
-    for (const QString& key : keys)
-        bindings.append({key, displayAction(file_->ReadString(section, key, noActionDefault))});
+    for (const auto& [key, value] : keys)
+        bindings.append({key, displayAction(value)});
     return bindings;
 }
 
@@ -175,6 +176,35 @@ void KeymapWorkingCopy::Change(const QString& section, const QString& hotkey,
 
 void KeymapWorkingCopy::Delete(const QString& section, const QString& hotkey) {
     file().DeleteKey(section, hotkey);
+}
+
+void KeymapWorkingCopy::Take(const QString& fromSection, const QString& hotkey,
+                             const QString& toSection, const QString& action) {
+    ProfileFile& file = this->file();
+    file.gatherWrites();
+    try {
+        file.DeleteKey(fromSection, hotkey);
+        file.WriteString(toSection, hotkey, action);
+    } catch (...) {
+        file.dropWrites();
+        throw;
+    }
+    file.UpdateFile();
+}
+
+QByteArray KeymapWorkingCopy::contents() {
+    return file_ ? file_->contents() : QByteArray();
+}
+
+void KeymapWorkingCopy::undo(const ByteSplice& edit) {
+    if (edit.isEmpty())
+        return;
+    ProfileFile& file = this->file();
+    const std::optional<QByteArray> before = edit.undo(file.contents());
+    if (!before)
+        throw AppError(QStringLiteral("%1 was changed outside the editor, so nothing was undone.")
+                           .arg(workingCopyPath()));
+    file.replaceContents(*before);
 }
 
 void KeymapWorkingCopy::Save() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "byte_splice.h"
 #include "folder_lock.h"
 
 #include <memory>
@@ -63,6 +64,17 @@ public:
     void Add(const QString& section, const QString& hotkey, const QString& action);
     void Change(const QString& section, const QString& hotkey, const QString& action);
     void Delete(const QString& section, const QString& hotkey);
+    // Moves a hotkey in one write: deletes it from the section holding it and
+    // binds it to action in another (or the same) section. A write that cannot
+    // be done changes neither.
+    void Take(const QString& fromSection, const QString& hotkey, const QString& toSection,
+              const QString& action);
+    // The working copy's bytes now; an edit's splice is made from them before
+    // and after it.
+    QByteArray contents();
+    // Puts back what an edit replaced, or raises when the working copy is no
+    // longer as that edit left it.
+    void undo(const ByteSplice& edit);
     // Copies the working copy over default.kmp, or raises: a missing working
     // copy says so, a copy that fails "Unable to write to <default.kmp>".
     void Save();

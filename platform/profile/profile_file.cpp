@@ -45,6 +45,13 @@ Identity identityOf(const QByteArray& path, int* error = nullptr) {
     return {};
 }
 
+// One outer pair of matching quotes is taken off; nothing else is unquoted.
+QString unquoted(const QString& v) {
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        return v.mid(1, v.size() - 2);
+    return v;
+}
+
 bool holdsLineBreak(const QString& text) {
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
 }
@@ -171,13 +178,7 @@ QString ProfileFile::ReadString(const QString& section, const QString& key,
                                 const QString& defaultValue) {
     state_->refresh();
     const std::optional<QString> raw = state_->text.rawValue(section, key);
-    if (!raw)
-        return defaultValue;
-    // One outer pair of matching quotes is taken off; nothing else is unquoted.
-    const QString& v = *raw;
-    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
-        return v.mid(1, v.size() - 2);
-    return v;
+    return raw ? unquoted(*raw) : defaultValue;
 }
 
 int ProfileFile::ReadInteger(const QString& section, const QString& key, int defaultValue) {
@@ -210,6 +211,14 @@ QStringList ProfileFile::ReadSection(const QString& section) {
     return state_->text.keyNames(section);
 }
 
+QList<std::pair<QString, QString>> ProfileFile::ReadSectionValues(const QString& section) {
+    state_->refresh();
+    QList<std::pair<QString, QString>> pairs = state_->text.keyValues(section);
+    for (auto& pair : pairs)
+        pair.second = unquoted(pair.second);
+    return pairs;
+}
+
 void ProfileFile::DeleteKey(const QString& section, const QString& key) {
     state_->write({section, key, std::nullopt});
 }
@@ -226,6 +235,30 @@ void ProfileFile::gatherWrites() {
 
 void ProfileFile::commitWrites() {
     state_->commit(false);
+}
+
+void ProfileFile::dropWrites() {
+    if (!state_->gathered)
+        return;
+    state_->gathered.reset();
+    state_->changed = false;
+    // The held lines hold the dropped writes: the next call reads the file again.
+    state_->loaded = false;
+}
+
+QByteArray ProfileFile::contents() {
+    state_->refresh();
+    return state_->text.bytes();
+}
+
+void ProfileFile::replaceContents(const QByteArray& content) {
+    state_->refresh();
+    // What cannot be read is not replaced: its bytes would be lost.
+    if (state_->gathered || state_->unreadable)
+        throw AppError::unableToWrite(state_->path);
+    if (state_->text.bytes() == content)
+        return;
+    state_->store(ProfileText::parse(content, state_->unmarked), true);
 }
 
 int ProfileFile::parseCount() const {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // Which encoding a file without a byte-order mark is read and written in.
 enum class ProfileEncoding { Windows1252, Utf8 };
@@ -27,6 +30,8 @@ public:
     void WriteInteger(const QString& section, const QString& key, int value);
     QStringList ReadSections();
     QStringList ReadSection(const QString& section);
+    // ReadSection with each key's value as ReadString reads it, in one read.
+    QList<std::pair<QString, QString>> ReadSectionValues(const QString& section);
     void DeleteKey(const QString& section, const QString& key);
     // True when a write of text keeps every character of it, as the file is
     // now (its byte-order mark decides) or will start when it does not exist:
@@ -47,6 +52,16 @@ public:
     // was when it cannot be written; the gathered writes are dropped then.
     // Ends the gathering either way; without gathered writes, does nothing.
     void commitWrites();
+    // Drops the writes gathered so far and ends the gathering; the file stays
+    // as it was on disk.
+    void dropWrites();
+
+    // The file's bytes as they are now (empty when it is missing or unreadable).
+    QByteArray contents();
+    // Replaces the whole file with content, durably, as one atomic replace that
+    // keeps its mode and attributes; nothing is written when content is what
+    // the file holds. Not while gathering.
+    void replaceContents(const QByteArray& content);
 
     // How many times the file has been parsed since opening (for measurements).
     int parseCount() const;

@@ -272,6 +272,24 @@ QStringList ProfileText::keyNames(const QString& section) const {
     return names;
 }
 
+QList<std::pair<QString, QString>> ProfileText::keyValues(const QString& section) const {
+    QList<std::pair<QString, QString>> pairs;
+    const int header = findSection(section);
+    if (header < 0)
+        return pairs;
+    QSet<QString> seen;
+    const int end = sectionEnd(header);
+    for (int i = header + 1; i < end; ++i) {
+        const Line& line = lines_[i];
+        if (line.kind == Kind::Key && !seen.contains(line.folded)) {
+            seen.insert(line.folded);
+            pairs.append({decode(line.bytes, line.nameBegin, line.nameEnd),
+                          decode(line.bytes, line.valueBegin, line.valueEnd)});
+        }
+    }
+    return pairs;
+}
+
 ProfileText::Line ProfileText::makeLine(const QString& text) const {
     Line line;
     line.bytes = encode(text);

@@ -25,6 +25,9 @@ public:
     std::optional<QString> rawValue(const QString& section, const QString& key) const;
     QStringList sectionNames() const;
     QStringList keyNames(const QString& section) const;
+    // Each key of the section once, in order of first appearance, with its
+    // raw value as rawValue gives it.
+    QList<std::pair<QString, QString>> keyValues(const QString& section) const;
 
     // Both return false, changing nothing, when there is nothing to change.
     bool setValue(const QString& section, const QString& key, const QString& value);

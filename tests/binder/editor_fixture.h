@@ -5,6 +5,7 @@
 #include "fake_services.h"
 #include "GRVBinder1.h"
 #include "GRVBinder2.h"
+#include "GRVBinder3.h"
 #include "player_identity.h"
 #include "rich_list_box.h"
 
@@ -24,6 +25,8 @@ struct EditorFixture {
     FakeServices services;
     std::function<void(Form2&)> script; // what the user does in the dialog
     int dialogRuns = 0;
+    std::function<void(Form3&)> findScript; // what the user does in the finder
+    int finderRuns = 0;
     std::unique_ptr<AsPlayer> player;
     std::unique_ptr<Form1> form;
 
@@ -45,6 +48,15 @@ struct EditorFixture {
             if (script)
                 script(dialog);
             return dialog.result();
+        });
+        form->setKeyFinderRunner([this](Form3& finder) {
+            ++finderRuns;
+            finder.show();
+            if (!QTest::qWaitForWindowExposed(&finder))
+                qFatal("the finder was not shown");
+            if (findScript)
+                findScript(finder);
+            return finder.result();
         });
         runGuarded(services, [this] { form->FormCreate(); });
         form->createHotkeyDialog();

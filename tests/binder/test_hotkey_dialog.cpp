@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -836,6 +837,8 @@ void TestHotkeyDialog::usableWithTheKeyboardAlone() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), dialog.ListBox1);
     QTest::keyClick(dialog.ListBox1, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Free keys only
+    QCOMPARE(QApplication::focusWidget(), dialog.chkFreeKeys);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Groups
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), dialog.lstHotkeys);

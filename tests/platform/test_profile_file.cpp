@@ -146,6 +146,12 @@ private slots:
         writeBytes(path, content);
         ProfileFile file(path, utf8 ? ProfileEncoding::Utf8 : ProfileEncoding::Windows1252);
         QCOMPARE(file.ReadString(section, key, def), expected);
+        // A whole section read at once reads each key the same way.
+        QString inSection = def;
+        for (const auto& [name, value] : file.ReadSectionValues(section))
+            if (name.compare(key, Qt::CaseInsensitive) == 0 && inSection == def)
+                inSection = value;
+        QCOMPARE(inSection, expected);
         QCOMPARE(readBytes(path), content);
     }
 
