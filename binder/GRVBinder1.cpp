@@ -199,7 +199,7 @@ void Form1::buildToolbar() {
     connect(ToolbarButton974, &ToolbarButton::clicked, this,
             gate_.wrap([this] { ToolbarButton974Click(); }));
     connect(ToolbarButton975, &ToolbarButton::clicked, this,
-            guarded(services_, [this] { ToolbarButton975Click(); }));
+            gate_.wrap([this] { ToolbarButton975Click(); }));
     connect(ToolbarButton971, &ToolbarButton::clicked, this,
             gate_.wrap([this] { ToolbarButton971Click(); }));
 }

@@ -7,6 +7,7 @@
 #include "hotkey_composer.h"
 #include "keymap_working_copy.h"
 #include "list_selection.h"
+#include "readable_text.h"
 #include "rich_list_box.h"
 #include "windows_services.h"
 
@@ -93,16 +94,17 @@ void Form2::buildHotkeyPart() {
     connect(composer_, &HotkeyComposer::keyChosen, this,
             guarded(services_, [this] { updatePreview(); }));
 
-    // Without an accessible name of their own, both labels are read by their
-    // text, and Qt announces each change of it.
+    // Both are read by their whole text, and Qt announces each change of it.
     StaticText1 = new QLabel(QStringLiteral("a"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StaticText1->setGeometry(8, 130, 200, 18);
+    describeAsControlledBy(*StaticText1, QStringLiteral("Hotkey being composed"), *ListBox1);
 
     lblConflict = new QLabel(this);
     lblConflict->setObjectName(QStringLiteral("lblConflict"));
     lblConflict->setGeometry(8, 152, 353, 16);
+    describeAsControlledBy(*lblConflict, QStringLiteral("Whether the hotkey is free"), *ListBox1);
 }
 
 void Form2::buildTakeAndFreeKeys() {
@@ -251,15 +253,20 @@ void Form2::showConflict(const QString& hotkey) {
         bound = keymap_.findBinding(hotkey);
     Button3->setVisible(bound.has_value() && mode_ == AddMode);
     if (hotkey.isEmpty()) {
-        lblConflict->clear();
+        showConflictText(QString());
     } else if (!storableInKeymap(hotkey)) {
-        lblConflict->setText(QStringLiteral("Cannot be stored in a keymap file"));
+        showConflictText(QStringLiteral("Cannot be stored in a keymap file"));
     } else if (bound) {
-        lblConflict->setText(
+        showConflictText(
             QStringLiteral("In use in [%1]: %2").arg(bound->section, bound->displayAction));
     } else {
-        lblConflict->setText(QStringLiteral("Free"));
+        showConflictText(QStringLiteral("Free"));
     }
+}
+
+// A long section name is cut on screen, never for the screen reader or the tooltip.
+void Form2::showConflictText(const QString& text) {
+    setFittedText(*lblConflict, text);
 }
 
 void Form2::BitBtn1Click() {

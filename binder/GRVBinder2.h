@@ -80,6 +80,7 @@ private:
     void buildActionPanel();
     void buildGroupMenu();
     void showConflict(const QString& hotkey);
+    void showConflictText(const QString& text);
     void buildTakeAndFreeKeys();
     // Steps 1 and 2 of OK: false, having said why, when no action is chosen.
     bool actionChosen();

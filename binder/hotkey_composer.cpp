@@ -2,10 +2,12 @@
 
 #include "hotkey_catalogue.h"
 #include "list_selection.h"
+#include "readable_text.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -86,6 +88,9 @@ void HotkeyComposer::placeKeys(const QRect& rect) {
 void HotkeyComposer::setKeySizes() {
     for (int row = 0; row < ListBox1->count(); ++row)
         ListBox1->item(row)->setSizeHint(QSize(columnWidth_, keyRowHeight));
+    // The text margins of a row, as the list's delegate leaves them.
+    const int textMargin = ListBox1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    tipCutItems(*ListBox1, columnWidth_ - 2 * textMargin);
 }
 
 void HotkeyComposer::offerKeys(const std::function<bool(const QString& hotkey)>& offered) {

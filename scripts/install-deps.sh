@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the demo need, only when one
 # is missing; with --tests also what the tests need beyond them: an X server
-# with a window manager, Wine and a compiler for Windows programs, and the
-# desktops' own readers of autostart entries (GLib's gio, systemd's generator).
+# with a window manager, the accessibility bus and its Python reader, Wine and
+# a compiler for Windows programs, and the desktops' own readers of autostart
+# entries (GLib's gio, systemd's generator).
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,7 @@ packages=(
 if [ "${1:-}" = --tests ]; then
     packages+=(
         xvfb openbox x11-utils
+        dbus at-spi2-core python3-pyatspi
         wine wine64 g++-mingw-w64-x86-64
         libglib2.0-bin systemd
     )

@@ -13,6 +13,7 @@
 #include "options_file.h"
 #include "paths.h"
 #include "range_slider.h"
+#include "rasterizer_rule.h"
 #include "rich_list_box.h"
 #include "svg_images.h"
 #include "system_tuning.h"
@@ -222,13 +223,13 @@ void frmGRV::lstOptionsSelectionChange() {
 }
 
 void frmGRV::cmbRasterizerChange() {
-    const bool glide = cmbRasterizer->currentIndex() == 1;
-    chkUse16bit->setEnabled(glide);
-    chkCompressed->setEnabled(!glide);
-    if (!glide)
-        chkUse16bit->setChecked(true);
-    if (glide)
-        chkCompressed->setChecked(false);
+    const RasterizerEffect effect = rasterizerEffect(cmbRasterizer->currentIndex());
+    chkUse16bit->setEnabled(effect.use16bitEnabled);
+    chkCompressed->setEnabled(effect.compressedEnabled);
+    if (effect.use16bitChecked)
+        chkUse16bit->setChecked(*effect.use16bitChecked);
+    if (effect.compressedChecked)
+        chkCompressed->setChecked(*effect.compressedChecked);
 }
 
 void frmGRV::tbMasterChange(RangeSlider* changed) {

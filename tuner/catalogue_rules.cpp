@@ -66,7 +66,11 @@ void loadText(ProfileFile& file, const CatalogueEntry& e, const CatalogueBinding
 
 namespace {
 
-void load(ProfileFile& file, const CatalogueEntry& entry, const CatalogueBinding& controls) {
+bool holdsKey(ProfileFile& file, const QString& section, const QString& key) {
+    return file.ReadSection(section).contains(key, Qt::CaseInsensitive);
+}
+
+void loadByRule(ProfileFile& file, const CatalogueEntry& entry, const CatalogueBinding& controls) {
     switch (entry.rule) {
     case Rule::Flag:
         return loadFlag(file, entry, controls);
@@ -83,6 +87,16 @@ void load(ProfileFile& file, const CatalogueEntry& entry, const CatalogueBinding
     case Rule::Text:
         return loadText(file, entry, controls);
     }
+}
+
+void load(ProfileFile& file, const CatalogueEntry& entry, const CatalogueBinding& controls) {
+    if (entry.readsWrittenKeyFirst && holdsKey(file, entry.writeSection, entry.writeKey)) {
+        CatalogueEntry written = entry;
+        written.section = entry.writeSection;
+        written.key = entry.writeKey;
+        return loadByRule(file, written, controls);
+    }
+    loadByRule(file, entry, controls);
 }
 
 // What a save writes is what the controls' saved texts say, so the preset

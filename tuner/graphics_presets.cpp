@@ -6,13 +6,16 @@
 #include "catalogue_pages.h"
 #include "catalogue_values.h"
 #include "error_handler.h"
+#include "form_helpers.h"
 #include "handler_gate.h"
 #include "number_field.h"
 #include "options_catalogue.h"
 #include "paths.h"
-#include "windows1252.h"
+#include "rasterizer_rule.h"
+#include "readable_text.h"
 #include "windows_services.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -24,9 +27,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -74,15 +82,21 @@ GraphicsPresets::GraphicsPresets(WindowsServices& services, HandlerGate& gate, S
     , mailAddress_(mailAddress)
     , form_(form) {}
 
-void GraphicsPresets::build(QGridLayout* grid, QWidget* parent) {
+void GraphicsPresets::build(QGridLayout* grid, QWidget* parent, QLabel& caption) {
     cmbPresets = new QComboBox(parent);
     cmbPresets->setObjectName(QStringLiteral("cmbPresets"));
     cmbPresets->setInsertPolicy(QComboBox::InsertAlphabetically);
-    cmbPresets->setAccessibleName(QStringLiteral("Graphics presets"));
+    // A long name is cut to the list's width; it never widens the list.
+    cmbPresets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbPresets->setMinimumContentsLength(10);
+    nameChoiceListByCaption(*cmbPresets, caption);
     grid->addWidget(cmbPresets, 0, 0);
     memPreset = new QPlainTextEdit(parent);
     memPreset->setObjectName(QStringLiteral("memPreset"));
     memPreset->setReadOnly(true);
+    // A caret the arrows move: a screen reader reads the memo line by line,
+    // and the caret shows where the focus is.
+    memPreset->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Tab moves on: the keyboard must not be trapped in a memo.
     memPreset->setTabChangesFocus(true);
     memPreset->setAccessibleName(QStringLiteral("Preset notes and changes"));
@@ -90,7 +104,7 @@ void GraphicsPresets::build(QGridLayout* grid, QWidget* parent) {
     memPreset->setBackgroundRole(QPalette::Button);
     memPreset->viewport()->setBackgroundRole(QPalette::Button);
     memPreset->setFixedHeight(58);
-    grid->addWidget(memPreset, 1, 0);
+    grid->addWidget(memPreset, 1, 0, 2, 1);
 
     auto button = [parent](const char* name, const char* caption) {
         auto* b = new QPushButton(QString::fromLatin1(caption), parent);
@@ -102,9 +116,11 @@ void GraphicsPresets::build(QGridLayout* grid, QWidget* parent) {
     Button4 = button("Button4", "Save...");
     Button4->setEnabled(true);
     Button5 = button("Button5", "Send your preset !");
+    btnDetails = button("btnDetails", "Details...");
     grid->addWidget(Button3, 0, 1);
     grid->addWidget(Button4, 0, 2);
     grid->addWidget(Button5, 1, 1, 1, 2, Qt::AlignTop);
+    grid->addWidget(btnDetails, 2, 1, 1, 2, Qt::AlignTop);
 
     flPresets = new QListWidget(parent);
     flPresets->setObjectName(QStringLiteral("flPresets"));
@@ -124,7 +140,12 @@ void GraphicsPresets::build(QGridLayout* grid, QWidget* parent) {
     connect(Button3, &QPushButton::clicked, &form_, gate_.wrap([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, &form_, gate_.wrap([this] { Button4Click(); }));
     connect(Button5, &QPushButton::clicked, &form_, gate_.wrap([this] { Button5Click(); }));
+    connect(btnDetails, &QPushButton::clicked, &form_, gate_.wrap([this] { btnDetailsClick(); }));
+    buildDetailsWindow();
     connect(presetWindow_, &QDialog::accepted, &form_, guard([this] { presetWindowAccepted(); }));
+    // However it closes (Save, Cancel, Escape, its close box), the gate opens again.
+    for (QDialog* window : {static_cast<QDialog*>(presetWindow_), detailsWindow_})
+        connect(window, &QDialog::finished, &form_, [this] { releaseGate(); });
 }
 
 void GraphicsPresets::start() {
@@ -139,6 +160,8 @@ void GraphicsPresets::start() {
 bool GraphicsPresets::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cmbPresets && event->type() == QEvent::Show && !listed_)
         runGuarded(services_, [this] { fill(); });
+    if (watched == cmbPresets && event->type() == QEvent::Resize && listed_)
+        runGuarded(services_, [this] { fitRows(); });
     return QObject::eventFilter(watched, event);
 }
 
@@ -148,8 +171,12 @@ void GraphicsPresets::followVideoControls() {
         if (!applying_ && chosen_)
             showChosen();
     });
-    for (int index : presetEntries(videoPageNames())) {
-        QWidget& control = view_.control(index);
+    const auto& catalogue = optionsCatalogue();
+    for (size_t index = 0; index < catalogue.size(); ++index) {
+        // The compressed box too: no preset holds it, but the rasterizer rule changes it.
+        if (!videoPageOf(catalogue[index]))
+            continue;
+        QWidget& control = view_.control(int(index));
         if (auto* list = qobject_cast<QComboBox*>(&control))
             connect(list, &QComboBox::currentIndexChanged, &form_, refresh);
         else if (auto* box = qobject_cast<QCheckBox*>(&control))
@@ -180,43 +207,101 @@ void GraphicsPresets::fill(const QString& choosePath) {
         const QSignalBlocker quiet(cmbPresets);
         cmbPresets->clear();
         cmbPresets->addItems(rows);
+        fitRows();
         cmbPresets->setCurrentIndex(chosen);
     }
     cmbPresetsChange();
 }
 
+// Rows as wide as the list at most, closed or open; a cut one keeps its whole
+// text in its tooltip and its accessible name.
+void GraphicsPresets::fitRows() {
+    QStyleOptionComboBox option;
+    option.initFrom(cmbPresets);
+    option.editable = false;
+    const int room =
+        cmbPresets->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, cmbPresets)
+            .width() -
+        4;
+    const QFontMetrics metrics(cmbPresets->font());
+    for (int row = 0; row < cmbPresets->count() && size_t(row) < choices_.size(); ++row) {
+        const QString whole = choices_[size_t(row)].display;
+        const QString shown = metrics.elidedText(whole, Qt::ElideRight, room);
+        cmbPresets->setItemText(row, shown);
+        const QVariant kept = shown == whole ? QVariant() : QVariant(whole);
+        cmbPresets->setItemData(row, kept, Qt::ToolTipRole);
+        cmbPresets->setItemData(row, kept, Qt::AccessibleTextRole);
+    }
+    cmbPresets->setToolTip(cmbPresets->currentData(Qt::ToolTipRole).toString());
+}
+
 void GraphicsPresets::cmbPresetsChange() {
     const int row = cmbPresets->currentIndex();
     chosen_.reset();
+    // Why the chosen file gives nothing, said in place of what it would change.
+    QString nothing;
     if (row >= 0 && size_t(row) < choices_.size()) {
         const PresetChoice& choice = choices_[size_t(row)];
         if (choice.builtIn()) {
             if (const Preset* preset = builtinPreset(choice.name))
                 chosen_ = *preset;
+        } else if (const std::optional<QString> problem = presetReadProblem(choice.path)) {
+            nothing = QStringLiteral("This preset cannot be read: %1.").arg(*problem);
+        } else if (Preset preset = readPreset(choice.path); holdsOptions(preset)) {
+            chosen_ = std::move(preset);
         } else {
-            chosen_ = readPreset(choice.path);
+            nothing = QStringLiteral("This preset holds no options to load.");
         }
     }
+    cmbPresets->setToolTip(cmbPresets->currentData(Qt::ToolTipRole).toString());
     Button3->setEnabled(chosen_.has_value());
     Button5->setEnabled(chosen_ && !chosen_->builtIn());
+    btnDetails->setEnabled(chosen_ || !nothing.isEmpty());
     if (chosen_)
         showChosen();
     else
-        memPreset->clear();
+        memPreset->setPlainText(nothing);
 }
 
 QStringList GraphicsPresets::wouldChange(const Preset& preset) const {
+    const auto& catalogue = optionsCatalogue();
+    // What each control would be saved as after Load, in the order Load sets
+    // them: the rasterizer rule runs after entry 1, and the preset's own
+    // texture boxes come after it.
+    std::vector<std::optional<QStringList>> after(catalogue.size());
+    const std::vector<int> entries = presetEntries(preset.pages);
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        const CatalogueEntry& entry = catalogue[i];
+        if (std::find(entries.begin(), entries.end(), int(i)) != entries.end()) {
+            const std::optional<QStringList> texts = preset.texts(entry);
+            if (texts && acceptsTexts(entry, *texts))
+                after[i] = normalisedTexts(entry, *texts);
+        }
+        if (entry.number == 1 && after[i]) {
+            const RasterizerEffect effect =
+                rasterizerEffect(after[i]->value(0).toInt() - entry.offset);
+            const auto flag = [](bool on) {
+                return QStringList{on ? QStringLiteral("1") : QStringLiteral("0")};
+            };
+            if (effect.use16bitChecked)
+                after[size_t(requireCatalogueEntry(QStringLiteral("chkUse16bit")).number - 1)] =
+                    flag(*effect.use16bitChecked);
+            if (effect.compressedChecked)
+                after[size_t(requireCatalogueEntry(QStringLiteral("chkCompressed")).number - 1)] =
+                    flag(*effect.compressedChecked);
+        }
+    }
     QStringList lines;
-    for (int index : presetEntries(preset.pages)) {
-        const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
-        const std::optional<QStringList> texts = preset.texts(entry);
-        if (!texts || !acceptsTexts(entry, *texts))
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        if (!after[i])
             continue;
-        const QStringList now = view_.texts(index);
-        const QStringList then = normalisedTexts(entry, *texts);
-        if (now != then)
+        const CatalogueEntry& entry = catalogue[i];
+        // Not view_.texts(): the compressed box is never saved, yet Load changes it.
+        const QStringList now = savedTexts(entry, view_.control(int(i)));
+        if (now != *after[i])
             lines.append(entryLabel(entry) + QStringLiteral(": ") + valueDisplay(entry, now) +
-                         QStringLiteral(" \u2192 ") + valueDisplay(entry, then));
+                         QStringLiteral(" \u2192 ") + valueDisplay(entry, *after[i]));
     }
     return lines;
 }
@@ -258,7 +343,67 @@ void GraphicsPresets::Button4Click() {
     if (presetWindow_->isVisible())
         return;
     presetWindow_->reset();
-    runWindow_(*presetWindow_);
+    openHeld(*presetWindow_, [this] { runWindow_(*presetWindow_); });
+}
+
+// The window returns at once: the gate stays shut while it is open, so no
+// button of the main window acts under it, however it is pressed.
+void GraphicsPresets::openHeld(QDialog& window, const std::function<void()>& show) {
+    gate_.hold();
+    holdingGate_ = true;
+    show();
+    if (!window.isVisible())
+        releaseGate();
+}
+
+void GraphicsPresets::buildDetailsWindow() {
+    detailsWindow_ =
+        new QDialog(&form_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    detailsWindow_->setObjectName(QStringLiteral("frmPresetDetails"));
+    detailsWindow_->setWindowTitle(QStringLiteral("Preset details"));
+    auto* layout = new QVBoxLayout(detailsWindow_);
+    memDetails = new QPlainTextEdit(detailsWindow_);
+    memDetails->setObjectName(QStringLiteral("memDetails"));
+    memDetails->setReadOnly(true);
+    memDetails->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memDetails->setTabChangesFocus(true);
+    memDetails->setAccessibleName(QStringLiteral("Preset details"));
+    layout->addWidget(memDetails);
+    auto* close = new QPushButton(QStringLiteral("Close"), detailsWindow_);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, detailsWindow_, &QDialog::accept);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    centreOnScreen(*detailsWindow_);
+}
+
+void GraphicsPresets::btnDetailsClick() {
+    const QString text = memPreset->toPlainText();
+    memDetails->setPlainText(text);
+    // Every line whole, without scrolling, as far as the screen has room; a
+    // line of room to spare, as the rows of the text are a little taller.
+    const QFontMetrics metrics(memDetails->font());
+    int widest = 0;
+    const QStringList lines = text.split(u'\n');
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margins =
+        2 * (memDetails->frameWidth() + int(memDetails->document()->documentMargin())) + 8;
+    const QSize wanted(widest + margins, int(lines.size() + 1) * metrics.lineSpacing() + margins);
+    const QRect screen = form_.screen()->availableGeometry();
+    memDetails->setMinimumSize(wanted.boundedTo(screen.size() - QSize(60, 120)));
+    detailsWindow_->adjustSize();
+    detailsWindow_->setFixedSize(detailsWindow_->sizeHint());
+    openHeld(*detailsWindow_, [this] {
+        detailsWindow_->open();
+        memDetails->setFocus();
+    });
+}
+
+void GraphicsPresets::releaseGate() {
+    if (std::exchange(holdingGate_, false))
+        gate_.release();
 }
 
 bool GraphicsPresets::savePreset(QWidget* owner, const QString& name, const QStringList& pages,
@@ -284,6 +429,11 @@ bool GraphicsPresets::savePreset(QWidget* owner, const QString& name, const QStr
     }
     if (target.isEmpty()) {
         target = folderJoin(folder, presetFileName(name));
+        if (QFileInfo(target).isDir()) {
+            services_.showMessage(
+                owner, QStringLiteral("%1 is a folder: choose another name.").arg(target));
+            return false;
+        }
         // Another name can make the same file name.
         if (QFileInfo(target).isFile()) {
             replaced = readPresetName(target);
@@ -315,7 +465,7 @@ void GraphicsPresets::Button5Click() {
     const QString name = choices_.at(size_t(cmbPresets->currentIndex())).name;
     const QString address =
         mailtoAddress(mailAddress_.text(), QStringLiteral("Gravenmoor preset: %1").arg(name),
-                      decodeWindows1252(bytes));
+                      presetFileText(bytes));
     if (address.size() > maxMailAddressLength) {
         services_.showMessage(&form_, QStringLiteral("The preset %1 is too large to send by "
                                                      "e-mail; attach the file %2 instead.")

@@ -11,6 +11,7 @@
 
 class HandlerGate;
 class QComboBox;
+class QDialog;
 class QGridLayout;
 class QLabel;
 class QListWidget;
@@ -31,8 +32,8 @@ public:
                     PresetWindowRunner runWindow, std::function<void()> rasterizerRule,
                     const QLabel& mailAddress, QWidget& form);
 
-    // Makes the group's controls in its grid.
-    void build(QGridLayout* grid, QWidget* parent);
+    // Makes the group's controls in its grid, under caption.
+    void build(QGridLayout* grid, QWidget* parent, QLabel& caption);
     // Lists the presets and keeps the memo in step with the video controls.
     void start();
     // Re-reads the presets folder; the preset of path is chosen if listed.
@@ -42,6 +43,8 @@ public:
     void Button3Click();
     void Button4Click();
     void Button5Click();
+    // "Details...": all the memo says, in a window that shows it whole.
+    void btnDetailsClick();
     void presetWindowAccepted();
     bool savePreset(QWidget* owner, const QString& name, const QStringList& pages,
                     const QStringList& notes);
@@ -49,6 +52,7 @@ public:
     // One line per control whose value loading preset would change.
     QStringList wouldChange(const Preset& preset) const;
     frmSavePreset& presetWindow() const { return *presetWindow_; }
+    QDialog& detailsWindow() const { return *detailsWindow_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +61,12 @@ private:
     template <typename Handler> auto guard(Handler handler);
     void followVideoControls();
     void showChosen();
+    void fitRows();
+    void buildDetailsWindow();
+    // Shows window, opened without an event loop of its own, with the gate
+    // shut until it closes.
+    void openHeld(QDialog& window, const std::function<void()>& show);
+    void releaseGate();
 
     WindowsServices& services_;
     HandlerGate& gate_;
@@ -68,15 +78,19 @@ private:
 
     QComboBox* cmbPresets = nullptr;
     QPlainTextEdit* memPreset = nullptr;
-    QPushButton* Button3 = nullptr; // Load
-    QPushButton* Button4 = nullptr; // Save...
-    QPushButton* Button5 = nullptr; // Send your preset !
+    QPushButton* Button3 = nullptr;    // Load
+    QPushButton* Button4 = nullptr;    // Save...
+    QPushButton* Button5 = nullptr;    // Send your preset !
+    QPushButton* btnDetails = nullptr; // "Details...": opens detailsWindow_
     QListWidget* flPresets = nullptr;
     frmSavePreset* presetWindow_ = nullptr;
+    QDialog* detailsWindow_ = nullptr;
+    QPlainTextEdit* memDetails = nullptr;
 
     std::vector<PresetChoice> choices_;
     std::optional<Preset> chosen_;
     QString savedPath_;
     bool applying_ = false;
     bool listed_ = false;
+    bool holdingGate_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "catalogue_pages.h"
 #include "form_helpers.h"
-#include "windows1252.h"
 #include "windows_services.h"
 
 #include <QCheckBox>
@@ -115,17 +114,8 @@ void frmSavePreset::SaveButtonClick() {
         services_.showMessage(this, QStringLiteral("Enter a preset name."));
         return;
     }
-    if (!windows1252CanHold(name)) {
-        services_.showMessage(this, QStringLiteral("The preset name holds characters that a "
-                                                   "preset file cannot store."));
-        return;
-    }
+    // Any language: the file is written as UTF-8 when Windows-1252 cannot hold them.
     const QStringList notes = noteLines();
-    if (!windows1252CanHold(notes.join(u'\n'))) {
-        services_.showMessage(this, QStringLiteral("The author / notes hold characters that a "
-                                                   "preset file cannot store."));
-        return;
-    }
     const QStringList pages = checkedPages();
     if (pages.isEmpty()) {
         services_.showMessage(this, QStringLiteral("Check the pages whose options to save."));

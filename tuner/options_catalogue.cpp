@@ -16,6 +16,11 @@ CatalogueEntry& CatalogueEntry::notSaved() {
     return *this;
 }
 
+CatalogueEntry& CatalogueEntry::readingWrittenKeyFirst() {
+    readsWrittenKeyFirst = true;
+    return *this;
+}
+
 namespace {
 
 CatalogueEntry entry(int number, const char* control, ControlKind kind, Rule rule,
@@ -134,7 +139,8 @@ std::vector<CatalogueEntry> buildCatalogue() {
         flag(11, "chkParticleFlames", "Particle flames", perf, "PoofFlames", 1),
         index(12, "cmbPoofOptimization", "Poof particles optimization level : ", perf,
               "PoofOptimization", 0, poofLevels)
-            .writtenAs(perf, "PoofOptimize"),
+            .writtenAs(perf, "PoofOptimize")
+            .readingWrittenKeyFirst(),
         number(13, "speCullingRadius", "Object size :", perf, "MaxObjCullSize", 10),
         number(14, "speCullDistance", "Distance :", perf, "CullStartDist", 10),
         index(15, "cmbLightQuality", "Light quality : ", "Lighting", "Lightquality", 2,

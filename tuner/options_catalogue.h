@@ -38,9 +38,13 @@ struct CatalogueEntry {
     QStringList items; // Choice lists, position 0 first
     int step = 1;      // Number fields: arrow step
     bool saved = true;
+    // A file that holds the written key is read from it: a level saved must
+    // be the level the next start shows.
+    bool readsWrittenKeyFirst = false;
 
     CatalogueEntry& writtenAs(const QString& sectionName, const QString& keyName);
     CatalogueEntry& notSaved();
+    CatalogueEntry& readingWrittenKeyFirst();
 };
 
 // The whole catalogue in its order, which is the order of load and save.

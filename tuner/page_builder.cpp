@@ -19,12 +19,15 @@ QWidget* makePage(QWidget* parent, QVBoxLayout** layout) {
     return page;
 }
 
-QGridLayout* addGroup(QVBoxLayout* layout, const QString& caption, QWidget* parent) {
-    auto* title = new QLabel(caption, parent);
-    QFont bold = title->font();
+QGridLayout* addGroup(QVBoxLayout* layout, const QString& caption, QWidget* parent,
+                      QLabel** title) {
+    auto* label = new QLabel(caption, parent);
+    QFont bold = label->font();
     bold.setBold(true);
-    title->setFont(bold);
-    layout->addWidget(title);
+    label->setFont(bold);
+    layout->addWidget(label);
+    if (title)
+        *title = label;
     layout->addWidget(new EtchedLine(parent));
     auto* grid = new QGridLayout;
     grid->setContentsMargins(8, 0, 0, 2);

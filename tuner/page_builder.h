@@ -14,8 +14,9 @@ namespace pages {
 QWidget* makePage(QWidget* parent, QVBoxLayout** layout);
 
 // A group caption over the two-pixel etched line; returns the grid that holds
-// the group's rows.
-QGridLayout* addGroup(QVBoxLayout* layout, const QString& caption, QWidget* parent);
+// the group's rows, and the caption in title when asked for.
+QGridLayout* addGroup(QVBoxLayout* layout, const QString& caption, QWidget* parent,
+                      QLabel** title = nullptr);
 
 // Where a caption stands: beside its control, or over it for a choice list
 // whose longest item leaves no room for the caption beside it.

@@ -42,11 +42,13 @@ QWidget* frmGRV::buildVideoGeneralTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
 
-    QGridLayout* presets = pages::addGroup(layout, QStringLiteral(" Graphics presets "), tab);
+    QLabel* presetsCaption = nullptr;
+    QGridLayout* presets =
+        pages::addGroup(layout, QStringLiteral(" Graphics presets "), tab, &presetsCaption);
     presets_ = new GraphicsPresets(
         services_, gate_, saveView_, runPresetWindow_, [this] { cmbRasterizerChange(); }, *Label59,
         *this);
-    presets_->build(presets, tab);
+    presets_->build(presets, tab, *presetsCaption);
 
     QGridLayout* renderer = pages::addGroup(layout, QStringLiteral(" Renderer "), tab);
     cmbRasterizer = qobject_cast<QComboBox*>(

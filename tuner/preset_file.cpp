@@ -6,11 +6,17 @@
 #include "catalogue_values.h"
 #include "options_catalogue.h"
 #include "profile_file.h"
+#include "windows1252.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -132,6 +138,57 @@ Preset readPreset(const QString& path) {
     return preset;
 }
 
+std::optional<QString> presetReadProblem(const QString& path) {
+    const auto systemReason = [](int error) {
+        QString reason = QString::fromLocal8Bit(std::strerror(error));
+        if (!reason.isEmpty())
+            reason[0] = reason[0].toLower();
+        return reason;
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return systemReason(errno);
+    struct stat info {};
+    std::optional<QString> problem;
+    char head[4096];
+    ssize_t got = 0;
+    if (::fstat(fd, &info) != 0)
+        problem = systemReason(errno);
+    else if (!S_ISREG(info.st_mode))
+        problem = QStringLiteral("it is not a regular file");
+    else if (info.st_size == 0)
+        problem = QStringLiteral("the file is empty");
+    else if ((got = ::read(fd, head, sizeof head)) < 0)
+        problem = systemReason(errno);
+    else {
+        const QByteArray start(head, got);
+        // Text of a byte-order mark of UTF-16 holds zero bytes; other text never does.
+        if (!start.startsWith("\xff\xfe") && start.contains('\0'))
+            problem = QStringLiteral("it is not a text file");
+    }
+    ::close(fd);
+    return problem;
+}
+
+bool holdsOptions(const Preset& preset) {
+    for (int index : presetEntries(preset.pages)) {
+        const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
+        const std::optional<QStringList> texts = preset.texts(entry);
+        if (texts && acceptsTexts(entry, *texts))
+            return true;
+    }
+    return false;
+}
+
+QString presetFileText(const QByteArray& bytes) {
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xff\xfe"))
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                                  (bytes.size() - 2) / 2);
+    return decodeWindows1252(bytes);
+}
+
 void writePreset(const QString& path, const Preset& preset) {
     const QFileInfo target(path);
     // Hidden and without the .vpre mask: never listed, even if left behind.
@@ -141,7 +198,9 @@ void writePreset(const QString& path, const Preset& preset) {
     try {
         // The new file is complete before it takes the preset's name, so its
         // writes reach the disk together, as one synced replace.
-        ProfileFile file(temporary);
+        const bool western =
+            windows1252CanHold(preset.name) && windows1252CanHold(preset.notes.join(u'\n'));
+        ProfileFile file(temporary, western ? ProfileEncoding::Windows1252 : ProfileEncoding::Utf8);
         file.gatherWrites();
         file.WriteString(presetSection, QStringLiteral("Name"), preset.name);
         file.WriteString(presetSection, QStringLiteral("Pages"), preset.pages.join(u','));

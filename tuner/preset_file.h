@@ -51,8 +51,19 @@ Preset presetFromControls(const SaveView& view, const QString& name, const QStri
 QString readPresetName(const QString& path);
 Preset readPreset(const QString& path);
 
+// Why the file cannot be read as a preset ("permission denied", "the file is
+// empty"), or nothing when it can. Never blocks: a FIFO or device is refused.
+std::optional<QString> presetReadProblem(const QString& path);
+// True when the preset holds an option of its pages that a Load would take.
+bool holdsOptions(const Preset& preset);
+// The file's text as a mail program should show it: decoded by its
+// byte-order mark, else as Windows-1252.
+QString presetFileText(const QByteArray& bytes);
+
 // Writes preset as a new file that replaces path at once; the old content is
-// never edited, so nothing of an earlier preset of that name survives. Throws
+// never edited, so nothing of an earlier preset of that name survives. A name
+// or notes that Windows-1252 cannot hold make it UTF-8 with a byte-order
+// mark, which every reader of presets takes. Throws
 // AppError("Unable to write to <path>"), leaving path as it was.
 void writePreset(const QString& path, const Preset& preset);
 

@@ -13,17 +13,19 @@ QString presetsFolder();
 QString presetMask();
 
 // The names of folder's regular files that match the mask, sorted by name;
-// folders, hidden and special files are left out.
+// folders, hidden and special files, and links to special files, are left out.
 QStringList presetFileNames(const QString& folder);
 
 // One row of cmbPresets.
 struct PresetChoice {
-    QString display; // the row's text
-    QString name;    // the preset's name, or the file's name when it has none
-    QString path;    // the .vpre file; empty for a built-in preset
+    QString display;       // the row's text
+    QString name;          // the preset's name, or the file's name when it has none
+    QString path;          // the .vpre file; empty for a built-in preset
+    bool distinct = false; // its display names its file: another file shows the same name
     bool builtIn() const { return path.isEmpty(); }
 };
 
 // The built-in presets and the player's files, sorted by their text; a
-// player's preset named like a built-in one shows with " (mine)".
+// player's preset named like a built-in one shows with " (mine)", and two of
+// the player's of one name with their file names.
 std::vector<PresetChoice> presetChoices(const QString& folder, const QStringList& fileNames);

@@ -5,7 +5,7 @@
 #include <QScopedValueRollback>
 
 bool HandlerGate::run(const std::function<void()>& handler) {
-    if (running_)
+    if (busy())
         return false;
     const QScopedValueRollback<bool> running(running_, true);
     runGuarded(services_, handler);

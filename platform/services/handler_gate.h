@@ -14,7 +14,15 @@ public:
     explicit HandlerGate(WindowsServices& services)
         : services_(services) {}
 
-    bool busy() const { return running_; }
+    bool busy() const { return running_ || held_ > 0; }
+    // Shut from hold() until the matching release(): for a modal window shown
+    // without an event loop of its own (QDialog::open), which returns at once
+    // and whose own buttons finish the work.
+    void hold() { ++held_; }
+    void release() {
+        if (held_ > 0)
+            --held_;
+    }
     // False when the handler did not run because another one is running.
     bool run(const std::function<void()>& handler);
     // For connect(): connect(button, &QPushButton::clicked, this, gate_.wrap([this] { ... }));
@@ -27,4 +35,5 @@ public:
 private:
     WindowsServices& services_;
     bool running_ = false;
+    int held_ = 0;
 };

@@ -139,6 +139,7 @@ void TestBinderReentry::pressesUnderABoxInTheDialogDoNothing() {
              {static_cast<QWidget*>(form.ToolbarButton972),
               static_cast<QWidget*>(form.ToolbarButton973),
               static_cast<QWidget*>(form.ToolbarButton974),
+              static_cast<QWidget*>(form.ToolbarButton975),
               static_cast<QWidget*>(form.ToolbarButton971), static_cast<QWidget*>(opened->Button1),
               static_cast<QWidget*>(opened->Button2)})
             screenReader::doAction(button, QAccessibleActionInterface::pressAction());
@@ -168,6 +169,7 @@ void TestBinderReentry::pressesUnderABoxInTheDialogDoNothing() {
     QCOMPARE(services.messages.size(), modify ? 0 : 1);
     QCOMPARE(services.errors.size(), modify ? 1 : 0);
     QVERIFY(services.confirmations.isEmpty());
+    QVERIFY(services.commands.isEmpty());
     QCOMPARE(services.terminateRequests, 0);
     QCOMPARE(game.snapshot(), before);
     QCOMPARE(form.lstHotkeys->count(), 2);

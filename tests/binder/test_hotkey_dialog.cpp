@@ -351,6 +351,7 @@ private slots:
     void headerRowsAreDrawnGrey();
     void closesOnlyThroughItsButtonsOrKeys();
     void usableWithTheKeyboardAlone();
+    void cutTextsShowWholeInTooltipAndName();
 };
 
 void TestHotkeyDialog::catalogues() {
@@ -850,6 +851,40 @@ void TestHotkeyDialog::usableWithTheKeyboardAlone() {
     QCOMPARE(dialog.chosenAction(), QStringLiteral("jump"));
     QCOMPARE(dialog.ListBox1->accessibleName(), QStringLiteral("Choose hotkey : "));
     QCOMPARE(dialog.lstHotkeys->accessibleName(), QStringLiteral("Choose action : "));
+}
+
+// A long section name and long key names are cut on screen; the tooltip and
+// the name a screen reader reads hold them whole.
+void TestHotkeyDialog::cutTextsShowWholeInTooltipAndName() {
+    const QByteArray section = "Movement keys of the living room couch controller, second player";
+    DialogFixture fixture({}, "[" + section + "]\r\nw=forward\r\n");
+    Form2& dialog = *fixture.dialog;
+    playHotkey(dialog, {"key:W"});
+    const QString whole = "In use in [" + QString::fromLatin1(section) + "]: forward";
+    QLabel* line = dialog.lblConflict;
+    QVERIFY2(line->text().endsWith(u'\u2026'), qPrintable(line->text()));
+    QVERIFY(whole.startsWith(line->text().chopped(1)));
+    QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width());
+    QCOMPARE(line->toolTip(), whole);
+    QCOMPARE(screenReader::name(line), whole);
+    playHotkey(dialog, {"key:Q"});
+    QCOMPARE(line->text(), QStringLiteral("Free"));
+    QCOMPARE(line->toolTip(), QString());
+
+    QListWidget* keys = dialog.ListBox1;
+    for (int row = 0; row < keys->count(); ++row) {
+        QListWidgetItem* item = keys->item(row);
+        const bool cut = keys->fontMetrics().horizontalAdvance(item->text()) >
+                         keys->visualItemRect(item).width() - 4;
+        if (cut)
+            QCOMPARE(item->toolTip(), item->text());
+        else
+            QVERIFY2(item->toolTip().isEmpty(), qPrintable(item->text()));
+    }
+    QListWidgetItem* longest = keys->findItems("KeyPadPageUp", Qt::MatchExactly).value(0);
+    QVERIFY(longest);
+    QCOMPARE(longest->toolTip(), QStringLiteral("KeyPadPageUp"));
+    QVERIFY(keys->findItems("A", Qt::MatchExactly).value(0)->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestHotkeyDialog)

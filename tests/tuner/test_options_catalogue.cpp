@@ -360,6 +360,14 @@ void TestOptionsCatalogue::edgeCases_data() {
         << QByteArray("[Performance]\r\nPoofOptimization=3\r\n") << QStringList{}
         << QStringList{"cmbPoofOptimization=3"}
         << QStringList{"Performance/PoofOptimize=3", "Performance/PoofOptimization=3"};
+    QTest::newRow("poof level saved before is read back from PoofOptimize")
+        << QByteArray("[Performance]\r\nPoofOptimization=1\r\nPoofOptimize=3\r\n") << QStringList{}
+        << QStringList{"cmbPoofOptimization=3"}
+        << QStringList{"Performance/PoofOptimize=3", "Performance/PoofOptimization=1"};
+    QTest::newRow("poof level of another case of PoofOptimize")
+        << QByteArray("[Performance]\r\npoofoptimize=2\r\nPoofOptimization=0\r\n")
+        << QStringList{"cmbPoofOptimization=1"} << QStringList{"cmbPoofOptimization=2"}
+        << QStringList{"Performance/PoofOptimize=1", "Performance/PoofOptimization=0"};
     QTest::newRow("Windows keys are read from Conversation, written to Game")
         << QByteArray("[Conversation]\r\nDisableWinKey=0\r\n") << QStringList{"chkNoWindowskeys=1"}
         << QStringList{"chkNoWindowskeys=0"}

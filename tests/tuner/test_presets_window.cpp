@@ -14,6 +14,7 @@
 #include "tuner_window.h"
 #include "windows1252.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +24,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QUrlQuery>
 #include <sys/stat.h>
 #include <utility>
@@ -46,7 +49,9 @@ struct PresetWindowRuns {
 // Typed key by key; letters no key of the test keyboard has come as text.
 void typeInto(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
-        if (c.unicode() < 128)
+        if (c == u'\n')
+            QTest::keyClick(widget, Qt::Key_Return);
+        else if (c.unicode() < 128)
             QTest::keyClicks(widget, QString(c));
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -155,6 +160,18 @@ private slots:
     void sendOpensAMessageOfThePreset();
     void wholeFeatureFromTheKeyboard();
     void handlersDoNotRunTwiceUnderTheirBoxes();
+    void memoListsEverythingLoadChanges_data();
+    void memoListsEverythingLoadChanges();
+    void mainWindowIsShutWhileThePresetWindowIsOpen();
+    void presetsThatGiveNothingSaySo_data();
+    void presetsThatGiveNothingSaySo();
+    void namesInAnyLanguageAreKept_data();
+    void namesInAnyLanguageAreKept();
+    void shownNamesAreOneLineAndTellFilesApart();
+    void aNameWhoseFileIsAFolder();
+    void memoHasACaretThatShowsFocus();
+    void longNameIsCutToTheList();
+    void detailsShowEverythingWithoutScrolling();
 };
 
 void TestPresetsWindow::roundTripOfTwoPages() {
@@ -288,11 +305,15 @@ void TestPresetsWindow::listHoldsBuiltinsAndThePlayersSorted() {
     Presets p(runs);
     QCOMPARE(p.listed(), (QStringList{"Best looking", "Fastest", "Game defaults"}));
     QVERIFY(!QFileInfo::exists(presetsRoot(p)));
-    writeBytes(p.folder() + "/Fastest.vpre", "[Preset]\r\nName=Fastest\r\n");
+    writeBytes(p.folder() + "/Fastest.vpre", "[Preset]\r\nName=Fastest\r\nPages=Other\r\n"
+                                             "[Performance]\r\nMaximumPortalRange=700\r\n");
     writeBytes(p.folder() + "/a.vpre", "[Preset]\r\nName=Zeppelin\r\n");
     writeBytes(p.folder() + "/junk.vpre", QByteArray("\x01\xfe[\0\0", 5));
     writeBytes(p.folder() + "/readme.txt", "[Preset]\r\nName=No preset\r\n");
     QDir().mkpath(p.folder() + "/x.vpre");
+    // Special files, and links to them, are no presets.
+    QVERIFY(QFile::link("/dev/zero", p.folder() + "/zero.vpre"));
+    QCOMPARE(mkfifo(QFile::encodeName(p.folder() + "/pipe.vpre").constData(), 0644), 0);
     p.form->graphicsPresets().fill();
     QCOMPARE(p.listed(), (QStringList{"Best looking", "Fastest", "Fastest (mine)", "Game defaults",
                                       "junk", "Zeppelin"}));
@@ -356,12 +377,6 @@ void TestPresetsWindow::saveRefusals_data() {
     QTest::newRow("a built-in name")
         << "fastest"
         << "" << all << "Fastest is a built-in preset: choose another name.";
-    QTest::newRow("name beyond Windows-1252")
-        << QString::fromUtf8("Ωmega") << "" << all
-        << "The preset name holds characters that a preset file cannot store.";
-    QTest::newRow("notes beyond Windows-1252")
-        << "Mine" << QString::fromUtf8("by 山田") << all
-        << "The author / notes hold characters that a preset file cannot store.";
     QTest::newRow("no page") << "Mine"
                              << "" << QStringList{"none"}
                              << "Check the pages whose options to save.";
@@ -452,13 +467,6 @@ void TestPresetsWindow::badPresetsLoadOnlyWhatTheRulesTake_data() {
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QStringList>("changed"); // control=state after Load
 
-    QByteArray junk(256 * 1024, '\0');
-    quint32 seed = 7;
-    for (char& byte : junk)
-        byte = char((seed = seed * 1664525 + 1013904223) >> 24);
-    const QString same = "Matches the current settings.";
-    QTest::newRow("binary junk") << junk << "bad" << same << QStringList();
-    QTest::newRow("empty") << QByteArray() << "bad" << same << QStringList();
     QTest::newRow("without [Preset]")
         << QByteArray("[Game]\r\nGameScreenDepth=32\r\n") << "bad"
         << QString::fromUtf8("Would change:\nDepth: 16 → 32") << QStringList{"cmbDepth=1"};
@@ -648,6 +656,307 @@ void TestPresetsWindow::handlersDoNotRunTwiceUnderTheirBoxes() {
     QVERIFY(visibleUnderBox);
     QVERIFY(!p.window().isVisible());
     QVERIFY(readBytes(p.folder() + "/Mine.vpre").contains("\r\nPages=Other\r\n"));
+}
+
+void TestPresetsWindow::memoListsEverythingLoadChanges_data() {
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QString>("preset");    // shown name; "Only DirectX 7" is the player's file
+    QTest::addColumn<QStringList>("lines"); // the memo's changes; empty: not checked line by line
+
+    QByteArray glide = demoOptions();
+    glide.replace("Game Rasterizer=2", "Game Rasterizer=3");
+    glide.replace("Use16BitTextures=1", "Use16BitTextures=0");
+    QVERIFY(glide.contains("Game Rasterizer=3") && glide.contains("Use16BitTextures=0"));
+    QTest::newRow("rasterizer alone, over Glide with 16 bit off")
+        << glide << "Only DirectX 7"
+        << QStringList{
+               QString::fromUtf8("Rasterizer: Glide (for 3dfx cards) → DirectX 7 (recommended)"),
+               QString::fromUtf8("Use 16 bit textures (recommended): off → on")};
+    QByteArray compressed = demoOptions();
+    compressed.replace("UseCompressedTextures=0", "UseCompressedTextures=1");
+    QVERIFY(compressed.contains("UseCompressedTextures=1"));
+    QTest::newRow("Glide over compressed textures")
+        << compressed << "Only Glide"
+        << QStringList{
+               QString::fromUtf8("Rasterizer: DirectX 7 (recommended) → Glide (for 3dfx cards)"),
+               QString::fromUtf8("Use compressed textures (for S3 cards): on → off")};
+    QTest::newRow("Fastest over Glide") << glide << "Fastest" << QStringList();
+    QTest::newRow("Best looking over Glide") << glide << "Best looking" << QStringList();
+    QTest::newRow("Game defaults") << demoOptions() << "Game defaults" << QStringList();
+}
+
+// Whatever Load changes, the memo listed before, one line per control.
+void TestPresetsWindow::memoListsEverythingLoadChanges() {
+    QFETCH(QByteArray, options);
+    QFETCH(QString, preset);
+    QFETCH(QStringList, lines);
+    PresetWindowRuns runs;
+    Presets p(runs, options);
+    writeBytes(
+        p.folder() + "/dx7.vpre",
+        "[Preset]\r\nName=Only DirectX 7\r\nPages=General\r\n[Game]\r\nGame Rasterizer=2\r\n");
+    p.addPreset("glide.vpre",
+                "[Preset]\r\nName=Only Glide\r\nPages=General\r\n[Game]\r\nGame Rasterizer=3\r\n");
+    p.choose(preset);
+    const QString memo = p.memo();
+    const qsizetype from = memo.indexOf("Would change:\n");
+    QVERIFY2(from >= 0, qPrintable(memo));
+    const QStringList listed = memo.mid(from + 14).split(u'\n');
+    if (!lines.isEmpty())
+        QCOMPARE(listed, lines);
+    const QStringList before = states(*p.form);
+    QTest::mouseClick(p.button("Button3"), Qt::LeftButton);
+    const QStringList changed = changedStates(before, states(*p.form));
+    QCOMPARE(changed.size(), listed.size());
+    QVERIFY(p.memo().endsWith("Matches the current settings."));
+}
+
+// While "Save preset" is open no button of the options window acts, whether
+// clicked, keyed or pressed by a screen reader; once it closes, they do.
+void TestPresetsWindow::mainWindowIsShutWhileThePresetWindowIsOpen() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.addPreset("far.vpre", "[Preset]\r\nName=Far\r\nPages=Other\r\n[Performance]\r\n"
+                            "MaximumPortalRange=900\r\n");
+    p.choose("Far");
+    p.find<QCheckBox>("chkEAX")->click(); // so that Exit would ask
+    const QStringList before = states(*p.form);
+    p.openSaveWindow("Mine");
+    p.services.confirmAnswers.push_back(Answer::No);
+    p.services.directoryAnswers.push_back(QString("/"));
+
+    QTest::mouseClick(p.button("Button3"), Qt::LeftButton);
+    QTest::keyClick(p.button("Button5"), Qt::Key_Space);
+    for (const char* name : {"Button3", "Button4", "Button5", "Button1", "Button2", "SpeedButton1",
+                             "SpeedButton2", "SpeedButton7", "SpeedButton12", "SpeedButton14"})
+        screenReader::press(p.find<QAbstractButton>(name));
+    p.form->close();
+
+    QCOMPARE(states(*p.form), before);
+    QVERIFY(p.services.commands.isEmpty());
+    QVERIFY(p.services.programs.isEmpty());
+    QVERIFY(p.services.documents.isEmpty());
+    QVERIFY(p.services.confirmations.isEmpty());
+    QVERIFY(p.services.directoryPrompts.isEmpty());
+    QVERIFY(p.services.messages.isEmpty());
+    QVERIFY(p.form->isVisible());
+    QVERIFY(p.window().isVisible());
+    QCOMPARE(runs.count, 1);
+    QCOMPARE(readBytes(p.optionsPath()), demoOptions());
+
+    QTest::keyClick(&p.window(), Qt::Key_Escape);
+    QVERIFY(!p.window().isVisible());
+    screenReader::press(p.button("Button3"));
+    QCOMPARE(p.find<NumberField>("speWindowRange")->text(), QStringLiteral("900"));
+}
+
+void TestPresetsWindow::presetsThatGiveNothingSaySo_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("memo");
+    QByteArray junk(256 * 1024, '\0');
+    quint32 seed = 7;
+    for (char& byte : junk)
+        byte = char((seed = seed * 1664525 + 1013904223) >> 24);
+    QVERIFY(junk.contains('\0') && junk.contains("\n["));
+    const QString none = "This preset holds no options to load.";
+    QTest::newRow("empty") << QByteArray() << 0644
+                           << "This preset cannot be read: the file is empty.";
+    QTest::newRow("binary junk") << junk << 0644
+                                 << "This preset cannot be read: it is not a text file.";
+    QTest::newRow("unreadable, as another owner's is")
+        << QByteArray("[Preset]\r\nName=bad\r\n[Game]\r\nGameScreenDepth=32\r\n") << 0
+        << "This preset cannot be read: permission denied.";
+    QTest::newRow("no options") << QByteArray("[Preset]\r\nName=bad\r\n") << 0644 << none;
+    QTest::newRow("Pages= empty") << QByteArray(
+                                         "[Preset]\r\nPages=\r\n[Game]\r\nGameScreenDepth=32\r\n")
+                                  << 0644 << none;
+    QTest::newRow("Pages= unknown")
+        << QByteArray("[Preset]\r\nPages=Sound, Misc\r\n[Game]\r\nGameScreenDepth=32\r\n") << 0644
+        << none;
+    QTest::newRow("only values no rule takes")
+        << QByteArray("[Preset]\r\nPages=General\r\n[Game]\r\nGameScreenDepth=24\r\n"
+                      "GameMipMapLevel=9\r\n")
+        << 0644 << none;
+}
+
+void TestPresetsWindow::presetsThatGiveNothingSaySo() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, mode);
+    QFETCH(QString, memo);
+    PresetWindowRuns runs;
+    Presets p(runs);
+    const QString path = p.folder() + "/bad.vpre";
+    writeBytes(path, bytes);
+    AsPlayer player(p.env.root());
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+    p.form->graphicsPresets().fill();
+    p.choose("Fastest");
+    QVERIFY(p.button("Button3")->isEnabled());
+    p.choose("bad");
+    QCOMPARE(p.memo(), memo);
+    QVERIFY(!p.button("Button3")->isEnabled());
+    QVERIFY(!p.button("Button5")->isEnabled());
+    QVERIFY(p.services.errors.isEmpty());
+}
+
+void TestPresetsWindow::namesInAnyLanguageAreKept_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("Cyrillic name") << QString::fromUtf8("Ночь") << "" << true;
+    QTest::newRow("Japanese notes") << "Mine" << QString::fromUtf8("by 山田\nsecond line") << true;
+    QTest::newRow("Western letters stay Windows-1252")
+        << QString::fromUtf8("Café") << QString::fromUtf8("à bientôt") << false;
+}
+
+void TestPresetsWindow::namesInAnyLanguageAreKept() {
+    QFETCH(QString, name);
+    QFETCH(QString, notes);
+    QFETCH(bool, utf8);
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.openSaveWindow(name, {"Other"}, notes);
+    p.clickSave();
+    QCOMPARE(p.services.messages, QStringList());
+    QVERIFY(!p.window().isVisible());
+    const QByteArray bytes = readBytes(p.folder() + "/" + name + ".vpre");
+    QCOMPARE(bytes.startsWith("\xef\xbb\xbf"), utf8);
+    const QByteArray header = "[Preset]\r\nName=";
+    QVERIFY(bytes.contains(header + (utf8 ? name.toUtf8() : encodeWindows1252(name)) + "\r\n"));
+
+    // As at the next start.
+    p.form->graphicsPresets().fill();
+    p.choose(name);
+    QVERIFY2(p.memo().startsWith(notes.isEmpty() ? QStringLiteral("Matches") : notes + "\n\n"),
+             qPrintable(p.memo()));
+    QTest::mouseClick(p.button("Button5"), Qt::LeftButton);
+    QCOMPARE(p.services.commands.size(), 1);
+    const QUrlQuery query(commandStartFor(p.services.commands[0].what).url);
+    QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded), "Gravenmoor preset: " + name);
+    QVERIFY(query.queryItemValue("body", QUrl::FullyDecoded)
+                .startsWith("[Preset]\r\nName=" + name + "\r\n"));
+}
+
+void TestPresetsWindow::shownNamesAreOneLineAndTellFilesApart() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    const QByteArray far = "Pages=Other\r\n[Performance]\r\nMaximumPortalRange=900\r\n";
+    writeBytes(p.folder() + "/two\nlines\r.vpre", "[Preset]\r\n" + far);
+    writeBytes(p.folder() + "/a.vpre", "[Preset]\r\nName=Same\r\n" + far);
+    p.addPreset("b.vpre", "[Preset]\r\nName=same\r\n" + far);
+    QCOMPARE(p.listed(), (QStringList{"Best looking", "Fastest", "Game defaults", "Same (a.vpre)",
+                                      "same (b.vpre)", "two lines"}));
+    p.choose("two lines");
+    QTest::mouseClick(p.button("Button5"), Qt::LeftButton);
+    QCOMPARE(p.services.commands.size(), 1);
+    const QUrlQuery query(commandStartFor(p.services.commands[0].what).url);
+    QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded),
+             QStringLiteral("Gravenmoor preset: two lines"));
+}
+
+void TestPresetsWindow::aNameWhoseFileIsAFolder() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    QVERIFY(QDir().mkpath(p.folder() + "/Mine.vpre"));
+    p.form->graphicsPresets().fill();
+    p.openSaveWindow("Mine");
+    p.clickSave();
+    QCOMPARE(p.services.messages,
+             QStringList{p.folder() + "/Mine.vpre is a folder: choose another name."});
+    QVERIFY(p.services.errors.isEmpty());
+    QVERIFY(p.window().isVisible());
+    QVERIFY(QFileInfo(p.folder() + "/Mine.vpre").isDir());
+}
+
+// Read line by line: the arrows move a caret, which is drawn while the memo has the focus.
+void TestPresetsWindow::memoHasACaretThatShowsFocus() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    QApplication::setCursorFlashTime(0); // drawn steadily, so one grab shows it
+    p.choose("Fastest");
+    auto* memo = p.find<QPlainTextEdit>("memPreset");
+    p.list()->setFocus();
+    QTRY_VERIFY(p.list()->hasFocus());
+    const QImage unfocused = memo->viewport()->grab().toImage();
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    // The first line wraps in the narrow memo: Down goes line by line as shown.
+    for (int i = 0; i < 8 && memo->textCursor().blockNumber() == 0; ++i)
+        QTest::keyClick(memo, Qt::Key_Down);
+    QCOMPARE(memo->textCursor().block().text(), QStringLiteral("The camera is left as it is."));
+    memo->moveCursor(QTextCursor::Start);
+    QVERIFY(memo->viewport()->grab().toImage() != unfocused);
+}
+
+// A name of 278 characters neither widens the list nor its drop-down past the
+// window; the row shows its start, the whole name is in its tooltip and name.
+void TestPresetsWindow::longNameIsCutToTheList() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    QString name;
+    while (name.size() < 278)
+        name += QStringLiteral("Very long preset name %1 ").arg(name.size());
+    name = name.left(278).trimmed();
+    const int width = p.list()->width();
+    p.addPreset("long.vpre", "[Preset]\r\nName=" + name.toLatin1() +
+                                 "\r\nPages=Other\r\n[Performance]\r\nMaximumPortalRange=900\r\n");
+    const QStringList rows = p.listed();
+    const int row = int(std::find_if(rows.begin(), rows.end(),
+                                     [](const QString& t) { return t.startsWith("Very long"); }) -
+                        rows.begin());
+    QVERIFY(row < rows.size());
+    p.list()->setFocus();
+    for (int i = 0; i < rows.size() && p.list()->currentIndex() != row; ++i)
+        QTest::keyClick(p.list(), Qt::Key_Down);
+    QCOMPARE(p.list()->width(), width);
+    const QString shown = p.list()->currentText();
+    QVERIFY2(shown.endsWith(u'\u2026') && name.startsWith(shown.chopped(1)), qPrintable(shown));
+    QCOMPARE(p.list()->toolTip(), name);
+    QCOMPARE(p.list()->itemData(row, Qt::ToolTipRole).toString(), name);
+    QCOMPARE(p.list()->itemData(row, Qt::AccessibleTextRole).toString(), name);
+    QVERIFY(p.memo().startsWith("Would change:"));
+
+    p.list()->showPopup();
+    QWidget* popup = p.list()->view()->window();
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY2(popup->frameGeometry().width() <= p.form->frameGeometry().width(),
+             qPrintable(QString::number(popup->frameGeometry().width())));
+    p.list()->hidePopup();
+    QCOMPARE(p.form->width(), 542);
+}
+
+// "Details..." opens a window showing all the memo says, every line whole and
+// no scroll bar needed, inside the screen with its frame; the main window is
+// shut under it.
+void TestPresetsWindow::detailsShowEverythingWithoutScrolling() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.choose("Fastest");
+    const QString memo = p.memo();
+    QVERIFY(memo.count(u'\n') >= 22);
+    QTest::mouseClick(p.button("btnDetails"), Qt::LeftButton);
+    QDialog& details = p.form->graphicsPresets().detailsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&details));
+    QVERIFY(details.isModal());
+    auto* text = details.findChild<QPlainTextEdit*>("memDetails");
+    QCOMPARE(text->toPlainText(), memo);
+    QTRY_COMPARE(text->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+    // Every line of the text on its own line of the window: nothing wrapped.
+    QCOMPARE(text->document()->documentLayout()->documentSize().height(),
+             qreal(memo.count(u'\n') + 1));
+    const QRect screen = details.screen()->availableGeometry();
+    QTRY_VERIFY(screen.contains(details.frameGeometry()));
+    if (framesAreReal())
+        QVERIFY(details.frameGeometry().height() > details.height());
+
+    screenReader::press(p.button("Button3"));
+    QCOMPARE(p.memo(), memo);
+    QTest::keyClick(&details, Qt::Key_Escape);
+    QVERIFY(!details.isVisible());
+    screenReader::press(p.button("Button3"));
+    QVERIFY(p.memo().endsWith("Matches the current settings."));
 }
 
 QTEST_MAIN(TestPresetsWindow)
