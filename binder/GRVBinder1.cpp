@@ -2,6 +2,7 @@
 
 #include "error_handler.h"
 #include "form_helpers.h"
+#include "game_keymap.h"
 #include "GRVBinder2.h"
 #include "list_selection.h"
 #include "rich_list_box.h"
@@ -37,6 +38,9 @@ constexpr int sectionWidth = 200;
 const QString savedMessage = QStringLiteral("GRV Keymap settings saved ok on file : default.kmp");
 const QString saveChangesQuestion = QStringLiteral("Save the changes to default.kmp?");
 const QString noSectionsMessage = QStringLiteral("The keymap has no sections.");
+const QString changedQuestion =
+    QStringLiteral("default.kmp was changed by another program since "
+                   "this editor opened it. Replace it with your keymap?");
 
 QString deletePrompt(const QString& hotkey, const QString& action) {
     return QStringLiteral("Do you really want to delete this keystroke?\r\n\r\n") + hotkey +
@@ -165,6 +169,11 @@ void Form1::buildBindings() {
     lblProblem->setWordWrap(true);
     lblProblem->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblProblem->hide();
+
+    lblGameKeymap = new QLabel(this);
+    lblGameKeymap->setObjectName(QStringLiteral("lblGameKeymap"));
+    lblGameKeymap->setWordWrap(true);
+    lblGameKeymap->hide();
 }
 
 void Form1::buildToolbar() {
@@ -215,7 +224,30 @@ void Form1::FormCreate() {
     }
     fillSections();
     showWhatCanBeDone();
+    showKeymapTheGameUses();
     LoadSection();
+}
+
+void Form1::showKeymapTheGameUses() {
+    const QString other = otherKeymapTheGameUses(keymap_.gameFolder());
+    if (other.isEmpty())
+        return;
+    lblGameKeymap->setText(
+        QStringLiteral("The game uses %1 (Current_Keymap in options.ini); this editor changes "
+                       "default.kmp.")
+            .arg(other));
+    // The line goes right above the list's header: all below it moves down
+    // by the line's height, and the window grows by as much.
+    constexpr int gap = 4;
+    const int lineHeight = lblGameKeymap->heightForWidth(listWidth);
+    const int top = Header1->y();
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != lblGameKeymap && !child->isWindow() && child->y() >= top)
+            child->move(child->x(), child->y() + lineHeight + gap);
+    }
+    lblGameKeymap->setGeometry(listLeft, top, listWidth, lineHeight);
+    lblGameKeymap->show();
+    setFixedSize(width(), height() + lineHeight + gap);
 }
 
 void Form1::fillSections() {
@@ -379,9 +411,21 @@ void Form1::ToolbarButton975Click() {
 }
 
 void Form1::ToolbarButton971Click() {
+    saveAndExit();
+}
+
+bool Form1::saveAndExit() {
+    if (keymap_.editable()) {
+        if (!services_.maySaveWhileGameRuns(this, keymap_.gameFolder()))
+            return false;
+        if (keymap_.keymapChangedSinceOpen() &&
+            services_.confirm(this, changedQuestion, ConfirmButtons::YesNo) != Answer::Yes)
+            return false;
+    }
     keymap_.Save();
     services_.showMessage(this, savedMessage);
     services_.terminate();
+    return true;
 }
 
 bool Form1::FormCloseQuery() {
@@ -389,9 +433,9 @@ bool Form1::FormCloseQuery() {
         return true;
     switch (services_.confirm(this, saveChangesQuestion, ConfirmButtons::YesNoCancel)) {
     case Answer::Yes:
-        // A save that fails raises, and the window stays open.
-        ToolbarButton971Click();
-        return true;
+        // A save that fails raises, and the window stays open; so it does
+        // when a question about the save is answered otherwise.
+        return saveAndExit();
     case Answer::No:
         return true;
     default:

@@ -76,8 +76,9 @@ public:
     QFrame* Bevel1; // the line under the title
     QLabel* lblSection;
     QComboBox* cmbSections;
-    QLabel* lblProblem;   // why there is nothing to edit, over the empty list
-    QHeaderView* Header1; // "Hotkey" and "Action" over lstHotkeys
+    QLabel* lblProblem;    // why there is nothing to edit, over the empty list
+    QLabel* lblGameKeymap; // the keymap the game reads, when not default.kmp
+    QHeaderView* Header1;  // "Hotkey" and "Action" over lstHotkeys
     RichListBox* lstHotkeys;
     ToolbarButton* ToolbarButton972; // "Add new"
     ToolbarButton* ToolbarButton973; // "Modify action"
@@ -119,6 +120,9 @@ private:
     void showUndo();
     int rowOfHotkey(const QString& hotkey) const;
     void removeRowsOf(const QString& hotkey);
+    void showKeymapTheGameUses();
+    // Save & exit, and the Yes of the close question: whether it saved.
+    bool saveAndExit();
 
     WindowsServices& services_;
     HotkeyDialogRunner runHotkeyDialog_;

@@ -24,6 +24,13 @@ void makeOwnerWritable(const QString& path) {
         QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner);
 }
 
+std::optional<QByteArray> contentOf(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
 bool canRead(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
@@ -113,7 +120,8 @@ void KeymapWorkingCopy::Open() {
     if (!takeGameFolder())
         return;
     const QFileInfo keymap(keymapPath());
-    if (keymap.isFile()) {
+    const bool copied = keymap.isFile();
+    if (copied) {
         if (!refreshCopies()) {
             lock_.unlock();
             return;
@@ -132,6 +140,7 @@ void KeymapWorkingCopy::Open() {
     services_.setHiddenSystem(workingCopyPath());
     sections_ = file_->ReadSections();
     openedBytes_ = bytesOf(workingCopyPath());
+    keymapAtOpen_ = copied ? std::optional(openedBytes_) : std::nullopt;
 }
 
 QList<KeymapBinding> KeymapWorkingCopy::LoadSection(const QString& section) {
@@ -215,12 +224,17 @@ void KeymapWorkingCopy::Save() {
                            .arg(workingCopyPath(), keymapPath()));
     services_.copyFileOrRaise(workingCopyPath(), keymapPath());
     // What is saved is no longer a change: the close after "Save & exit" must
-    // not ask again.
+    // not ask again, nor a later save take it for another program's.
     openedBytes_ = bytesOf(keymapPath());
+    keymapAtOpen_ = openedBytes_;
 }
 
 bool KeymapWorkingCopy::hasChanges() const {
     return file_ && bytesOf(workingCopyPath()) != openedBytes_;
+}
+
+bool KeymapWorkingCopy::keymapChangedSinceOpen() const {
+    return file_ && contentOf(keymapPath()) != keymapAtOpen_;
 }
 
 void KeymapWorkingCopy::Close() {

@@ -81,6 +81,9 @@ public:
     // True when the working copy differs from what Open made of it, or from
     // what the last Save wrote to default.kmp.
     bool hasChanges() const;
+    // True when default.kmp differs from what Open copied (was there none,
+    // when there is one now).
+    bool keymapChangedSinceOpen() const;
     void Close();
 
     bool isOpen() const { return file_ != nullptr; }
@@ -109,4 +112,5 @@ private:
     QStringList sections_;
     std::unique_ptr<ProfileFile> file_;
     QByteArray openedBytes_;
+    std::optional<QByteArray> keymapAtOpen_;
 };

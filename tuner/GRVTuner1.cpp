@@ -203,6 +203,9 @@ void frmGRV::FormCreate() {
 
 void frmGRV::loadFromFolderField() {
     Label54->setVisible(false);
+    // Read before the load: a change in between is asked about at the next save.
+    knownPath_ = QDir::cleanPath(folderJoin(txtPath->text(), QStringLiteral("options.ini")));
+    knownBytes_ = optionsBytes(txtPath->text());
     optionsLoaded_ =
         loadOptions(services_, txtPath->text(), *this, [this] { cmbRasterizerChange(); });
     // A folder without options.ini loads nothing, and edits made before
@@ -240,18 +243,40 @@ void frmGRV::tbMasterChange(RangeSlider* changed) {
 }
 
 void frmGRV::Button1Click() {
-    const QString options =
-        QDir::cleanPath(folderJoin(txtPath->text(), QStringLiteral("options.ini")));
+    saveAsked();
+}
+
+bool frmGRV::saveAsked() {
+    const QString folder = txtPath->text();
+    const QString options = QDir::cleanPath(folderJoin(folder, QStringLiteral("options.ini")));
     if (!optionsLoaded_ && services_.fileExists(options) && options != savedInto_)
         throw AppError(QStringLiteral("%1 has not been loaded: saving now would replace its "
                                       "options with the empty form. Choose its folder again with "
                                       "the button beside the folder field, or type it and leave "
                                       "the field, to load it first.")
                            .arg(options));
-    saveOptions(services_, txtPath->text(), *this);
+    if (!services_.maySaveWhileGameRuns(this, folder))
+        return false;
+    if (options == knownPath_ && optionsBytes(folder) != knownBytes_) {
+        switch (services_.confirm(this,
+                                  QStringLiteral("options.ini was changed by another program since "
+                                                 "it was loaded. Save your settings over it?"),
+                                  ConfirmButtons::YesNoCancel)) {
+        case Answer::Yes:
+            break;
+        case Answer::No:
+            loadFromFolderField();
+            return false;
+        default:
+            return false;
+        }
+    }
+    knownBytes_ = saveOptions(services_, folder, *this);
+    knownPath_ = options;
     if (!optionsLoaded_)
         savedInto_ = options;
     saveView_.rememberBaseline();
+    return true;
 }
 
 void frmGRV::Button2Click() {
@@ -266,9 +291,9 @@ bool frmGRV::FormCloseQuery() {
     switch (services_.confirm(this, QStringLiteral("Save the changes to options.ini?"),
                               ConfirmButtons::YesNoCancel)) {
     case Answer::Yes:
-        // A failed save raises, and the window stays open with the error shown.
-        Button1Click();
-        return true;
+        // A failed save raises, and the window stays open with the error shown;
+        // so it does when a question about the save is answered otherwise.
+        return saveAsked();
     case Answer::No:
         return true;
     default:

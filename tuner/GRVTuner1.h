@@ -5,6 +5,8 @@
 #include "handler_gate.h"
 
 #include <functional>
+#include <optional>
+#include <QByteArray>
 #include <QWidget>
 
 class ButtonTabs;
@@ -83,6 +85,8 @@ private:
     void putTabButtonsFirst(ButtonTabs* tabs);
     void connectHandlers();
     void loadFromFolderField();
+    // Button1Click, and the Yes of the close question: whether it saved.
+    bool saveAsked();
     template <typename Handler> auto guard(Handler handler);
 
     WindowsServices& services_;
@@ -93,6 +97,10 @@ private:
     // save may replace no options.ini but one this form wrote itself.
     bool optionsLoaded_ = false;
     QString savedInto_;
+    // options.ini as this window last loaded or saved it (none: there was no
+    // file), to tell when another program changed it meanwhile.
+    QString knownPath_;
+    std::optional<QByteArray> knownBytes_;
     PresetWindowRunner runPresetWindow_;
     // What a save would write, and what it would have written after the load.
     SaveView saveView_{*this};

@@ -1,16 +1,32 @@
 #include "options_file.h"
 
 #include "app_error.h"
+#include "atomic_file.h"
 #include "options_catalogue.h"
 #include "paths.h"
 #include "profile_file.h"
 #include "registry_names.h"
 #include "windows_services.h"
 
+#include <QFile>
+
+#include <optional>
+#include <sys/stat.h>
+
 namespace {
 const QString optionsName = QStringLiteral("options.ini");
 const QString backupName = QStringLiteral("options_backup.bak");
 const QString temporaryName = QStringLiteral("options_tmp.bak");
+// How often a save starts again on what another program wrote meanwhile.
+constexpr int saveAttempts = 5;
+
+std::optional<QByteArray> bytesOf(const QString& path) {
+    QByteArray bytes;
+    struct stat info {};
+    if (!readRegularFile(QFile::encodeName(path), bytes, info))
+        return std::nullopt;
+    return bytes;
+}
 
 // What the user typed must fit the file it goes into.
 void refuseTextTheFileCannotHold(const QString& target, QWidget& form) {
@@ -40,6 +56,10 @@ QString gameFolderFromRegistry(WindowsServices& services) {
     return folderJoin(folder, QString());
 }
 
+std::optional<QByteArray> optionsBytes(const QString& folder) {
+    return bytesOf(folderJoin(folder, optionsName));
+}
+
 bool loadOptions(WindowsServices& services, const QString& folder, QWidget& form,
                  const std::function<void()>& afterFirst) {
     const QString path = folderJoin(folder, optionsName);
@@ -50,30 +70,49 @@ bool loadOptions(WindowsServices& services, const QString& folder, QWidget& form
     return true;
 }
 
-void saveOptions(WindowsServices& services, const QString& folder, QWidget& form) {
+QByteArray saveOptions(WindowsServices& services, const QString& folder, QWidget& form) {
     const QString options = folderJoin(folder, optionsName);
     const QString temporary = folderJoin(folder, temporaryName);
     // The save writes into a copy of options.ini, or into what an earlier
     // failed save left behind when there is none.
     refuseTextTheFileCannotHold(services.fileExists(options) ? options : temporary, form);
+    removeLeftoverTemporaries(folderJoin(folder, QString()), QStringLiteral("options"));
 
-    // Writing the catalogue into anything but a copy of the current file would
-    // drop every line the catalogue does not know.
-    if (services.fileExists(options))
-        services.copyFileOrRaise(options, temporary);
-    services.copyFile(options, folderJoin(folder, backupName));
+    for (int attempt = 0; attempt < saveAttempts; ++attempt) {
+        // Writing the catalogue into anything but a copy of the current file
+        // would drop every line the catalogue does not know.
+        std::optional<QByteArray> copied;
+        if (services.fileExists(options)) {
+            services.copyFileOrRaise(options, temporary);
+            copied = bytesOf(temporary).value_or(QByteArray());
+        }
+        services.copyFile(options, folderJoin(folder, backupName));
 
-    {
-        // Nothing reads the scratch copy before it is copied over options.ini,
-        // so the catalogue's writes reach it together, as one synced replace.
-        // Syncing its folder too would make only the scratch name durable.
-        ProfileFile file(temporary);
-        file.gatherWrites();
-        saveCatalogue(file, form);
-        file.commitWrites();
+        {
+            // Nothing reads the scratch copy before it replaces options.ini,
+            // so the catalogue's writes reach it together, as one synced
+            // replace. Syncing its folder too would make only the scratch
+            // name durable.
+            ProfileFile file(temporary);
+            file.gatherWrites();
+            saveCatalogue(file, form);
+            file.commitWrites();
+        }
+
+        // The temporary file is the only complete copy of the save until it is in place.
+        const std::optional<QByteArray> saved = bytesOf(temporary);
+        if (!saved)
+            throw AppError::unableToWrite(temporary);
+        switch (replaceFileIfUnchanged(options, copied, *saved)) {
+        case ReplaceOutcome::Replaced:
+            services.deleteFile(temporary);
+            return *saved;
+        case ReplaceOutcome::Failed:
+            throw AppError::unableToWrite(options);
+        case ReplaceOutcome::Changed:
+            // Another program wrote options.ini meanwhile: the writes go again onto its content.
+            break;
+        }
     }
-
-    // The temporary file is the only complete copy of the save until this works.
-    services.copyFileOrRaise(temporary, options);
-    services.deleteFile(temporary);
+    throw AppError::unableToWrite(options);
 }

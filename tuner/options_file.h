@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <QByteArray>
 #include <QString>
 
 class QWidget;
@@ -16,7 +18,13 @@ QString gameFolderFromRegistry(WindowsServices& services);
 bool loadOptions(WindowsServices& services, const QString& folder, QWidget& form,
                  const std::function<void()>& afterFirst);
 
+// The bytes of folder's options.ini; none when there is no such file.
+std::optional<QByteArray> optionsBytes(const QString& folder);
+
 // Writes the controls of form into folder's options.ini through
-// options_tmp.bak, keeping the file it replaces as options_backup.bak.
-// Throws AppError when the new file cannot be made.
-void saveOptions(WindowsServices& services, const QString& folder, QWidget& form);
+// options_tmp.bak, keeping the file it replaces as options_backup.bak, and
+// returns what options.ini then holds. Scratch files of killed saves there go.
+// A write of another program that comes between the copy and the replace is
+// kept: the save starts again on it (a few times at most). Throws AppError
+// when the new file cannot be made or put in place.
+QByteArray saveOptions(WindowsServices& services, const QString& folder, QWidget& form);

@@ -84,7 +84,7 @@ void saveOneByOne(WindowsServices& services, const QString& folder, QWidget& for
 void saveAndExit(benchmark::State& state, Fixture fixture, Save save) {
     const QByteArray options = fixtureBytes(fixture);
     sandbox->restore(options);
-    LinuxServices services;
+    SavingServices services;
     frmGRV window(services);
     window.FormCreate();
     qint64 syncs = 0;

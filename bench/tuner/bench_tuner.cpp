@@ -96,7 +96,7 @@ BENCHMARK(BM_WindowShownAgainstBareWindow)
     ->Unit(benchmark::kMillisecond);
 
 void BM_SaveAndExit(benchmark::State& state) {
-    LinuxServices services;
+    SavingServices services;
     frmGRV window(services);
     window.FormCreate();
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 
 #include "catalogue_values.h"
 #include "GRVTuner1.h"
+#include "linux_services.h"
 #include "preset_file.h"
 #include "preset_store.h"
 
@@ -46,6 +47,13 @@ struct TunerSandbox {
             file.write(bytes) != bytes.size() || !file.flush() || fsync(file.handle()) != 0)
             qFatal("cannot write %s", qPrintable(path));
     }
+};
+
+// The real services for the save benchmarks. The sandbox puts options.ini back
+// before each save, which the window takes for another program's change: its
+// question is answered Yes, as a player would, so the save goes on.
+struct SavingServices : LinuxServices {
+    Answer confirm(QWidget*, const QString&, ConfirmButtons) override { return Answer::Yes; }
 };
 
 inline QByteArray demoOptions() {

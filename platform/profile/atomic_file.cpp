@@ -9,16 +9,26 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 std::atomic<int> failingStep{0};
 std::atomic<int> stepCount{0};
 std::atomic<int> syncCount{0};
+std::mutex hookMutex;
+std::function<void()> beforeSwap;
+
+const QByteArray temporaryMarker = ".grv-tmp-";
 
 // One step of a write; false when the armed fault falls on it.
 bool step() {
@@ -136,7 +146,7 @@ class Temporary {
 public:
     Temporary(const QByteArray& target, mode_t createMode)
         // Leave room for the marker within the 255-byte name limit.
-        : prefix_(folderOf(target) + "/." + nameOf(target).left(200) + ".grv-tmp-") {
+        : prefix_(folderOf(target) + "/." + nameOf(target).left(200) + temporaryMarker) {
         if (!step())
             return;
         // Unnamed until it is complete, so a writer killed before then leaves nothing.
@@ -150,6 +160,10 @@ public:
         }
         if (fd_ < 0)
             path_.clear();
+        // Held while the file may be used, so that no cleaner takes it; an
+        // unnamed one is locked before it gets a name.
+        else
+            flock(fd_, LOCK_SH);
     }
     ~Temporary() {
         if (fd_ >= 0)
@@ -161,11 +175,21 @@ public:
     Temporary& operator=(const Temporary&) = delete;
 
     int fd() const { return fd_; }
+    const QByteArray& path() const { return path_; }
+    // Names the complete file if it has none yet.
+    bool name() { return !path_.isEmpty() || giveName(); }
+    // The name no longer holds this file (it was swapped away); it is not removed.
+    void forgetName() { path_.clear(); }
+    bool isFileAt(const QByteArray& path) const {
+        struct stat own {
+        }, there{};
+        return fstat(fd_, &own) == 0 && stat(path.constData(), &there) == 0 &&
+               own.st_ino == there.st_ino && own.st_dev == there.st_dev;
+    }
     // Names the complete file if it has none yet (so it has a name only for
     // this instant), renames it over the target and closes it.
     bool renameOnto(const QByteArray& target) {
-        if (!step() || (path_.isEmpty() && !giveName()) ||
-            rename(path_.constData(), target.constData()) != 0)
+        if (!step() || !name() || rename(path_.constData(), target.constData()) != 0)
             return false;
         path_.clear();
         const bool closed = close(fd_) == 0;
@@ -197,41 +221,153 @@ private:
     int fd_ = -1;
 };
 
-// newMode: the mode of a target that does not exist yet (before the umask).
-bool replace(const QByteArray& path, const QByteArray& bytes, bool durable, mode_t newMode) {
-    const QByteArray target = resolve(path);
-    if (target.isEmpty())
-        return false;
+// The file a write replaces, links followed.
+struct Target {
+    QByteArray path;
+    bool exists = false;
     struct stat old {};
-    const bool exists = stat(target.constData(), &old) == 0;
-    if (exists ? !S_ISREG(old.st_mode) : errno != ENOENT)
-        return false;
-    // Renaming would get round a file the user may not write; refuse as writing in place would.
-    if (exists && faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
-        return false;
+};
 
-    // An existing file's content stays private until its own mode is applied.
-    Temporary temp(target, exists ? 0600 : newMode);
-    if (temp.fd() < 0)
-        return false;
+std::optional<Target> writableTarget(const QByteArray& path) {
+    Target target;
+    target.path = resolve(path);
+    if (target.path.isEmpty())
+        return std::nullopt;
+    target.exists = stat(target.path.constData(), &target.old) == 0;
+    if (target.exists ? !S_ISREG(target.old.st_mode) : errno != ENOENT)
+        return std::nullopt;
+    // Renaming would get round a file the user may not write; refuse as writing in place would.
+    if (target.exists && faccessat(AT_FDCWD, target.path.constData(), W_OK, AT_EACCESS) != 0)
+        return std::nullopt;
+    return target;
+}
+
+// Writes the whole new file into temp, with the old file's mode, owner and
+// attributes, and syncs it.
+bool fill(const Temporary& temp, const Target& target, const QByteArray& bytes) {
     if (!step() || !writeAll(temp.fd(), bytes))
         return false;
     if (!step())
         return false;
-    if (exists) {
+    if (target.exists) {
+        const struct stat& old = target.old;
         // Only root can keep another user's ownership; anyone else gets a file of their own.
         // The owner goes first, since changing it clears set-id bits of the mode.
         if (old.st_uid != geteuid() || old.st_gid != getegid()) {
             [[maybe_unused]] const int kept = fchown(temp.fd(), old.st_uid, old.st_gid);
         }
-        if (fchmod(temp.fd(), old.st_mode & 07777) != 0 || !copyUserAttributes(target, temp.fd()))
+        if (fchmod(temp.fd(), old.st_mode & 07777) != 0 ||
+            !copyUserAttributes(target.path, temp.fd()))
             return false;
     }
-    if (!step() || !syncDescriptor(temp.fd()))
+    return step() && syncDescriptor(temp.fd());
+}
+
+// newMode: the mode of a target that does not exist yet (before the umask).
+bool replace(const QByteArray& path, const QByteArray& bytes, bool durable, mode_t newMode) {
+    const std::optional<Target> target = writableTarget(path);
+    if (!target)
         return false;
-    if (!temp.renameOnto(target))
+    // An existing file's content stays private until its own mode is applied.
+    Temporary temp(target->path, target->exists ? 0600 : newMode);
+    if (temp.fd() < 0 || !fill(temp, *target, bytes) || !temp.renameOnto(target->path))
         return false;
-    return !durable || (step() && syncFolder(folderOf(target)));
+    return !durable || (step() && syncFolder(folderOf(target->path)));
+}
+
+bool unsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP;
+}
+
+// Puts temp where nothing is yet, unless something came meanwhile.
+ReplaceOutcome putWhereNothingIs(Temporary& temp, const QByteArray& target) {
+    if (!step() || !temp.name())
+        return ReplaceOutcome::Failed;
+    int result = renameat2(AT_FDCWD, temp.path().constData(), AT_FDCWD, target.constData(),
+                           RENAME_NOREPLACE);
+    if (result != 0 && unsupported(errno)) {
+        result = link(temp.path().constData(), target.constData());
+        if (result == 0)
+            unlink(temp.path().constData());
+    }
+    if (result == 0) {
+        temp.forgetName();
+        return ReplaceOutcome::Replaced;
+    }
+    return errno == EEXIST ? ReplaceOutcome::Changed : ReplaceOutcome::Failed;
+}
+
+// Locks the file in place, so that conditional replaces of it take turns
+// (another program's writes do not wait); -1 when it is not there or stays
+// locked for a second, and the replace goes on unordered.
+int lockFileInPlace(const QByteArray& target) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const int fd = openRegular(target);
+        if (fd < 0)
+            return -1;
+        struct stat held {
+        }, now{};
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 &&
+            stat(target.constData(), &now) == 0 && held.st_ino == now.st_ino &&
+            held.st_dev == now.st_dev)
+            return fd;
+        close(fd);
+        usleep(1000);
+    }
+    return -1;
+}
+
+// Swaps temp with the file in place, then looks at what it took out: when
+// that is not what was expected, it goes back.
+ReplaceOutcome swapIfUnchanged(Temporary& temp, const QByteArray& target,
+                               const QByteArray& expected) {
+    // The file in place gets the scratch name for a moment; the lock also
+    // keeps cleaners off it then.
+    const int held = lockFileInPlace(target);
+    struct Closer {
+        int fd;
+        ~Closer() {
+            if (fd >= 0)
+                close(fd);
+        }
+    } closeHeld{held};
+
+    if (!step() || !temp.name())
+        return ReplaceOutcome::Failed;
+    const QByteArray scratch = temp.path();
+    if (renameat2(AT_FDCWD, scratch.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) !=
+        0) {
+        if (errno == ENOENT)
+            return ReplaceOutcome::Changed;
+        if (!unsupported(errno))
+            return ReplaceOutcome::Failed;
+        // Without swaps, the check comes an instant before the rename.
+        QByteArray current;
+        struct stat info {};
+        if (!readRegularFile(target, current, info) || current != expected)
+            return ReplaceOutcome::Changed;
+        if (rename(scratch.constData(), target.constData()) != 0)
+            return ReplaceOutcome::Failed;
+        temp.forgetName();
+        return ReplaceOutcome::Replaced;
+    }
+    temp.forgetName();
+    QByteArray tookOut;
+    struct stat info {};
+    if (readRegularFile(scratch, tookOut, info) && tookOut == expected) {
+        unlink(scratch.constData());
+        return ReplaceOutcome::Replaced;
+    }
+    // Another program wrote meanwhile: its file goes back in place, and the
+    // scratch name then holds this write, or a still newer file of someone else.
+    if (renameat2(AT_FDCWD, scratch.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) !=
+            0 ||
+        !temp.isFileAt(scratch)) {
+        rename(scratch.constData(), target.constData());
+        return ReplaceOutcome::Changed;
+    }
+    unlink(scratch.constData());
+    return ReplaceOutcome::Changed;
 }
 
 } // namespace
@@ -261,6 +397,72 @@ bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct sta
     }
     close(fd);
     return ok;
+}
+
+ReplaceOutcome replaceFileIfUnchanged(const QString& path,
+                                      const std::optional<QByteArray>& expected,
+                                      const QByteArray& bytes) {
+    const std::optional<Target> target = writableTarget(QFile::encodeName(path));
+    if (!target)
+        return ReplaceOutcome::Failed;
+    if (target->exists != expected.has_value())
+        return ReplaceOutcome::Changed;
+    Temporary temp(target->path, target->exists ? 0600 : 0666);
+    if (temp.fd() < 0 || !fill(temp, *target, bytes))
+        return ReplaceOutcome::Failed;
+    std::function<void()> hook;
+    {
+        const std::lock_guard lock(hookMutex);
+        hook = beforeSwap;
+    }
+    if (hook)
+        hook();
+    return expected ? swapIfUnchanged(temp, target->path, *expected)
+                    : putWhereNothingIs(temp, target->path);
+}
+
+int removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) {
+    const QByteArray start = '.' + QFile::encodeName(namePrefix);
+    const int folderFd =
+        open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return 0;
+    std::vector<QByteArray> names;
+    const int listing = dup(folderFd);
+    if (DIR* dir = listing < 0 ? nullptr : fdopendir(listing)) {
+        while (const dirent* entry = readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name.startsWith(start) && name.indexOf(temporaryMarker, start.size()) >= 0)
+                names.push_back(name);
+        }
+        closedir(dir);
+    } else if (listing >= 0) {
+        close(listing);
+    }
+    const time_t quietSince = time(nullptr) - 60;
+    int removed = 0;
+    for (const QByteArray& name : names) {
+        struct stat st {};
+        if (fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode) || st.st_mtime > quietSince)
+            continue;
+        const int fd =
+            openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        if (fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino && opened.st_dev == st.st_dev &&
+            flock(fd, LOCK_EX | LOCK_NB) == 0 && unlinkat(folderFd, name.constData(), 0) == 0)
+            ++removed;
+        close(fd);
+    }
+    close(folderFd);
+    return removed;
+}
+
+void setBeforeConditionalSwap(std::function<void()> hook) {
+    const std::lock_guard lock(hookMutex);
+    beforeSwap = std::move(hook);
 }
 
 bool replaceFileContents(const QString& path, const QByteArray& bytes, bool durable) {

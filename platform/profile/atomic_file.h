@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <QByteArray>
 #include <QString>
 
@@ -25,6 +27,31 @@ struct stat;
 // name, and it may be deleted at any time. The target itself is always either
 // the old or the new content.
 bool replaceFileContents(const QString& path, const QByteArray& bytes, bool durable = false);
+
+// What a conditional replace found.
+enum class ReplaceOutcome { Replaced, Changed, Failed };
+
+// Replaces path with bytes as replaceFileContents does, but only while it
+// still holds expected, byte for byte (nullopt: only while there is no such
+// file). Changed: it held something else, which is left in place. The check
+// is made on what the replace took out of place, where the file system can
+// swap two files atomically (else just before the rename), so a complete write
+// of another program made up to that instant is never lost. Conditional
+// replaces of one file take turns, through a lock on the file in place.
+ReplaceOutcome replaceFileIfUnchanged(const QString& path,
+                                      const std::optional<QByteArray>& expected,
+                                      const QByteArray& bytes);
+
+// Removes what killed writes left in folder of the files whose names start
+// with namePrefix (".<namePrefix>*.grv-tmp-*", regular files only). A write
+// holds a lock on its temporary file as long as it may use it, so a locked one
+// is left alone; so is one modified in the last minute, which a write may be
+// about to lock. Returns how many were removed.
+int removeLeftoverTemporaries(const QString& folder, const QString& namePrefix);
+
+// Test seam: runs in a conditional replace once the new file is complete,
+// just before it is put in place (null: nothing).
+void setBeforeConditionalSwap(std::function<void()> hook);
 
 // Copies the content of source over target the same way; an existing target
 // keeps its own mode, attributes and link. A new target gets the source's

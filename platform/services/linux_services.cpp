@@ -7,6 +7,7 @@
 #include "file_dialogs.h"
 #include "file_filter.h"
 #include "game_prefix.h"
+#include "game_process.h"
 #include "paths.h"
 #include "registry.h"
 #include "registry_names.h"
@@ -104,6 +105,10 @@ QString LinuxServices::windowsDirectory() {
             return linuxPathInPrefix(prefix, QStringLiteral("C:\\windows"));
     }
     return folderJoin(settingsRoot(), QStringLiteral("windows"));
+}
+
+bool LinuxServices::gameIsRunning(const QString& gameFolder) {
+    return isGameRunning(gameFolder);
 }
 
 quint64 LinuxServices::totalPhysicalMemory() {

@@ -31,6 +31,8 @@ public:
     QString shortPathName(const QString& path) override;
     QString windowsDirectory() override;
 
+    bool gameIsRunning(const QString& gameFolder) override;
+
     quint64 totalPhysicalMemory() override;
     QString ownExecutablePath() override;
 

@@ -6,3 +6,12 @@ void WindowsServices::copyFileOrRaise(const QString& source, const QString& targ
     if (!copyFile(source, target))
         throw AppError::unableToWrite(target);
 }
+
+bool WindowsServices::maySaveWhileGameRuns(QWidget* owner, const QString& gameFolder) {
+    // The game writes its own settings when it ends, over whatever was saved meanwhile.
+    return !gameIsRunning(gameFolder) ||
+           confirm(owner,
+                   QStringLiteral("Gravenmoor is running. Changes saved now may be overwritten "
+                                  "when it ends. Save anyway?"),
+                   ConfirmButtons::YesNo) == Answer::Yes;
+}

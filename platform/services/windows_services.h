@@ -45,6 +45,13 @@ public:
     // Without a trailing separator.
     virtual QString windowsDirectory() = 0;
 
+    // Whether a process runs gameFolder's gm.exe, natively or under Wine. It
+    // only looks, never signals; false when that cannot be told.
+    virtual bool gameIsRunning(const QString& gameFolder) = 0;
+    // Before a save into gameFolder: true unless the game runs from it and
+    // the player, asked, chooses not to save.
+    bool maySaveWhileGameRuns(QWidget* owner, const QString& gameFolder);
+
     virtual quint64 totalPhysicalMemory() = 0;
     virtual QString ownExecutablePath() = 0;
     QString programFolder() { return folderOfExecutable(ownExecutablePath()); }

@@ -225,7 +225,10 @@ void TestBinderHostileFiles::fileVanishingBeforeSave() {
     QVERIFY(QFile::remove(fixture.game.file(vanishing)));
     const QMap<QString, QByteArray> before = fixture.game.snapshot();
 
+    // A default.kmp gone since the start is another program's change: the player is asked.
+    fixture.services.confirmAnswers.push_back(Answer::Yes);
     QTest::mouseClick(fixture.form->ToolbarButton971, Qt::LeftButton);
+    QCOMPARE(fixture.services.confirmations.size(), saved ? 1 : 0);
     if (saved) {
         // The user asked for the save: the working copy becomes the keymap.
         QVERIFY(fixture.services.errors.isEmpty());

@@ -297,8 +297,11 @@ void TestKeymapEditor::failedSaveKeepsTheWindowAndTheWorkingCopy() {
     QVERIFY(QFile::remove(fixture.game.keymapPath()));
     QVERIFY(QDir().mkdir(fixture.game.keymapPath()));
     const QString error = "Unable to write to " + fixture.game.keymapPath() + ".";
+    // Another program took default.kmp's place: asked, the player replaces it.
+    fixture.services.confirmAnswers.push_back(Answer::Yes);
     QTest::mouseClick(fixture.form->ToolbarButton971, Qt::LeftButton);
 
+    QCOMPARE(fixture.services.confirmations.size(), 1);
     QCOMPARE(fixture.services.errors.size(), 1);
     QCOMPARE(fixture.services.errors[0].title, QStringLiteral("GRVBinder"));
     QCOMPARE(fixture.services.errors[0].text, error);
@@ -308,7 +311,7 @@ void TestKeymapEditor::failedSaveKeepsTheWindowAndTheWorkingCopy() {
     QCOMPARE(readBytes(fixture.game.workingPath()), withShiftFJump());
 
     // Yes to saving on close fails the same way, and the window stays.
-    fixture.services.confirmAnswers.push_back(Answer::Yes);
+    fixture.services.confirmAnswers = {Answer::Yes, Answer::Yes};
     fixture.form->close();
     QCOMPARE(fixture.services.errors.size(), 2);
     QCOMPARE(fixture.services.errors[1].text, error);

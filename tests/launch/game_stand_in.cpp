@@ -1,8 +1,12 @@
 // Stands in for the game's gm.exe in the starter's program test: each start
-// adds to a note beside itself the folder it ran in, one line each.
+// adds to a note beside itself the folder it ran in, one line each. While a
+// file gm-stay.txt lies beside it, it keeps running, as the game would.
+#include <chrono>
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 int main() {
@@ -13,5 +17,7 @@ int main() {
     std::string folder(self);
     folder.erase(folder.rfind('/'));
     std::ofstream(folder + "/gm-started.txt", std::ios::app) << cwd << '\n';
+    while (std::filesystem::exists(folder + "/gm-stay.txt"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return 0;
 }

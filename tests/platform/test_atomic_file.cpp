@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include <functional>
+#include <QDateTime>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
@@ -151,6 +153,18 @@ private slots:
                 return copyOutcome(replaceFileContents(folder + "/f.ini", "new", true));
             },
             "f.ini", true, 6, 2);
+        const auto conditional = [](const char* name, std::optional<QByteArray> expected) {
+            return [name, expected](const QString& folder) {
+                const ReplaceOutcome outcome =
+                    replaceFileIfUnchanged(folder + '/' + name, expected, "new");
+                return outcome == ReplaceOutcome::Replaced ? Outcome::Done
+                       : outcome == ReplaceOutcome::Failed ? Outcome::Refused
+                                                           : Outcome::Wrong;
+            };
+        };
+        row("conditional replace", conditional("f.ini", oldContent), "f.ini", true, 5, 1);
+        row("conditional replace of no file", conditional("new.ini", std::nullopt), "new.ini",
+            false, 5, 1);
     }
     void everyFailingStepLeavesTheOldFile() {
         QFETCH(Operation, operation);
@@ -269,6 +283,100 @@ private slots:
         if (sourceExists && targetExists)
             QCOMPARE(modeOf(target), mode_t(0600));
         QVERIFY(folderEntries(env.root()).filter("grv-tmp").isEmpty());
+    }
+
+    // What another program writes up to the instant of the replace stays;
+    // only a file still as expected is replaced, and no scratch file is left.
+    void conditionalReplace_data() {
+        QTest::addColumn<QByteArray>("before");   // null: no file
+        QTest::addColumn<QByteArray>("expected"); // null: no file expected
+        QTest::addColumn<QString>("meanwhile");   // what another program does at the last instant
+        QTest::addColumn<bool>("replaced");
+        const QByteArray none;
+        QTest::newRow("unchanged") << oldContent << oldContent << "" << true;
+        QTest::newRow("still missing") << none << none << "" << true;
+        QTest::newRow("changed before") << QByteArray("other") << oldContent << "" << false;
+        QTest::newRow("created before") << QByteArray("other") << none << "" << false;
+        QTest::newRow("removed before") << none << oldContent << "" << false;
+        QTest::newRow("replaced at the instant") << oldContent << oldContent << "replace" << false;
+        QTest::newRow("written in place at the instant")
+            << oldContent << oldContent << "in place" << false;
+        QTest::newRow("created at the instant") << none << none << "replace" << false;
+        QTest::newRow("removed at the instant") << oldContent << oldContent << "remove" << false;
+        QTest::newRow("same bytes rewritten") << oldContent << oldContent << "same" << true;
+    }
+    void conditionalReplace() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, expected);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, replaced);
+        TestEnvironment env;
+        const QString path = env.root() + "/options.ini";
+        if (!before.isNull())
+            writeBytes(path, before);
+        QByteArray after = before;
+        setBeforeConditionalSwap([&] {
+            if (meanwhile == "replace" || meanwhile == "same") {
+                after = meanwhile == "same" ? before : QByteArray("[S]\r\nk=theirs\r\n");
+                QVERIFY(replaceFileContents(path, after));
+            } else if (meanwhile == "in place") {
+                after = "[S]\r\nk=in place\r\n";
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(after);
+            } else if (meanwhile == "remove") {
+                after = QByteArray();
+                QVERIFY(QFile::remove(path));
+            }
+        });
+        const ReplaceOutcome outcome = replaceFileIfUnchanged(
+            path, expected.isNull() ? std::nullopt : std::optional(expected), "new");
+        setBeforeConditionalSwap({});
+        QCOMPARE(outcome, replaced ? ReplaceOutcome::Replaced : ReplaceOutcome::Changed);
+        QCOMPARE(QFileInfo::exists(path), replaced || !after.isNull());
+        QCOMPARE(readBytes(path), replaced ? QByteArray("new") : after);
+        QCOMPARE(folderEntries(env.root()).filter("grv-tmp"), QStringList());
+    }
+
+    // Only the scratch files of writes that were killed go: by their name
+    // pattern, in the folder given, regular, unlocked and quiet for a minute.
+    void leftoversOfKilledWritesGo() {
+        TestEnvironment env;
+        const QString folder = env.makeFolder("game");
+        const QStringList gone{".options.ini.grv-tmp-1a2b3c", ".options_tmp.bak.grv-tmp-ff"};
+        const QStringList kept{".options.ini.grv-tmp-fresh", ".options.ini.grv-tmp-held",
+                               ".default.kmp.grv-tmp-77",    "options.ini.grv-tmp-88",
+                               ".options.ini.grv-tmp-link",  "options.ini"};
+        const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        for (const QString& name : gone + kept) {
+            if (name.endsWith("link"))
+                continue;
+            writeBytes(folder + '/' + name, "[Game]\r\n");
+            if (name != ".options.ini.grv-tmp-fresh") {
+                QFile file(folder + '/' + name);
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+            }
+        }
+        QVERIFY(QFile::link("options.ini", folder + "/.options.ini.grv-tmp-link"));
+        QVERIFY(QDir(folder).mkpath(".options.ini.grv-tmp-folder"));
+        const QString below = env.makeFolder("game/sub") + "/.options.ini.grv-tmp-99";
+        writeBytes(below, "x");
+        QFile old(below);
+        QVERIFY(old.open(QIODevice::ReadWrite) &&
+                old.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+        // As a running write holds its scratch file.
+        QFile held(folder + "/.options.ini.grv-tmp-held");
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QCOMPARE(flock(held.handle(), LOCK_SH), 0);
+
+        QCOMPARE(removeLeftoverTemporaries(folder, "options"), 2);
+        QStringList left = kept + QStringList{".options.ini.grv-tmp-folder", "sub"};
+        left.sort();
+        QCOMPARE(folderEntries(folder), left);
+        QVERIFY(QFileInfo::exists(below));
+        held.close();
+        QCOMPARE(removeLeftoverTemporaries(folder, "options"), 1);
     }
 
     void copyFromAFolderCopiesNothing() {

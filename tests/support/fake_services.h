@@ -39,6 +39,7 @@ public:
 
     // The machine as the test wants it.
     quint64 memoryBytes = 64ull * 1024 * 1024;
+    bool gameRuns = false;  // what gameIsRunning answers, whatever runs here
     QString executablePath; // empty: a GRVTest file in a folder of the sandbox
     // When set, startProgram also decides the start as the real services do
     // (raising their errors) and records the decision in launches.
@@ -58,7 +59,12 @@ public:
     QList<Confirmation> confirmations;
     QList<Error> errors;
     int terminateRequests = 0;
+    QStringList gameChecks; // the game folders gameIsRunning was asked about
 
+    bool gameIsRunning(const QString& gameFolder) override {
+        gameChecks << gameFolder;
+        return gameRuns;
+    }
     quint64 totalPhysicalMemory() override { return memoryBytes; }
     QString ownExecutablePath() override;
 

@@ -9,9 +9,13 @@
 #include "profile_file.h"
 #include "test_environment.h"
 
+#include <atomic>
+#include <chrono>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <thread>
 
 namespace {
 
@@ -43,6 +47,10 @@ private slots:
     void unwritableFolderLeavesNothingChanged();
     void failedCopyToTemporaryStopsTheSave();
     void failedCopyBackKeepsTheTemporaryFile();
+    void aWriteBeforeTheReplaceIsKept();
+    void aWriterThatNeverStopsFailsTheSave();
+    void aRacingWriterAndSavesLoseNothing();
+    void saveRemovesWhatKilledSavesLeft();
     void saveWritesWhatWritesOneByOneWouldInFewSyncs_data();
     void saveWritesWhatWritesOneByOneWouldInFewSyncs();
     void typedTextMustFitTheFile_data();
@@ -221,6 +229,126 @@ void TestOptionsFile::failedCopyBackKeepsTheTemporaryFile() {
              QStringLiteral("Unable to write to %1/options.ini").arg(game));
     QVERIFY(QFileInfo(game + "/options.ini").isDir());
     QVERIFY(readBytes(game + "/options_tmp.bak").contains("FarClippingPlaneDistance=4000\r\n"));
+}
+
+// Another program changes options.ini after the save copied it: the save's
+// writes go onto the changed file.
+void TestOptionsFile::aWriteBeforeTheReplaceIsKept() {
+    TestEnvironment env;
+    FakeServices services;
+    const QString game = env.makeFolder("game");
+    const QString path = game + "/options.ini";
+    writeBytes(path, options);
+    auto form = makeCatalogueForm();
+    QVERIFY(loadOptions(services, game, *form, {}));
+    setControlState(*form, "speFar", "4000");
+    const QString reference = env.root() + "/reference.ini";
+    writeBytes(reference, options);
+    ProfileFile(reference).WriteString("Mods", "Other", "8");
+    const QByteArray theirs = readBytes(reference);
+    {
+        ProfileFile oneByOne(reference);
+        saveCatalogue(oneByOne, *form);
+    }
+
+    int swaps = 0;
+    setBeforeConditionalSwap([&] {
+        if (swaps++ == 0)
+            ProfileFile(path).WriteString("Mods", "Other", "8");
+    });
+    const QByteArray saved = saveOptions(services, game, *form);
+    setBeforeConditionalSwap({});
+    QCOMPARE(swaps, 2);
+    QCOMPARE(readBytes(path), readBytes(reference));
+    QCOMPARE(saved, readBytes(reference));
+    QCOMPARE(readBytes(game + "/options_backup.bak"), theirs);
+    QCOMPARE(QDir(game).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"options.ini", "options_backup.bak"}));
+}
+
+void TestOptionsFile::aWriterThatNeverStopsFailsTheSave() {
+    TestEnvironment env;
+    FakeServices services;
+    const QString game = env.makeFolder("game");
+    const QString path = game + "/options.ini";
+    writeBytes(path, options);
+    auto form = makeCatalogueForm();
+    setControlState(*form, "speFar", "4000");
+    int writes = 0;
+    setBeforeConditionalSwap(
+        [&] { ProfileFile(path).WriteString("Mods", "Count", QString::number(++writes)); });
+    const QString message = messageOf([&] { saveOptions(services, game, *form); });
+    setBeforeConditionalSwap({});
+    QCOMPARE(message, QStringLiteral("Unable to write to %1").arg(path));
+    // Nothing of the save replaced the other program's last write.
+    const QByteArray last = readBytes(path);
+    QVERIFY2(last.endsWith(QStringLiteral("Count=%1\r\n").arg(writes).toLatin1()), last);
+    QVERIFY(!last.contains("FarClippingPlaneDistance"));
+}
+
+// A thread adds a line at a time, as another careful program would, while
+// the window saves again and again: every line and the last saved value stay.
+void TestOptionsFile::aRacingWriterAndSavesLoseNothing() {
+    TestEnvironment env;
+    FakeServices services;
+    const QString game = env.makeFolder("game");
+    const QString path = game + "/options.ini";
+    writeBytes(path, options);
+    auto form = makeCatalogueForm();
+    constexpr int lines = 150;
+    std::atomic<bool> done = false;
+    std::atomic<int> saves = 0;
+    std::thread writer([&] {
+        for (int line = 0; line < lines; ++line) {
+            const QByteArray added = "w" + QByteArray::number(line) + "=1\r\n";
+            for (;;) {
+                const QByteArray current = readBytes(path);
+                if (replaceFileIfUnchanged(path, current, current + added) ==
+                    ReplaceOutcome::Replaced)
+                    break;
+            }
+            // About one write during each save, wherever in it, however
+            // loaded the machine: each save has its attempts to spare.
+            const int seen = saves;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            while (saves == seen)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        done = true;
+    });
+    int lastSaved = -1;
+    for (int value = 1000; !done; ++value) {
+        setControlState(*form, "speFar", QString::number(value));
+        if (messageOf([&] { saveOptions(services, game, *form); }).isEmpty())
+            lastSaved = value;
+        ++saves;
+    }
+    writer.join();
+
+    const QByteArray after = readBytes(path);
+    for (int line = 0; line < lines; ++line)
+        QVERIFY2(after.contains("\r\nw" + QByteArray::number(line) + "=1\r\n"),
+                 qPrintable(QString("line %1 of %2 saves").arg(line).arg(saves.load())));
+    QVERIFY(lastSaved > 0);
+    QVERIFY(after.contains("FarClippingPlaneDistance=" + QByteArray::number(lastSaved) + "\r\n"));
+}
+
+void TestOptionsFile::saveRemovesWhatKilledSavesLeft() {
+    TestEnvironment env;
+    FakeServices services;
+    const QString game = env.makeFolder("game");
+    writeBytes(game + "/options.ini", options);
+    for (const char* name : {".options.ini.grv-tmp-5e1f", ".options_tmp.bak.grv-tmp-a07"}) {
+        writeBytes(game + '/' + name, options);
+        QFile file(game + '/' + name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                                 QFileDevice::FileModificationTime));
+    }
+    auto form = makeCatalogueForm();
+    saveOptions(services, game, *form);
+    QCOMPARE(QDir(game).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"options.ini", "options_backup.bak"}));
 }
 
 void TestOptionsFile::saveWritesWhatWritesOneByOneWouldInFewSyncs_data() {

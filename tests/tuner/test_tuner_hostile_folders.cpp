@@ -152,7 +152,10 @@ void TestTunerHostileFolders::folderFieldNamingAFile() {
 void TestTunerHostileFolders::fileVanishesBeforeSave() {
     TunerWindow w(QByteArray("[Sound]\r\nMusicVolume=33\r\n[Mine]\r\nKey=1\r\n"));
     QVERIFY(QFile::remove(w.optionsPath()));
+    // Gone since the load: asked, the player saves all the same.
+    w.services.confirmAnswers.push_back(Answer::Yes);
     w.clickButton("Button1");
+    QCOMPARE(w.services.confirmations.size(), 1);
     QVERIFY(w.services.errors.isEmpty());
     const QByteArray saved = readBytes(w.optionsPath());
     QVERIFY(saved.contains("[Sound]\r\nSpeakerConfig=4\r\n"));

@@ -4,6 +4,7 @@
 // built GRVLaunch in the shell role starts the Windows stand-in through Wine.
 #include "error_handler.h"
 #include "fake_services.h"
+#include "game_process.h"
 #include "GRVTuner1.h"
 #include "keymap_working_copy.h"
 #include "paths.h"
@@ -69,6 +70,8 @@ private slots:
     void binderEditsTheKeymapInThePrefix();
     void starterStartsTheGameThroughWine_data();
     void starterStartsTheGameThroughWine();
+    void gameCheckFindsTheGameUnderWine_data();
+    void gameCheckFindsTheGameUnderWine();
 
 private:
     std::unique_ptr<TestEnvironment> env_;
@@ -176,6 +179,37 @@ void TestWineGame::starterStartsTheGameThroughWine() {
     // Windows names it, without arguments.
     QTRY_VERIFY_WITH_TIMEOUT(readBytes(note).endsWith('\n'), 60 * 1000);
     QCOMPARE(readBytes(note), QByteArray("started in C:\\games\\graven moor\n"));
+}
+
+void TestWineGame::gameCheckFindsTheGameUnderWine_data() {
+    QTest::addColumn<QString>("started"); // what the launcher passes to Wine
+    QTest::newRow("gm.exe in its folder") << QStringLiteral("gm.exe");
+    QTest::newRow("its Windows path") << windowsFolder + QStringLiteral("\\gm.exe");
+    QTest::newRow("its Linux path") << QStringLiteral("%1/gm.exe");
+}
+
+void TestWineGame::gameCheckFindsTheGameUnderWine() {
+    QFETCH(QString, started);
+    const QString stay = game_ + "/gm-stay.txt";
+    const QString note = game_ + "/gm-started.txt";
+    QFile::remove(note);
+    writeBytes(stay, "");
+    QProcess wine;
+    wine.setProcessEnvironment(wineEnvironment(prefix_));
+    wine.setWorkingDirectory(game_);
+    wine.start(QStringLiteral("wine"), {started.arg(game_)});
+    QVERIFY(wine.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(readBytes(note).endsWith('\n'), 60 * 1000);
+
+    QVERIFY(isGameRunning(game_));
+    QVERIFY(isGameRunning(game_.toUpper())); // the folder as Windows would match it
+    // Another installation's gm.exe under the same Wine is not this game.
+    const QString other = env_->makeFolder(QStringLiteral("home/.wine/drive_c/other"));
+    QVERIFY(!isGameRunning(other));
+
+    QFile::remove(stay);
+    QVERIFY(wine.waitForFinished(30 * 1000));
+    QTRY_VERIFY_WITH_TIMEOUT(!isGameRunning(game_), 10 * 1000);
 }
 
 QTEST_MAIN(TestWineGame)

@@ -1,0 +1,49 @@
+#include "game_keymap.h"
+
+#include "paths.h"
+#include "profile_file.h"
+#include "windows_path.h"
+#include "wine_prefix.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Where the game finds a keymap it is given as value; empty when nowhere.
+QString keymapPath(const QString& gameFolder, const QString& value) {
+    if (isDrivePath(value)) {
+        const QString prefix = winePrefixOf(gameFolder);
+        return prefix.isEmpty() ? QString() : linuxPathInPrefix(prefix, value);
+    }
+    // The game runs in its folder, and Windows takes either separator.
+    QString path = value;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::cleanPath(QDir(gameFolder).absoluteFilePath(path));
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    const QString realA = QFileInfo(a).canonicalFilePath();
+    const QString realB = QFileInfo(b).canonicalFilePath();
+    if (!realA.isEmpty() && !realB.isEmpty())
+        return realA == realB;
+    return QString::compare(QDir::cleanPath(QFileInfo(a).absoluteFilePath()),
+                            QDir::cleanPath(QFileInfo(b).absoluteFilePath()),
+                            Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString otherKeymapTheGameUses(const QString& gameFolder) {
+    const QString options = folderJoin(gameFolder, QStringLiteral("options.ini"));
+    if (gameFolder.isEmpty() || !QFileInfo(options).isFile())
+        return {};
+    const QString value = ProfileFile(options).ReadString(
+        QStringLiteral("Interface"), QStringLiteral("Current_Keymap"), QString());
+    if (value.trimmed().isEmpty())
+        return {};
+    const QString path = keymapPath(gameFolder, value.trimmed());
+    if (!path.isEmpty() && sameFile(path, folderJoin(gameFolder, QStringLiteral("default.kmp"))))
+        return {};
+    return value.trimmed();
+}

@@ -1,0 +1,252 @@
+// The questions before a save: the game running from the folder, and
+// options.ini changed by another program since the window loaded or saved
+// it. Each answer, with the files compared byte for byte; then the same flows
+// through the real boxes, answered by the keyboard, with a real stand-in game.
+
+#include "error_handler.h"
+#include "options_catalogue.h"
+#include "profile_file.h"
+#include "real_boxes.h"
+#include "running_game.h"
+#include "tuner_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+const QString gameQuestion = QStringLiteral(
+    "Gravenmoor is running. Changes saved now may be overwritten when it ends. Save anyway?");
+const QString changedQuestion = QStringLiteral("options.ini was changed by another program since "
+                                               "it was loaded. Save your settings over it?");
+const QString closeQuestion = QStringLiteral("Save the changes to options.ini?");
+
+const QByteArray loaded("[Sound]\r\nMusicVolume=33\r\n[Mods]\r\nKey=1\r\n");
+const QByteArray theirs("[Sound]\r\nMusicVolume=50\r\n[Mods]\r\nKey=2\r\n");
+
+QMap<QString, QByteArray> snapshot(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, readBytes(folder + '/' + name));
+    return files;
+}
+
+// What a save of the window writes over before, key by key.
+QByteArray savedOver(const QByteArray& before, QWidget& form) {
+    const QString path =
+        QDir::tempPath() +
+        QStringLiteral("/grv-reference-%1.ini").arg(QCoreApplication::applicationPid());
+    writeBytes(path, before);
+    {
+        ProfileFile file(path);
+        saveCatalogue(file, form);
+    }
+    const QByteArray bytes = readBytes(path);
+    QFile::remove(path);
+    return bytes;
+}
+
+QSlider* music(QWidget& form) {
+    return form.findChild<QSlider*>(QStringLiteral("tbMusic"));
+}
+
+} // namespace
+
+class TestTunerSaveQuestions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("GRVTuner")); }
+    void gameRunning_data();
+    void gameRunning();
+    void changedByAnotherProgram_data();
+    void changedByAnotherProgram();
+    void aChangeAfterTheWindowsOwnSaveCounts();
+    void realBoxesAnsweredByTheKeyboard();
+};
+
+void TestTunerSaveQuestions::gameRunning_data() {
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("byClosing"); // the Yes of the close question
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("not running") << false << false << int(Answer::Cancel) << true;
+    QTest::newRow("running, yes") << true << false << int(Answer::Yes) << true;
+    QTest::newRow("running, no") << true << false << int(Answer::No) << false;
+    QTest::newRow("closing, running, yes") << true << true << int(Answer::Yes) << true;
+    QTest::newRow("closing, running, no") << true << true << int(Answer::No) << false;
+}
+
+void TestTunerSaveQuestions::gameRunning() {
+    QFETCH(bool, running);
+    QFETCH(bool, byClosing);
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    TunerWindow w(loaded);
+    music(*w.form)->setValue(60);
+    const auto before = snapshot(w.game);
+    w.services.gameRuns = running;
+    if (byClosing)
+        w.services.confirmAnswers.push_back(Answer::Yes);
+    w.services.confirmAnswers.push_back(Answer(answer));
+    if (byClosing)
+        w.clickButton("Button2");
+    else
+        w.clickButton("Button1");
+
+    QVERIFY(w.services.errors.isEmpty());
+    QCOMPARE(w.services.gameChecks, QStringList{w.game + '/'});
+    QStringList asked;
+    if (byClosing)
+        asked << closeQuestion;
+    if (running)
+        asked << gameQuestion;
+    QCOMPARE(w.services.confirmations.size(), asked.size());
+    for (int i = 0; i < asked.size(); ++i)
+        QCOMPARE(w.services.confirmations[i].text, asked[i]);
+    if (running)
+        QCOMPARE(w.services.confirmations.last().buttons, ConfirmButtons::YesNo);
+    if (saved) {
+        QCOMPARE(readBytes(w.optionsPath()), savedOver(loaded, *w.form));
+        QCOMPARE(readBytes(w.game + "/options_backup.bak"), loaded);
+    } else {
+        QCOMPARE(snapshot(w.game), before);
+    }
+    // Closing goes on only after a save.
+    QCOMPARE(w.form->isVisible(), !(byClosing && saved));
+}
+
+void TestTunerSaveQuestions::changedByAnotherProgram_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("unchanged") << false << int(Answer::Cancel);
+    QTest::newRow("changed, yes") << true << int(Answer::Yes);
+    QTest::newRow("changed, no") << true << int(Answer::No);
+    QTest::newRow("changed, cancel") << true << int(Answer::Cancel);
+}
+
+void TestTunerSaveQuestions::changedByAnotherProgram() {
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    TunerWindow w(loaded);
+    music(*w.form)->setValue(60);
+    if (changed)
+        writeBytes(w.optionsPath(), theirs);
+    const QByteArray onDisk = readBytes(w.optionsPath());
+    const auto before = snapshot(w.game);
+    w.services.confirmAnswers.push_back(Answer(answer));
+    w.clickButton("Button1");
+
+    QVERIFY(w.services.errors.isEmpty());
+    QCOMPARE(w.services.confirmations.size(), changed ? 1 : 0);
+    if (changed) {
+        QCOMPARE(w.services.confirmations[0].text, changedQuestion);
+        QCOMPARE(w.services.confirmations[0].buttons, ConfirmButtons::YesNoCancel);
+    }
+    switch (changed ? Answer(answer) : Answer::Yes) {
+    case Answer::Yes:
+        // Lines the save does not write keep the other program's content.
+        QCOMPARE(readBytes(w.optionsPath()), savedOver(onDisk, *w.form));
+        QCOMPARE(music(*w.form)->value(), 60);
+        QCOMPARE(readBytes(w.game + "/options_backup.bak"), onDisk);
+        break;
+    case Answer::No:
+        // The window shows the file again, and saving it asks no more.
+        QCOMPARE(snapshot(w.game), before);
+        QCOMPARE(music(*w.form)->value(), 50);
+        w.clickButton("Button1");
+        QCOMPARE(w.services.confirmations.size(), 1);
+        QCOMPARE(readBytes(w.optionsPath()), savedOver(theirs, *w.form));
+        break;
+    default:
+        QCOMPARE(snapshot(w.game), before);
+        QCOMPARE(music(*w.form)->value(), 60);
+        break;
+    }
+}
+
+void TestTunerSaveQuestions::aChangeAfterTheWindowsOwnSaveCounts() {
+    TunerWindow w(loaded);
+    w.clickButton("Button1");
+    w.clickButton("Button1");
+    QCOMPARE(w.services.confirmations.size(), 0);
+    // Another folder typed in is another file: nothing to compare with.
+    const QString other = w.env.makeFolder(QStringLiteral("Other"));
+    writeBytes(other + "/options.ini", theirs);
+    w.find<QLineEdit>("txtPath")->setText(other);
+    w.clickButton("Button1");
+    QCOMPARE(w.services.confirmations.size(), 0);
+    writeBytes(other + "/options.ini", theirs);
+    w.clickButton("Button1");
+    QCOMPARE(w.services.confirmations.size(), 1);
+    QCOMPARE(w.services.confirmations[0].text, changedQuestion);
+    QCOMPARE(readBytes(other + "/options.ini"), theirs);
+}
+
+void TestTunerSaveQuestions::realBoxesAnsweredByTheKeyboard() {
+    TestEnvironment env;
+    const QString game = env.makeFolder(QStringLiteral("Gravenmoor"));
+    const QString options = game + "/options.ini";
+    env.setInstallPath(game);
+    writeBytes(options, loaded);
+    RealBoxServices services;
+    frmGRV form(services);
+    runGuarded(services, [&] { form.FormCreate(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* save = form.findChild<QPushButton*>(QStringLiteral("Button1"));
+    KeyboardAnswers boxes;
+    const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+
+    auto gm = std::make_unique<RunningGame>(QStringLiteral(GRV_GAME_STAND_IN), game + "/gm.exe");
+    QVERIFY(gm->started());
+    music(form)->setValue(60);
+    const auto before = snapshot(game);
+    boxes.press({Qt::Key_N});
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList{gameQuestion});
+    QCOMPARE(boxes.shown[0].buttons, yesNo);
+    QCOMPARE(snapshot(game), before);
+
+    boxes.press({Qt::Key_Y});
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(boxes.shown.size(), 2);
+    QCOMPARE(readBytes(options), savedOver(loaded, form));
+
+    // Changed meanwhile, and No: the window shows the file again.
+    writeBytes(options, theirs);
+    boxes.press({Qt::Key_Y, Qt::Key_N});
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(boxes.texts().mid(2), (QStringList{gameQuestion, changedQuestion}));
+    QCOMPARE(boxes.shown[3].buttons, yesNo | QMessageBox::Cancel);
+    QCOMPARE(readBytes(options), theirs);
+    QCOMPARE(music(form)->value(), 50);
+
+    // The game has ended; changed again, and Escape is Cancel.
+    QVERIFY(gm->end());
+    gm.reset();
+    music(form)->setValue(70);
+    const QByteArray again = theirs + "Extra=3\r\n";
+    writeBytes(options, again);
+    boxes.press({Qt::Key_Escape});
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(boxes.texts().mid(4), QStringList{changedQuestion});
+    QCOMPARE(readBytes(options), again);
+    QCOMPARE(music(form)->value(), 70);
+
+    // Closing: Yes to saving, Yes to saving over the change; the window closes.
+    boxes.press({Qt::Key_Y, Qt::Key_Y});
+    form.windowHandle()->close();
+    QCOMPARE(boxes.texts().mid(5), (QStringList{closeQuestion, changedQuestion}));
+    QCOMPARE(readBytes(options), savedOver(again, form));
+    QVERIFY(!form.isVisible());
+    QVERIFY(services.errors.isEmpty());
+}
+
+QTEST_MAIN(TestTunerSaveQuestions)
+#include "test_tuner_save_questions.moc"
