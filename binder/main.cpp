@@ -1,5 +1,7 @@
 #include "display_check.h"
 #include "error_handler.h"
+#include "find_game_report.h"
+#include "game_install_chooser.h"
 #include "GRVBinder1.h"
 #include "linux_services.h"
 #include "svg_images.h"
@@ -7,12 +9,17 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // The report of where the game was looked for needs no display.
+    if (asksForFindGame(argc, argv))
+        return printFindGameReport();
     exitWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GRVBinder"));
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
 
     LinuxServices services;
+    // Several installs of the game and none chosen: the player picks one.
+    askForGameInstallAtStart(services, runInstallChooserModally);
     Form1 window(services, runHotkeyDialogModally);
     // An error while opening the keymap is shown and the window opens anyway.
     runGuarded(services, [&window] { window.FormCreate(); });

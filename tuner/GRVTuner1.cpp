@@ -177,6 +177,8 @@ void frmGRV::connectHandlers() {
     connect(Button2, &QPushButton::clicked, this, guard([this] { Button2Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton1Click(); }));
     connect(txtPath, &QLineEdit::editingFinished, this, gate_.wrap([this] { txtPathExit(); }));
+    connect(chooseInstallButton, &QToolButton::clicked, this,
+            gate_.wrap([this] { chooseInstallClick(); }));
     connect(SpeedButton2, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton2Click(); }));
     connect(SpeedButton7, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton7Click(); }));
     connect(SpeedButton12, &QToolButton::clicked, this,
@@ -319,6 +321,20 @@ void frmGRV::closeEvent(QCloseEvent* event) {
 void frmGRV::SpeedButton1Click() {
     if (const auto folder = services_.selectDirectory(this, QStringLiteral("Browse"))) {
         txtPath->setText(*folder);
+        if (!optionsLoaded_)
+            loadFromFolderField();
+    }
+}
+
+void frmGRV::chooseInstallClick() {
+    if (services_.gameSearch(SearchReach::Everywhere).installs.isEmpty()) {
+        services_.showMessage(this, QStringLiteral("No install of the game was found in a Wine "
+                                                   "prefix. GRVTuner --find-game lists the "
+                                                   "places looked at."));
+        return;
+    }
+    if (const auto install = chooseGameInstall(services_, runInstallChooser_, this)) {
+        txtPath->setText(folderJoin(install->gameFolder, QString()));
         if (!optionsLoaded_)
             loadFromFolderField();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue_values.h"
+#include "game_install_chooser.h"
 #include "grvpreset.h"
 #include "handler_gate.h"
 
@@ -49,6 +50,9 @@ public:
     void Button2Click();
     void SpeedButton1Click();
     void txtPathExit();
+    // Chooses among the installs of the game found in Wine prefixes.
+    void chooseInstallClick();
+    void setInstallChooser(InstallChooserRunner run) { runInstallChooser_ = std::move(run); }
     void SpeedButton2Click();
     void SpeedButton7Click();
     void SpeedButton12Click();
@@ -102,6 +106,7 @@ private:
     QString knownPath_;
     std::optional<QByteArray> knownBytes_;
     PresetWindowRunner runPresetWindow_;
+    InstallChooserRunner runInstallChooser_ = runInstallChooserModally;
     // What a save would write, and what it would have written after the load.
     SaveView saveView_{*this};
 
@@ -114,6 +119,7 @@ private:
     // Page 0
     QLineEdit* txtPath = nullptr;
     QToolButton* SpeedButton1 = nullptr; // folder picker for txtPath
+    QToolButton* chooseInstallButton = nullptr;
     QLabel* Label54 = nullptr;           // red warning: no options.ini in the folder
     QToolButton* SpeedButton2 = nullptr; // "Backup INI file": a dated copy
     LinkLabel* Label22 = nullptr;        // the web address

@@ -44,8 +44,13 @@ QWidget* frmGRV::buildConfigurationPage() {
                                    QStringLiteral("Browse for the Gravenmoor folder"),
                                    svgIcon(QStringLiteral(":/tuner/icons/folder.svg")), page);
     SpeedButton1->setToolTip(QStringLiteral("Browse"));
+    chooseInstallButton =
+        makeSpeedButton(QStringLiteral("chooseInstallButton"), QStringLiteral("Installs..."),
+                        QStringLiteral("Choose among the game's installs"), QIcon(), page);
+    chooseInstallButton->setToolTip(QStringLiteral("Choose among the game's installs"));
     folderRow->addWidget(txtPath);
     folderRow->addWidget(SpeedButton1);
+    folderRow->addWidget(chooseInstallButton);
     layout->addLayout(folderRow);
 
     Label54 = new QLabel(QStringLiteral("Set the correct folder of Gravenmoor."), page);

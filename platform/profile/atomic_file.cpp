@@ -101,7 +101,7 @@ bool syncFolder(const QByteArray& folder) {
 // named pipe would block the open until a writer came and a device may act on
 // being opened, so neither is opened; the open does not block either, in case
 // a pipe took the file's place in between.
-int openRegular(const QByteArray& path, bool* special = nullptr) {
+int openRegular(const QByteArray& path, bool* special = nullptr, qint64* size = nullptr) {
     struct stat st {};
     if (stat(path.constData(), &st) != 0)
         return -1;
@@ -114,6 +114,8 @@ int openRegular(const QByteArray& path, bool* special = nullptr) {
     }
     if (special)
         *special = !S_ISREG(st.st_mode);
+    if (size)
+        *size = st.st_size;
     return fd;
 }
 
@@ -372,8 +374,8 @@ ReplaceOutcome swapIfUnchanged(Temporary& temp, const QByteArray& target,
 
 } // namespace
 
-int openRegularFile(const QByteArray& nativePath) {
-    return openRegular(nativePath);
+int openRegularFile(const QByteArray& nativePath, qint64* size) {
+    return openRegular(nativePath, nullptr, size);
 }
 
 bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct stat& info) {

@@ -60,8 +60,9 @@ void setBeforeConditionalSwap(std::function<void()> hook);
 bool copyFileContents(const QString& source, const QString& target);
 
 // Opens a regular file (following links) for reading, without blocking; -1 for
-// anything else: a named pipe or a device is never opened.
-int openRegularFile(const QByteArray& nativePath);
+// anything else: a named pipe or a device is never opened. size, when given,
+// gets the file's size as it was opened.
+int openRegularFile(const QByteArray& nativePath, qint64* size = nullptr);
 
 // Reads a whole regular file; info gets the status of the file as it was read.
 // False for anything else (missing, a folder, unreadable, a named pipe or

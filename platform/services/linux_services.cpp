@@ -77,6 +77,14 @@ std::unique_ptr<SettingsStore> LinuxServices::openSettings(const QString& keyNam
     return openRegistrySettings(keyName, prefixValues());
 }
 
+const GameSearch& LinuxServices::gameSearch(SearchReach reach) {
+    return gamePrefix_->search(reach);
+}
+
+void LinuxServices::chooseGameInstall(const GameInstall& install) {
+    gamePrefix_->choose(install);
+}
+
 bool LinuxServices::copyFile(const QString& source, const QString& target) {
     return copyFileContents(source, target);
 }

@@ -23,6 +23,8 @@ public:
 
     QString readRegistryString(const QString& keyPath, const QString& valueName) override;
     std::unique_ptr<SettingsStore> openSettings(const QString& keyName) override;
+    const GameSearch& gameSearch(SearchReach reach) override;
+    void chooseGameInstall(const GameInstall& install) override;
 
     bool copyFile(const QString& source, const QString& target) override;
     bool deleteFile(const QString& path) override;

@@ -12,7 +12,7 @@ constexpr qsizetype chunkSize = 64 * 1024;
 }
 
 RegularFileReader::RegularFileReader(const QString& path)
-    : fd_(openRegularFile(QFile::encodeName(path))) {}
+    : fd_(openRegularFile(QFile::encodeName(path), &unread_)) {}
 
 RegularFileReader::~RegularFileReader() {
     if (fd_ >= 0)
@@ -20,8 +20,13 @@ RegularFileReader::~RegularFileReader() {
 }
 
 bool RegularFileReader::fill() {
-    if (fd_ < 0 || ended_)
+    // The file is read as long as it was when opened: a read at its end
+    // would only say so.
+    if (fd_ < 0 || ended_ || unread_ <= 0) {
+        ended_ = true;
+        buffer_.clear();
         return false;
+    }
     buffer_.resize(chunkSize);
     position_ = 0;
     for (;;) {
@@ -33,6 +38,7 @@ bool RegularFileReader::fill() {
             buffer_.clear();
             return false;
         }
+        unread_ -= n;
         buffer_.resize(n);
         return true;
     }
@@ -41,13 +47,21 @@ bool RegularFileReader::fill() {
 bool RegularFileReader::nextLine(QByteArray& line, qsizetype keep, char first) {
     line.truncate(0); // keeps the buffer for the next line
     bool any = false;
+    bool atStart = first != 0;
     for (;;) {
         if (position_ >= buffer_.size() && !fill())
             break;
-        const char* start = buffer_.constData() + position_;
-        if (!any && first && *start != first)
-            keep = 0;
         any = true;
+        const char* start = buffer_.constData() + position_;
+        if (atStart) {
+            if (*start == ' ' || *start == '\t') {
+                ++position_;
+                continue;
+            }
+            atStart = false;
+            if (*start != first)
+                keep = 0;
+        }
         const qsizetype available = buffer_.size() - position_;
         const void* newline = memchr(start, '\n', size_t(available));
         const qsizetype length = newline ? static_cast<const char*>(newline) - start : available;
@@ -59,17 +73,70 @@ bool RegularFileReader::nextLine(QByteArray& line, qsizetype keep, char first) {
             break;
         }
     }
+    atLineStart_ = true;
     if (line.endsWith('\r'))
         line.chop(1);
     return any;
 }
 
-QByteArray RegularFileReader::readRest() {
+namespace {
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+} // namespace
+
+bool RegularFileReader::skipToLineStartingWith(char first) {
+    for (;;) {
+        if (position_ >= buffer_.size() && !fill())
+            return false;
+        const char* data = buffer_.constData();
+        const qsizetype size = buffer_.size();
+        const qsizetype chunkStart = position_;
+        // Only the lines that start with first matter: jump from one first
+        // to the next and look back for the line's start.
+        while (position_ < size) {
+            const void* hit = memchr(data + position_, first, size_t(size - position_));
+            if (!hit)
+                break;
+            const qsizetype at = static_cast<const char*>(hit) - data;
+            qsizetype back = at - 1;
+            while (back >= chunkStart && isBlank(data[back]))
+                --back;
+            if (back < chunkStart ? atLineStart_ : data[back] == '\n') {
+                position_ = at;
+                return true;
+            }
+            position_ = at + 1;
+            atLineStart_ = false;
+        }
+        // What the next chunk starts in: a line begun with nothing but blanks?
+        qsizetype back = size - 1;
+        while (back >= chunkStart && isBlank(data[back]))
+            --back;
+        if (back >= chunkStart)
+            atLineStart_ = data[back] == '\n';
+        position_ = size;
+    }
+}
+
+QByteArray RegularFileReader::readRest(qsizetype limit) {
     QByteArray bytes = buffer_.mid(position_);
-    while (fill())
+    while ((limit < 0 || bytes.size() <= limit) && fill())
         bytes += buffer_;
     position_ = buffer_.size();
     return bytes;
+}
+
+BoundedFile readBoundedFile(const QString& path, qsizetype limit) {
+    RegularFileReader file(path);
+    BoundedFile read;
+    read.opened = file.isOpen();
+    read.bytes = file.readRest(limit);
+    if (read.bytes.size() > limit) {
+        read.tooLarge = true;
+        read.bytes = QByteArray();
+    }
+    return read;
 }
 
 QByteArray readRegularFileOnly(const QString& path) {

@@ -17,20 +17,37 @@ public:
 
     // The next line without its line end (LF, or CR LF). Only the first keep
     // bytes of it are kept (all of it when keep is negative), and with first
-    // given, nothing of a line that starts otherwise; the rest is read past
+    // given, the line's leading blanks are dropped and nothing is kept of a
+    // line whose first other character differs; the rest is read past
     // without being stored. False at the end of the file or on an error.
     bool nextLine(QByteArray& line, qsizetype keep = -1, char first = 0);
-    // Everything not read yet.
-    QByteArray readRest();
+    // Moves to the next line whose first character but blanks is first, past
+    // its blanks, without storing anything; nextLine then gives the line.
+    // False at the end of the file.
+    bool skipToLineStartingWith(char first);
+    // Everything not read yet; with a limit, reading stops once more than
+    // limit bytes are held.
+    QByteArray readRest(qsizetype limit = -1);
 
 private:
     bool fill();
 
+    qint64 unread_ = 0; // of the size the file had when opened
     int fd_ = -1;
     QByteArray buffer_;
     qsizetype position_ = 0;
     bool ended_ = false;
+    bool atLineStart_ = true; // nothing but blanks since the last line end
 };
 
 // The whole of a regular file; empty for anything else.
 QByteArray readRegularFileOnly(const QString& path);
+
+// A regular file read whole unless it holds more than limit bytes, in which
+// case nothing of it is kept (and no more than a chunk past the limit is read).
+struct BoundedFile {
+    QByteArray bytes;
+    bool opened = false;
+    bool tooLarge = false;
+};
+BoundedFile readBoundedFile(const QString& path, qsizetype limit);

@@ -45,25 +45,38 @@ QString matchingEntry(const QString& folder, const QString& part) {
     QString found;
     const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
                                                      QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-        if (name.compare(part, Qt::CaseInsensitive) != 0)
-            continue;
-        if (!found.isEmpty())
-            return exact; // more than one: none is the one meant
-        found = name;
-    }
+    // Of several that match, the first in code-unit order, whatever the locale.
+    for (const QString& name : names)
+        if (name.compare(part, Qt::CaseInsensitive) == 0 && (found.isEmpty() || name < found))
+            found = name;
     return found.isEmpty() ? exact : folderJoin(folder, found);
 }
 
-QStringList pathParts(const QString& windowsPath) {
+// Windows drops the trailing dots and blanks of each part (C:\Games.\ is C:\Games\).
+QString withoutTrailingDots(const QString& part) {
+    qsizetype end = part.size();
+    while (end > 0 && (part[end - 1] == QLatin1Char('.') || part[end - 1] == QLatin1Char(' ')))
+        --end;
+    return part.left(end);
+}
+
+const QLatin1String literalMark("\\\\?\\");
+
+// The parts below the drive. A \\?\ path is taken literally, as Windows does:
+// no . or .. and no trailing dots dropped.
+QStringList pathParts(const QString& drivePath, bool literal) {
     static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
     QStringList parts;
-    for (const QString& part : windowsPath.mid(2).split(separators, Qt::SkipEmptyParts)) {
-        if (part == QLatin1String("..")) {
+    for (const QString& part : drivePath.mid(2).split(separators, Qt::SkipEmptyParts)) {
+        if (literal) {
+            parts << part;
+        } else if (part == QLatin1String("..")) {
             if (!parts.isEmpty())
                 parts.removeLast();
         } else if (part != QLatin1String(".")) {
-            parts << part;
+            const QString kept = withoutTrailingDots(part);
+            if (!kept.isEmpty())
+                parts << kept;
         }
     }
     return parts;
@@ -81,11 +94,26 @@ bool isDrivePath(const QString& path) {
            (path.size() == 2 || path[2] == QLatin1Char('\\') || path[2] == QLatin1Char('/'));
 }
 
+bool isUncPath(const QString& path) {
+    return path.startsWith(QLatin1String("\\\\")) && !path.startsWith(literalMark) &&
+           !path.startsWith(QLatin1String("\\\\.\\"));
+}
+
+bool isWindowsFolderPath(const QString& path) {
+    const bool literal = path.startsWith(literalMark);
+    const QString rest = literal ? path.mid(literalMark.size()) : path;
+    return isDrivePath(rest) || isUncPath(path) ||
+           (literal && rest.startsWith(QLatin1String("UNC\\"), Qt::CaseInsensitive));
+}
+
 QString linuxPathInPrefix(const QString& prefix, const QString& windowsPath) {
-    if (!isDrivePath(windowsPath))
+    const bool literal =
+        windowsPath.startsWith(literalMark) && isDrivePath(windowsPath.mid(literalMark.size()));
+    const QString drivePath = literal ? windowsPath.mid(literalMark.size()) : windowsPath;
+    if (!isDrivePath(drivePath))
         return windowsPath;
-    const QString link = dosDevice(QDir::cleanPath(prefix), windowsPath[0]);
-    const QStringList parts = pathParts(windowsPath);
+    const QString link = dosDevice(QDir::cleanPath(prefix), drivePath[0]);
+    const QStringList parts = pathParts(drivePath, literal);
     QString path = driveFolder(link);
     if (path.isEmpty())
         return parts.isEmpty() ? link : folderJoin(link, parts.join(QLatin1Char('/')));

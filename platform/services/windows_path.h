@@ -6,13 +6,20 @@
 // True for X: and X:\... (either separator): a path on one of a Wine prefix's drives.
 bool isDrivePath(const QString& path);
 
+// True for the forms Windows gives a folder: a drive path, a UNC path
+// (\\server\share), and either of them after \\?\. Anything else (".",
+// "/etc", "Games") is no folder of Windows'.
+bool isWindowsFolderPath(const QString& path);
+
 // The Linux path of a drive path as a program in the Wine prefix sees it:
 // X:\a\b is the target of <prefix>/dosdevices/x: followed by a/b, each part
-// matched without regard to case (the exact name first, else the one name that
-// matches, else the part as written); . and .. are resolved as Windows does.
-// When the drive has no link, or its link loops or leads nowhere, the path
-// below dosdevices is given as written, so that it reads as missing. Paths of
-// other forms (UNC, \\?\, Linux paths) come back unchanged.
+// matched without regard to case (the exact name first, else the first in
+// code-unit order of the names that match, else the part as written); . and
+// .. are resolved and each part's trailing dots and blanks dropped, as
+// Windows does, except after \\?\ (taken literally). When the drive has no
+// link, or its link loops or leads nowhere, the path below dosdevices is
+// given as written, so that it reads as missing. Paths of other forms (UNC,
+// Linux paths) come back unchanged.
 QString linuxPathInPrefix(const QString& prefix, const QString& windowsPath);
 
 // The drive path a program in the Wine prefix uses for a Linux path, the

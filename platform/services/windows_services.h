@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_search.h"
 #include "paths.h"
 
 #include <memory>
@@ -32,6 +33,12 @@ public:
     // Registry, HKEY_CURRENT_USER. A missing key or value reads as empty text.
     virtual QString readRegistryString(const QString& keyPath, const QString& valueName) = 0;
     virtual std::unique_ptr<SettingsStore> openSettings(const QString& keyName) = 0;
+
+    // The installs of the game found in Wine prefixes, the one in use first.
+    // UntilChosen stops at the prefix chosen before when it holds the game.
+    virtual const GameSearch& gameSearch(SearchReach reach) = 0;
+    // Makes install the one used from now on, kept in registry.ini.
+    virtual void chooseGameInstall(const GameInstall& install) = 0;
 
     // Files. Results are for callers that check them; the forms mostly do not.
     virtual bool copyFile(const QString& source, const QString& target) = 0;

@@ -52,6 +52,10 @@ qsizetype headerLimit(const QString& key) {
     return key.size() * 6 + 16;
 }
 
+// The longest value line kept: a Windows path of 32,767 characters written
+// out as hex(1): bytes, with room to spare. Longer values read as missing.
+constexpr qsizetype valueLimit = 256 * 1024;
+
 // The key as bytes when it is plain ASCII, as the names the programs ask for are.
 QByteArray asciiName(const QString& key) {
     for (const QChar c : key)
@@ -67,7 +71,7 @@ char asciiLower(char c) {
 // Whether a header line names the key, told from its bytes while they hold
 // nothing but ASCII and doubled backslashes (as Wine writes ASCII names);
 // empty when that cannot tell.
-std::optional<bool> namesAsciiKey(const QByteArray& line, const QByteArray& key) {
+std::optional<bool> namesAsciiKey(QByteArrayView line, const QByteArray& key) {
     qsizetype i = 1;
     while (i + 1 < line.size() && line[i] == '\\' && line[i + 1] == '\\')
         i += 2;
@@ -91,36 +95,97 @@ std::optional<bool> namesAsciiKey(const QByteArray& line, const QByteArray& key)
     return false;
 }
 
-bool namesKey(const QByteArray& line, const QString& key, const QByteArray& asciiKey) {
+bool namesKey(QByteArrayView line, const QString& key, const QByteArray& asciiKey) {
     if (!asciiKey.isEmpty())
         if (const std::optional<bool> named = namesAsciiKey(line, asciiKey))
             return *named;
     qsizetype position = 1;
-    const std::optional<QString> name = wineRegistryText(line, position, ']');
+    const std::optional<QString> name = wineRegistryText(line.toByteArray(), position, ']');
     return name && withoutLeadingBackslashes(*name).compare(key, Qt::CaseInsensitive) == 0;
 }
 
-// The value of a line "name"=... (or @=... for the unnamed value) when it names
-// valueName and holds a string.
-std::optional<QString> stringValue(const QByteArray& line, const QString& valueName) {
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView withoutLeadingBlanks(QByteArrayView line) {
+    qsizetype start = 0;
+    while (start < line.size() && isBlank(line[start]))
+        ++start;
+    return line.sliced(start);
+}
+
+// Where the value of a line "name"=... (or @=... for the unnamed value) starts,
+// past the = and the blanks round it, when the line names valueName; else -1.
+qsizetype valueStart(const QByteArray& line, const QString& valueName) {
     qsizetype position = 1;
     if (line.startsWith('@')) {
         if (!valueName.isEmpty())
-            return std::nullopt;
+            return -1;
     } else {
         const std::optional<QString> name = wineRegistryText(line, position, '"');
         if (!name || name->compare(valueName, Qt::CaseInsensitive) != 0)
-            return std::nullopt;
+            return -1;
     }
+    while (position < line.size() && isBlank(line[position]))
+        ++position;
     if (position >= line.size() || line[position] != '=')
+        return -1;
+    ++position;
+    while (position < line.size() && isBlank(line[position]))
+        ++position;
+    return position;
+}
+
+QString cutAtNul(QString text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
+bool isHexString(QByteArrayView value) {
+    return value.startsWith("hex(1):") || value.startsWith("hex(2):");
+}
+
+// hex(1): and hex(2): bytes, comma-separated pairs of hex digits, as UTF-16LE.
+std::optional<QString> hexString(QByteArrayView value) {
+    QString text;
+    int low = -1;
+    qsizetype i = 7;
+    while (i < value.size()) {
+        if (value[i] == ',' || isBlank(value[i])) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= value.size())
+            return std::nullopt;
+        const int high = hexDigit(value[i]), second = hexDigit(value[i + 1]);
+        if (high < 0 || second < 0)
+            return std::nullopt;
+        const int byte = high * 16 + second;
+        i += 2;
+        if (low < 0) {
+            low = byte;
+        } else {
+            text += QChar(char16_t(byte << 8 | low));
+            low = -1;
+        }
+    }
+    return cutAtNul(text); // an odd last byte is half a character: dropped
+}
+
+// The string a value holds (its text after the =), cut at its first NUL as
+// Wine hands it to programs; empty when the value is of another type.
+std::optional<QString> stringOf(const QByteArray& value) {
+    if (isHexString(value))
+        return hexString(value);
+    qsizetype position = value.startsWith("str(2):") ? 7 : 0;
+    if (position >= value.size() || value[position] != '"')
         return std::nullopt;
     ++position;
-    if (line.mid(position, 7) == "str(2):")
-        position += 7;
-    if (position >= line.size() || line[position] != '"')
-        return std::nullopt;
-    ++position;
-    return wineRegistryText(line, position, '"');
+    const std::optional<QString> text = wineRegistryText(value, position, '"');
+    return text ? std::optional<QString>(cutAtNul(*text)) : std::nullopt;
 }
 
 } // namespace
@@ -180,24 +245,59 @@ std::optional<QString> wineRegistryText(const QByteArray& line, qsizetype& posit
 
 std::optional<QString> readWineRegistryString(const QString& path, const QString& keyPath,
                                               const QString& valueName) {
-    const QString key = withoutLeadingBackslashes(keyPath);
-    const QByteArray asciiKey = asciiName(key);
+    return readWineRegistryString(path, QStringList{keyPath}, valueName);
+}
+
+std::optional<QString> readWineRegistryString(const QString& path, const QStringList& keyPaths,
+                                              const QString& valueName, bool* opened) {
+    QStringList keys;
+    QList<QByteArray> asciiKeys;
+    qsizetype limit = 0;
+    for (const QString& keyPath : keyPaths) {
+        keys << withoutLeadingBackslashes(keyPath);
+        asciiKeys << asciiName(keys.last());
+        limit = qMax(limit, headerLimit(keys.last()));
+    }
     RegularFileReader file(path);
+    if (opened)
+        *opened = file.isOpen();
     QByteArray line;
     if (!file.nextLine(line, fileHeader.size() + 16) || line.trimmed() != fileHeader)
         return std::nullopt;
-    bool inKey = false;
-    // Lines outside the key matter only when they are headers, so only as much
-    // of them is kept as a header naming the key can be long.
-    while (inKey ? file.nextLine(line) : file.nextLine(line, headerLimit(key), '[')) {
-        if (line.startsWith('[')) {
-            if (inKey)
-                return std::nullopt; // the key ended without the value
-            inKey = namesKey(line, key, asciiKey);
-        } else if (inKey && (line.startsWith('"') || line.startsWith('@'))) {
-            if (std::optional<QString> value = stringValue(line, valueName))
-                return value;
+    // A key may appear more than once and a value be given again: the last
+    // wins, as Wine loads the file, so the whole file is read.
+    QList<std::optional<QString>> found(keys.size());
+    qsizetype inKey = -1;
+    // Lines outside the keys matter only when they are headers, so only as
+    // much of them is kept as a header naming a key can be long.
+    while (inKey >= 0 ? file.nextLine(line, valueLimit + 1)
+                      : file.skipToLineStartingWith('[') && file.nextLine(line, limit)) {
+        const QByteArrayView text = withoutLeadingBlanks(line);
+        if (text.startsWith('[')) {
+            inKey = -1;
+            for (qsizetype k = 0; k < keys.size() && inKey < 0; ++k)
+                if (namesKey(text, keys[k], asciiKeys[k]))
+                    inKey = k;
+            continue;
         }
+        if (inKey < 0 || !(text.startsWith('"') || text.startsWith('@')))
+            continue;
+        QByteArray assignment = text.toByteArray();
+        const qsizetype start = valueStart(assignment, valueName);
+        if (start < 0)
+            continue;
+        QByteArray value = assignment.mid(start);
+        // Wine wraps long hex values: a backslash ends each line but the last.
+        QByteArray more;
+        while (isHexString(value) && value.endsWith('\\') && value.size() <= valueLimit &&
+               file.nextLine(more, valueLimit + 1)) {
+            value.chop(1);
+            value += withoutLeadingBlanks(more);
+        }
+        found[inKey] = value.size() > valueLimit ? std::nullopt : stringOf(value);
     }
+    for (const std::optional<QString>& value : found)
+        if (value)
+            return value;
     return std::nullopt;
 }

@@ -401,7 +401,7 @@ void TestKeymapEditor::startProblemsAreShown_data() {
         << "no Install Path"
         << "No game folder is set. Put the line \"Install Path=<game folder>\" in the section "
            "[Software\\Talvenor\\Gravenmoor] of {registry}, or install the game in a Wine prefix "
-           "(see Help).";
+           "(see Help). GRVTuner --find-game lists the places looked at.";
     QTest::newRow("game folder the player cannot write")
         << "read-only folder"
         << "The game folder {folder} cannot be written, so the keymap cannot be edited.";

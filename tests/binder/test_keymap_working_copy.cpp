@@ -154,7 +154,7 @@ void TestKeymapWorkingCopy::startsAsAPlayer_data() {
         << Start::NoInstallPath
         << "No game folder is set. Put the line \"Install Path=<game folder>\" in the section "
            "[Software\\Talvenor\\Gravenmoor] of {registry}, or install the game in a Wine prefix "
-           "(see Help).";
+           "(see Help). GRVTuner --find-game lists the places looked at.";
     QTest::newRow("game folder missing")
         << Start::MissingGameFolder
         << "The game folder {folder} does not exist (see Help to set the right one).";

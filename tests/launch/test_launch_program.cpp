@@ -34,6 +34,18 @@ QString installStandIn(const TestEnvironment& env, const QString& folder) {
     return game;
 }
 
+// A Wine prefix below the home folder whose user.reg holds the game.
+void layPrefixWithGame(const TestEnvironment& env, const QString& name) {
+    const QString prefix = env.makeFolder(QStringLiteral("home/") + name);
+    QDir().mkpath(prefix + QStringLiteral("/drive_c/Games/GM"));
+    QDir().mkpath(prefix + QStringLiteral("/dosdevices"));
+    QFile::link(QStringLiteral("../drive_c"), prefix + QStringLiteral("/dosdevices/c:"));
+    writeBytes(prefix + QStringLiteral("/system.reg"), "WINE REGISTRY Version 2\n");
+    writeBytes(prefix + QStringLiteral("/user.reg"),
+               "WINE REGISTRY Version 2\n\n[Software\\\\Talvenor\\\\Gravenmoor] 1\n"
+               "\"Install Path\"=\"C:\\\\Games\\\\GM\"\n");
+}
+
 // What a desktop session gives the programs it starts, in the sandbox.
 QProcessEnvironment sessionEnvironment(const TestEnvironment& env) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -141,6 +153,10 @@ void TestLaunchProgram::nextLoginRunsTheEntryAsADesktopSessionDoes() {
     // A path no desktop takes as written: Exec names the link, which leads to it.
     QCOMPARE(exec->first(), env.dataHome() + QStringLiteral("/gravenmoor-tools/grvlaunch-armed"));
     QCOMPARE(QFileInfo(exec->first()).canonicalFilePath(), QFileInfo(program).canonicalFilePath());
+    // Two prefixes that hold the game, none chosen: a start by hand would ask
+    // which to use, the login run must not.
+    for (const QString& prefix : {QStringLiteral(".wine"), QStringLiteral("Games/gm")})
+        layPrefixWithGame(env, prefix);
     QProcess session;
     session.setProcessEnvironment(sessionEnvironment(env));
     session.setWorkingDirectory(qEnvironmentVariable("HOME"));

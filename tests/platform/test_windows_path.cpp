@@ -64,6 +64,28 @@ private slots:
         QCOMPARE(isDrivePath(path), drive);
     }
 
+    // What a game folder may be: anything else reads as missing.
+    void windowsFolderPaths_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("drive path") << "C:\\Games" << true;
+        QTest::newRow("share") << "\\\\server\\share\\GM" << true;
+        QTest::newRow("long form") << "\\\\?\\C:\\Games" << true;
+        QTest::newRow("long form of a share") << "\\\\?\\UNC\\server\\share" << true;
+        QTest::newRow("the working folder") << "." << false;
+        QTest::newRow("Linux path") << "/etc" << false;
+        QTest::newRow("relative") << "Games\\GM" << false;
+        QTest::newRow("relative to a drive's folder") << "C:Games" << false;
+        QTest::newRow("device") << "\\\\.\\pipe\\x" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void windowsFolderPaths() {
+        QFETCH(QString, path);
+        QFETCH(bool, folder);
+        QCOMPARE(isWindowsFolderPath(path), folder);
+    }
+
     void mapsThroughDosDevices_data() {
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("windows");
@@ -80,9 +102,12 @@ private slots:
         QTest::newRow("exact match first") << "pfx"
                                            << "C:\\Games\\TWIN"
                                            << "pfx/drive_c/Games/TWIN";
-        QTest::newRow("two matches: as written") << "pfx"
-                                                 << "C:\\games\\twin"
-                                                 << "pfx/drive_c/Games/twin";
+        QTest::newRow("two matches: the first in order") << "pfx"
+                                                         << "C:\\games\\twin"
+                                                         << "pfx/drive_c/Games/TWIN";
+        QTest::newRow("trailing dots and blanks dropped") << "pfx"
+                                                          << "C:\\Games. \\Graven moor..\\"
+                                                          << "pfx/drive_c/Games/Graven moor";
         QTest::newRow("missing part: as written, and after it") << "pfx"
                                                                 << "C:\\GAMES\\New\\GM.exe"
                                                                 << "pfx/drive_c/Games/New/GM.exe";
@@ -128,9 +153,12 @@ private slots:
         QTest::newRow("share unchanged") << "pfx"
                                          << "\\\\server\\share\\x"
                                          << "\\\\server\\share\\x";
-        QTest::newRow("long form unchanged") << "pfx"
-                                             << "\\\\?\\C:\\x"
-                                             << "\\\\?\\C:\\x";
+        QTest::newRow("long form") << "pfx"
+                                   << "\\\\?\\c:\\GAMES\\Graven moor"
+                                   << "pfx/drive_c/Games/Graven moor";
+        QTest::newRow("long form: dots taken literally") << "pfx"
+                                                         << "\\\\?\\C:\\Games.\\..\\x"
+                                                         << "pfx/drive_c/Games./../x";
         QTest::newRow("Linux path unchanged") << "pfx"
                                               << "/srv/games"
                                               << "/srv/games";

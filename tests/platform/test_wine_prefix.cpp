@@ -1,6 +1,7 @@
 // Finding the game's Wine prefix, and the services reading the game through it,
 // on prefixes laid out here.
 #include "fake_services.h"
+#include "manager_files.h"
 #include "paths.h"
 #include "registry.h"
 #include "registry_names.h"
@@ -127,8 +128,7 @@ private slots:
         QFile::link(steam, home + "/.steam/steam");
         writeBytes(steam + "/steamapps/libraryfolders.vdf",
                    "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + steam.toUtf8() +
-                       "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" +
-                       env.root().toUtf8() +
+                       "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + env.root().toUtf8() +
                        "/Second Library\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"2461\"\t\t\"0\"\n\t\t}"
                        "\n\t}\n}\n");
 

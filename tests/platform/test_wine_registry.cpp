@@ -77,12 +77,31 @@ private slots:
         QTest::newRow("four hex digits at most")
             << gameKey << "Four digits at most" << QStringLiteral("étéA") << true;
         QTest::newRow("surrogate pair") << gameKey << "Pair" << QStringLiteral("🎮") << true;
-        QTest::newRow("octal") << gameKey << "Octal" << QStringLiteral("aAb") + QChar(0) << true;
+        QTest::newRow("octal, cut at the NUL") << gameKey << "Octal"
+                                               << "aAb" << true;
         QTest::newRow("raw UTF-8") << gameKey << "Raw UTF-8" << QStringLiteral("Später") << true;
         QTest::newRow("str(2)") << gameKey << "Expand"
                                 << "%ProgramFiles%\\Gravenmoor" << true;
         QTest::newRow("unnamed value") << gameKey << ""
                                        << "the unnamed value" << true;
+        QTest::newRow("hex(1): without the final NUL") << gameKey << "Unterminated"
+                                                       << "C:\\Games" << true;
+        QTest::newRow("hex(2): over two lines") << gameKey << "Wrapped"
+                                                << "%ProgramFiles%\\GM" << true;
+        QTest::newRow("padded with NULs") << gameKey << "Padded"
+                                          << "C:\\Games\\Gravenmoor" << true;
+        QTest::newRow("hex(1): cut at the first NUL") << gameKey << "Hex padded"
+                                                      << "A" << true;
+        QTest::newRow("hex(1): not hex") << gameKey << "Bad hex"
+                                         << "" << false;
+        QTest::newRow("blanks before and round =") << gameKey << "Spaced"
+                                                   << "C:\\Spaced" << true;
+        QTest::newRow("repeated value: the last") << gameKey << "Twice"
+                                                  << "third" << true;
+        QTest::newRow("repeated key: both seen") << gameKey << "Again"
+                                                 << "from the second" << true;
+        QTest::newRow("repeated key: a later dword") << gameKey << "Changed type"
+                                                     << "" << false;
         QTest::newRow("str(7) is not a string") << gameKey << "Multi"
                                                 << "" << false;
         QTest::newRow("dword is not a string") << gameKey << "Number"

@@ -15,11 +15,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
@@ -27,6 +29,7 @@
 #include <QStyleOptionComboBox>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -60,6 +63,7 @@ private slots:
     void warningWithoutOptionsFile();
     void noRegistryValueShowsRootFolder();
     void pickersFillTheFields();
+    void installChooserFillsTheFolder();
     void choosingTheFolderLoadsWhileNothingIsLoaded_data();
     void choosingTheFolderLoadsWhileNothingIsLoaded();
     void neverLoadedFormIsNotSavedOverAFile();
@@ -593,6 +597,44 @@ void TestTunerWindow::pickersFillTheFields() {
     QCOMPARE(w.services.openFileCalls[0],
              QStringList({"Keymaps|*.kmp|All files|*.*", "/games/Other Copy"}));
     QCOMPARE(w.find<QLineEdit>("txtKeymap")->text(), QStringLiteral("default.kmp"));
+}
+
+void TestTunerWindow::installChooserFillsTheFolder() {
+    TunerWindow w(demoOptions());
+    auto* path = w.find<QLineEdit>("txtPath");
+    int runs = 0;
+    w.form->setInstallChooser([&runs](GameInstallChooser& chooser) {
+        ++runs;
+        chooser.show();
+        QTreeWidget* list = chooser.list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(1)).center());
+        chooser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return chooser.result();
+    });
+    w.clickButton("chooseInstallButton");
+    QCOMPARE(runs, 0);
+    QCOMPARE(w.services.messages,
+             QStringList{"No install of the game was found in a Wine prefix. GRVTuner "
+                         "--find-game lists the places looked at."});
+
+    // Two installs: the one picked fills the folder field and is kept.
+    const QString home = qEnvironmentVariable("HOME");
+    for (const QString& prefix : {home + "/.wine", home + "/Games/gm"}) {
+        QDir().mkpath(prefix + "/drive_c/GM");
+        QDir().mkpath(prefix + "/dosdevices");
+        QFile::link("../drive_c", prefix + "/dosdevices/c:");
+        writeBytes(prefix + "/user.reg", "WINE REGISTRY Version 2\n[Software\\\\Talvenor\\\\"
+                                         "Gravenmoor]\n\"Install Path\"=\"C:\\\\GM\"\n");
+    }
+    w.clickButton("chooseInstallButton");
+    QCOMPARE(runs, 1);
+    QCOMPARE(path->text(), home + "/Games/gm/drive_c/GM/");
+    QCOMPARE(w.services.readRegistryString("GRVTools\\Wine", "Prefix"), home + "/Games/gm");
+    // registry.ini's Install Path would still win over the choice: it follows.
+    QCOMPARE(w.services.readRegistryString("Software\\Talvenor\\Gravenmoor", "Install Path"),
+             home + "/Games/gm/drive_c/GM");
+    QCOMPARE(w.find<QComboBox>("cmbResolution")->currentText(), QStringLiteral("800x600"));
 }
 
 void TestTunerWindow::choosingTheFolderLoadsWhileNothingIsLoaded_data() {

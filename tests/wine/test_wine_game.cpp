@@ -10,6 +10,7 @@
 #include "paths.h"
 #include "registry.h"
 #include "test_environment.h"
+#include "wine_registry_file.h"
 
 #include <memory>
 #include <QAbstractSlider>
@@ -70,6 +71,7 @@ private slots:
     void binderEditsTheKeymapInThePrefix();
     void starterStartsTheGameThroughWine_data();
     void starterStartsTheGameThroughWine();
+    void readerAgreesWithWine();
     void gameCheckFindsTheGameUnderWine_data();
     void gameCheckFindsTheGameUnderWine();
 
@@ -179,6 +181,49 @@ void TestWineGame::starterStartsTheGameThroughWine() {
     // Windows names it, without arguments.
     QTRY_VERIFY_WITH_TIMEOUT(readBytes(note).endsWith('\n'), 60 * 1000);
     QCOMPARE(readBytes(note), QByteArray("started in C:\\games\\graven moor\n"));
+}
+
+// Values of each kind the reader knows, written into user.reg by hand while
+// the Wine server is down: what Wine's own reg tool shows for each is what
+// the reader reads.
+void TestWineGame::readerAgreesWithWine() {
+    // Down, so that it does not write user.reg over the edit (it may be down already).
+    runWine(prefix_, QStringLiteral("wineserver"), {"-k"});
+    const QString userReg = prefix_ + "/user.reg";
+    const QByteArray before = readBytes(userReg);
+    writeBytes(userReg,
+               before + "\n[Software\\\\Talvenor\\\\Check] 1798128274\n"
+                        "\"Unterminated\"=hex(1):43,00,3a,00,5c,00,47,00,61,00,6d,00,65,00,73,00\n"
+                        "\"Wrapped\"=hex(2):25,00,50,00,72,00,6f,00,67,00,72,00,61,00,6d,00,46,00,"
+                        "69,00,\\\n  6c,00,65,00,73,00,25,00,5c,00,47,00,4d,00,00,00\n"
+                        "\"Padded\"=\"C:\\\\Games\\\\Gravenmoor\\0\\0\\0\"\n"
+                        "\"Twice\"=\"first\"\n"
+                        "  \"Spaced\"  =  \"C:\\\\Spaced\"\n"
+                        "\"Twice\"=\"second\"\n"
+                        "\n[Software\\\\Talvenor\\\\Check] 1798128275\n"
+                        "\"Again\"=\"from the second\"\n"
+                        "\"Twice\"=\"third\"\n");
+    const QStringList names = {"Unterminated", "Wrapped", "Padded", "Twice", "Spaced", "Again"};
+    QMap<QString, QString> ours;
+    for (const QString& name : names)
+        ours[name] = readWineRegistryString(userReg, "Software\\Talvenor\\Check", name)
+                         .value_or("(missing)");
+
+    QProcess wine;
+    wine.setProcessEnvironment(wineEnvironment(prefix_));
+    wine.start("wine", {"reg", "query", "HKCU\\Software\\Talvenor\\Check"});
+    QVERIFY(wine.waitForFinished(120 * 1000));
+    // "    <name>    REG_SZ    <text>" for each value.
+    QMap<QString, QString> wines;
+    for (const QString& line : QString::fromLocal8Bit(wine.readAllStandardOutput()).split('\n')) {
+        const QStringList parts = line.trimmed().split(QStringLiteral("    "));
+        if (parts.size() >= 2 && parts[1].startsWith("REG_"))
+            wines[parts[0]] = parts.size() > 2 ? parts.mid(2).join("    ").trimmed() : QString();
+    }
+    for (const QString& name : names)
+        QCOMPARE(ours[name], wines.value(name, "(missing)"));
+    QCOMPARE(ours["Unterminated"], QStringLiteral("C:\\Games"));
+    QCOMPARE(ours["Twice"], QStringLiteral("third"));
 }
 
 void TestWineGame::gameCheckFindsTheGameUnderWine_data() {

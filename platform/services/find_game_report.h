@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The report --find-game prints, for players to see (and send) where the
+// programs looked for the game: the Install Path of registry.ini, one line
+// for each place the prefix search looked at, then "Game folder: <path>" (or
+// "Game folder: not found"), "Prefix: <prefix>" when the game is in one, and
+// "Also found: <game folder> (prefix <prefix>)" for each further install.
+struct FindGameReport {
+    QString text;
+    bool found = false;
+};
+FindGameReport findGameReport();
+
+// True when the command line asks for the report.
+bool asksForFindGame(int argc, const char* const* argv);
+
+// Prints the report on standard output; the exit code: 0 when the game was
+// found, 1 when not. Needs no display and starts no window.
+int printFindGameReport();

@@ -1,0 +1,337 @@
+#include "game_search.h"
+
+#include "manager_files.h"
+#include "paths.h"
+#include "registry_names.h"
+#include "regular_file_reader.h"
+#include "windows_path.h"
+#include "wine_registry_file.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <set>
+#include <sys/stat.h>
+
+namespace {
+
+const QLatin1String wow64GameKey{"Software\\Wow6432Node\\Talvenor\\Gravenmoor"};
+
+std::optional<struct stat> statOf(const QString& path) {
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return info;
+}
+
+bool isFolder(const QString& path) {
+    const std::optional<struct stat> info = statOf(path);
+    return info && S_ISDIR(info->st_mode);
+}
+
+// The entries of a folder, sorted so that the report reads the same each
+// time. Plain readdir: most of these folders do not exist, and looking must
+// stay cheap.
+QStringList entriesOf(const QString& folder, const char* suffix = nullptr) {
+    QStringList found;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return found;
+    while (const dirent* entry = readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != ".." && (!suffix || name.endsWith(suffix)))
+            found << folderJoin(folder, QFile::decodeName(name));
+    }
+    closedir(dir);
+    found.sort();
+    return found;
+}
+
+// A path from a player's or a manager's file: ~ is home, and a relative
+// path is taken from home.
+QString pathFromHome(const QString& path, const QString& home) {
+    if (path == QLatin1String("~"))
+        return home;
+    if (path.startsWith(QLatin1String("~/")))
+        return folderJoin(home, path.mid(2));
+    if (!path.startsWith(QLatin1Char('/')))
+        return folderJoin(home, path);
+    return path;
+}
+
+class Search {
+public:
+    Search(const PrefixPlaces& places, SearchReach reach)
+        : places_(places)
+        , reach_(reach)
+        , home_(places.home)
+        , data_(dataHome())
+        , flatpaks_(folderJoin(home_, QStringLiteral(".var/app"))) {}
+
+    GameSearch run() {
+        if (places_.chosen.isEmpty()) {
+            say(QStringLiteral("Prefix in registry.ini"), QStringLiteral("not set"));
+        } else if (look(QStringLiteral("Prefix in registry.ini"),
+                        pathFromHome(places_.chosen, home_), false) &&
+                   reach_ == SearchReach::UntilChosen) {
+            return finish(true);
+        }
+        const bool chosen = !found_.isEmpty();
+        if (places_.environment.isEmpty())
+            say(QStringLiteral("$WINEPREFIX"), QStringLiteral("not set"));
+        else
+            look(QStringLiteral("$WINEPREFIX"), places_.environment, false);
+        look(QStringLiteral("Wine"), folderJoin(home_, QStringLiteral(".wine")), false);
+
+        lookBelow(lutris, folderJoin(home_, QStringLiteral("Games")));
+        lookBelow(bottles, folderJoin(data_, QStringLiteral("bottles/bottles")));
+        const QString heroicPrefixes = folderJoin(home_, QStringLiteral("Games/Heroic/Prefixes"));
+        lookBelow(heroic, heroicPrefixes);
+        lookBelow(heroic, folderJoin(heroicPrefixes, QStringLiteral("default")));
+        lookInSteam({folderJoin(data_, QStringLiteral("Steam")),
+                     folderJoin(home_, QStringLiteral(".steam/steam"))});
+
+        const QString steamApp = flatpak(QStringLiteral("com.valvesoftware.Steam"));
+        lookInSteam({folderJoin(steamApp, QStringLiteral(".local/share/Steam")),
+                     folderJoin(steamApp, QStringLiteral("data/Steam")),
+                     folderJoin(steamApp, QStringLiteral(".steam/steam"))});
+        const QString bottlesData = folderJoin(flatpak(QStringLiteral("com.usebottles.bottles")),
+                                               QStringLiteral("data/bottles"));
+        lookBelow(bottles, folderJoin(bottlesData, QStringLiteral("bottles")));
+        for (const QString& data : {folderJoin(data_, QStringLiteral("bottles")), bottlesData})
+            if (const std::optional<QByteArray> yml =
+                    managerFile(bottles, folderJoin(data, QStringLiteral("data.yml"))))
+                lookInCustomBottles(*yml, folderJoin(data, QStringLiteral("data.yml")));
+
+        const QString lutrisApp = flatpak(QStringLiteral("net.lutris.Lutris"));
+        for (const QString& folder : {folderJoin(configHome(), QStringLiteral("lutris")),
+                                      folderJoin(data_, QStringLiteral("lutris")),
+                                      folderJoin(lutrisApp, QStringLiteral("config/lutris")),
+                                      folderJoin(lutrisApp, QStringLiteral("data/lutris"))})
+            lookInLutrisConfigs(folderJoin(folder, QStringLiteral("games")));
+
+        const QString heroicApp = flatpak(QStringLiteral("com.heroicgameslauncher.hgl"));
+        for (const QString& folder : {folderJoin(configHome(), QStringLiteral("heroic")),
+                                      folderJoin(heroicApp, QStringLiteral("config/heroic"))})
+            lookInHeroicConfigs(folderJoin(folder, QStringLiteral("GamesConfig")));
+        const QString heroicAppPrefixes =
+            folderJoin(heroicApp, QStringLiteral("Games/Heroic/Prefixes"));
+        lookBelow(heroic, heroicAppPrefixes);
+        lookBelow(heroic, folderJoin(heroicAppPrefixes, QStringLiteral("default")));
+        return finish(chosen);
+    }
+
+private:
+    struct Found {
+        GameInstall install;
+        qint64 changed; // nanoseconds
+        bool managed;
+    };
+
+    const QString lutris = QStringLiteral("Lutris");
+    const QString bottles = QStringLiteral("Bottles");
+    const QString heroic = QStringLiteral("Heroic");
+    const QString steam = QStringLiteral("Steam");
+
+    QString flatpak(const QString& id) const { return folderJoin(flatpaks_, id); }
+
+    void say(const QString& place, const QString& finding) {
+        result_.report << place + QStringLiteral(": ") + finding;
+    }
+
+    // Looks at one folder for the game; true when it holds it.
+    bool look(const QString& manager, const QString& folder, bool managed) {
+        const QString place = manager + QLatin1Char(' ') + folder;
+        const std::optional<struct stat> info = statOf(folder);
+        if (!info || !S_ISDIR(info->st_mode)) {
+            say(place, QStringLiteral("no such folder"));
+            return false;
+        }
+        const std::pair<quint64, quint64> identity{info->st_dev, info->st_ino};
+        if (seen_.contains(identity)) {
+            say(place, QStringLiteral("looked at already"));
+            return false;
+        }
+        seen_.insert(identity);
+        bool hasRegistry = false;
+        const std::optional<PrefixInstallPath> value = prefixInstallPath(folder, &hasRegistry);
+        if (!value) {
+            if (!hasRegistry)
+                say(place, QStringLiteral("not a Wine prefix (no user.reg or system.reg)"));
+            else
+                say(place, QStringLiteral("no Install Path in [%1] of user.reg or system.reg")
+                               .arg(RegistryNames::gameKey));
+            return false;
+        }
+        if (!isWindowsFolderPath(value->value)) {
+            say(place, QStringLiteral("Install Path \"%1\" in %2 is no Windows folder")
+                           .arg(value->value, value->file));
+            return false;
+        }
+        const QString gameFolder = linuxPathInPrefix(folder, value->value);
+        say(place,
+            QStringLiteral("the game: Install Path %1 in %2 is %3%4")
+                .arg(value->value, value->file, gameFolder,
+                     isFolder(gameFolder) ? QString() : QStringLiteral(" (no such folder)")));
+        const std::optional<struct stat> file = statOf(folderJoin(folder, value->file));
+        const qint64 changed =
+            file ? qint64(file->st_mtim.tv_sec) * 1000000000 + file->st_mtim.tv_nsec : 0;
+        found_.append(
+            {{gameFolder, QDir::cleanPath(folder), managed ? manager : QStringLiteral("Wine"),
+              QDateTime::fromMSecsSinceEpoch(changed / 1000000)},
+             changed,
+             managed});
+        return true;
+    }
+
+    // Each folder in folder (with suffix below it) as a prefix.
+    void lookBelow(const QString& manager, const QString& folder, const QString& suffix = {}) {
+        if (!isFolder(folder)) {
+            say(manager + QLatin1Char(' ') + folder, QStringLiteral("no such folder"));
+            return;
+        }
+        const QStringList entries = entriesOf(folder);
+        if (entries.isEmpty())
+            say(manager + QLatin1Char(' ') + folder, QStringLiteral("empty"));
+        for (const QString& entry : entries)
+            look(manager, suffix.isEmpty() ? entry : folderJoin(entry, suffix), true);
+    }
+
+    // A manager's file, when it is there and small enough to read.
+    std::optional<QByteArray> managerFile(const QString& manager, const QString& path) {
+        const BoundedFile file = readBoundedFile(path, managerFileLimit);
+        const QString place = manager + QLatin1Char(' ') + path;
+        if (file.tooLarge) {
+            say(place, QStringLiteral("skipped: larger than 1 MiB"));
+            return std::nullopt;
+        }
+        if (!file.opened) {
+            say(place, QStringLiteral("no such file"));
+            return std::nullopt;
+        }
+        return file.bytes;
+    }
+
+    void lookInSteam(const QStringList& roots) {
+        for (const QString& root : roots) {
+            if (!isFolder(root)) {
+                say(steam + QLatin1Char(' ') + root, QStringLiteral("no such folder"));
+                continue;
+            }
+            QStringList libraries{root};
+            const QString vdf = folderJoin(root, QStringLiteral("steamapps/libraryfolders.vdf"));
+            if (const std::optional<QByteArray> bytes = managerFile(steam, vdf)) {
+                const QStringList listed = steamLibraries(*bytes);
+                say(steam + QLatin1Char(' ') + vdf,
+                    listed.size() == 1 ? QStringLiteral("1 library")
+                                       : QStringLiteral("%1 libraries").arg(listed.size()));
+                libraries << listed;
+            }
+            for (const QString& library : libraries) {
+                const std::optional<struct stat> info = statOf(library);
+                if (!info || !S_ISDIR(info->st_mode) ||
+                    !libraries_.insert({info->st_dev, info->st_ino}).second)
+                    continue;
+                lookBelow(steam, folderJoin(library, QStringLiteral("steamapps/compatdata")),
+                          QStringLiteral("pfx"));
+            }
+        }
+    }
+
+    void lookInCustomBottles(const QByteArray& yml, const QString& path) {
+        const QString custom = bottlesCustomPath(yml);
+        if (custom.isEmpty()) {
+            say(bottles + QLatin1Char(' ') + path, QStringLiteral("no custom_bottles_path"));
+            return;
+        }
+        say(bottles + QLatin1Char(' ') + path, QStringLiteral("custom_bottles_path ") + custom);
+        lookBelow(bottles, pathFromHome(custom, home_));
+    }
+
+    void lookInLutrisConfigs(const QString& folder) {
+        if (!isFolder(folder)) {
+            say(lutris + QLatin1Char(' ') + folder, QStringLiteral("no such folder"));
+            return;
+        }
+        for (const QString& path : entriesOf(folder, ".yml")) {
+            const std::optional<QByteArray> yml = managerFile(lutris, path);
+            if (!yml)
+                continue;
+            const QString prefix = lutrisGamePrefix(*yml);
+            if (prefix.isEmpty()) {
+                say(lutris + QLatin1Char(' ') + path, QStringLiteral("no prefix of game:"));
+                continue;
+            }
+            say(lutris + QLatin1Char(' ') + path, QStringLiteral("prefix ") + prefix);
+            look(lutris, pathFromHome(prefix, home_), true);
+        }
+    }
+
+    void lookInHeroicConfigs(const QString& folder) {
+        if (!isFolder(folder)) {
+            say(heroic + QLatin1Char(' ') + folder, QStringLiteral("no such folder"));
+            return;
+        }
+        for (const QString& path : entriesOf(folder, ".json")) {
+            const std::optional<QByteArray> json = managerFile(heroic, path);
+            if (!json)
+                continue;
+            const QStringList prefixes = heroicWinePrefixes(*json);
+            if (prefixes.isEmpty())
+                say(heroic + QLatin1Char(' ') + path, QStringLiteral("no winePrefix"));
+            for (const QString& prefix : prefixes) {
+                say(heroic + QLatin1Char(' ') + path, QStringLiteral("winePrefix ") + prefix);
+                look(heroic, pathFromHome(prefix, home_), true);
+            }
+        }
+    }
+
+    GameSearch finish(bool chosen) {
+        // The player's own places in their order; the managers' newest first.
+        std::stable_sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) {
+            if (a.managed != b.managed)
+                return !a.managed;
+            return a.managed && a.changed > b.changed;
+        });
+        for (const Found& found : found_)
+            result_.installs << found.install;
+        result_.chosenHoldsGame = chosen;
+        return result_;
+    }
+
+    const PrefixPlaces& places_;
+    const SearchReach reach_;
+    const QString home_;
+    const QString data_;
+    const QString flatpaks_;
+    GameSearch result_;
+    QList<Found> found_;
+    QSet<std::pair<quint64, quint64>> seen_;
+    std::set<std::pair<quint64, quint64>> libraries_;
+};
+
+} // namespace
+
+std::optional<PrefixInstallPath> prefixInstallPath(const QString& prefix, bool* hasRegistry) {
+    const QString user = QStringLiteral("user.reg");
+    const QString system = QStringLiteral("system.reg");
+    bool userOpened = false, systemOpened = false;
+    std::optional<PrefixInstallPath> found;
+    if (std::optional<QString> value =
+            readWineRegistryString(folderJoin(prefix, user), QStringList{RegistryNames::gameKey},
+                                   RegistryNames::installPath, &userOpened))
+        found = PrefixInstallPath{*value, user};
+    else if (std::optional<QString> value = readWineRegistryString(
+                 folderJoin(prefix, system), QStringList{RegistryNames::gameKey, wow64GameKey},
+                 RegistryNames::installPath, &systemOpened))
+        found = PrefixInstallPath{*value, system};
+    if (hasRegistry)
+        *hasRegistry = userOpened || systemOpened;
+    return found;
+}
+
+GameSearch searchGame(const PrefixPlaces& places, SearchReach reach) {
+    return Search(places, reach).run();
+}
