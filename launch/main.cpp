@@ -1,5 +1,5 @@
-#include "display_check.h"
 #include "autostart_entry.h"
+#include "display_check.h"
 #include "find_game_report.h"
 #include "game_install_chooser.h"
 #include "GRVLaunch1.h"
