@@ -225,6 +225,10 @@ void KeymapWorkingCopy::Save() {
         throw AppError(QStringLiteral("The working copy %1 is missing, so %2 was not changed.")
                            .arg(workingCopyPath(), keymapPath()));
     services_.copyFileOrRaise(workingCopyPath(), keymapPath());
+    // What is saved is no longer a change: the close after "Save & exit" must
+    // not ask again, nor a later save take it for another program's.
+    openedBytes_ = bytesOf(keymapPath());
+    keymapAtOpen_ = openedBytes_;
 }
 
 bool KeymapWorkingCopy::hasChanges() const {

@@ -78,7 +78,8 @@ public:
     // Copies the working copy over default.kmp, or raises: a missing working
     // copy says so, a copy that fails "Unable to write to <default.kmp>".
     void Save();
-    // True when the working copy differs from what Open made of it.
+    // True when the working copy differs from what Open made of it, or from
+    // what the last Save wrote to default.kmp.
     bool hasChanges() const;
     // True when default.kmp differs from what Open copied (was there none,
     // when there is one now).

@@ -1,3 +1,4 @@
+#include "display_check.h"
 #include "error_handler.h"
 #include "find_game_report.h"
 #include "game_install_chooser.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     // Answered on the terminal, with no display and no window.
     if (const auto answered = answerCommandLine(argc, argv, about, {findGameOption()}))
         return *answered;
+    exitWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));

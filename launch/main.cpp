@@ -1,4 +1,5 @@
 #include "autostart_entry.h"
+#include "display_check.h"
 #include "find_game_report.h"
 #include "game_install_chooser.h"
 #include "GRVLaunch1.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     // Answered on the terminal, with no display and no window.
     if (const auto answered = answerCommandLine(argc, argv, about, {findGameOption()}))
         return *answered;
+    exitWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));

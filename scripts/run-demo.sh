@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the programs and starts GRVTuner on a demo game installation under
-# build/demo, with settings of its own: the user's real settings are not touched.
+# build-demo/demo, with settings of its own: the user's real settings are not
+# touched. Its build folder is its own, so it and the tests never rebuild each
+# other's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-BUILD_TYPE=Release scripts/build.sh build -DGRV_BUILD_TESTS=OFF -DGRV_BUILD_BENCHMARKS=OFF
+BUILD_TYPE=Release scripts/build.sh build-demo -DGRV_BUILD_TESTS=OFF -DGRV_BUILD_BENCHMARKS=OFF
 
-demo=$PWD/build/demo
+demo=$PWD/build-demo/demo
 game=$demo/Gravenmoor
 config=$demo/config
 mkdir -p "$game" "$config/gravenmoor-tools"
@@ -18,4 +20,4 @@ printf '\xef\xbb\xbf[Software\\Talvenor\\Gravenmoor]\r\nInstall Path=%s\r\n' "$g
     >"$config/gravenmoor-tools/registry.ini"
 
 echo "Demo game folder: $game"
-XDG_CONFIG_HOME=$config exec build/bin/GRVTuner
+XDG_CONFIG_HOME=$config exec build-demo/bin/GRVTuner

@@ -172,6 +172,9 @@ void TestBinderHostileFiles::opensOnHostileKeymaps() {
     if (kind == Hostile::Unreadable)
         QCOMPARE(QFileInfo(fixture.game.keymapPath()).permissions() & ownerGroupOther, 0);
     fixture.player.reset();
+    // Readable again for the comparison, also to a suite that is not root.
+    if (kind == Hostile::Unreadable)
+        QVERIFY(QFile::setPermissions(fixture.game.keymapPath(), QFileDevice::ReadOwner));
     QCOMPARE(userFiles(fixture.game), before);
     if (kind == Hostile::FolderInPlace)
         QVERIFY(QFileInfo(fixture.game.keymapPath()).isDir());

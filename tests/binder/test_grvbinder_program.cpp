@@ -1,6 +1,7 @@
 #include "binder_fixture.h"
 #include "editor_fixture.h"
 #include "file_attributes.h"
+#include "process_state.h"
 #include "profile_file.h"
 #include "toolbar_button.h"
 
@@ -83,9 +84,9 @@ void TestGrvBinderProgram::secondProgramEditsNothing() {
 
     QProcess second;
     startProgram(second);
-    // Nothing to wait for but time: a second editor would refresh the copies
-    // within a fraction of this.
-    QTest::qWait(3000);
+    // Idle under its box saying so: a second editor would have refreshed the
+    // copies before.
+    QVERIFY(QTest::qWaitFor([&second] { return waitsInEventLoop(second.processId()); }, 30000));
     QCOMPARE(second.state(), QProcess::Running);
     QCOMPARE(first.state(), QProcess::Running);
     QCOMPARE(game.snapshot(), edited);

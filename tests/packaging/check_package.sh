@@ -196,8 +196,14 @@ printf '[Game]\r\nGamma=1\r\n[Interface]\r\nCurrent_Keymap=default.kmp\r\n' >"$s
 printf '[General]\r\nescape=ESCAPE_MENU\r\n' >"$sandbox/game/default.kmp"
 printf '\xef\xbb\xbf[Software\\Talvenor\\Gravenmoor]\r\nInstall Path=%s\r\n' "$sandbox/game" \
     >"$sandbox/config/gravenmoor-tools/registry.ini"
+# Whether the process's main thread waits in poll or ppoll (7 and 271 on
+# amd64), as an idle event loop does: started, window built, waiting.
+waits_in_event_loop() { # pid
+    local call
+    read -r call _ 2>/dev/null <"/proc/$1/syscall" && { [ "$call" = 7 ] || [ "$call" = 271 ]; }
+}
 check_starts() { # bin folder
-    local command pid log
+    local command pid log deadline idle
     for command in grvtuner grvbinder grvlaunch; do
         log=$scratch/$command.log
         env HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" XDG_RUNTIME_DIR="$sandbox/runtime" \
@@ -205,10 +211,18 @@ check_starts() { # bin folder
             "$1/$command" >"$log" 2>&1 &
         pid=$!
         pids+=("$pid")
-        sleep 2
-        if kill -0 "$pid" 2>/dev/null; then
+        deadline=$((SECONDS + 60))
+        idle=false
+        until ! kill -0 "$pid" 2>/dev/null || ((SECONDS >= deadline)); do
+            # Seen once is enough: a timer wakes the loop now and then.
+            waits_in_event_loop "$pid" && { idle=true; break; }
+            sleep 0.05
+        done
+        if $idle; then
             kill -TERM "$pid"
             wait "$pid" 2>/dev/null
+        elif kill -0 "$pid" 2>/dev/null; then
+            fail "$1/$command did not reach its event loop within 60 s: $(cat "$log")"
         else
             wait "$pid"
             fail "$1/$command ended by itself (exit $?): $(cat "$log")"

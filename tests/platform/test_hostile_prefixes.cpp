@@ -4,6 +4,7 @@
 #include "fake_services.h"
 #include "paths.h"
 #include "player_identity.h"
+#include "process_state.h"
 #include "test_environment.h"
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -147,7 +149,22 @@ bool pipeIsUnread(const QString& path) {
 class TestHostilePrefixes : public QObject {
     Q_OBJECT
 
+    // The programs run as the player, who may not enter the folder the build
+    // lies in (a clone in a private folder): they start from a copy in a
+    // folder anyone may enter, with the help pages they look for beside them.
+    QTemporaryDir programs_;
+
 private slots:
+    void initTestCase() {
+        QVERIFY(programs_.isValid());
+        QVERIFY(QFile::setPermissions(programs_.path(), QFile::permissions(programs_.path()) |
+                                                            QFileDevice::ReadOther |
+                                                            QFileDevice::ExeOther));
+        const QDir built(qEnvironmentVariable("GRV_PROGRAM_DIR"));
+        for (const QString& name : built.entryList(QDir::Files))
+            QVERIFY2(QFile::copy(built.filePath(name), programs_.filePath(name)), qPrintable(name));
+    }
+
     void programsStartAndLeaveThePrefixAlone_data() {
         QTest::addColumn<Shape>("shape");
         QTest::newRow("user.reg of 64 MiB without the key") << Shape::HugeWithoutKey;
@@ -189,12 +206,19 @@ private slots:
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert("QT_QPA_PLATFORM", "offscreen");
             program->setProcessEnvironment(environment);
-            program->start(qEnvironmentVariable("GRV_PROGRAM_DIR") + '/' + name, {});
+            program->start(programs_.filePath(name), {});
             programs << program;
         }
-        for (QProcess* program : programs)
-            QVERIFY2(program->waitForStarted(5000), qPrintable(program->program()));
-        QTest::qWait(2000);
+        for (QProcess* program : programs) {
+            QVERIFY2(program->waitForStarted(5000), qPrintable(program->errorString()));
+            QVERIFY2(QTest::qWaitFor(
+                         [program] {
+                             return program->state() != QProcess::Running ||
+                                    waitsInEventLoop(program->processId());
+                         },
+                         30000),
+                     qPrintable(program->program() + " did not reach its event loop"));
+        }
         if (shape == Shape::NamedPipe)
             QVERIFY2(pipeIsUnread(prefix + "/user.reg"), "a program waits on the pipe");
         for (QProcess* program : programs) {

@@ -3,6 +3,9 @@
 # frames, outer sizes and centring are real: Xvfb picks a free display itself,
 # openbox manages it, and both end with the test.
 #   on-x-server.sh PROGRAM [ARGS...]
+# GRV_TEST_TIMEOUT (seconds, set by CMake from the test's TIMEOUT) bounds the
+# waits for the server and the window manager: on a busy machine they may take
+# most of it, and the message giving up comes just before ctest would kill us.
 set -euo pipefail
 scratch=$(mktemp -d)
 pids=()
@@ -12,21 +15,58 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { echo "on-x-server: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(tr -d '\n' <"$scratch/display")
+budget=${GRV_TEST_TIMEOUT:-120}
+start=$SECONDS
+deadline=$((start + (budget > 20 ? budget - 10 : budget / 2)))
+give_up() { # what log
+    echo "on-x-server: gave up after $((SECONDS - start)) s waiting for $1; its output:" >&2
+    cat "$2" >&2
+    exit 1
+}
 
-# openbox's own settings folder stays in the scratch folder.
-XDG_CONFIG_HOME=$scratch openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
+# wait_for PID CHECK...: 0 once CHECK succeeds, 1 when the process PID ended
+# first; past the deadline the caller gives up.
+wait_for() {
+    local pid=$1
+    shift
+    until "$@"; do
+        kill -0 "$pid" 2>/dev/null || return 1
+        ((SECONDS < deadline)) || return 2
+        sleep 0.1
+    done
+}
+wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# On a busy machine with many servers coming and going, a display reported
+# ready now and then cannot be reached; it is started again, twice.
+for attempt in 1 2 3; do
+    : >"$scratch/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" \
+        >"$scratch/xvfb.log" 2>&1 &
+    xvfb=$!
+    pids+=("$xvfb")
+    status=0
+    wait_for "$xvfb" test -s "$scratch/display" || status=$?
+    ((status != 2)) || give_up "Xvfb to report its display number" "$scratch/xvfb.log"
+    if ((status == 0)); then
+        export DISPLAY=:$(tr -d '\n' <"$scratch/display")
+        # openbox's own settings folder stays in the scratch folder.
+        XDG_CONFIG_HOME=$scratch openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+        pids+=($!)
+        wait_for $! wm_is_up || status=$?
+        ((status != 2)) || give_up "openbox to manage display $DISPLAY (_NET_SUPPORTING_WM_CHECK \
+on its root window)" "$scratch/openbox.log"
+        ((status != 0)) || break
+        echo "on-x-server: openbox ended before it managed display $DISPLAY; its output:" >&2
+        cat "$scratch/openbox.log" >&2
+    else
+        echo "on-x-server: Xvfb ended before it reported a display; its output:" >&2
+        cat "$scratch/xvfb.log" >&2
+    fi
+    ((attempt < 3)) || exit 1
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    pids=()
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    { echo "on-x-server: openbox did not start" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
 "$@"

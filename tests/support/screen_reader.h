@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleTableInterface>
@@ -31,10 +32,12 @@ inline void doAction(QObject* object, const QString& action) {
     actions->doAction(action);
 }
 
-// A press is animated: the click follows a moment later.
-inline void press(QWidget* button) {
+// A press is animated: the button stays down until its click has run (a
+// disabled button never goes down).
+inline void press(QAbstractButton* button) {
     doAction(button, QAccessibleActionInterface::pressAction());
-    QTest::qWait(250);
+    if (!QTest::qWaitFor([button] { return !button->isDown(); }, 10000))
+        qFatal("the press of %s did not end", qPrintable(button->objectName()));
 }
 
 inline void toggle(QWidget* button) {

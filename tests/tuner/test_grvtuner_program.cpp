@@ -1,6 +1,7 @@
 // The real program: it starts, opens its window and waits in its event loop,
 // on a good game folder and on one whose options.ini is junk.
 
+#include "process_state.h"
 #include "test_environment.h"
 
 #include <QProcess>
@@ -35,8 +36,12 @@ void TestGrvTunerProgram::startsAndWaitsForTheUser() {
     program.setProcessEnvironment(environment);
     program.start(qEnvironmentVariable("GRV_PROGRAM_DIR") + "/GRVTuner", {});
     QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
-    // Still running after a while: it did not crash and did not end by itself.
-    QVERIFY(!program.waitForFinished(1500));
+    // Idle in its event loop: it did not crash and did not end by itself.
+    QVERIFY(QTest::qWaitFor(
+        [&program] {
+            return program.state() != QProcess::Running || waitsInEventLoop(program.processId());
+        },
+        30000));
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished(5000);
