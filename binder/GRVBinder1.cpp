@@ -313,9 +313,16 @@ void Form1::LoadSection() {
     lstHotkeys->clear();
     for (const KeymapBinding& binding : bindings) {
         lstHotkeys->addItem(binding.hotkey);
-        lstHotkeys->setFreeText(lstHotkeys->count() - 1, binding.displayAction);
+        setRowAction(lstHotkeys->count() - 1, binding.displayAction);
     }
     lstHotkeys->viewport()->update();
+}
+
+void Form1::setRowAction(int row, const QString& action) {
+    lstHotkeys->setFreeText(row, action);
+    // A screen reader reads the row as it is drawn: hotkey, then action.
+    QListWidgetItem* item = lstHotkeys->item(row);
+    item->setData(Qt::AccessibleTextRole, item->text() + QStringLiteral(", ") + action.trimmed());
 }
 
 void Form1::cmbSectionsChange() {
@@ -369,7 +376,7 @@ void Form1::ToolbarButton972Click() {
         removeRowsOf(hotkey);
     lstHotkeys->addItem(hotkey);
     const int row = lstHotkeys->count() - 1;
-    lstHotkeys->setFreeText(row, action);
+    setRowAction(row, action);
     lstHotkeys->setCurrentRow(row);
     lstHotkeys->scrollToItem(lstHotkeys->item(row), QAbstractItemView::PositionAtTop);
 }
@@ -387,7 +394,7 @@ void Form1::ToolbarButton973Click() {
     const QString hotkey = lstHotkeys->item(row)->text();
     const QString section = cmbSections->currentText();
     recordEdit(section, {hotkey}, [&] { keymap_.Change(section, hotkey, action); });
-    lstHotkeys->setFreeText(row, action);
+    setRowAction(row, action);
     lstHotkeys->viewport()->update();
 }
 

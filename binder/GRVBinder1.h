@@ -98,6 +98,8 @@ private:
     void fillSections();
     void showWhatCanBeDone();
     void restoreShownSection();
+    // A row's action, shown beside its hotkey and read with it.
+    void setRowAction(int row, const QString& action);
     void buildUndo();
     void buildFindKey();
     void placeFindKey();

@@ -81,7 +81,7 @@ void Form1::putRowsBack(const Edit& edit) {
                     continue;
                 const int row = place < 0 ? lstHotkeys->count() : qMin(place, lstHotkeys->count());
                 lstHotkeys->insertItem(row, text);
-                lstHotkeys->setFreeText(row, binding.displayAction);
+                setRowAction(row, binding.displayAction);
                 break;
             }
         }

@@ -9,6 +9,7 @@
 #include "list_selection.h"
 #include "readable_text.h"
 #include "rich_list_box.h"
+#include "screen_reader_support.h"
 #include "windows_services.h"
 
 #include <QCheckBox>
@@ -189,6 +190,7 @@ void Form2::selectDefaults() {
     ListBox1->setCurrentRow(0);
     lstHotkeys->setCurrentRow(1);
     showConflict(GetShortcut());
+    tellComposed(GetShortcut());
     // An early Space or Enter then goes to the key list, not to OK.
     ListBox1->setFocus();
 }
@@ -245,6 +247,32 @@ void Form2::updatePreview() {
     const QString hotkey = GetShortcut();
     StaticText1->setText(hotkey);
     showConflict(hotkey);
+    tellComposed(hotkey);
+}
+
+// A screen reader drops the changes of the two labels: the hotkey and whether
+// it is free are told where the focus is while composing. The current key is
+// read with them; a modifier toggle describes them, and announces them when
+// it is toggled.
+void Form2::tellComposed(const QString& hotkey) {
+    // The whole line, even where the label shows it cut.
+    const QString conflict = lblConflict->accessibleName();
+    QString composed;
+    if (!hotkey.isEmpty())
+        composed = conflict.isEmpty() ? hotkey : hotkey + QStringLiteral(": ") + conflict;
+    for (QPushButton* toggle : {btnShift, btnCtrl, btnAlt}) {
+        toggle->setAccessibleDescription(composed);
+        if (toggle->hasFocus() && !composed.isEmpty())
+            announce(*this, composed);
+    }
+    if (QListWidgetItem* told = ListBox1->item(toldKeyRow_))
+        told->setData(Qt::AccessibleTextRole, QVariant());
+    toldKeyRow_ = selectedRow(*ListBox1);
+    if (QListWidgetItem* key = ListBox1->item(toldKeyRow_)) {
+        const bool plain = HotkeyCatalogue::lowerAscii(key->text()) == hotkey;
+        key->setData(Qt::AccessibleTextRole,
+                     key->text() + QStringLiteral(", ") + (plain ? conflict : composed));
+    }
 }
 
 void Form2::showConflict(const QString& hotkey) {
@@ -271,6 +299,9 @@ void Form2::showConflictText(const QString& text) {
 
 void Form2::BitBtn1Click() {
     PopupMenu1->popup(BitBtn1->mapToGlobal(QPoint(0, BitBtn1->height())));
+    // Opened from the keyboard as often as by the mouse: the first group is
+    // where the arrows start, and what a screen reader says the menu holds.
+    PopupMenu1->setActiveAction(PopupMenu1->actions().value(0));
 }
 
 void Form2::Cheating1Click(QAction* item) {

@@ -80,6 +80,7 @@ private:
     void buildActionPanel();
     void buildGroupMenu();
     void showConflict(const QString& hotkey);
+    void tellComposed(const QString& hotkey);
     void showConflictText(const QString& text);
     void buildTakeAndFreeKeys();
     // Steps 1 and 2 of OK: false, having said why, when no action is chosen.
@@ -92,5 +93,6 @@ private:
     HandlerGate gate_;
     HotkeyComposer* composer_;
     int mode_ = AddMode;
+    int toldKeyRow_ = -1; // the key read with the composed hotkey
     std::optional<BoundAt> takenFrom_;
 };

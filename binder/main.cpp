@@ -7,6 +7,8 @@
 #include "program_options.h"
 #include "svg_images.h"
 
+#include "screen_reader_support.h"
+
 #include <QApplication>
 
 namespace {
@@ -22,6 +24,7 @@ int main(int argc, char* argv[]) {
         return *answered;
     exitWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
+    installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
 
     LinuxServices services;

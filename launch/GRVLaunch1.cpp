@@ -215,6 +215,18 @@ void Form1::FormCreate() {
         BitBtn1->setToolTip(starts);
         BitBtn1->setAccessibleDescription(starts);
     }
+    mentionStart();
+}
+
+// A disabled button takes no focus, so a screen reader never meets it: the
+// button the focus starts on tells why it is off.
+void Form1::mentionStart() {
+    QString why;
+    if (!BitBtn1->isEnabled())
+        why = folder_.isEmpty()
+                  ? QStringLiteral("Start Gravenmoor is off: set the GRV folder first.")
+                  : QStringLiteral("Start Gravenmoor is off until GRVLaunch is started again.");
+    BitBtn2->setAccessibleDescription(why);
 }
 
 void Form1::BitBtn1Click() {
@@ -248,6 +260,7 @@ void Form1::BitBtn2Click() {
     folder_ = services_.shortPathName(*chosen);
     services_.showMessage(this, folder_);
     settings_.WriteString(settingsSection, folderValue, folder_);
+    mentionStart();
 }
 
 QString Form1::pickerFolder() {

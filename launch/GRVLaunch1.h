@@ -65,6 +65,7 @@ private:
                                 std::unique_ptr<ProfileFile>& opened);
     // The game folder, else the prefix's drive C, else empty (the desktop).
     QString pickerFolder();
+    void mentionStart();
 
     WindowsServices& services_;
     SettingsStore& settings_;

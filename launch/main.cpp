@@ -9,6 +9,8 @@
 #include "starter_stores.h"
 #include "svg_images.h"
 
+#include "screen_reader_support.h"
+
 #include <QApplication>
 
 namespace {
@@ -25,6 +27,7 @@ int main(int argc, char* argv[]) {
         return *answered;
     exitWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
+    installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));
 
     LinuxServices services(requestLoginManagerReboot);

@@ -4,7 +4,8 @@
 # with a window manager, the accessibility bus and its Python reader, the tools
 # that drive it and take screenshots, Wine and a compiler for Windows programs,
 # the desktops' own readers of autostart entries (GLib's gio, systemd's
-# generator), and Debian's checkers of the package.
+# generator), Debian's checkers of the package, and the Orca screen reader with
+# speech.
 set -euo pipefail
 
 packages=(
@@ -20,6 +21,7 @@ if [ "${1:-}" = --tests ]; then
         xvfb openbox x11-utils xdotool imagemagick
         dbus at-spi2-core python3-pyatspi
         wine wine64 g++-mingw-w64-x86-64
+        orca speech-dispatcher speech-dispatcher-espeak-ng libao4 python3
         libglib2.0-bin systemd
         lintian appstream man-db
     )

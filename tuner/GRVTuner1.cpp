@@ -15,6 +15,7 @@
 #include "range_slider.h"
 #include "rasterizer_rule.h"
 #include "rich_list_box.h"
+#include "screen_reader_support.h"
 #include "svg_images.h"
 #include "system_tuning.h"
 #include "windows_services.h"
@@ -73,6 +74,7 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     buildNavigation();
     Notebook1 = new QStackedWidget(this);
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
+    setSpokenRole(*Notebook1, SpokenRole::Group);
     Notebook1->setGeometry(navigationWidth, 0, clientWidth - navigationWidth,
                            clientHeight - bottomBarHeight);
     Notebook1->addWidget(buildConfigurationPage());
@@ -220,6 +222,9 @@ void frmGRV::loadFromFolderField() {
 
 void frmGRV::lstOptionsClick() {
     Notebook1->setCurrentIndex(lstOptions->currentRow());
+    // A screen reader names the page the focus goes into by its list item.
+    if (const QListWidgetItem* shown = lstOptions->currentItem())
+        Notebook1->setAccessibleName(shown->text());
 }
 
 void frmGRV::lstOptionsSelectionChange() {

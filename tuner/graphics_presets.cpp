@@ -13,6 +13,7 @@
 #include "paths.h"
 #include "rasterizer_rule.h"
 #include "readable_text.h"
+#include "screen_reader_support.h"
 #include "windows_services.h"
 
 #include <algorithm>
@@ -322,6 +323,7 @@ void GraphicsPresets::showChosen() {
 void GraphicsPresets::Button3Click() {
     if (!chosen_)
         return;
+    const std::vector<QStringList> before = view_.all();
     {
         // The memo is told once, when every value is in place.
         const QScopedValueRollback applying(applying_, true);
@@ -336,6 +338,20 @@ void GraphicsPresets::Button3Click() {
         }
     }
     showChosen();
+    tellLoaded(before);
+}
+
+// A screen reader hears nothing of a load: the values change on other tabs.
+void GraphicsPresets::tellLoaded(const std::vector<QStringList>& before) {
+    const std::vector<QStringList> after = view_.all();
+    qsizetype changed = 0;
+    for (size_t i = 0; i < after.size() && i < before.size(); ++i)
+        changed += after[i] != before[i];
+    announce(
+        *Button3,
+        changed == 1
+            ? QStringLiteral("%1 loaded: 1 option changed.").arg(chosen_->name)
+            : QStringLiteral("%1 loaded: %2 options changed.").arg(chosen_->name).arg(changed));
 }
 
 void GraphicsPresets::Button4Click() {

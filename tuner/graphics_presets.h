@@ -61,6 +61,7 @@ private:
     template <typename Handler> auto guard(Handler handler);
     void followVideoControls();
     void showChosen();
+    void tellLoaded(const std::vector<QStringList>& before);
     void fitRows();
     void buildDetailsWindow();
     // Shows window, opened without an event loop of its own, with the gate

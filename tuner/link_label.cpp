@@ -1,5 +1,7 @@
 #include "link_label.h"
 
+#include "screen_reader_support.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
@@ -16,6 +18,7 @@ LinkLabel::LinkLabel(const QString& caption, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(caption);
+    setSpokenRole(*this, SpokenRole::Link);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMargin(1);
 }

@@ -5,6 +5,7 @@
 #include "GRVTuner1.h"
 #include "linux_services.h"
 #include "program_options.h"
+#include "screen_reader_support.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         return *answered;
     exitWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
+    installScreenReaderSupport();
     LinuxServices services;
     // Several installs of the game and none chosen: the player picks one.
     askForGameInstallAtStart(services, runInstallChooserModally);

@@ -3,6 +3,7 @@
 #include "etched_line.h"
 #include "number_field.h"
 #include "options_catalogue.h"
+#include "screen_reader_support.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -29,12 +30,17 @@ QGridLayout* addGroup(QVBoxLayout* layout, const QString& caption, QWidget* pare
     if (title)
         *title = label;
     layout->addWidget(new EtchedLine(parent));
-    auto* grid = new QGridLayout;
+    // The rows sit in a box named by the caption, which a screen reader
+    // speaks when the focus enters it.
+    auto* group = new QWidget(parent);
+    setSpokenRole(*group, SpokenRole::Group);
+    group->setAccessibleName(caption.trimmed());
+    auto* grid = new QGridLayout(group);
     grid->setContentsMargins(8, 0, 0, 2);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(0, 1);
-    layout->addLayout(grid);
+    layout->addWidget(group);
     return grid;
 }
 

@@ -91,6 +91,8 @@ QWidget* frmGRV::buildConfigurationPage() {
     auto* licence = new QPlainTextEdit(QString::fromLatin1(licenceText), page);
     licence->setObjectName(QStringLiteral("memLicence"));
     licence->setReadOnly(true);
+    // A caret, so that the arrows read it line by line.
+    licence->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Tab moves on: the keyboard must not be trapped in a memo.
     licence->setTabChangesFocus(true);
     licence->setAccessibleName(QStringLiteral("Licence"));

@@ -8,7 +8,8 @@ class QHBoxLayout;
 class QStackedWidget;
 
 // Tabs drawn as a row of push buttons over their pages; the first tab shows
-// until the user clicks another.
+// until the user clicks another or goes to it with the arrows. Read as a tab
+// list by a screen reader; only the shown tab is a Tab stop.
 class ButtonTabs : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,8 @@ signals:
     void currentChanged(int index);
 
 private:
+    void followCurrentTab();
+
     QHBoxLayout* buttonRow_;
     QButtonGroup* buttons_;
     QStackedWidget* pages_;

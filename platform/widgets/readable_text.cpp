@@ -1,5 +1,7 @@
 #include "readable_text.h"
 
+#include "screen_reader_support.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,54 +12,7 @@
 
 namespace {
 
-const char* const namedListProperty = "grvNamedChoiceList";
 const char* const controllerProperty = "grvControlledBy";
-
-// A closed choice list named by its caption, its chosen item as its value,
-// its popup list as its one child.
-class NamedChoiceList : public QAccessibleWidget {
-public:
-    explicit NamedChoiceList(QComboBox* list)
-        : QAccessibleWidget(list, QAccessible::ComboBox) {}
-
-    QComboBox* list() const { return static_cast<QComboBox*>(object()); }
-
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Value)
-            return QAccessibleWidget::text(t);
-        // The whole text of an item that shows cut.
-        const QVariant whole = list()->currentData(Qt::AccessibleTextRole);
-        return whole.isValid() ? whole.toString() : list()->currentText();
-    }
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child->object() == list()->view() ? 0 : -1;
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.expandable = true;
-        s.expanded = list()->view()->isVisible();
-        s.collapsed = !s.expanded;
-        return s;
-    }
-    QStringList actionNames() const override {
-        return {QAccessibleActionInterface::showMenuAction(),
-                QAccessibleActionInterface::pressAction()};
-    }
-    void doAction(const QString& action) override {
-        if (action != QAccessibleActionInterface::showMenuAction() &&
-            action != QAccessibleActionInterface::pressAction())
-            return;
-        if (list()->view()->isVisible())
-            list()->hidePopup();
-        else
-            list()->showPopup();
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
 
 // A label that tells about another control's state.
 class ControlledLabel : public QAccessibleWidget {
@@ -86,9 +41,6 @@ public:
 QAccessibleInterface* factory(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
-    if (auto* list = qobject_cast<QComboBox*>(object);
-        list && list->property(namedListProperty).toBool())
-        return new NamedChoiceList(list);
     if (auto* label = qobject_cast<QLabel*>(object);
         label && label->property(controllerProperty).isValid())
         return new ControlledLabel(label);
@@ -99,7 +51,7 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 // text as it is made) is dropped, so the next one comes from the factory.
 void forgetInterface(QObject& object) {
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&object);
-        made && !dynamic_cast<NamedChoiceList*>(made) && !dynamic_cast<ControlledLabel*>(made))
+        made && !dynamic_cast<ControlledLabel*>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
@@ -114,9 +66,8 @@ void installFactoryOnce() {
 } // namespace
 
 void nameChoiceListByCaption(QComboBox& list, QLabel& caption) {
-    installFactoryOnce();
-    list.setProperty(namedListProperty, true);
-    forgetInterface(list);
+    // Every choice list is named by its accessible name there.
+    installScreenReaderSupport();
     list.setAccessibleName(caption.text().trimmed());
     caption.setBuddy(&list);
 }

@@ -332,6 +332,7 @@ private slots:
     void previewFollowsTheUser();
     void arrowKeysUpdateThePreviewAtEveryStep();
     void conflictLineFollowsThePreview();
+    void composedHotkeyIsReadWhereTheFocusIs();
     void groupMenuJumpsToTheGroup_data();
     void groupMenuJumpsToTheGroup();
     void okRules_data();
@@ -477,6 +478,42 @@ void TestHotkeyDialog::conflictLineFollowsThePreview() {
         QVERIFY(dialog.lblConflict->isVisible());
     }
     QCOMPARE(readBytes(fixture.game.workingPath()), keymap);
+}
+
+// The labels' changes go unheard: the current key reads the hotkey and its
+// line, and each modifier toggle describes them.
+void TestHotkeyDialog::composedHotkeyIsReadWhereTheFocusIs() {
+    DialogFixture fixture;
+    Form2& dialog = *fixture.dialog;
+    const auto keyRead = [&dialog](int row) {
+        QAccessibleInterface* cell =
+            screenReader::accessible(dialog.ListBox1)->tableInterface()->cellAt(row, 0);
+        return cell->text(QAccessible::Name);
+    };
+    const struct {
+        QString step;
+        QString key;
+        QString toggles;
+    } steps[] = {
+        {"", "A, Free", "a: Free"},
+        {"key:W", "W, In use in [Movement]: forward", "w: In use in [Movement]: forward"},
+        {"Shift", "W, shift+w: Free", "shift+w: Free"},
+        {"reader:Alt", "W, shift+alt+w: Free", "shift+alt+w: Free"},
+    };
+    int row = 0;
+    for (const auto& [step, key, toggles] : steps) {
+        if (!step.isEmpty())
+            playHotkey(dialog, {step});
+        row = dialog.ListBox1->currentRow();
+        QCOMPARE(keyRead(row), key);
+        for (QPushButton* toggle : {dialog.btnShift, dialog.btnCtrl, dialog.btnAlt})
+            QCOMPARE(screenReader::accessible(toggle)->text(QAccessible::Description), toggles);
+    }
+    // The key left behind reads as itself again.
+    QCOMPARE(keyRead(0), QStringLiteral("A"));
+    playHotkey(dialog, {"nokey"});
+    QCOMPARE(keyRead(row), QStringLiteral("W"));
+    QCOMPARE(screenReader::accessible(dialog.btnShift)->text(QAccessible::Description), QString());
 }
 
 void TestHotkeyDialog::groupMenuJumpsToTheGroup_data() {

@@ -91,6 +91,7 @@ private slots:
     void addNewScrollsToTheNewRow();
     void everyUseGetsAFreshDialog();
     void modifyChangesOnlyTheAction();
+    void rowsAreReadAsHotkeyAndAction();
     void commandsNeedASelectedRow();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
@@ -223,6 +224,30 @@ void TestKeymapEditor::modifyChangesOnlyTheAction() {
     QVERIFY(working.contains("\r\nspace=climb\r\n"));
     QVERIFY(!working.contains("hold to jump"));
     QCOMPARE(readBytes(fixture.game.keymapPath()), sampleKeymap());
+}
+
+// What a screen reader reads for each row, as loaded, added and changed.
+void TestKeymapEditor::rowsAreReadAsHotkeyAndAction() {
+    EditorFixture fixture;
+    RichListBox* list = fixture.form->lstHotkeys;
+    const auto spoken = [list] {
+        QAccessibleTableInterface* table = screenReader::accessible(list)->tableInterface();
+        QStringList rows;
+        for (int row = 0; row < list->count(); ++row)
+            rows << table->cellAt(row, 0)->text(QAccessible::Name);
+        return rows;
+    };
+    QCOMPARE(spoken(), (QStringList{"w, forward", "space, jump", "shift+a, sidestep_left"}));
+    fixture.script = chooseShiftFJump;
+    QTest::mouseClick(fixture.form->ToolbarButton972, Qt::LeftButton);
+    QCOMPARE(spoken().last(), QStringLiteral("shift+f, jump"));
+    fixture.script = [](Form2& dialog) {
+        clickRowNamed(dialog.lstHotkeys, " climb");
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    };
+    clickRowNamed(list, "space");
+    QTest::mouseClick(fixture.form->ToolbarButton973, Qt::LeftButton);
+    QCOMPARE(spoken().at(1), QStringLiteral("space, climb"));
 }
 
 void TestKeymapEditor::commandsNeedASelectedRow() {

@@ -119,8 +119,15 @@ void TestLaunchForm::setFolderStoresFullPathForNextStart() {
     const QString chosen = env.makeFolder(
         QStringLiteral("Games with a rather long folder name/Gravenmoor Collector's Edition"));
     QVERIFY(chosen.size() > 59);
+    // The off button takes no focus: the one the focus starts on says why it is off.
+    const auto mention = [](const Starter& starter) {
+        return QAccessible::queryAccessibleInterface(starter.form->BitBtn2)
+            ->text(QAccessible::Description);
+    };
     {
         Starter starter;
+        QCOMPARE(mention(starter),
+                 QStringLiteral("Start Gravenmoor is off: set the GRV folder first."));
         starter.services.directoryAnswers.push_back(chosen);
         QTest::mouseClick(starter.form->BitBtn2, Qt::LeftButton);
 
@@ -128,11 +135,14 @@ void TestLaunchForm::setFolderStoresFullPathForNextStart() {
         QCOMPARE(starter.services.messages, QStringList{chosen});
         QCOMPARE(starter.form->folderText(), chosen);
         QVERIFY(!starter.form->BitBtn1->isEnabled());
+        QCOMPARE(mention(starter),
+                 QStringLiteral("Start Gravenmoor is off until GRVLaunch is started again."));
     }
     QVERIFY(!QFileInfo::exists(systemIniFile(env)));
     Starter next;
     QCOMPARE(next.form->folderText(), chosen);
     QVERIFY(next.form->BitBtn1->isEnabled());
+    QCOMPARE(mention(next), QString());
 }
 
 void TestLaunchForm::setFolderCancelledWritesNothing() {

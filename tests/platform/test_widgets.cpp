@@ -449,8 +449,10 @@ void TestWidgets::buttonTabsScreenReader() {
 void TestWidgets::buttonTabsKeyboard_data() {
     QTest::addColumn<QList<int>>("keys");
     QTest::newRow("right arrow") << QList<int>{Qt::Key_Right};
-    QTest::newRow("tab then space") << QList<int>{Qt::Key_Tab, Qt::Key_Space};
-    QTest::newRow("tab then enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return};
+    QTest::newRow("down arrow") << QList<int>{Qt::Key_Down};
+    QTest::newRow("left arrow, round the row") << QList<int>{Qt::Key_Left};
+    QTest::newRow("enter on the shown tab, then an arrow")
+        << QList<int>{Qt::Key_Return, Qt::Key_Right};
 }
 
 void TestWidgets::buttonTabsKeyboard() {

@@ -11,6 +11,7 @@
 #include "player_identity.h"
 #include "rich_list_box.h"
 #include "screen_reader.h"
+#include "screen_reader_support.h"
 #include "tuner_window.h"
 #include "windows1252.h"
 
@@ -141,7 +142,10 @@ class TestPresetsWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setApplicationName(QStringLiteral("GRVTuner")); }
+    void initTestCase() {
+        QApplication::setApplicationName(QStringLiteral("GRVTuner"));
+        installScreenReaderSupport();
+    }
 
     void roundTripOfTwoPages();
     void builtinPresetsLoad_data();
@@ -231,6 +235,11 @@ void TestPresetsWindow::roundTripOfTwoPages() {
     QCOMPARE(light->currentText(), QStringLiteral("Regular"));
     QCOMPARE(middle->text(), QStringLiteral("2550"));
     QCOMPARE(p.memo(), QStringLiteral("by me\n\nMatches the current settings."));
+    // A screen reader hears what the load did, as the notice appears.
+    auto* notice = p.find<QWidget>("grvAnnouncement");
+    QCOMPARE(screenReader::accessible(notice)->role(), QAccessible::Notification);
+    QCOMPARE(screenReader::name(notice), QStringLiteral("Two pages loaded: 2 options changed."));
+    QVERIFY(notice->isVisible());
     QCOMPARE(readBytes(p.optionsPath()), demo);
 
     p.clickButton("Button1");
@@ -287,9 +296,13 @@ void TestPresetsWindow::builtinPresetsLoad() {
     p.choose(preset);
     QVERIFY(p.memo().startsWith(notes));
     QVERIFY(p.memo().contains("\n\nWould change:\n"));
+    const qsizetype changes = p.memo().section("Would change:\n", 1).split(u'\n').size();
     QVERIFY(p.button("Button3")->isEnabled());
     QVERIFY(!p.button("Button5")->isEnabled());
     QTest::mouseClick(p.button("Button3"), Qt::LeftButton);
+    // As many changed as the memo said would.
+    QCOMPARE(screenReader::name(p.find<QWidget>("grvAnnouncement")),
+             QStringLiteral("%1 loaded: %2 options changed.").arg(preset).arg(changes));
     QVERIFY(p.memo().endsWith("\n\nMatches the current settings."));
     // The rasterizer rule ran as on a load; the 16-bit box then took the preset's value.
     QVERIFY(!p.find<QCheckBox>("chkUse16bit")->isEnabled());

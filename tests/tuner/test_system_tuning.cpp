@@ -319,15 +319,15 @@ void TestSystemTuning::deletingTheOnlyFile() {
     Page page(services);
     auto* deleteButton = page.child<QAbstractButton>("SpeedButton8");
     if (byKeyboard) {
-        // From the "RAM" tab button: open it, walk past the inner tabs to the
-        // list, select the row, move on to "Delete" and press it.
+        // From the "RAM" tab button: open it, walk past the inner tabs (one
+        // stop) to the list, select the row, move on to "Delete" and press it.
         QVERIFY(QTest::qWaitForWindowActive(&page.page));
-        page.child<ButtonTabs>("pcSystem")->tabButton(1)->setFocus();
+        page.child<ButtonTabs>("pcSystem")->tabButton(0)->setFocus();
         const auto press = [](Qt::Key key) {
             QTest::keyClick(QApplication::focusWidget(), key);
         };
-        press(Qt::Key_Space);
-        for (int step = 0; step < 4; ++step)
+        press(Qt::Key_Right);
+        for (int step = 0; step < 6 && QApplication::focusWidget() != page.list(); ++step)
             press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), page.list());
         press(Qt::Key_Space);

@@ -8,6 +8,8 @@
 #include "number_field.h"
 #include "range_slider.h"
 #include "rich_list_box.h"
+#include "screen_reader.h"
+#include "screen_reader_support.h"
 #include "tuner_window.h"
 
 #include <QAccessible>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -43,7 +46,10 @@ class TestTunerWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setApplicationName(QStringLiteral("GRVTuner")); }
+    void initTestCase() {
+        QApplication::setApplicationName(QStringLiteral("GRVTuner"));
+        installScreenReaderSupport();
+    }
 
     void windowIsBuiltAsDesigned();
     void frameHoldsTheClientAreaAndIsCentred();
@@ -55,6 +61,7 @@ private slots:
     void highlightedRowIsAlwaysThePageShown_data();
     void highlightedRowIsAlwaysThePageShown();
     void keyboardReachesThePageControls();
+    void readAsAScreenReaderExpects();
     void glideRuleByTheUser();
     void rasterizerRuleAtLoad_data();
     void rasterizerRuleAtLoad();
@@ -381,6 +388,37 @@ void TestTunerWindow::highlightedRowIsAlwaysThePageShown() {
     QCOMPARE(image.pixelColor(shown.right() - 4, shown.center().y()), QColor(0, 64, 128));
 }
 
+// Roles and names as a screen reader expects them (what it then says is heard
+// in the Orca flows).
+void TestTunerWindow::readAsAScreenReaderExpects() {
+    TunerWindow w(demoOptions());
+    QCOMPARE(screenReader::accessible(w.form.get())->role(), QAccessible::Window);
+    for (const char* name : {"Label22", "Label59"})
+        QCOMPARE(screenReader::accessible(w.find<QWidget>(name))->role(), QAccessible::Link);
+    screenReader::press(w.find<QWidget>("Label22"));
+    QTRY_COMPARE(w.services.commands.size(), 1);
+    QCOMPARE(w.services.commands[0].what, QStringLiteral("start http://grvtools.example.org/"));
+
+    // The licence has a caret for the arrows to move.
+    auto* licence = w.find<QPlainTextEdit>("memLicence");
+    QVERIFY(licence->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    licence->setFocus();
+    QCOMPARE(licence->textCursor().position(), 0);
+    QTest::keyClick(licence, Qt::Key_Down);
+    QVERIFY(licence->textCursor().position() > 0);
+
+    // Each page and each group is named by its caption.
+    QAccessibleInterface* notebook = screenReader::accessible(w.find<QWidget>("Notebook1"));
+    QCOMPARE(notebook->text(QAccessible::Name), QStringLiteral("Configuration"));
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 2);
+    QCOMPARE(notebook->text(QAccessible::Name), QStringLiteral("Video configuration"));
+    QAccessibleInterface* group =
+        screenReader::accessible(w.find<QWidget>("cmbRasterizer")->parentWidget());
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Renderer"));
+    QCOMPARE(screenReader::name(w.find<QWidget>("cmbRasterizer")), QStringLiteral("Rasterizer :"));
+}
+
 void TestTunerWindow::keyboardReachesThePageControls() {
     TunerWindow w(demoOptions());
     QApplication::setActiveWindow(w.form.get());
@@ -411,10 +449,12 @@ void TestTunerWindow::keyboardReachesThePageControls() {
             order << focus;
         }
     }
-    // The tab buttons come first, then the shown tab's controls.
+    // The shown tab's button comes first, the row's only stop, then the
+    // shown tab's controls.
     auto* tabs = w.find<ButtonTabs>("tabsVideo");
-    for (int t = 0; t < tabs->count(); ++t)
-        QCOMPARE(order.value(t), tabs->tabButton(t));
+    QCOMPARE(order.value(0), tabs->tabButton(0));
+    for (int t = 1; t < tabs->count(); ++t)
+        QVERIFY(!order.contains(tabs->tabButton(t)));
     for (const char* name : {"cmbRasterizer", "cmbResolution", "cmbDepth", "cmbMipMapping",
                              "memPreset", "chkCompressed", "chkHiresSky", "Button1"})
         QVERIFY2(reached.contains(QString::fromLatin1(name)), qPrintable(reached.join(',')));

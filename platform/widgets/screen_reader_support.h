@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What a screen reader on Linux needs beyond what Qt 6.4 gives it: a choice
+// list's caption and value where the reader looks for them, windows read as
+// frames, a list's current item read when the list gets the focus, and the
+// roles set with setSpokenRole. Installed once, after the application object.
+void installScreenReaderSupport();
+
+// Roles Qt cannot tell from the widget's class.
+enum class SpokenRole {
+    PageTab,      // a checkable button standing for a page
+    PageTabList,  // the row of such buttons with their pages
+    Link,         // a caption that opens an address; its clicked() signal is its action
+    Group,        // a box of controls under a caption, named by it
+    Notification, // spoken when it appears
+};
+void setSpokenRole(QWidget& widget, SpokenRole role);
+
+// Says text through a screen reader now: a notification of widget's window,
+// which the reader speaks as it appears.
+void announce(QWidget& widget, const QString& text);
