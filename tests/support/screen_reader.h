@@ -40,6 +40,11 @@ inline void press(QAbstractButton* button) {
         qFatal("the press of %s did not end", qPrintable(button->objectName()));
 }
 
+// What is not a button (a link) acts at once.
+inline void press(QWidget* widget) {
+    doAction(widget, QAccessibleActionInterface::pressAction());
+}
+
 inline void toggle(QWidget* button) {
     doAction(button, QAccessibleActionInterface::toggleAction());
 }
