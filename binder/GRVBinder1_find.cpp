@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's finder: what any key does, in every section.
 #include "GRVBinder1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's undo: every edit keeps what it replaced in the working copy
 // and the rows it touched, and Undo puts back the latest one.
 #include "GRVBinder1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVBinder2.h"
 
 #include "app_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "binding_finder.h"
 
 #include "keymap_working_copy.h"

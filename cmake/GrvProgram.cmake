@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # grv_program(NAME HELP help.htm SOURCES ... LIBS ...)
 # Builds a program into the shared program folder and puts its help page beside
 # it, copied again whenever the page changes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Address and undefined-behaviour sanitizers (GRV_SANITIZE)
 #
 # GRV_SANITIZE instruments everything this project builds; the test run under it

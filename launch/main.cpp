@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "autostart_entry.h"
 #include "display_check.h"
 #include "find_game_report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reboot_refusal.h"
 
 QString rebootRefusalReason(const QString& errorName, const QString& errorMessage) {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run at install time: installs one desktop entry whose Exec line names its
 # launcher by the full installed path. The prefix is only known then
 # (cmake --install --prefix), and a bare command name works only when that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the libFuzzer target for profile files for the given number of seconds
 # (default 600), starting from the seed corpus in tests/data/corpus.
 #   scripts/fuzz.sh [seconds] [extra libFuzzer flags...]

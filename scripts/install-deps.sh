@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the build and the demo need, only when one
 # is missing; with --tests also what the tests need beyond them: an X server
 # with a window manager, the accessibility bus and its Python reader, the tools

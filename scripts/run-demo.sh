@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the programs and starts GRVTuner on a demo game installation under
 # build-demo/demo, with settings of its own: the user's real settings are not
 # touched. Its build folder is its own, so it and the tests never rebuild each

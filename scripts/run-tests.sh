@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: offscreen, the window tests again on a
 # private X server with a window manager, permission rows as an ordinary user,
 # the Wine tests on a throw-away prefix; then all again under the sanitizers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls for the catalogue, built from the table so that items
 // and steps exist in one place only.
 

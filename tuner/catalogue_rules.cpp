@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion rules from options.ini to the controls, one per rule; the
 // way back is the saved texts of catalogue_values.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link_label.h"
 
 #include "screen_reader_support.h"

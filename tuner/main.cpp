@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display_check.h"
 #include "error_handler.h"
 #include "find_game_report.h"

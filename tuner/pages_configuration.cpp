@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 0 ("Configuration") and the host of page 1 ("System optimizations").
 
 #include "form_helpers.h"

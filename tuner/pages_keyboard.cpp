@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 4 ("Keyboard") and page 5 ("Misc").
 
 #include "form_helpers.h"

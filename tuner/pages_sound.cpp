@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 3 ("Sound configuration") and its three button-style tabs.
 
 #include "button_tabs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 2 ("Video configuration") and its five button-style tabs.
 
 #include "button_tabs.h"

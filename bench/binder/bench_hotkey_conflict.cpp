@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conflict line of the hotkey dialog against the duplicate check it
 // repeats: composing 100 hotkeys in a keymap of 100,000 bindings in 500
 // sections. None of the hotkeys is bound, so each check reads every section.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The finder over a keymap of 100,000 bindings in 500 sections: gathering
 // every binding once when the window opens, then one search by hotkey and one
 // by part of an action name, each over all of them.

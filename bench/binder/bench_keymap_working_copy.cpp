@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the keymap editor's start, duplicate check and add grow with the keymap:
 // 10,000 bindings in 50 sections and 100,000 in 500.
 #include "keymap_sandbox.h"

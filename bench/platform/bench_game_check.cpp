@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game check a save makes, on a machine with 500 more processes: children
 // of this program that sleep until it ends. The counter gives every process
 // the check looked at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search for the game's Wine prefixes with 50 and 1,000 of them and with
 // a libraryfolders.vdf of 20 MB of junk (time, and the peak memory of a
 // process doing one search), against reading registry.ini; and the services'

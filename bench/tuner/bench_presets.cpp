@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphics presets' costs: filling the list from a folder of 1,000 presets and
 // telling what one would change. What a full folder adds to opening the
 // window is measured beside the other start-up figures, in bench_tuner.

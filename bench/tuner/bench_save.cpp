@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Save and exit" as GRVTuner does it, the catalogue's writes gathered into one
 // commit of options_tmp.bak, beside the same save with every write synced on
 // its own (the save as it was), on a fresh options.ini, the demo file and a

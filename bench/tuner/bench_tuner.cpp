@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GRVTuner's costs: loading the catalogue from a typical options.ini, opening
 // the window beside a bare window of the same size (with and without a full
 // presets folder), and a full save.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Its own replace rather than QSaveFile's: that one keeps neither the old
 // file's owner nor its user.* attributes (the hidden flag), never syncs the
 // folder, and gives tests no way to fail each step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "find_game_report.h"
 
 #include "game_search.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "button_tabs.h"
 
 #include "screen_reader_support.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the Orca screen reader says as a player goes through the programs by
 keyboard alone, compared with what each flow must say.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GRVBinder's save and close flows on a real X server, through the real
 // hotkey dialog and the real message boxes, answered at the keyboard.
 

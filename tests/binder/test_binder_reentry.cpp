@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor with real, modal hotkey dialog and message boxes, while a screen
 // reader presses buttons: modality does not stop it.
 #include "binder_fixture.h"

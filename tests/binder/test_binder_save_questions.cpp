@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save & exit asks first when the game runs from the folder and when
 // default.kmp was changed by another program since the editor opened it; the
 // line about the keymap the game reads. Each answer with the files compared

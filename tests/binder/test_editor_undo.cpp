@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo in the editor: each kind of edit and a chain of them put back byte for
 // byte in the working copy and row for row in the list, then saved or closed.
 #include "app_error.h"

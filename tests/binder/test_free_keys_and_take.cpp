@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hotkey dialog's "Free keys only" and "Take it", in the editor's real
 // dialog: which keys a player is offered, and taking a hotkey in use.
 #include "editor_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "binder_fixture.h"
 #include "editor_fixture.h"
 #include "file_attributes.h"

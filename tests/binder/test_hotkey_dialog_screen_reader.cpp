@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hotkey dialog's preview and conflict line as a screen reader gets them
 // through AT-SPI, on a real X server with a window manager.
 #include "atspi_tree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Find key…": every binding of a hotkey or of an action, in every section,
 // and the one chosen shown in the editor.
 #include "editor_fixture.h"

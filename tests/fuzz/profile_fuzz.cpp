@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for ProfileFile: the input is the file's bytes, optionally
 // followed by the marker "\0ops" and a short program of operations. Without a
 // marker a fixed program runs, so every corpus file exercises every operation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the seed corpus through the fuzz target in the ordinary build, so CI
 // checks every seed without libFuzzer. The corpus is tests/data/corpus, found
 // through GRV_TEST_DATA, or the folders and files given as arguments.

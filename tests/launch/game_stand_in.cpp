@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the game's gm.exe in the starter's program test: each start
 // adds to a note beside itself the folder it ran in, one line each. While a
 // file gm-stay.txt lies beside it, it keeps running, as the game would.

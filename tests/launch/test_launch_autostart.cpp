@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arming at the next login through the desktop's autostart, with the recording
 // services: the entry beside the shell line, failures that leave nothing half
 // armed, a refused restart, and the shell role disarming before it starts the

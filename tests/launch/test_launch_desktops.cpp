@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autostart entry as the desktops' own readers take it: GLib's (GNOME,
 // Xfce, Cinnamon), through `gio launch`, and systemd's autostart generator
 // (systemd-based GNOME and KDE sessions), whose unit systemd itself then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "autostart_entry.h"
 #include "file_size_limit.h"
 #include "player_identity.h"

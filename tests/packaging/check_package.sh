@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder, unpacks it into a scratch
 # root and checks what a user gets: the layout, the launchers, the desktop
 # entries and icons, the derived dependencies, the manual pages and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a screenshot of each installed program's window, frame and all, as
 # the program opens on the game folder of a sandbox. Run by check_package.sh
 # inside on-x-server.sh, which provides the X server and window manager.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Started without a display, a program says so and ends with 1 instead of
 // Qt's abort; a platform that needs no display, or a display, lets it start.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game check with real processes: a native stand-in gm.exe running from a
 // game folder, and /proc trees written as a Wine process shows itself.
 #include "game_process.h"

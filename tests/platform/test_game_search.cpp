@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places the game finder looks in, laid out here as each manager lays
 // them out, its bounds on the managers' files, and the report --find-game
 // prints through the built programs.

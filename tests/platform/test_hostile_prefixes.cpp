@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wine prefixes that are broken or hostile, with no registry.ini: the three
 // built programs still start and stay up, the game folder reads as missing,
 // and not a byte of the prefix changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chooser of the game's install: the real dialog, driven as a player
 // drives it, at a program's start and from GRVTuner's folder field.
 #include "fake_services.h"

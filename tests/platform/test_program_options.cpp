@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options a program answers on the terminal, and those it leaves for Qt.
 #include "program_options.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real dialogs of LinuxServices, each answered by the test as soon as it
 // is shown, so nothing waits for a person.
 #include "linux_services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drive paths of a Wine prefix mapped to Linux paths, on a prefix laid out here.
 #include "test_environment.h"
 #include "windows_path.h"

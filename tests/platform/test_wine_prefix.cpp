@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the game's Wine prefix, and the services reading the game through it,
 // on prefixes laid out here.
 #include "fake_services.h"

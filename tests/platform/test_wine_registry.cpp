@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of Wine's registry files, on small files written here.
 #include "player_identity.h"
 #include "registry_names.h"

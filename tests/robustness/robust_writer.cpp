@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper for the crash and reader tests: rewrites one key of a profile file in
 // a loop, reporting each completed write on stdout, until it is killed.
 //   robust_writer <file> <first state> [gathered]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A writer process killed at any moment leaves the old or the new file, whether
 // it writes through or commits gathered writes, and a reader running beside a
 // writer never sees a partial file.

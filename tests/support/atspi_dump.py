@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints, as JSON, what a screen reader gets from the process whose pid is the
 first argument: every object below its application with role, name,
 description, states, relations and, for text, the caret and the line at it."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one test program on a private X server with a window manager, so that
 # frames, outer sizes and centring are real: Xvfb picks a free display itself,
 # openbox manages it, and both end with the test.

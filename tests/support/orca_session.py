@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop with the Orca screen reader, for tests that listen to it.
 
 run_inside() gives a run a private X server (Xvfb) and a D-Bus session;

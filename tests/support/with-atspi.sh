@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one test program as on-x-server.sh does, inside a D-Bus session of its
 # own with the accessibility bus up, so that the test can read its windows
 # through AT-SPI as a screen reader does (atspi_dump.py).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program: it starts, opens its window and waits in its event loop,
 // on a good game folder and on one whose options.ini is junk.
 

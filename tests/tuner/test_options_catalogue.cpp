@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue's rules between options.ini and the controls, on a bare form.
 
 #include "app_error.h"

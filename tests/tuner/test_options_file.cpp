@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding, loading and replacing options.ini, on a bare form of the catalogue.
 
 #include "app_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The presets group as a screen reader gets it through AT-SPI, on a real X
 // server with a window manager and the accessibility bus.
 #include "atspi_tree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value texts behind presets and the close question: that they say what a
 // load and a save of options.ini do, the preset file format, and the presets
 // that come with the program.

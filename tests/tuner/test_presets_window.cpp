@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphics presets through the real options window and the preset window,
 // driven by mouse, keys and the accessibility interface, with the recording
 // services answering every box.

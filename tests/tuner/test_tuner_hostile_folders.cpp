@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window on game folders whose files are hostile: it opens, shows
 // errors through the default error handler, and changes no file the user did
 // not ask to change.

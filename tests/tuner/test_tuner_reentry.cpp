@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen reader can press any button of the options window while one of its
 // pickers or boxes is up: modality does not stop it. Nothing may start under
 // the open one.

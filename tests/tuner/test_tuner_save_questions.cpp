@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions before a save: the game running from the folder, and
 // options.ini changed by another program since the window loaded or saved
 // it. Each answer, with the files compared byte for byte; then the same flows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the options window after changes asks whether to save them; the
 // files on disk are checked byte for byte after each answer.
 

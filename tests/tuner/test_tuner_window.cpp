@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window, offscreen with the recording services, driven by mouse
 // and keys as a user would.
 

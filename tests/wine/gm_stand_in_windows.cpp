@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the game's gm.exe under Wine: each start adds to a note
 // beside itself the folder it runs in and its arguments, one line each. While
 // a file gm-stay.txt lies beside it, it keeps running, as the game would.

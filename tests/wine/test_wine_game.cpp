@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in a real Wine prefix, made by wineboot with the game's key written
 // by Wine's own reg tool, and no registry.ini: GRVTuner shows and loads the
 // game's folder inside the prefix, GRVBinder edits its default.kmp, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The next-login start with a real Wine prefix kept where only $WINEPREFIX
 // names it: armed with it set, run at a login without it. The login run must
 // restore that prefix's system.ini, remove its entry and start the Windows
