@@ -3,6 +3,8 @@
 
 #include "app_error.h"
 #include "button_tabs.h"
+#include "changes_dialog.h"
+#include "default_marks.h"
 #include "error_handler.h"
 #include "form_helpers.h"
 #include "graphics_presets.h"
@@ -10,11 +12,13 @@
 #include "keymap_choice.h"
 #include "link_label.h"
 #include "list_selection.h"
+#include "option_search.h"
 #include "options_catalogue.h"
 #include "options_file.h"
 #include "paths.h"
 #include "range_slider.h"
 #include "rasterizer_rule.h"
+#include "reset_to_defaults.h"
 #include "rich_list_box.h"
 #include "screen_reader_support.h"
 #include "svg_images.h"
@@ -90,6 +94,8 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     connectHandlers();
     // A control missing from the pages stops the program here, not at a save.
     bindCatalogue(*this);
+    marks_ = new DefaultMarks(*this);
+    search_ = new OptionSearch(services_, *this, *lstOptions, *Notebook1);
     presets_->start();
     // Should the load fail half-way, closing still asks about what it changed.
     saveView_.rememberBaseline();
@@ -135,12 +141,17 @@ void frmGRV::buildBottomBar() {
     row->setContentsMargins(6, 4, 6, 6);
     Button1 = new QPushButton(QStringLiteral("Save and exit"), bar);
     Button1->setObjectName(QStringLiteral("Button1"));
+    btnChanges = new QPushButton(QStringLiteral("Changes\u2026"), bar);
+    btnChanges->setObjectName(QStringLiteral("btnChanges"));
+    btnChanges->setAccessibleDescription(
+        QStringLiteral("Lists what a save would change in options.ini."));
     Button2 = new QPushButton(QStringLiteral("Exit"), bar);
     Button2->setObjectName(QStringLiteral("Button2"));
     SpeedButton7 = makeSpeedButton(QStringLiteral("SpeedButton7"), QStringLiteral("Help"),
                                    QStringLiteral("Help"),
                                    svgIcon(QStringLiteral(":/tuner/icons/help.svg")), bar);
     row->addWidget(Button1);
+    row->addWidget(btnChanges);
     row->addWidget(Button2);
     row->addStretch();
     row->addWidget(SpeedButton7);
@@ -176,6 +187,7 @@ void frmGRV::connectHandlers() {
         connect(slider, &QSlider::valueChanged, this,
                 guard([this, slider] { tbMasterChange(slider); }));
     connect(Button1, &QPushButton::clicked, this, gate_.wrap([this] { Button1Click(); }));
+    connect(btnChanges, &QPushButton::clicked, this, gate_.wrap([this] { btnChangesClick(); }));
     // Exit closes, and closing goes through the gate.
     connect(Button2, &QPushButton::clicked, this, guard([this] { Button2Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton1Click(); }));
@@ -390,4 +402,44 @@ void frmGRV::webLabelClick(const LinkLabel* label) {
 
 void frmGRV::mailLabelClick(const LinkLabel* label) {
     services_.runCommand(QStringLiteral("start mailto:") + label->text(), WindowMode::Hidden);
+}
+
+QPushButton* frmGRV::resetButton(QWidget* area, const QString& what, QWidget* parent) {
+    QPushButton* button = makeResetButton(what, parent);
+    connect(button, &QPushButton::clicked, this, guard([this, area] { resetClick(area); }));
+    return button;
+}
+
+void frmGRV::resetClick(QWidget* area) {
+    const int changed = resetToDefaults(*this, *area, [this] { cmbRasterizerChange(); });
+    // Nothing else tells a screen reader: the values change out of its sight.
+    announce(*this, changed == 1
+                        ? QStringLiteral("Reset to defaults: 1 option changed.")
+                        : QStringLiteral("Reset to defaults: %1 options changed.").arg(changed));
+}
+
+void frmGRV::btnChangesClick() {
+    if (!changes_) {
+        changes_ = new ChangesDialog(
+            services_, saveView_,
+            [this] { return folderJoin(txtPath->text(), QStringLiteral("options.ini")); },
+            [this](int index) {
+                if (optionsCatalogue()[size_t(index)].number == 1)
+                    cmbRasterizerChange();
+            },
+            this);
+        connect(changes_, &QDialog::finished, this, [this] {
+            if (std::exchange(changesHoldGate_, false))
+                gate_.release();
+        });
+    }
+    if (changes_->isVisible())
+        return;
+    changes_->refresh();
+    // Opened without an event loop of its own: the gate stays shut until it
+    // closes, so no other handler of the window runs under it.
+    gate_.hold();
+    changesHoldGate_ = true;
+    centreOnScreen(*changes_);
+    changes_->open();
 }

@@ -12,9 +12,12 @@
 #include <QWidget>
 
 class ButtonTabs;
+class ChangesDialog;
+class DefaultMarks;
 class GraphicsPresets;
 class LinkLabel;
 class NumberField;
+class OptionSearch;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -60,6 +63,10 @@ public:
     void SpeedButton14Click();
     void webLabelClick(const LinkLabel* label);
     void mailLabelClick(const LinkLabel* label);
+    // "Reset to defaults" of a page or tab: its options take the game's defaults.
+    void resetClick(QWidget* area);
+    // "Changes…": what a save would change in options.ini, line by line.
+    void btnChangesClick();
     // Whether the window may close: unsaved changes are saved, dropped or kept
     // as the player answers.
     bool FormCloseQuery();
@@ -68,6 +75,7 @@ public:
     bool sessionMayEnd(const std::function<bool()>& mayAskUser);
 
     GraphicsPresets& graphicsPresets() const { return *presets_; }
+    OptionSearch& optionSearch() const { return *search_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,6 +96,8 @@ private:
     QWidget* buildKeyboardPage();
     QWidget* buildMiscPage();
     void putTabButtonsFirst(ButtonTabs* tabs);
+    // A "Reset to defaults" button for area; what names it for a screen reader.
+    QPushButton* resetButton(QWidget* area, const QString& what, QWidget* parent);
     void connectHandlers();
     void loadFromFolderField();
     // Button1Click, and the Yes of the close question: whether it saved.
@@ -110,10 +120,15 @@ private:
     InstallChooserRunner runInstallChooser_ = runInstallChooserModally;
     // What a save would write, and what it would have written after the load.
     SaveView saveView_{*this};
+    DefaultMarks* marks_ = nullptr;
+    OptionSearch* search_ = nullptr;
+    ChangesDialog* changes_ = nullptr; // made when first asked for
+    bool changesHoldGate_ = false;
 
     RichListBox* lstOptions = nullptr;
     QStackedWidget* Notebook1 = nullptr; // the six pages, one shown at a time
     QPushButton* Button1 = nullptr;      // "Save and exit": the save
+    QPushButton* btnChanges = nullptr;   // "Changes…": opens changes_
     QPushButton* Button2 = nullptr;      // "Exit": closes the window
     QToolButton* SpeedButton7 = nullptr; // "Help": opens GRVTunerHelp.htm
 

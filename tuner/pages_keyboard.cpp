@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,6 +50,7 @@ QWidget* frmGRV::buildKeyboardPage() {
     speArrows->setValue(0);
     pages::addRow(other, QStringLiteral("Arrows sensitivity : "), speArrows, page);
     layout->addStretch();
+    layout->addWidget(resetButton(page, QStringLiteral("this page"), page), 0, Qt::AlignRight);
     return page;
 }
 

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -72,6 +73,8 @@ QWidget* frmGRV::buildSoundPage() {
     soundTabs_->addTab(talk, QStringLiteral("Conversation"));
 
     layout->addWidget(soundTabs_);
+    // One for the page: its three tabs are short, and the row under them is free.
+    layout->addWidget(resetButton(page, QStringLiteral("this page"), page), 0, Qt::AlignRight);
     return page;
 }
 

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -62,7 +63,12 @@ QWidget* frmGRV::buildVideoGeneralTab() {
         pages::addCatalogueRow(textures, QStringLiteral("chkUse16bit"), tab));
     chkCompressed = qobject_cast<QCheckBox*>(
         pages::addCatalogueRow(textures, QStringLiteral("chkCompressed"), tab));
-    pages::addCatalogueRow(textures, QStringLiteral("chkHiresSky"), tab);
+    // The tab is full: its reset shares the last row, which the box leaves free.
+    QWidget* hiresSky = pages::addCatalogueRow(textures, QStringLiteral("chkHiresSky"), tab);
+    const int last = textures->rowCount() - 1;
+    textures->removeWidget(hiresSky);
+    textures->addWidget(hiresSky, last, 0, 1, 2);
+    textures->addWidget(resetButton(tab, QStringLiteral("this tab"), tab), last, 2);
     layout->addStretch();
     return tab;
 }
@@ -90,6 +96,7 @@ QWidget* frmGRV::buildVideoEngineTab() {
     auto* text = new QLabel(QStringLiteral("These options may affect and hinder gameplay."), tab);
     text->setWordWrap(true);
     note->addWidget(text, 1);
+    note->addWidget(resetButton(tab, QStringLiteral("this tab"), tab), 0, Qt::AlignBottom);
     layout->addLayout(note);
     layout->addStretch();
     return tab;
@@ -107,6 +114,7 @@ QWidget* frmGRV::buildVideoLightingTab() {
           "chkFlickeringLights", "speFlickeringDistance", "chkWaterShading", "chkTreesShadow"})
         pages::addCatalogueRow(grid, QString::fromLatin1(name), tab);
     layout->addStretch();
+    layout->addWidget(resetButton(tab, QStringLiteral("this tab"), tab), 0, Qt::AlignRight);
     return tab;
 }
 
@@ -121,6 +129,7 @@ QWidget* frmGRV::buildVideoCachesTab() {
     for (const char* name : {"speMeshframes", "speMaxMeshes", "speMeshesRead", "speMeshCache"})
         pages::addCatalogueRow(meshes, QString::fromLatin1(name), tab);
     layout->addStretch();
+    layout->addWidget(resetButton(tab, QStringLiteral("this tab"), tab), 0, Qt::AlignRight);
     return tab;
 }
 
@@ -135,5 +144,6 @@ QWidget* frmGRV::buildVideoOtherTab() {
     pages::addCatalogueRow(camera, QStringLiteral("speCameraZoom"), tab);
     pages::addCatalogueRow(camera, QStringLiteral("speCameraDist"), tab);
     layout->addStretch();
+    layout->addWidget(resetButton(tab, QStringLiteral("this tab"), tab), 0, Qt::AlignRight);
     return tab;
 }

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+struct CatalogueEntry;
+class QLabel;
+class QWidget;
+
+// Marks every catalogue control whose value differs from the game's default:
+// a mark beside its caption, and "Game default: <value>" after its help in
+// its tooltip and its description for a screen reader. The mark follows every
+// change of the control; a control not on screen is brought up to date when
+// it is shown, so a start pays nothing for pages not yet seen.
+class DefaultMarks : public QObject {
+    Q_OBJECT
+public:
+    // form holds the catalogue's controls (its binding is made if need be).
+    explicit DefaultMarks(QWidget& form);
+
+    // The mark's character, and the name a screen reader gives it.
+    static QString markText();
+    // The tooltip and description of an entry whose control shows texts.
+    static QString describe(const CatalogueEntry& entry, const QStringList& texts);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Row {
+        const CatalogueEntry* entry = nullptr;
+        QWidget* control = nullptr;
+        QWidget* caption = nullptr; // the buddy label, or the check box itself
+        QLabel* mark = nullptr;
+        bool dressed = false;
+        bool stale = true;
+    };
+
+    void follow(Row& row);
+    void changed(Row& row);
+    void dress(Row& row);
+    void refresh(Row& row);
+    void placeMark(Row& row);
+
+    std::vector<Row> rows_;
+};
