@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVBinder1.h"
 
-#include "error_handler.h"
-#include "form_helpers.h"
 #include "game_keymap.h"
 #include "GRVBinder2.h"
-#include "list_selection.h"
-#include "rich_list_box.h"
-#include "svg_images.h"
-#include "toolbar_button.h"
-#include "windows_services.h"
+
+#include "services/error_handler.h"
+#include "services/windows_services.h"
+#include "widgets/form_helpers.h"
+#include "widgets/list_selection.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/svg_images.h"
+#include "widgets/toolbar_button.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
+
+namespace binder {
 
 namespace {
 
@@ -472,3 +475,5 @@ void Form1::FormDestroy() {
     destroyed_ = true;
     keymap_.Close();
 }
+
+} // namespace binder

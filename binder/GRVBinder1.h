@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "handler_gate.h"
 #include "keymap_working_copy.h"
+
+#include "services/handler_gate.h"
 
 #include <functional>
 #include <QList>
@@ -10,8 +11,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class Form2;
-class Form3;
 class QComboBox;
 class QFrame;
 class QHeaderView;
@@ -23,6 +22,11 @@ class QStyleOptionViewItem;
 class RichListBox;
 class ToolbarButton;
 class WindowsServices;
+
+namespace binder {
+
+class Form2;
+class Form3;
 
 // Shows the hotkey dialog and returns its result (QDialog::Accepted or not).
 // The program runs it modally; tests script the dialog instead.
@@ -138,3 +142,4 @@ private:
     int shownSection_ = -1;
     bool destroyed_ = false;
 };
+} // namespace binder

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVBinder2.h"
 
-#include "app_error.h"
-#include "error_handler.h"
-#include "form_helpers.h"
 #include "hotkey_catalogue.h"
 #include "hotkey_composer.h"
 #include "keymap_working_copy.h"
-#include "list_selection.h"
-#include "readable_text.h"
-#include "rich_list_box.h"
-#include "screen_reader_support.h"
-#include "windows_services.h"
+
+#include "profile/app_error.h"
+#include "services/error_handler.h"
+#include "services/windows_services.h"
+#include "widgets/form_helpers.h"
+#include "widgets/list_selection.h"
+#include "widgets/readable_text.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/screen_reader_support.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyleOptionViewItem>
+
+namespace binder {
 
 namespace {
 
@@ -395,3 +398,5 @@ bool Form2::drawHeaderRow(QPainter* painter, const QStyleOptionViewItem& option,
     painter->restore();
     return true;
 }
+
+} // namespace binder

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "handler_gate.h"
+#include "services/handler_gate.h"
 
 #include "keymap_working_copy.h"
 
@@ -21,6 +21,8 @@ class QStyleOptionViewItem;
 class QWidget;
 class RichListBox;
 class WindowsServices;
+
+namespace binder {
 
 // "Add / modify hotkey": composes a hotkey from modifier toggles and one key
 // and picks the action bound to it. A fresh dialog is made for every use.
@@ -97,3 +99,4 @@ private:
     int toldKeyRow_ = -1; // the key read with the composed hotkey
     std::optional<BoundAt> takenFrom_;
 };
+} // namespace binder

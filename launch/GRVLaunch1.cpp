@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVLaunch1.h"
 
-#include "app_error.h"
 #include "autostart_entry.h"
-#include "error_handler.h"
-#include "etched_line.h"
-#include "form_helpers.h"
-#include "paths.h"
-#include "profile_file.h"
 #include "reboot_refusal.h"
-#include "registry_names.h"
-#include "svg_images.h"
-#include "windows_services.h"
-#include "wine_prefix.h"
+
+#include "profile/app_error.h"
+#include "profile/profile_file.h"
+#include "services/error_handler.h"
+#include "services/paths.h"
+#include "services/registry_names.h"
+#include "services/windows_services.h"
+#include "services/wine_prefix.h"
+#include "widgets/etched_line.h"
+#include "widgets/form_helpers.h"
+#include "widgets/svg_images.h"
 
 #include <memory>
 #include <QDir>
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace launch {
 
 namespace {
 const QString bootSection = QStringLiteral("boot");
@@ -276,3 +279,5 @@ void Form1::BitBtn3Click() {
                              QStringLiteral("GRVLaunchHelp.htm"),
                          WindowMode::Normal);
 }
+
+} // namespace launch

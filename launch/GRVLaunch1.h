@@ -2,7 +2,8 @@
 #pragma once
 
 #include "autostart_entry.h"
-#include "handler_gate.h"
+
+#include "services/handler_gate.h"
 
 #include <memory>
 #include <optional>
@@ -15,6 +16,8 @@ class QLabel;
 class QPushButton;
 class SettingsStore;
 class WindowsServices;
+
+namespace launch {
 
 // The starter's window. The same program runs in two roles, told apart by the
 // shell value of [boot] in system.ini: armed (or any other shell) means it was
@@ -76,3 +79,4 @@ private:
     // the buttons under it.
     HandlerGate gate_;
 };
+} // namespace launch
