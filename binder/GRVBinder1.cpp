@@ -359,7 +359,7 @@ bool Form1::lstHotkeysDrawItem(QPainter* painter, const QStyleOptionViewItem& op
     return true;
 }
 
-void Form1::ToolbarButton972Click() {
+void Form1::addBinding() {
     Form2& dialog = createHotkeyDialog();
     dialog.selectDefaults();
     if (runHotkeyDialog_(dialog) != QDialog::Accepted)
@@ -385,7 +385,7 @@ void Form1::ToolbarButton972Click() {
     lstHotkeys->scrollToItem(lstHotkeys->item(row), QAbstractItemView::PositionAtTop);
 }
 
-void Form1::ToolbarButton973Click() {
+void Form1::modifyBinding() {
     const int row = selectedRow(*lstHotkeys);
     if (row < 0)
         return;
@@ -402,7 +402,7 @@ void Form1::ToolbarButton973Click() {
     lstHotkeys->viewport()->update();
 }
 
-void Form1::ToolbarButton974Click() {
+void Form1::deleteBinding() {
     const int row = selectedRow(*lstHotkeys);
     if (row < 0)
         return;
@@ -415,14 +415,10 @@ void Form1::ToolbarButton974Click() {
     delete lstHotkeys->takeItem(row);
 }
 
-void Form1::ToolbarButton975Click() {
+void Form1::showHelp() {
     services_.runCommand(QStringLiteral("start ") + services_.programFolder() +
                              QStringLiteral("GRVBinderHelp.htm"),
                          WindowMode::Normal);
-}
-
-void Form1::ToolbarButton971Click() {
-    saveAndExit();
 }
 
 bool Form1::saveAndExit() {

@@ -43,7 +43,7 @@ void Form1::placeFindKey() {
                                   chooser.top() - 1, findKeyWidth, chooser.height() + 1);
 }
 
-void Form1::ToolbarButton977Click() {
+void Form1::findKey() {
     Form3 finder(services_, keymap_, this);
     if (runKeyFinder_(finder) != QDialog::Accepted || !finder.chosen())
         return;

@@ -59,7 +59,7 @@ void Form1::recordEdit(const QString& section, const QStringList& hotkeys,
     showUndo();
 }
 
-void Form1::ToolbarButton976Click() {
+void Form1::undoLastEdit() {
     if (edits_.isEmpty() || !keymap_.editable())
         return;
     // Raises when it cannot be undone; the edit then stays the latest.

@@ -301,7 +301,7 @@ void Form2::showConflictText(const QString& text) {
     setFittedText(*lblConflict, text);
 }
 
-void Form2::BitBtn1Click() {
+void Form2::openActionMenu() {
     PopupMenu1->popup(BitBtn1->mapToGlobal(QPoint(0, BitBtn1->height())));
     // Opened from the keyboard as often as by the mouse: the first group is
     // where the arrows start, and what a screen reader says the menu holds.
@@ -331,7 +331,7 @@ bool Form2::actionChosen() {
     return true;
 }
 
-void Form2::Button1Click() {
+void Form2::acceptHotkey() {
     if (!actionChosen())
         return;
     if (mode_ == ModifyMode) {
@@ -354,7 +354,7 @@ void Form2::Button2Click() {
     reject();
 }
 
-void Form2::Button3Click() {
+void Form2::takeHotkey() {
     const QString hotkey = GetShortcut();
     const std::optional<BoundAt> holder =
         storableInKeymap(hotkey) ? keymap_.findBinding(hotkey) : std::nullopt;

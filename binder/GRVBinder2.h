@@ -48,11 +48,11 @@ public:
     const std::optional<BoundAt>& takenFrom() const { return takenFrom_; }
 
     void updatePreview();
-    void BitBtn1Click();
+    void BitBtn1Click() { openActionMenu(); }
     void Cheating1Click(QAction* item);
-    void Button1Click();
+    void Button1Click() { acceptHotkey(); }
     void Button2Click();
-    void Button3Click();
+    void Button3Click() { takeHotkey(); }
     void showFreeKeys();
 
     // Header rows: grey, "+ NAME" in white bold; action rows are left to the list.
@@ -78,6 +78,13 @@ public:
     QMenu* PopupMenu1;    // the group names
 
 private:
+    // Opens the menu of action groups under its button.
+    void openActionMenu();
+    // Ends the dialog with the hotkey composed, unless it cannot be stored or
+    // is bound already.
+    void acceptHotkey();
+    // Takes the hotkey from the action holding it, once the player agrees.
+    void takeHotkey();
     void fitModifyHeight();
     void buildHotkeyPart();
     void buildActionPanel();

@@ -233,7 +233,7 @@ void Form1::mentionStart() {
     BitBtn2->setAccessibleDescription(why);
 }
 
-void Form1::BitBtn1Click() {
+void Form1::armGameStart() {
     const QString program = services_.ownExecutablePath();
     // Refused before anything is written: nothing is armed.
     AutostartEntry::checkProgram(program);
@@ -256,7 +256,7 @@ void Form1::BitBtn1Click() {
     services_.terminate();
 }
 
-void Form1::BitBtn2Click() {
+void Form1::chooseGameFolder() {
     const std::optional<QString> chosen =
         services_.selectDirectory(this, QStringLiteral("Select GRV Folder"), pickerFolder());
     if (!chosen)
@@ -274,7 +274,7 @@ QString Form1::pickerFolder() {
     return prefix.isEmpty() ? QString() : folderJoin(prefix, QStringLiteral("drive_c"));
 }
 
-void Form1::BitBtn3Click() {
+void Form1::showHelp() {
     services_.runCommand(QStringLiteral("start ") + services_.programFolder() +
                              QStringLiteral("GRVLaunchHelp.htm"),
                          WindowMode::Normal);

@@ -38,9 +38,9 @@ public:
     void create();
 
     void FormCreate();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
+    void BitBtn1Click() { armGameStart(); }
+    void BitBtn2Click() { chooseGameFolder(); }
+    void BitBtn3Click() { showHelp(); }
 
     const QString& folderText() const { return folder_; }
 
@@ -54,6 +54,10 @@ public:
     QPushButton* BitBtn3; // "Help": opens GRVLaunchHelp.htm
 
 private:
+    // Makes the next login start the game instead of the desktop shell.
+    void armGameStart();
+    void chooseGameFolder();
+    void showHelp();
     void buildControls();
     static void writeShell(ProfileFile& ini, const QString& shell);
     // The shell value of [boot], empty when system.ini has no such line.
