@@ -1,29 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVTuner1.h"
 
-#include "app_error.h"
-#include "button_tabs.h"
-#include "changes_dialog.h"
-#include "default_marks.h"
-#include "error_handler.h"
-#include "form_helpers.h"
-#include "graphics_presets.h"
-#include "handler_lifetime.h"
-#include "keymap_choice.h"
-#include "link_label.h"
-#include "list_selection.h"
-#include "option_search.h"
-#include "options_catalogue.h"
-#include "options_file.h"
-#include "paths.h"
-#include "range_slider.h"
-#include "rasterizer_rule.h"
-#include "reset_to_defaults.h"
-#include "rich_list_box.h"
-#include "screen_reader_support.h"
-#include "svg_images.h"
-#include "system_tuning.h"
-#include "windows_services.h"
+#include "catalogue/options_catalogue.h"
+#include "catalogue/options_file.h"
+#include "catalogue/rasterizer_rule.h"
+#include "catalogue/reset_to_defaults.h"
+#include "pages/changes_dialog.h"
+#include "pages/default_marks.h"
+#include "pages/handler_lifetime.h"
+#include "pages/keymap_choice.h"
+#include "pages/link_label.h"
+#include "pages/option_search.h"
+#include "presets/graphics_presets.h"
+#include "system/system_tuning.h"
+
+#include "profile/app_error.h"
+#include "services/error_handler.h"
+#include "services/paths.h"
+#include "services/windows_services.h"
+#include "widgets/button_tabs.h"
+#include "widgets/form_helpers.h"
+#include "widgets/list_selection.h"
+#include "widgets/range_slider.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/screen_reader_support.h"
+#include "widgets/svg_images.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -41,6 +42,8 @@
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
+
+namespace tuner {
 
 namespace {
 constexpr int clientWidth = 542;
@@ -443,3 +446,5 @@ void frmGRV::btnChangesClick() {
     centreOnScreen(*changes_);
     changes_->open();
 }
+
+} // namespace tuner

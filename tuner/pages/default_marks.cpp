@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pages/default_marks.h"
+
+#include "catalogue/catalogue_binding.h"
+#include "catalogue/catalogue_values.h"
+#include "catalogue/option_help.h"
+#include "catalogue/options_catalogue.h"
+
+#include "widgets/number_field.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace {
+
+// The caption the player reads for a control: a check box is its own.
+QWidget* captionOf(QWidget& control) {
+    if (qobject_cast<QCheckBox*>(&control))
+        return &control;
+    if (!control.parentWidget())
+        return nullptr;
+    for (QLabel* label :
+         control.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == &control)
+            return label;
+    }
+    return nullptr;
+}
+
+int markRoom(const QWidget& caption) {
+    return caption.fontMetrics().horizontalAdvance(DefaultMarks::markText()) + 5;
+}
+
+} // namespace
+
+DefaultMarks::DefaultMarks(QWidget& form)
+    : QObject(&form) {
+    const CatalogueBinding& bound = CatalogueBinding::of(form);
+    rows_.reserve(optionsCatalogue().size());
+    for (const CatalogueEntry& entry : optionsCatalogue()) {
+        Row row;
+        row.entry = &entry;
+        row.control = &bound.widget(entry);
+        rows_.push_back(row);
+    }
+    for (Row& row : rows_)
+        follow(row);
+}
+
+QString DefaultMarks::markText() {
+    return QStringLiteral("\u2022");
+}
+
+QString DefaultMarks::describe(const CatalogueEntry& entry, const QStringList& texts) {
+    const QString help = optionHelp(entry.control);
+    if (texts == defaultTexts(entry))
+        return help;
+    return help + QStringLiteral("\nGame default: ") + valueDisplay(entry, defaultTexts(entry));
+}
+
+void DefaultMarks::follow(Row& row) {
+    QWidget* control = row.control;
+    const auto onChange = [this, &row] {
+        changed(row);
+    };
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        connect(list, &QComboBox::currentIndexChanged, this, onChange);
+    else if (auto* box = qobject_cast<QCheckBox*>(control))
+        connect(box, &QCheckBox::toggled, this, onChange);
+    else if (auto* field = qobject_cast<NumberField*>(control))
+        connect(field, &NumberField::textChanged, this, onChange);
+    else if (auto* slider = qobject_cast<QSlider*>(control))
+        connect(slider, &QSlider::valueChanged, this, onChange);
+    else if (auto* text = qobject_cast<QLineEdit*>(control))
+        connect(text, &QLineEdit::textChanged, this, onChange);
+    control->installEventFilter(this);
+    // A control shown already (a test's bare form) is dressed at once.
+    if (control->isVisible())
+        refresh(row);
+}
+
+void DefaultMarks::changed(Row& row) {
+    row.stale = true;
+    if (row.control->isVisible())
+        refresh(row);
+}
+
+bool DefaultMarks::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show && event->type() != QEvent::Resize)
+        return false;
+    for (Row& row : rows_) {
+        if (event->type() == QEvent::Show && watched == row.control && row.stale)
+            refresh(row);
+        else if (event->type() == QEvent::Resize && row.dressed && watched == row.caption)
+            placeMark(row);
+    }
+    return false;
+}
+
+void DefaultMarks::dress(Row& row) {
+    row.dressed = true;
+    row.caption = captionOf(*row.control);
+    if (!row.caption)
+        return;
+    row.mark = new QLabel(markText(), row.caption);
+    row.mark->setObjectName(row.entry->control + QStringLiteral("Mark"));
+    row.mark->setAccessibleName(QStringLiteral("Changed from the game default"));
+    row.mark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont bold = row.mark->font();
+    bold.setBold(true);
+    row.mark->setFont(bold);
+    row.mark->setForegroundRole(QPalette::Highlight);
+    // A label keeps the room for the mark whether it shows or not, so marks
+    // coming and going move nothing.
+    if (auto* label = qobject_cast<QLabel*>(row.caption))
+        label->setIndent(markRoom(*label));
+    row.caption->installEventFilter(this);
+    placeMark(row);
+}
+
+// Before a label's text, in the room it keeps; after a check box's text,
+// which never fills the row.
+void DefaultMarks::placeMark(Row& row) {
+    if (!row.mark)
+        return;
+    const int room = markRoom(*row.caption);
+    int x = 0;
+    if (auto* box = qobject_cast<QCheckBox*>(row.caption)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect contents =
+            box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        x = contents.left() + box->fontMetrics().horizontalAdvance(box->text()) + 4;
+    }
+    row.mark->setGeometry(x, 0, room, row.caption->height());
+}
+
+void DefaultMarks::refresh(Row& row) {
+    if (!row.dressed)
+        dress(row);
+    row.stale = false;
+    const QStringList texts = savedTexts(*row.entry, *row.control);
+    const QString description = describe(*row.entry, texts);
+    if (row.control->toolTip() != description) {
+        row.control->setToolTip(description);
+        row.control->setAccessibleDescription(description);
+        if (row.caption && row.caption != row.control)
+            row.caption->setToolTip(description);
+    }
+    if (row.mark)
+        row.mark->setVisible(texts != defaultTexts(*row.entry));
+}

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pages/option_search.h"
+
+#include "catalogue/catalogue_binding.h"
+#include "catalogue/catalogue_values.h"
+#include "catalogue/option_help.h"
+#include "catalogue/options_catalogue.h"
+
+#include "services/error_handler.h"
+#include "widgets/button_tabs.h"
+#include "widgets/rich_list_box.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
+
+namespace {
+constexpr int fieldHeight = 24;
+} // namespace
+
+std::vector<int> findOptions(const QString& text) {
+    const QString wanted = text.simplified();
+    std::vector<int> found;
+    if (wanted.isEmpty())
+        return found;
+    const auto& catalogue = optionsCatalogue();
+    for (int i = 0; i < int(catalogue.size()); ++i) {
+        const CatalogueEntry& entry = catalogue[size_t(i)];
+        if (entryLabel(entry).contains(wanted, Qt::CaseInsensitive) ||
+            optionHelp(entry.control).contains(wanted, Qt::CaseInsensitive))
+            found.push_back(i);
+    }
+    return found;
+}
+
+OptionSearch::OptionSearch(WindowsServices& services, QWidget& form, RichListBox& pagesList,
+                           QStackedWidget& pages)
+    : QObject(&form)
+    , services_(services)
+    , form_(form)
+    , pagesList_(pagesList)
+    , pages_(pages) {
+    const QRect place = pagesList.geometry();
+    txtFind = new QLineEdit(&form);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setPlaceholderText(QStringLiteral("Find an option"));
+    txtFind->setAccessibleName(QStringLiteral("Find an option"));
+    txtFind->setAccessibleDescription(
+        QStringLiteral("Type part of an option's caption or help; Down goes to the matches, "
+                       "Escape clears."));
+    txtFind->setGeometry(place.x(), place.y(), place.width(), fieldHeight);
+    pagesList.setGeometry(place.adjusted(0, fieldHeight, 0, 0));
+    // The field comes before the page list in the Tab round, as it stands above it.
+    QWidget::setTabOrder(txtFind, &pagesList);
+    txtFind->installEventFilter(this);
+    connect(txtFind, &QLineEdit::textChanged, this,
+            guarded(services_, [this] { txtFindChange(); }));
+}
+
+void OptionSearch::txtFindChange() {
+    found_ = findOptions(txtFind->text());
+    if (!lstFound) {
+        lstFound = new QListWidget(&form_);
+        lstFound->setObjectName(QStringLiteral("lstFound"));
+        lstFound->setAccessibleName(QStringLiteral("Options found"));
+        lstFound->setGeometry(pagesList_.geometry());
+        lstFound->setWordWrap(true);
+        lstFound->installEventFilter(this);
+        // Queued: choosing clears the list, which must not happen under its own signal.
+        const auto chooseItem = [this](QListWidgetItem* item) {
+            const int row = lstFound->row(item);
+            QMetaObject::invokeMethod(this, guarded(services_, [this, row] { choose(row); }),
+                                      Qt::QueuedConnection);
+        };
+        connect(lstFound, &QListWidget::itemActivated, this, chooseItem);
+        connect(lstFound, &QListWidget::itemClicked, this, chooseItem);
+        QWidget::setTabOrder(txtFind, lstFound);
+    }
+    lstFound->clear();
+    for (int index : found_) {
+        const QString caption = entryLabel(optionsCatalogue()[size_t(index)]);
+        auto* item = new QListWidgetItem(caption + u'\n' + placeOf(index), lstFound);
+        item->setData(Qt::AccessibleTextRole, caption + QStringLiteral(", ") + placeOf(index));
+    }
+    if (found_.empty() && !txtFind->text().trimmed().isEmpty())
+        new QListWidgetItem(QStringLiteral("No option matches."), lstFound);
+    const bool searching = !txtFind->text().trimmed().isEmpty();
+    lstFound->setVisible(searching);
+    pagesList_.setVisible(!searching);
+    if (searching)
+        lstFound->raise();
+}
+
+QString OptionSearch::placeOf(int index) const {
+    const QWidget& control = CatalogueBinding::of(form_).widget(optionsCatalogue()[size_t(index)]);
+    for (int page = 0; page < pages_.count(); ++page) {
+        QWidget* shown = pages_.widget(page);
+        if (!shown->isAncestorOf(&control))
+            continue;
+        QString place = pagesList_.item(page)->text();
+        for (ButtonTabs* tabs : shown->findChildren<ButtonTabs*>()) {
+            for (int t = 0; t < tabs->count(); ++t) {
+                if (tabs->page(t)->isAncestorOf(&control))
+                    place += QStringLiteral(": ") + tabs->tabButton(t)->text();
+            }
+        }
+        return place;
+    }
+    return QString();
+}
+
+void OptionSearch::showOption(int index) {
+    QWidget& control = CatalogueBinding::of(form_).widget(optionsCatalogue()[size_t(index)]);
+    for (int page = 0; page < pages_.count(); ++page) {
+        QWidget* shown = pages_.widget(page);
+        if (!shown->isAncestorOf(&control))
+            continue;
+        pagesList_.setCurrentRow(page);
+        for (ButtonTabs* tabs : shown->findChildren<ButtonTabs*>()) {
+            for (int t = 0; t < tabs->count(); ++t) {
+                if (tabs->page(t)->isAncestorOf(&control) && tabs->currentIndex() != t)
+                    tabs->tabButton(t)->click();
+            }
+        }
+    }
+    control.setFocus(Qt::OtherFocusReason);
+}
+
+void OptionSearch::choose(int row) {
+    if (row < 0 || row >= int(found_.size()))
+        return;
+    const int index = found_[size_t(row)];
+    // The pages come back before the focus moves into one of them.
+    txtFind->clear();
+    showOption(index);
+}
+
+bool OptionSearch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == txtFind) {
+        if (key == Qt::Key_Down && lstFound && lstFound->isVisible() && lstFound->count() > 0) {
+            lstFound->setFocus(Qt::TabFocusReason);
+            lstFound->setCurrentRow(0);
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !found_.empty()) {
+            runGuarded(services_, [this] { choose(0); });
+            return true;
+        }
+        if (key == Qt::Key_Escape && !txtFind->text().isEmpty()) {
+            txtFind->clear();
+            return true;
+        }
+    }
+    if (watched == lstFound) {
+        if (key == Qt::Key_Escape) {
+            txtFind->setFocus(Qt::OtherFocusReason);
+            txtFind->selectAll();
+            return true;
+        }
+        if (key == Qt::Key_Up && lstFound->currentRow() <= 0) {
+            txtFind->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
