@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/option_help.h"
 
+#include "catalogue/catalogue_values.h"
+#include "catalogue/options_catalogue.h"
+
 const std::vector<OptionHelp>& optionHelpTexts() {
     static const std::vector<OptionHelp> texts{
         {"cmbRasterizer",
@@ -166,4 +169,14 @@ QString optionHelp(const QString& control) {
             return QString::fromUtf8(help.text);
     }
     return QString();
+}
+
+QString optionHelpTable() {
+    QString table = QStringLiteral("<table id=\"options\">\n"
+                                   "<tr><th>Option</th><th>What it does</th></tr>\n");
+    for (const CatalogueEntry& entry : optionsCatalogue())
+        table +=
+            QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
+                .arg(entryLabel(entry).toHtmlEscaped(), optionHelp(entry.control).toHtmlEscaped());
+    return table + QStringLiteral("</table>\n");
 }

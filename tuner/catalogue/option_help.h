@@ -16,3 +16,7 @@ struct OptionHelp {
 const std::vector<OptionHelp>& optionHelpTexts();
 // The text for a control, or an empty text when it has none.
 QString optionHelp(const QString& control);
+
+// The help page's table of options, made from the texts above at build time:
+// one row per option, its caption as the window shows it and its text.
+QString optionHelpTable();
