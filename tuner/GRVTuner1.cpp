@@ -445,6 +445,7 @@ void frmGRV::btnChangesClick() {
     changesHoldGate_ = true;
     centreOnScreen(*changes_);
     changes_->open();
+    changes_->findChild<QWidget*>(QStringLiteral("lstChanges"))->setFocus();
 }
 
 } // namespace tuner

@@ -4,6 +4,7 @@
 // and the search, driven in the real window with mouse and keys.
 
 #include "catalogue/option_help.h"
+#include "pages/default_marks.h"
 #include "screen_reader.h"
 #include "tuner_window.h"
 
@@ -71,8 +72,20 @@ void press(QWidget* control, const QString& key) {
                                                       : Qt::Key_Space);
 }
 
-QLabel* markOf(TunerWindow& w, const QString& control) {
-    return w.form->findChild<QLabel*>(control + QStringLiteral("Mark"));
+bool marked(TunerWindow& w, const QString& control) {
+    return DefaultMarks::isMarked(*w.form->findChild<QWidget*>(control));
+}
+
+// The caption of a control as drawn: a check box is its own.
+QImage captionImage(TunerWindow& w, const QString& control) {
+    QWidget* widget = w.form->findChild<QWidget*>(control);
+    if (!qobject_cast<QCheckBox*>(widget)) {
+        for (QLabel* label : w.form->findChildren<QLabel*>()) {
+            if (label->buddy() == widget)
+                widget = label;
+        }
+    }
+    return widget->grab().toImage();
 }
 
 QPushButton* shownResetButton(TunerWindow& w) {
@@ -164,24 +177,29 @@ void TestTunerOptionAids::markFollowsTheValue() {
     QVERIFY(!help.isEmpty());
     QAccessibleInterface* spoken = screenReader::accessible(widget);
 
-    QLabel* mark = markOf(w, control);
-    QVERIFY(mark);
-    QVERIFY(!mark->isVisible());
+    QVERIFY(!marked(w, control));
+    const QImage plain = captionImage(w, control);
     QCOMPARE(widget->toolTip(), help);
     QCOMPARE(spoken->text(QAccessible::Description), help);
 
     press(widget, away);
     const QString changed = help + QStringLiteral("\nGame default: ") + defaultShown;
-    QVERIFY(mark->isVisible());
-    QCOMPARE(mark->text(), QStringLiteral("\u2022"));
+    QVERIFY(marked(w, control));
+    // Seen, not only told: the caption is drawn otherwise.
+    QVERIFY(captionImage(w, control) != plain);
     QCOMPARE(widget->toolTip(), changed);
     QCOMPARE(spoken->text(QAccessible::Description), changed);
     // The caption tells it too, where a pointer rests on it.
-    if (!qobject_cast<QCheckBox*>(widget))
-        QCOMPARE(mark->parentWidget()->toolTip(), changed);
+    if (!qobject_cast<QCheckBox*>(widget)) {
+        for (QLabel* label : w.form->findChildren<QLabel*>()) {
+            if (label->buddy() == widget)
+                QCOMPARE(label->toolTip(), changed);
+        }
+    }
 
     press(widget, back);
-    QVERIFY(!mark->isVisible());
+    QVERIFY(!marked(w, control));
+    QCOMPARE(captionImage(w, control), plain);
     QCOMPARE(widget->toolTip(), help);
     QCOMPARE(spoken->text(QAccessible::Description), help);
 }
@@ -192,19 +210,19 @@ void TestTunerOptionAids::markOfAPageNotShownIsRightWhenShown() {
     TunerWindow w(fixture);
     showPlace(w, 2, 0);
     auto* resolution = w.find<QComboBox>("cmbResolution");
-    QVERIFY(markOf(w, "cmbResolution")->isVisible());
+    QVERIFY(marked(w, "cmbResolution"));
     QCOMPARE(resolution->toolTip(),
              optionHelp("cmbResolution") + QStringLiteral("\nGame default: 640x480"));
-    QVERIFY(markOf(w, "chkHiresSky")->isVisible());
-    QVERIFY(!markOf(w, "cmbRasterizer")->isVisible());
-    QVERIFY(!markOf(w, "cmbDepth")->isVisible());
+    QVERIFY(marked(w, "chkHiresSky"));
+    QVERIFY(!marked(w, "cmbRasterizer"));
+    QVERIFY(!marked(w, "cmbDepth"));
 
     settleLayouts();
     const QRect before = resolution->geometry();
     const QRect boxBefore = w.find<QCheckBox>("chkHiresSky")->geometry();
     resolution->setCurrentIndex(0); // "640x480"
     settleLayouts();
-    QVERIFY(!markOf(w, "cmbResolution")->isVisible());
+    QVERIFY(!marked(w, "cmbResolution"));
     QCOMPARE(resolution->geometry(), before);
     QCOMPARE(w.find<QCheckBox>("chkHiresSky")->geometry(), boxBefore);
 }

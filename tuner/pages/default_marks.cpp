@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -92,13 +93,15 @@ void DefaultMarks::changed(Row& row) {
 }
 
 bool DefaultMarks::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show && event->type() != QEvent::Resize)
+    if (event->type() != QEvent::Show && event->type() != QEvent::Paint)
         return false;
     for (Row& row : rows_) {
         if (event->type() == QEvent::Show && watched == row.control && row.stale)
             refresh(row);
-        else if (event->type() == QEvent::Resize && row.dressed && watched == row.caption)
-            placeMark(row);
+        if (event->type() == QEvent::Paint && row.marked && watched == row.caption) {
+            paintMark(row, event);
+            return true;
+        }
     }
     return false;
 }
@@ -108,30 +111,21 @@ void DefaultMarks::dress(Row& row) {
     row.caption = captionOf(*row.control);
     if (!row.caption)
         return;
-    row.mark = new QLabel(markText(), row.caption);
-    row.mark->setObjectName(row.entry->control + QStringLiteral("Mark"));
-    row.mark->setAccessibleName(QStringLiteral("Changed from the game default"));
-    row.mark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont bold = row.mark->font();
-    bold.setBold(true);
-    row.mark->setFont(bold);
-    row.mark->setForegroundRole(QPalette::Highlight);
     // A label keeps the room for the mark whether it shows or not, so marks
     // coming and going move nothing.
     if (auto* label = qobject_cast<QLabel*>(row.caption))
         label->setIndent(markRoom(*label));
     row.caption->installEventFilter(this);
-    placeMark(row);
 }
 
-// Before a label's text, in the room it keeps; after a check box's text,
-// which never fills the row.
-void DefaultMarks::placeMark(Row& row) {
-    if (!row.mark)
-        return;
-    const int room = markRoom(*row.caption);
+// The caption paints itself first; the mark goes before a label's text, in
+// the room it keeps, and after a check box's text, which never fills the row.
+// Painted, not a widget: a screen reader would read a hidden mark's name.
+void DefaultMarks::paintMark(Row& row, QEvent* paint) {
+    QWidget& caption = *row.caption;
+    static_cast<QObject&>(caption).event(paint);
     int x = 0;
-    if (auto* box = qobject_cast<QCheckBox*>(row.caption)) {
+    if (auto* box = qobject_cast<QCheckBox*>(&caption)) {
         QStyleOptionButton option;
         option.initFrom(box);
         option.text = box->text();
@@ -139,7 +133,13 @@ void DefaultMarks::placeMark(Row& row) {
             box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
         x = contents.left() + box->fontMetrics().horizontalAdvance(box->text()) + 4;
     }
-    row.mark->setGeometry(x, 0, room, row.caption->height());
+    QPainter painter(&caption);
+    QFont bold = caption.font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(caption.palette().color(QPalette::Highlight));
+    painter.drawText(QRect(x, 0, markRoom(caption), caption.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, markText());
 }
 
 void DefaultMarks::refresh(Row& row) {
@@ -154,6 +154,15 @@ void DefaultMarks::refresh(Row& row) {
         if (row.caption && row.caption != row.control)
             row.caption->setToolTip(description);
     }
-    if (row.mark)
-        row.mark->setVisible(texts != defaultTexts(*row.entry));
+    const bool marked = texts != defaultTexts(*row.entry);
+    if (marked != row.marked) {
+        row.marked = marked;
+        row.control->setProperty("differsFromDefault", marked);
+        if (row.caption)
+            row.caption->update();
+    }
+}
+
+bool DefaultMarks::isMarked(const QWidget& control) {
+    return control.property("differsFromDefault").toBool();
 }

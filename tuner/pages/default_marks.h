@@ -6,7 +6,6 @@
 #include <vector>
 
 struct CatalogueEntry;
-class QLabel;
 class QWidget;
 
 // Marks every catalogue control whose value differs from the game's default:
@@ -20,8 +19,11 @@ public:
     // form holds the catalogue's controls (its binding is made if need be).
     explicit DefaultMarks(QWidget& form);
 
-    // The mark's character, and the name a screen reader gives it.
+    // The mark's character, drawn beside the caption; a screen reader hears
+    // the default in the description instead.
     static QString markText();
+    // Whether the control is marked: its property "differsFromDefault".
+    static bool isMarked(const QWidget& control);
     // The tooltip and description of an entry whose control shows texts.
     static QString describe(const CatalogueEntry& entry, const QStringList& texts);
 
@@ -33,7 +35,7 @@ private:
         const CatalogueEntry* entry = nullptr;
         QWidget* control = nullptr;
         QWidget* caption = nullptr; // the buddy label, or the check box itself
-        QLabel* mark = nullptr;
+        bool marked = false;
         bool dressed = false;
         bool stale = true;
     };
@@ -42,7 +44,7 @@ private:
     void changed(Row& row);
     void dress(Row& row);
     void refresh(Row& row);
-    void placeMark(Row& row);
+    void paintMark(Row& row, QEvent* paint);
 
     std::vector<Row> rows_;
 };

@@ -132,9 +132,10 @@ void OptionSearch::choose(int row) {
     if (row < 0 || row >= int(found_.size()))
         return;
     const int index = found_[size_t(row)];
-    // The pages come back before the focus moves into one of them.
-    txtFind->clear();
+    // The focus goes to the control before the list it leaves goes away, so
+    // it never passes through another widget on the way.
     showOption(index);
+    txtFind->clear();
 }
 
 bool OptionSearch::eventFilter(QObject* watched, QEvent* event) {
