@@ -6,6 +6,7 @@
 
 #include "profile/profile_file.h"
 #include "services/error_handler.h"
+#include "widgets/screen_reader_support.h"
 
 #include <algorithm>
 #include <QEvent>
@@ -116,6 +117,10 @@ void ChangesDialog::btnUndoClick() {
     if (afterUndo_)
         afterUndo_(change.index);
     refresh();
+    // The list changed under the focus, which Orca does not tell.
+    if (const QListWidgetItem* now =
+            lstChanges->currentItem() ? lstChanges->currentItem() : lstChanges->item(0))
+        announce(*lstChanges, now->text());
 }
 
 bool ChangesDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -9,8 +9,10 @@
 #include "services/error_handler.h"
 #include "widgets/button_tabs.h"
 #include "widgets/rich_list_box.h"
+#include "widgets/screen_reader_support.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -136,6 +138,10 @@ void OptionSearch::choose(int row) {
     // it never passes through another widget on the way.
     showOption(index);
     txtFind->clear();
+    // Orca says nothing of a focus that lands on a page just shown.
+    if (QWidget* control = QApplication::focusWidget())
+        announce(*control, entryLabel(optionsCatalogue()[size_t(index)]) + QStringLiteral(", ") +
+                               placeOf(index));
 }
 
 bool OptionSearch::eventFilter(QObject* watched, QEvent* event) {
