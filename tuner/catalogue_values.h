@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+class CatalogueBinding;
 struct CatalogueEntry;
+class QObject;
 class QWidget;
 
 // The catalogue's rules in terms of value texts, the texts a save writes to
@@ -48,6 +51,12 @@ public:
     QWidget& control(int index) const;
     // The texts a save would write now for that entry (empty for one not saved).
     QStringList texts(int index) const;
+    // The texts the control stands for now, saved or not.
+    QStringList shown(int index) const;
+    // Sets the control from texts as applyTexts does.
+    void apply(int index, const QStringList& texts) const;
+    // Runs changed on every change of the control's value while context lives.
+    void follow(int index, QObject* context, const std::function<void()>& changed) const;
     // Every entry's texts, in catalogue order.
     std::vector<QStringList> all() const;
 
@@ -55,9 +64,9 @@ public:
     bool differsFromBaseline() const;
 
 private:
-    void resolve() const;
+    const CatalogueBinding& bound() const;
 
     QWidget& form_;
-    mutable std::vector<QWidget*> controls_;
+    mutable const CatalogueBinding* binding_ = nullptr;
     std::vector<QStringList> baseline_;
 };
