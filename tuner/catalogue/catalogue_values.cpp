@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/catalogue_values.h"
+
+#include "catalogue/catalogue_binding.h"
+#include "catalogue/catalogue_codecs.h"
+#include "catalogue/options_catalogue.h"
+
+QStringList writtenKeys(const CatalogueEntry& e) {
+    return codecOf(e.rule).keys(e);
+}
+
+QStringList savedTexts(const CatalogueEntry& e, const QWidget& control) {
+    const RuleCodec& codec = codecOf(e.rule);
+    // A handle only reads the control here, but Qt's guarded pointer takes it writable.
+    return codec.saved(e, codec.handle(e, const_cast<QWidget&>(control)));
+}
+
+QStringList defaultTexts(const CatalogueEntry& e) {
+    return codecOf(e.rule).defaults(e);
+}
+
+bool acceptsTexts(const CatalogueEntry& e, const QStringList& texts) {
+    const RuleCodec& codec = codecOf(e.rule);
+    return texts.size() == codec.keys(e).size() && codec.accepts(e, texts);
+}
+
+void applyTexts(const CatalogueEntry& e, const QStringList& texts, QWidget& control) {
+    if (!acceptsTexts(e, texts))
+        return;
+    const RuleCodec& codec = codecOf(e.rule);
+    codec.apply(e, texts, codec.handle(e, control));
+}
+
+QStringList normalisedTexts(const CatalogueEntry& e, const QStringList& texts) {
+    if (!acceptsTexts(e, texts))
+        return texts;
+    return codecOf(e.rule).normalised(e, texts);
+}
+
+QString entryLabel(const CatalogueEntry& e) {
+    QString label = e.caption.trimmed();
+    if (label.endsWith(u':'))
+        label.chop(1);
+    return label.trimmed();
+}
+
+QString valueDisplay(const CatalogueEntry& e, const QStringList& texts) {
+    return codecOf(e.rule).display(e, texts);
+}
+
+SaveView::SaveView(QWidget& form)
+    : form_(form) {}
+
+const CatalogueBinding& SaveView::bound() const {
+    if (!binding_)
+        binding_ = &CatalogueBinding::of(form_);
+    return *binding_;
+}
+
+QWidget& SaveView::control(int index) const {
+    return bound().widget(optionsCatalogue().at(size_t(index)));
+}
+
+QStringList SaveView::texts(int index) const {
+    const CatalogueEntry& e = optionsCatalogue().at(size_t(index));
+    return e.saved ? shown(index) : QStringList();
+}
+
+QStringList SaveView::shown(int index) const {
+    const CatalogueEntry& e = optionsCatalogue().at(size_t(index));
+    return codecOf(e.rule).saved(e, bound().handle(e));
+}
+
+void SaveView::apply(int index, const QStringList& texts) const {
+    const CatalogueEntry& e = optionsCatalogue().at(size_t(index));
+    if (acceptsTexts(e, texts))
+        codecOf(e.rule).apply(e, texts, bound().handle(e));
+}
+
+void SaveView::follow(int index, QObject* context, const std::function<void()>& changed) const {
+    const CatalogueEntry& e = optionsCatalogue().at(size_t(index));
+    codecOf(e.rule).follow(e, bound().handle(e), context, changed);
+}
+
+std::vector<QStringList> SaveView::all() const {
+    std::vector<QStringList> values;
+    const int count = int(optionsCatalogue().size());
+    values.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        values.push_back(texts(i));
+    return values;
+}
+
+void SaveView::rememberBaseline() {
+    baseline_ = all();
+}
+
+bool SaveView::differsFromBaseline() const {
+    return all() != baseline_;
+}
