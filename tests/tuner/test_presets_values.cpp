@@ -7,6 +7,7 @@
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
 #include "catalogue_form.h"
+#include "catalogue_table.h"
 #include "player_identity.h"
 #include "presets/builtin_presets.h"
 #include "presets/preset_file.h"
@@ -505,36 +506,13 @@ void TestPresetsValues::builtinPresetsHoldOnlyAcceptedValues() {
 
     // The defaults are those of the catalogue table, for every video option.
     const Preset& defaults = builtinPresets()[0];
-    const QStringList expected = {"cmbRasterizer=2",
-                                  "cmbResolution=640|480",
-                                  "cmbDepth=16",
-                                  "cmbMipMapping=2",
-                                  "chkUse16bit=1",
-                                  "chkHiresSky=0",
-                                  "speMiddle=2500",
-                                  "speFar=3500",
-                                  "speDungeon=3500",
-                                  "chkParticleFlames=1",
-                                  "cmbPoofOptimization=0",
-                                  "speCullingRadius=10",
-                                  "speCullDistance=10",
-                                  "cmbLightQuality=2",
-                                  "speMaxLightNumber=100",
-                                  "speSkipFrames=2",
-                                  "speLightMov=10",
-                                  "chkFlickeringLights=1",
-                                  "speFlickeringDistance=500",
-                                  "chkWaterShading=1",
-                                  "chkTreesShadow=1",
-                                  "speDPframes=70",
-                                  "speDPSize=70",
-                                  "speMeshframes=15",
-                                  "speMaxMeshes=2",
-                                  "speMeshesRead=15",
-                                  "speMeshCache=15",
-                                  "speWindowRange=700",
-                                  "speCameraZoom=600",
-                                  "speCameraDist=400"};
+    QStringList expected;
+    for (const CatalogueRow& r : catalogueTable()) {
+        if (r.tab.startsWith("Video configuration/") && !r.writeSection.isEmpty())
+            expected << r.control + "=" + r.defaultValue +
+                            (r.key2.isEmpty() ? QString() : "|" + r.defaultValue2);
+    }
+    QVERIFY(!expected.isEmpty());
     QStringList held;
     for (int index : presetEntries(defaults.pages)) {
         const CatalogueEntry& e = optionsCatalogue()[size_t(index)];
