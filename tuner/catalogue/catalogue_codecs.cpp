@@ -322,6 +322,9 @@ public:
         return makeChoiceList(e, parent);
     }
     QStringList keys(const CatalogueEntry& e) const override { return {e.writeKey, e.key2}; }
+    QStringList textsOf(const CatalogueEntry&, const QString& value) const override {
+        return splitResolution(value);
+    }
     QStringList defaults(const CatalogueEntry& e) const override {
         const int item = findItem(e.items, e.defaultText + u'x' + e.defaultText2);
         if (item < 0)
@@ -386,6 +389,10 @@ protected:
 
 QStringList RuleCodec::keys(const CatalogueEntry& e) const {
     return {e.writeKey};
+}
+
+QStringList RuleCodec::textsOf(const CatalogueEntry&, const QString& value) const {
+    return {value};
 }
 
 const RuleCodec& codecOf(Rule rule) {

@@ -29,6 +29,8 @@ public:
 
     // The keys a save writes, all in e.writeSection.
     virtual QStringList keys(const CatalogueEntry& e) const;
+    // The texts of a value written whole, one per key ("1024x768").
+    virtual QStringList textsOf(const CatalogueEntry& e, const QString& value) const;
     // Sets the control from e.section and e.key (and key2) of file.
     virtual void load(ProfileFile& file, const CatalogueEntry& e, const Handle& h) const = 0;
     virtual QStringList saved(const CatalogueEntry& e, const Handle& h) const = 0;

@@ -19,6 +19,10 @@ QStringList defaultTexts(const CatalogueEntry& e) {
     return codecOf(e.rule).defaults(e);
 }
 
+QStringList valueTexts(const CatalogueEntry& e, const QString& value) {
+    return codecOf(e.rule).textsOf(e, value);
+}
+
 bool acceptsTexts(const CatalogueEntry& e, const QStringList& texts) {
     const RuleCodec& codec = codecOf(e.rule);
     return texts.size() == codec.keys(e).size() && codec.accepts(e, texts);

@@ -24,6 +24,9 @@ QStringList writtenKeys(const CatalogueEntry& entry);
 QStringList savedTexts(const CatalogueEntry& entry, const QWidget& control);
 // What a save writes after loading a file that lacks the entry's keys.
 QStringList defaultTexts(const CatalogueEntry& entry);
+// The texts of a value written whole, one per key: "1024x768" is a
+// resolution's width and height.
+QStringList valueTexts(const CatalogueEntry& entry, const QString& value);
 
 // True when the rule takes the stored texts (one per written key) as a value of
 // its own: a whole number for numbers and sliders, 0 or 1 for a flag, an
