@@ -62,6 +62,8 @@ class TestPresetsValues : public QObject {
 private slots:
     void savedTextsAreWhatASaveWrites_data();
     void savedTextsAreWhatASaveWrites();
+    void everyControlIsFollowed_data();
+    void everyControlIsFollowed();
     void storedTextsActLikeALoad_data();
     void storedTextsActLikeALoad();
     void valuesReadAsThePlayerSeesThem_data();
@@ -83,6 +85,28 @@ private slots:
 private:
     TestEnvironment env_;
 };
+
+void TestPresetsValues::everyControlIsFollowed_data() {
+    QTest::addColumn<QString>("control");
+    for (const CatalogueRow& r : catalogueTable())
+        QTest::newRow(qPrintable(r.control)) << r.control;
+}
+
+// What follows a control hears each change of its value, whatever its kind.
+void TestPresetsValues::everyControlIsFollowed() {
+    QFETCH(QString, control);
+    auto form = makeCatalogueForm();
+    const SaveView view(*form);
+    int changes = 0;
+    view.follow(entryOf(control).number - 1, form.get(), [&changes] { ++changes; });
+    // A new form shows no item, no tick, 0 and no text.
+    const QString prefix = control.left(3);
+    setControlState(*form, control,
+                    prefix == "txt"                      ? QStringLiteral("other.kmp")
+                    : prefix == "cmb" || prefix == "chk" ? QStringLiteral("1")
+                                                         : QStringLiteral("5"));
+    QCOMPARE(changes, 1);
+}
 
 void TestPresetsValues::savedTextsAreWhatASaveWrites_data() {
     QTest::addColumn<QByteArray>("options");
