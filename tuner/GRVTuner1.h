@@ -91,6 +91,7 @@ private:
     QWidget* buildKeyboardPage();
     QWidget* buildMiscPage();
     void putTabButtonsFirst(ButtonTabs* tabs);
+    void takeCatalogueControls();
     void connectHandlers();
     void loadFromFolderField();
     // Button1Click, and the Yes of the close question: whether it saved.
