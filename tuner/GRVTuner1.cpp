@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVTuner1.h"
 
+#include "catalogue/catalogue_binding.h"
 #include "catalogue/options_catalogue.h"
 #include "catalogue/options_file.h"
 #include "catalogue/rasterizer_rule.h"
@@ -94,9 +95,9 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     buildBottomBar();
     putTabButtonsFirst(videoTabs_);
     putTabButtonsFirst(soundTabs_);
-    connectHandlers();
     // A control missing from the pages stops the program here, not at a save.
-    bindCatalogue(*this);
+    takeCatalogueControls();
+    connectHandlers();
     marks_ = new DefaultMarks(*this);
     search_ = new OptionSearch(services_, *this, *lstOptions, *Notebook1);
     presets_->start();
@@ -176,6 +177,18 @@ void frmGRV::putTabButtonsFirst(ButtonTabs* tabs) {
         QWidget::setTabOrder(before, tabs->tabButton(i));
         before = tabs->tabButton(i);
     }
+}
+
+// The controls the handlers use by name, as the binding holds them.
+void frmGRV::takeCatalogueControls() {
+    const CatalogueBinding& bound = CatalogueBinding::of(*this);
+    const auto entry = [](const char* control) -> const CatalogueEntry& {
+        return requireCatalogueEntry(QString::fromLatin1(control));
+    };
+    cmbRasterizer = &bound.control<QComboBox>(entry("cmbRasterizer"));
+    cmbPoofOptimization = &bound.control<QComboBox>(entry("cmbPoofOptimization"));
+    chkUse16bit = &bound.control<QCheckBox>(entry("chkUse16bit"));
+    chkCompressed = &bound.control<QCheckBox>(entry("chkCompressed"));
 }
 
 void frmGRV::connectHandlers() {
@@ -407,14 +420,15 @@ void frmGRV::mailLabelClick(const LinkLabel* label) {
     services_.runCommand(QStringLiteral("start mailto:") + label->text(), WindowMode::Hidden);
 }
 
-QPushButton* frmGRV::resetButton(QWidget* area, const QString& what, QWidget* parent) {
+QPushButton* frmGRV::resetButton(const std::vector<OptionTab>& tabs, const QString& what,
+                                 QWidget* parent) {
     QPushButton* button = makeResetButton(what, parent);
-    connect(button, &QPushButton::clicked, this, guard([this, area] { resetClick(area); }));
+    connect(button, &QPushButton::clicked, this, guard([this, tabs] { resetClick(tabs); }));
     return button;
 }
 
-void frmGRV::resetClick(QWidget* area) {
-    const int changed = resetToDefaults(*this, *area, [this] { cmbRasterizerChange(); });
+void frmGRV::resetClick(const std::vector<OptionTab>& tabs) {
+    const int changed = resetToDefaults(*this, tabs, [this] { cmbRasterizerChange(); });
     // Nothing else tells a screen reader: the values change out of its sight.
     announce(*this, changed == 1
                         ? QStringLiteral("Reset to defaults: 1 option changed.")

@@ -11,7 +11,9 @@
 #include <optional>
 #include <QByteArray>
 #include <QWidget>
+#include <vector>
 
+enum class OptionTab;
 class ButtonTabs;
 class ChangesDialog;
 class DefaultMarks;
@@ -67,7 +69,7 @@ public:
     void webLabelClick(const LinkLabel* label);
     void mailLabelClick(const LinkLabel* label);
     // "Reset to defaults" of a page or tab: its options take the game's defaults.
-    void resetClick(QWidget* area);
+    void resetClick(const std::vector<OptionTab>& tabs);
     // "Changes…": what a save would change in options.ini, line by line.
     void btnChangesClick();
     // Whether the window may close: unsaved changes are saved, dropped or kept
@@ -99,8 +101,11 @@ private:
     QWidget* buildKeyboardPage();
     QWidget* buildMiscPage();
     void putTabButtonsFirst(ButtonTabs* tabs);
-    // A "Reset to defaults" button for area; what names it for a screen reader.
-    QPushButton* resetButton(QWidget* area, const QString& what, QWidget* parent);
+    // A "Reset to defaults" button for the options on tabs; what names them
+    // for a screen reader.
+    QPushButton* resetButton(const std::vector<OptionTab>& tabs, const QString& what,
+                             QWidget* parent);
+    void takeCatalogueControls();
     void connectHandlers();
     void loadFromFolderField();
     // Button1Click, and the Yes of the close question: whether it saved.

@@ -5,18 +5,18 @@
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
 
+#include <algorithm>
 #include <QPushButton>
 #include <utility>
 #include <vector>
 
-int resetToDefaults(QWidget& form, const QWidget& area,
+int resetToDefaults(QWidget& form, const std::vector<OptionTab>& tabs,
                     const std::function<void()>& rasterizerRule) {
     const CatalogueBinding& bound = CatalogueBinding::of(form);
     std::vector<std::pair<const CatalogueEntry*, QStringList>> before;
     for (const CatalogueEntry& entry : optionsCatalogue()) {
-        QWidget& control = bound.widget(entry);
-        if (area.isAncestorOf(&control))
-            before.emplace_back(&entry, savedTexts(entry, control));
+        if (std::find(tabs.begin(), tabs.end(), entry.tab) != tabs.end())
+            before.emplace_back(&entry, savedTexts(entry, bound.widget(entry)));
     }
     for (const auto& [entry, texts] : before) {
         applyTexts(*entry, defaultTexts(*entry), bound.widget(*entry));

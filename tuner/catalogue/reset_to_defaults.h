@@ -3,17 +3,20 @@
 
 #include <functional>
 #include <QString>
+#include <vector>
+
+enum class OptionTab;
 
 class QPushButton;
 class QWidget;
 
-// The catalogue's controls inside area (a page or a tab of form) take the
-// game's defaults, through the rules a load uses: entry by entry in catalogue
-// order, rasterizerRule right after the rasterizer, as a load runs it. Only the
+// The controls in form of the catalogue's options on tabs take the game's
+// defaults, through the rules a load uses: entry by entry in catalogue order,
+// rasterizerRule right after the rasterizer, as a load runs it. Only the
 // window changes; returns how many options changed.
-int resetToDefaults(QWidget& form, const QWidget& area,
+int resetToDefaults(QWidget& form, const std::vector<OptionTab>& tabs,
                     const std::function<void()>& rasterizerRule);
 
-// A "Reset to defaults" button for area, which a screen reader describes.
-// what names the area for the description ("this tab", "this page").
+// A "Reset to defaults" button, which a screen reader describes.
+// what names the options' place for the description ("this tab", "this page").
 QPushButton* makeResetButton(const QString& what, QWidget* parent);

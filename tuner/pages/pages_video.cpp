@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 2 ("Video configuration") and its five button-style tabs.
 
+#include "catalogue/options_catalogue.h"
 #include "GRVTuner1.h"
 #include "pages/link_label.h"
 #include "pages/page_builder.h"
@@ -10,8 +11,6 @@
 #include "widgets/svg_images.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,23 +54,14 @@ QWidget* frmGRV::buildVideoGeneralTab() {
         *this);
     presets_->build(presets, tab, *presetsCaption);
 
-    QGridLayout* renderer = pages::addGroup(layout, QStringLiteral(" Renderer "), tab);
-    cmbRasterizer = qobject_cast<QComboBox*>(
-        pages::addCatalogueRow(renderer, QStringLiteral("cmbRasterizer"), tab));
-    for (const char* name : {"cmbResolution", "cmbDepth", "cmbMipMapping"})
-        pages::addCatalogueRow(renderer, QString::fromLatin1(name), tab);
-
-    QGridLayout* textures = pages::addGroup(layout, QStringLiteral(" Textures "), tab);
-    chkUse16bit = qobject_cast<QCheckBox*>(
-        pages::addCatalogueRow(textures, QStringLiteral("chkUse16bit"), tab));
-    chkCompressed = qobject_cast<QCheckBox*>(
-        pages::addCatalogueRow(textures, QStringLiteral("chkCompressed"), tab));
     // The tab is full: its reset shares the last row, which the box leaves free.
-    QWidget* hiresSky = pages::addCatalogueRow(textures, QStringLiteral("chkHiresSky"), tab);
+    QGridLayout* textures = pages::addCatalogueRows(layout, OptionTab::VideoGeneral, tab).back();
     const int last = textures->rowCount() - 1;
-    textures->removeWidget(hiresSky);
-    textures->addWidget(hiresSky, last, 0, 1, 2);
-    textures->addWidget(resetButton(tab, QStringLiteral("this tab"), tab), last, 2);
+    QWidget* lastBox = textures->itemAtPosition(last, 0)->widget();
+    textures->removeWidget(lastBox);
+    textures->addWidget(lastBox, last, 0, 1, 2);
+    textures->addWidget(resetButton({OptionTab::VideoGeneral}, QStringLiteral("this tab"), tab),
+                        last, 2);
     layout->addStretch();
     return tab;
 }
@@ -79,18 +69,7 @@ QWidget* frmGRV::buildVideoGeneralTab() {
 QWidget* frmGRV::buildVideoEngineTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
-    QGridLayout* clipping = pages::addGroup(layout, QStringLiteral(" Clipping planes "), tab);
-    for (const char* name : {"speMiddle", "speFar", "speDungeon"})
-        pages::addCatalogueRow(clipping, QString::fromLatin1(name), tab);
-
-    QGridLayout* poof = pages::addGroup(layout, QStringLiteral(" Poof "), tab);
-    pages::addCatalogueRow(poof, QStringLiteral("chkParticleFlames"), tab);
-    cmbPoofOptimization = qobject_cast<QComboBox*>(pages::addCatalogueRow(
-        poof, QStringLiteral("cmbPoofOptimization"), tab, pages::CaptionPlace::Above));
-
-    QGridLayout* culling = pages::addGroup(layout, QStringLiteral(" Culling "), tab);
-    pages::addCatalogueRow(culling, QStringLiteral("speCullingRadius"), tab);
-    pages::addCatalogueRow(culling, QStringLiteral("speCullDistance"), tab);
+    pages::addCatalogueRows(layout, OptionTab::VideoEngine, tab);
 
     auto* note = new QHBoxLayout;
     auto* icon = new QLabel(tab);
@@ -99,7 +78,8 @@ QWidget* frmGRV::buildVideoEngineTab() {
     auto* text = new QLabel(QStringLiteral("These options may affect and hinder gameplay."), tab);
     text->setWordWrap(true);
     note->addWidget(text, 1);
-    note->addWidget(resetButton(tab, QStringLiteral("this tab"), tab), 0, Qt::AlignBottom);
+    note->addWidget(resetButton({OptionTab::VideoEngine}, QStringLiteral("this tab"), tab), 0,
+                    Qt::AlignBottom);
     layout->addLayout(note);
     layout->addStretch();
     return tab;
@@ -108,46 +88,30 @@ QWidget* frmGRV::buildVideoEngineTab() {
 QWidget* frmGRV::buildVideoLightingTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
-    auto* grid = new QGridLayout;
-    grid->setVerticalSpacing(2);
-    grid->setColumnStretch(0, 1);
-    layout->addLayout(grid);
-    for (const char* name :
-         {"cmbLightQuality", "speMaxLightNumber", "speSkipFrames", "speLightMov",
-          "chkFlickeringLights", "speFlickeringDistance", "chkWaterShading", "chkTreesShadow"})
-        pages::addCatalogueRow(grid, QString::fromLatin1(name), tab);
+    pages::addCatalogueRows(layout, OptionTab::VideoLighting, tab, {2, true});
     layout->addStretch();
-    layout->addWidget(resetButton(tab, QStringLiteral("this tab"), tab), 0, Qt::AlignRight);
+    layout->addWidget(resetButton({OptionTab::VideoLighting}, QStringLiteral("this tab"), tab), 0,
+                      Qt::AlignRight);
     return tab;
 }
 
 QWidget* frmGRV::buildVideoCachesTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
-    QGridLayout* surfaces =
-        pages::addGroup(layout, QStringLiteral(" Surfaces cache (D3D dead pool) "), tab);
-    pages::addCatalogueRow(surfaces, QStringLiteral("speDPframes"), tab);
-    pages::addCatalogueRow(surfaces, QStringLiteral("speDPSize"), tab);
-    QGridLayout* meshes = pages::addGroup(layout, QStringLiteral(" Mesh cache "), tab);
-    for (const char* name : {"speMeshframes", "speMaxMeshes", "speMeshesRead", "speMeshCache"})
-        pages::addCatalogueRow(meshes, QString::fromLatin1(name), tab);
+    pages::addCatalogueRows(layout, OptionTab::VideoCaches, tab);
     layout->addStretch();
-    layout->addWidget(resetButton(tab, QStringLiteral("this tab"), tab), 0, Qt::AlignRight);
+    layout->addWidget(resetButton({OptionTab::VideoCaches}, QStringLiteral("this tab"), tab), 0,
+                      Qt::AlignRight);
     return tab;
 }
 
 QWidget* frmGRV::buildVideoOtherTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
-    auto* grid = new QGridLayout;
-    grid->setColumnStretch(0, 1);
-    layout->addLayout(grid);
-    pages::addCatalogueRow(grid, QStringLiteral("speWindowRange"), tab);
-    QGridLayout* camera = pages::addGroup(layout, QStringLiteral(" Camera options "), tab);
-    pages::addCatalogueRow(camera, QStringLiteral("speCameraZoom"), tab);
-    pages::addCatalogueRow(camera, QStringLiteral("speCameraDist"), tab);
+    pages::addCatalogueRows(layout, OptionTab::VideoOther, tab);
     layout->addStretch();
-    layout->addWidget(resetButton(tab, QStringLiteral("this tab"), tab), 0, Qt::AlignRight);
+    layout->addWidget(resetButton({OptionTab::VideoOther}, QStringLiteral("this tab"), tab), 0,
+                      Qt::AlignRight);
     return tab;
 }
 
