@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -106,6 +107,11 @@ void settleLayouts() {
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
+// A tooltip as the player reads it, paragraphs one a line.
+QString tipText(const QWidget* widget) {
+    return QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText();
+}
+
 QStringList itemTexts(const QListWidget* list) {
     QStringList texts;
     for (int row = 0; row < list->count(); ++row)
@@ -179,7 +185,7 @@ void TestTunerOptionAids::markFollowsTheValue() {
 
     QVERIFY(!marked(w, control));
     const QImage plain = captionImage(w, control);
-    QCOMPARE(widget->toolTip(), help);
+    QCOMPARE(tipText(widget), help);
     QCOMPARE(spoken->text(QAccessible::Description), help);
 
     press(widget, away);
@@ -187,20 +193,20 @@ void TestTunerOptionAids::markFollowsTheValue() {
     QVERIFY(marked(w, control));
     // Seen, not only told: the caption is drawn otherwise.
     QVERIFY(captionImage(w, control) != plain);
-    QCOMPARE(widget->toolTip(), changed);
+    QCOMPARE(tipText(widget), changed);
     QCOMPARE(spoken->text(QAccessible::Description), changed);
     // The caption tells it too, where a pointer rests on it.
     if (!qobject_cast<QCheckBox*>(widget)) {
         for (QLabel* label : w.form->findChildren<QLabel*>()) {
             if (label->buddy() == widget)
-                QCOMPARE(label->toolTip(), changed);
+                QCOMPARE(tipText(label), changed);
         }
     }
 
     press(widget, back);
     QVERIFY(!marked(w, control));
     QCOMPARE(captionImage(w, control), plain);
-    QCOMPARE(widget->toolTip(), help);
+    QCOMPARE(tipText(widget), help);
     QCOMPARE(spoken->text(QAccessible::Description), help);
 }
 
@@ -211,7 +217,7 @@ void TestTunerOptionAids::markOfAPageNotShownIsRightWhenShown() {
     showPlace(w, 2, 0);
     auto* resolution = w.find<QComboBox>("cmbResolution");
     QVERIFY(marked(w, "cmbResolution"));
-    QCOMPARE(resolution->toolTip(),
+    QCOMPARE(tipText(resolution),
              optionHelp("cmbResolution") + QStringLiteral("\nGame default: 640x480"));
     QVERIFY(marked(w, "chkHiresSky"));
     QVERIFY(!marked(w, "cmbRasterizer"));

@@ -148,11 +148,15 @@ void DefaultMarks::refresh(Row& row) {
     row.stale = false;
     const QStringList texts = savedTexts(*row.entry, *row.control);
     const QString description = describe(*row.entry, texts);
-    if (row.control->toolTip() != description) {
-        row.control->setToolTip(description);
+    if (row.control->accessibleDescription() != description) {
         row.control->setAccessibleDescription(description);
+        // As paragraphs, which a tooltip wraps to a box of readable width.
+        QString tip;
+        for (const QString& line : description.split(u'\n'))
+            tip += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
+        row.control->setToolTip(tip);
         if (row.caption && row.caption != row.control)
-            row.caption->setToolTip(description);
+            row.caption->setToolTip(tip);
     }
     const bool marked = texts != defaultTexts(*row.entry);
     if (marked != row.marked) {

@@ -24,7 +24,8 @@ public:
     static QString markText();
     // Whether the control is marked: its property "differsFromDefault".
     static bool isMarked(const QWidget& control);
-    // The tooltip and description of an entry whose control shows texts.
+    // The description of an entry whose control shows texts, a line a
+    // paragraph of its tooltip.
     static QString describe(const CatalogueEntry& entry, const QStringList& texts);
 
 protected:
