@@ -98,7 +98,7 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     // A control missing from the pages stops the program here, not at a save.
     takeCatalogueControls();
     connectHandlers();
-    marks_ = new DefaultMarks(*this);
+    marks_ = new DefaultMarks(*this, saveView_);
     search_ = new OptionSearch(services_, *this, *lstOptions, *Notebook1);
     presets_->start();
     // Should the load fail half-way, closing still asks about what it changed.

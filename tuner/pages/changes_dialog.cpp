@@ -29,7 +29,7 @@ std::vector<QStringList> fileValues(const QString& optionsPath) {
     std::vector<QStringList> values;
     values.reserve(optionsCatalogue().size());
     for (int i = 0; i < int(optionsCatalogue().size()); ++i)
-        values.push_back(savedTexts(optionsCatalogue()[size_t(i)], loaded.control(i)));
+        values.push_back(loaded.shown(i));
     return values;
 }
 
@@ -112,8 +112,7 @@ void ChangesDialog::btnUndoClick() {
     if (row < 0 || row >= int(changes_.size()))
         return;
     const OptionChange change = changes_[size_t(row)];
-    const CatalogueEntry& entry = optionsCatalogue()[size_t(change.index)];
-    applyTexts(entry, change.fileTexts, view_.control(change.index));
+    view_.apply(change.index, change.fileTexts);
     if (afterUndo_)
         afterUndo_(change.index);
     refresh();

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/default_marks.h"
 
-#include "catalogue/catalogue_binding.h"
 #include "catalogue/catalogue_values.h"
 #include "catalogue/option_help.h"
 #include "catalogue/options_catalogue.h"
 
-#include "widgets/number_field.h"
-
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
-#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -40,14 +34,15 @@ int markRoom(const QWidget& caption) {
 
 } // namespace
 
-DefaultMarks::DefaultMarks(QWidget& form)
-    : QObject(&form) {
-    const CatalogueBinding& bound = CatalogueBinding::of(form);
+DefaultMarks::DefaultMarks(QWidget& form, const SaveView& view)
+    : QObject(&form)
+    , view_(view) {
     rows_.reserve(optionsCatalogue().size());
-    for (const CatalogueEntry& entry : optionsCatalogue()) {
+    for (int i = 0; i < int(optionsCatalogue().size()); ++i) {
         Row row;
-        row.entry = &entry;
-        row.control = &bound.widget(entry);
+        row.index = i;
+        row.entry = &optionsCatalogue()[size_t(i)];
+        row.control = &view.control(i);
         rows_.push_back(row);
     }
     for (Row& row : rows_)
@@ -67,19 +62,7 @@ QString DefaultMarks::describe(const CatalogueEntry& entry, const QStringList& t
 
 void DefaultMarks::follow(Row& row) {
     QWidget* control = row.control;
-    const auto onChange = [this, &row] {
-        changed(row);
-    };
-    if (auto* list = qobject_cast<QComboBox*>(control))
-        connect(list, &QComboBox::currentIndexChanged, this, onChange);
-    else if (auto* box = qobject_cast<QCheckBox*>(control))
-        connect(box, &QCheckBox::toggled, this, onChange);
-    else if (auto* field = qobject_cast<NumberField*>(control))
-        connect(field, &NumberField::textChanged, this, onChange);
-    else if (auto* slider = qobject_cast<QSlider*>(control))
-        connect(slider, &QSlider::valueChanged, this, onChange);
-    else if (auto* text = qobject_cast<QLineEdit*>(control))
-        connect(text, &QLineEdit::textChanged, this, onChange);
+    view_.follow(row.index, this, [this, &row] { changed(row); });
     control->installEventFilter(this);
     // A control shown already (a test's bare form) is dressed at once.
     if (control->isVisible())
@@ -146,7 +129,7 @@ void DefaultMarks::refresh(Row& row) {
     if (!row.dressed)
         dress(row);
     row.stale = false;
-    const QStringList texts = savedTexts(*row.entry, *row.control);
+    const QStringList texts = view_.shown(row.index);
     const QString description = describe(*row.entry, texts);
     if (row.control->accessibleDescription() != description) {
         row.control->setAccessibleDescription(description);

@@ -7,6 +7,7 @@
 
 struct CatalogueEntry;
 class QWidget;
+class SaveView;
 
 // Marks every catalogue control whose value differs from the game's default:
 // a mark beside its caption, and "Game default: <value>" after its help in
@@ -16,8 +17,8 @@ class QWidget;
 class DefaultMarks : public QObject {
     Q_OBJECT
 public:
-    // form holds the catalogue's controls (its binding is made if need be).
-    explicit DefaultMarks(QWidget& form);
+    // view: the form's view of its catalogue controls.
+    DefaultMarks(QWidget& form, const SaveView& view);
 
     // The mark's character, drawn beside the caption; a screen reader hears
     // the default in the description instead.
@@ -33,6 +34,7 @@ protected:
 
 private:
     struct Row {
+        int index = 0; // position in the catalogue
         const CatalogueEntry* entry = nullptr;
         QWidget* control = nullptr;
         QWidget* caption = nullptr; // the buddy label, or the check box itself
@@ -47,5 +49,6 @@ private:
     void refresh(Row& row);
     void paintMark(Row& row, QEvent* paint);
 
+    const SaveView& view_;
     std::vector<Row> rows_;
 };
