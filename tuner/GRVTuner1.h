@@ -73,6 +73,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The start benchmark times each step of the start on its own.
+    friend struct TunerStartSteps;
+
     void buildNavigation();
     void buildBottomBar();
     QWidget* buildConfigurationPage();
