@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVBinder1.h"
 
-#include "error_handler.h"
-#include "form_helpers.h"
 #include "game_keymap.h"
 #include "GRVBinder2.h"
-#include "list_selection.h"
-#include "rich_list_box.h"
-#include "svg_images.h"
-#include "toolbar_button.h"
-#include "windows_services.h"
+
+#include "services/error_handler.h"
+#include "services/windows_services.h"
+#include "widgets/form_helpers.h"
+#include "widgets/list_selection.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/svg_images.h"
+#include "widgets/toolbar_button.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
+
+namespace binder {
 
 namespace {
 
@@ -356,7 +359,7 @@ bool Form1::lstHotkeysDrawItem(QPainter* painter, const QStyleOptionViewItem& op
     return true;
 }
 
-void Form1::ToolbarButton972Click() {
+void Form1::addBinding() {
     Form2& dialog = createHotkeyDialog();
     dialog.selectDefaults();
     if (runHotkeyDialog_(dialog) != QDialog::Accepted)
@@ -382,7 +385,7 @@ void Form1::ToolbarButton972Click() {
     lstHotkeys->scrollToItem(lstHotkeys->item(row), QAbstractItemView::PositionAtTop);
 }
 
-void Form1::ToolbarButton973Click() {
+void Form1::modifyBinding() {
     const int row = selectedRow(*lstHotkeys);
     if (row < 0)
         return;
@@ -399,7 +402,7 @@ void Form1::ToolbarButton973Click() {
     lstHotkeys->viewport()->update();
 }
 
-void Form1::ToolbarButton974Click() {
+void Form1::deleteBinding() {
     const int row = selectedRow(*lstHotkeys);
     if (row < 0)
         return;
@@ -412,14 +415,10 @@ void Form1::ToolbarButton974Click() {
     delete lstHotkeys->takeItem(row);
 }
 
-void Form1::ToolbarButton975Click() {
+void Form1::showHelp() {
     services_.runCommand(QStringLiteral("start ") + services_.programFolder() +
                              QStringLiteral("GRVBinderHelp.htm"),
                          WindowMode::Normal);
-}
-
-void Form1::ToolbarButton971Click() {
-    saveAndExit();
 }
 
 bool Form1::saveAndExit() {
@@ -472,3 +471,5 @@ void Form1::FormDestroy() {
     destroyed_ = true;
     keymap_.Close();
 }
+
+} // namespace binder

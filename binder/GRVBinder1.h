@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "handler_gate.h"
 #include "keymap_working_copy.h"
+
+#include "services/handler_gate.h"
 
 #include <functional>
 #include <QList>
@@ -10,8 +11,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class Form2;
-class Form3;
 class QComboBox;
 class QFrame;
 class QHeaderView;
@@ -23,6 +22,11 @@ class QStyleOptionViewItem;
 class RichListBox;
 class ToolbarButton;
 class WindowsServices;
+
+namespace binder {
+
+class Form2;
+class Form3;
 
 // Shows the hotkey dialog and returns its result (QDialog::Accepted or not).
 // The program runs it modally; tests script the dialog instead.
@@ -53,13 +57,13 @@ public:
     void Header1Sizing();
     bool lstHotkeysDrawItem(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index);
-    void ToolbarButton972Click();
-    void ToolbarButton973Click();
-    void ToolbarButton974Click();
-    void ToolbarButton975Click();
-    void ToolbarButton971Click();
-    void ToolbarButton976Click();
-    void ToolbarButton977Click();
+    void ToolbarButton972Click() { addBinding(); }
+    void ToolbarButton973Click() { modifyBinding(); }
+    void ToolbarButton974Click() { deleteBinding(); }
+    void ToolbarButton975Click() { showHelp(); }
+    void ToolbarButton971Click() { saveAndExit(); }
+    void ToolbarButton976Click() { undoLastEdit(); }
+    void ToolbarButton977Click() { findKey(); }
     // Shows the section and selects the row of the hotkey in it.
     void showBinding(const QString& section, const QString& hotkey);
     // Whether the window may close: with unsaved changes the user chooses to
@@ -93,6 +97,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Asks for a hotkey and an action and binds them in the shown section.
+    void addBinding();
+    // Gives the selected hotkey another action.
+    void modifyBinding();
+    void deleteBinding();
+    void undoLastEdit();
+    // Finds a hotkey in every section and shows where it is bound.
+    void findKey();
+    void showHelp();
     void buildTitle();
     void buildBindings();
     void buildToolbar();
@@ -138,3 +151,4 @@ private:
     int shownSection_ = -1;
     bool destroyed_ = false;
 };
+} // namespace binder

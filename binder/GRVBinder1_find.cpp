@@ -2,13 +2,16 @@
 // The editor's finder: what any key does, in every section.
 #include "GRVBinder1.h"
 
-#include "form_helpers.h"
 #include "GRVBinder3.h"
-#include "rich_list_box.h"
-#include "svg_images.h"
-#include "toolbar_button.h"
+
+#include "widgets/form_helpers.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/svg_images.h"
+#include "widgets/toolbar_button.h"
 
 #include <QComboBox>
+
+namespace binder {
 
 namespace {
 
@@ -40,7 +43,7 @@ void Form1::placeFindKey() {
                                   chooser.top() - 1, findKeyWidth, chooser.height() + 1);
 }
 
-void Form1::ToolbarButton977Click() {
+void Form1::findKey() {
     Form3 finder(services_, keymap_, this);
     if (runKeyFinder_(finder) != QDialog::Accepted || !finder.chosen())
         return;
@@ -59,3 +62,5 @@ void Form1::showBinding(const QString& section, const QString& hotkey) {
     }
     lstHotkeys->setFocus();
 }
+
+} // namespace binder

@@ -3,15 +3,17 @@
 // and the rows it touched, and Undo puts back the latest one.
 #include "GRVBinder1.h"
 
-#include "error_handler.h"
-#include "form_helpers.h"
-#include "list_selection.h"
-#include "rich_list_box.h"
-#include "svg_images.h"
-#include "toolbar_button.h"
+#include "services/error_handler.h"
+#include "widgets/form_helpers.h"
+#include "widgets/list_selection.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/svg_images.h"
+#include "widgets/toolbar_button.h"
 
 #include <QComboBox>
 #include <QKeySequence>
+
+namespace binder {
 
 void Form1::buildUndo() {
     ToolbarButton976 = new ToolbarButton(this);
@@ -57,7 +59,7 @@ void Form1::recordEdit(const QString& section, const QStringList& hotkeys,
     showUndo();
 }
 
-void Form1::ToolbarButton976Click() {
+void Form1::undoLastEdit() {
     if (edits_.isEmpty() || !keymap_.editable())
         return;
     // Raises when it cannot be undone; the edit then stays the latest.
@@ -98,3 +100,5 @@ void Form1::putRowsBack(const Edit& edit) {
         }
     }
 }
+
+} // namespace binder

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVBinder2.h"
 
-#include "app_error.h"
-#include "error_handler.h"
-#include "form_helpers.h"
 #include "hotkey_catalogue.h"
 #include "hotkey_composer.h"
 #include "keymap_working_copy.h"
-#include "list_selection.h"
-#include "readable_text.h"
-#include "rich_list_box.h"
-#include "screen_reader_support.h"
-#include "windows_services.h"
+
+#include "profile/app_error.h"
+#include "services/error_handler.h"
+#include "services/windows_services.h"
+#include "widgets/form_helpers.h"
+#include "widgets/list_selection.h"
+#include "widgets/readable_text.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/screen_reader_support.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyleOptionViewItem>
+
+namespace binder {
 
 namespace {
 
@@ -298,7 +301,7 @@ void Form2::showConflictText(const QString& text) {
     setFittedText(*lblConflict, text);
 }
 
-void Form2::BitBtn1Click() {
+void Form2::openActionMenu() {
     PopupMenu1->popup(BitBtn1->mapToGlobal(QPoint(0, BitBtn1->height())));
     // Opened from the keyboard as often as by the mouse: the first group is
     // where the arrows start, and what a screen reader says the menu holds.
@@ -328,7 +331,7 @@ bool Form2::actionChosen() {
     return true;
 }
 
-void Form2::Button1Click() {
+void Form2::acceptHotkey() {
     if (!actionChosen())
         return;
     if (mode_ == ModifyMode) {
@@ -351,7 +354,7 @@ void Form2::Button2Click() {
     reject();
 }
 
-void Form2::Button3Click() {
+void Form2::takeHotkey() {
     const QString hotkey = GetShortcut();
     const std::optional<BoundAt> holder =
         storableInKeymap(hotkey) ? keymap_.findBinding(hotkey) : std::nullopt;
@@ -395,3 +398,5 @@ bool Form2::drawHeaderRow(QPainter* painter, const QStyleOptionViewItem& option,
     painter->restore();
     return true;
 }
+
+} // namespace binder

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "handler_gate.h"
+#include "services/handler_gate.h"
 
 #include "keymap_working_copy.h"
 
@@ -21,6 +21,8 @@ class QStyleOptionViewItem;
 class QWidget;
 class RichListBox;
 class WindowsServices;
+
+namespace binder {
 
 // "Add / modify hotkey": composes a hotkey from modifier toggles and one key
 // and picks the action bound to it. A fresh dialog is made for every use.
@@ -46,11 +48,11 @@ public:
     const std::optional<BoundAt>& takenFrom() const { return takenFrom_; }
 
     void updatePreview();
-    void BitBtn1Click();
+    void BitBtn1Click() { openActionMenu(); }
     void Cheating1Click(QAction* item);
-    void Button1Click();
+    void Button1Click() { acceptHotkey(); }
     void Button2Click();
-    void Button3Click();
+    void Button3Click() { takeHotkey(); }
     void showFreeKeys();
 
     // Header rows: grey, "+ NAME" in white bold; action rows are left to the list.
@@ -76,6 +78,13 @@ public:
     QMenu* PopupMenu1;    // the group names
 
 private:
+    // Opens the menu of action groups under its button.
+    void openActionMenu();
+    // Ends the dialog with the hotkey composed, unless it cannot be stored or
+    // is bound already.
+    void acceptHotkey();
+    // Takes the hotkey from the action holding it, once the player agrees.
+    void takeHotkey();
     void fitModifyHeight();
     void buildHotkeyPart();
     void buildActionPanel();
@@ -97,3 +106,4 @@ private:
     int toldKeyRow_ = -1; // the key read with the composed hotkey
     std::optional<BoundAt> takenFrom_;
 };
+} // namespace binder

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVBinder3.h"
 
-#include "error_handler.h"
-#include "form_helpers.h"
 #include "hotkey_composer.h"
-#include "list_selection.h"
+
+#include "services/error_handler.h"
+#include "widgets/form_helpers.h"
+#include "widgets/list_selection.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+namespace binder {
 
 namespace {
 
@@ -153,3 +156,5 @@ void Form3::lstFoundChoose() {
     chosen_ = finder_.at(found_.at(row));
     accept();
 }
+
+} // namespace binder

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "binding_finder.h"
-#include "handler_gate.h"
+
+#include "services/handler_gate.h"
 
 #include <optional>
 #include <QDialog>
@@ -14,6 +15,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class WindowsServices;
+
+namespace binder {
 
 // "Find key": what a hotkey does, or which bindings have an action, in every
 // section. The hotkey is composed as in the hotkey dialog; a binding chosen
@@ -54,3 +57,4 @@ private:
     QList<qsizetype> found_;
     std::optional<FoundBinding> chosen_;
 };
+} // namespace binder

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_keymap.h"
 
-#include "paths.h"
-#include "profile_file.h"
-#include "windows_path.h"
-#include "wine_prefix.h"
+#include "profile/profile_file.h"
+#include "services/paths.h"
+#include "services/windows_path.h"
+#include "services/wine_prefix.h"
 
 #include <QDir>
 #include <QFileInfo>

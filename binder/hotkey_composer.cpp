@@ -2,8 +2,9 @@
 #include "hotkey_composer.h"
 
 #include "hotkey_catalogue.h"
-#include "list_selection.h"
-#include "readable_text.h"
+
+#include "widgets/list_selection.h"
+#include "widgets/readable_text.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keymap_working_copy.h"
 
-#include "app_error.h"
-#include "paths.h"
-#include "profile_file.h"
-#include "registry_names.h"
-#include "windows_services.h"
+#include "profile/app_error.h"
+#include "profile/profile_file.h"
+#include "services/paths.h"
+#include "services/registry_names.h"
+#include "services/windows_services.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "display_check.h"
-#include "error_handler.h"
-#include "find_game_report.h"
-#include "game_install_chooser.h"
 #include "GRVBinder1.h"
-#include "linux_services.h"
-#include "program_options.h"
-#include "svg_images.h"
 
-#include "screen_reader_support.h"
+#include "desktop/linux_services.h"
+#include "services/display_check.h"
+#include "services/error_handler.h"
+#include "services/find_game_report.h"
+#include "services/program_options.h"
+#include "widgets/game_install_chooser.h"
+#include "widgets/svg_images.h"
+
+#include "widgets/screen_reader_support.h"
 
 #include <QApplication>
 
@@ -31,7 +32,7 @@ int main(int argc, char* argv[]) {
     LinuxServices services;
     // Several installs of the game and none chosen: the player picks one.
     askForGameInstallAtStart(services, runInstallChooserModally);
-    Form1 window(services, runHotkeyDialogModally);
+    binder::Form1 window(services, binder::runHotkeyDialogModally);
     // An error while opening the keymap is shown and the window opens anyway.
     runGuarded(services, [&window] { window.FormCreate(); });
     runGuarded(services, [&window] { window.createHotkeyDialog(); });

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVLaunch1.h"
 
-#include "app_error.h"
 #include "autostart_entry.h"
-#include "error_handler.h"
-#include "etched_line.h"
-#include "form_helpers.h"
-#include "paths.h"
-#include "profile_file.h"
 #include "reboot_refusal.h"
-#include "registry_names.h"
-#include "svg_images.h"
-#include "windows_services.h"
-#include "wine_prefix.h"
+
+#include "profile/app_error.h"
+#include "profile/profile_file.h"
+#include "services/error_handler.h"
+#include "services/paths.h"
+#include "services/registry_names.h"
+#include "services/windows_services.h"
+#include "services/wine_prefix.h"
+#include "widgets/etched_line.h"
+#include "widgets/form_helpers.h"
+#include "widgets/svg_images.h"
 
 #include <memory>
 #include <QDir>
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace launch {
 
 namespace {
 const QString bootSection = QStringLiteral("boot");
@@ -230,7 +233,7 @@ void Form1::mentionStart() {
     BitBtn2->setAccessibleDescription(why);
 }
 
-void Form1::BitBtn1Click() {
+void Form1::armGameStart() {
     const QString program = services_.ownExecutablePath();
     // Refused before anything is written: nothing is armed.
     AutostartEntry::checkProgram(program);
@@ -253,7 +256,7 @@ void Form1::BitBtn1Click() {
     services_.terminate();
 }
 
-void Form1::BitBtn2Click() {
+void Form1::chooseGameFolder() {
     const std::optional<QString> chosen =
         services_.selectDirectory(this, QStringLiteral("Select GRV Folder"), pickerFolder());
     if (!chosen)
@@ -271,8 +274,10 @@ QString Form1::pickerFolder() {
     return prefix.isEmpty() ? QString() : folderJoin(prefix, QStringLiteral("drive_c"));
 }
 
-void Form1::BitBtn3Click() {
+void Form1::showHelp() {
     services_.runCommand(QStringLiteral("start ") + services_.programFolder() +
                              QStringLiteral("GRVLaunchHelp.htm"),
                          WindowMode::Normal);
 }
+
+} // namespace launch

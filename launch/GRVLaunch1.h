@@ -2,7 +2,8 @@
 #pragma once
 
 #include "autostart_entry.h"
-#include "handler_gate.h"
+
+#include "services/handler_gate.h"
 
 #include <memory>
 #include <optional>
@@ -15,6 +16,8 @@ class QLabel;
 class QPushButton;
 class SettingsStore;
 class WindowsServices;
+
+namespace launch {
 
 // The starter's window. The same program runs in two roles, told apart by the
 // shell value of [boot] in system.ini: armed (or any other shell) means it was
@@ -35,9 +38,9 @@ public:
     void create();
 
     void FormCreate();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
+    void BitBtn1Click() { armGameStart(); }
+    void BitBtn2Click() { chooseGameFolder(); }
+    void BitBtn3Click() { showHelp(); }
 
     const QString& folderText() const { return folder_; }
 
@@ -51,6 +54,10 @@ public:
     QPushButton* BitBtn3; // "Help": opens GRVLaunchHelp.htm
 
 private:
+    // Makes the next login start the game instead of the desktop shell.
+    void armGameStart();
+    void chooseGameFolder();
+    void showHelp();
     void buildControls();
     static void writeShell(ProfileFile& ini, const QString& shell);
     // The shell value of [boot], empty when system.ini has no such line.
@@ -76,3 +83,4 @@ private:
     // the buttons under it.
     HandlerGate gate_;
 };
+} // namespace launch

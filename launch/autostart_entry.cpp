@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "autostart_entry.h"
 
-#include "app_error.h"
-#include "atomic_file.h"
-#include "paths.h"
-#include "regular_file_reader.h"
+#include "profile/app_error.h"
+#include "profile/atomic_file.h"
+#include "services/paths.h"
+#include "services/regular_file_reader.h"
 
 #include <cerrno>
 #include <QFile>

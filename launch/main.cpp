@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "autostart_entry.h"
-#include "display_check.h"
-#include "find_game_report.h"
-#include "game_install_chooser.h"
 #include "GRVLaunch1.h"
-#include "linux_services.h"
 #include "login_manager_reboot.h"
-#include "program_options.h"
 #include "starter_stores.h"
-#include "svg_images.h"
 
-#include "screen_reader_support.h"
+#include "desktop/linux_services.h"
+#include "services/display_check.h"
+#include "services/find_game_report.h"
+#include "services/program_options.h"
+#include "widgets/game_install_chooser.h"
+#include "widgets/svg_images.h"
+
+#include "widgets/screen_reader_support.h"
 
 #include <QApplication>
 
@@ -38,7 +39,7 @@ int main(int argc, char* argv[]) {
     if (!AutostartEntry::armedPlace())
         askForGameInstallAtStart(services, runInstallChooserModally);
     StarterStores stores(services);
-    Form1 form(services, *stores.settings, stores.systemIni);
+    launch::Form1 form(services, *stores.settings, stores.systemIni);
     form.create();
     // The shell role ends during creation, before the event loop runs.
     if (services.endRequested())

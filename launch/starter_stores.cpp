@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "starter_stores.h"
 
-#include "paths.h"
+#include "services/paths.h"
 
 QString systemIniPath(WindowsServices& services) {
     return folderJoin(services.windowsDirectory(), QStringLiteral("system.ini"));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "profile_file.h"
-#include "windows_services.h"
+#include "profile/profile_file.h"
+#include "services/windows_services.h"
 
 #include <memory>
 

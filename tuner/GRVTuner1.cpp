@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVTuner1.h"
 
-#include "app_error.h"
-#include "button_tabs.h"
-#include "error_handler.h"
-#include "form_helpers.h"
-#include "graphics_presets.h"
-#include "handler_lifetime.h"
-#include "keymap_choice.h"
-#include "link_label.h"
-#include "list_selection.h"
-#include "options_catalogue.h"
-#include "options_file.h"
-#include "paths.h"
-#include "range_slider.h"
-#include "rasterizer_rule.h"
-#include "rich_list_box.h"
-#include "screen_reader_support.h"
-#include "svg_images.h"
-#include "system_tuning.h"
-#include "windows_services.h"
+#include "catalogue/options_catalogue.h"
+#include "catalogue/options_file.h"
+#include "catalogue/rasterizer_rule.h"
+#include "pages/handler_lifetime.h"
+#include "pages/keymap_choice.h"
+#include "pages/link_label.h"
+#include "presets/graphics_presets.h"
+#include "system/system_tuning.h"
+
+#include "profile/app_error.h"
+#include "services/error_handler.h"
+#include "services/paths.h"
+#include "services/windows_services.h"
+#include "widgets/button_tabs.h"
+#include "widgets/form_helpers.h"
+#include "widgets/list_selection.h"
+#include "widgets/range_slider.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/screen_reader_support.h"
+#include "widgets/svg_images.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -37,6 +38,8 @@
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
+
+namespace tuner {
 
 namespace {
 constexpr int clientWidth = 542;
@@ -391,3 +394,5 @@ void frmGRV::webLabelClick(const LinkLabel* label) {
 void frmGRV::mailLabelClick(const LinkLabel* label) {
     services_.runCommand(QStringLiteral("start mailto:") + label->text(), WindowMode::Hidden);
 }
+
+} // namespace tuner

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "catalogue_values.h"
-#include "game_install_chooser.h"
-#include "grvpreset.h"
-#include "handler_gate.h"
+#include "catalogue/catalogue_values.h"
+#include "presets/grvpreset.h"
+
+#include "services/handler_gate.h"
+#include "widgets/game_install_chooser.h"
 
 #include <functional>
 #include <optional>
@@ -27,6 +28,8 @@ class RangeSlider;
 class RichListBox;
 class SystemTuningPage;
 class WindowsServices;
+
+namespace tuner {
 
 // The options window: a navigation list choosing one of six pages, and the
 // save, exit and help buttons under them. The controls of the options
@@ -156,3 +159,4 @@ private:
     NumberField* speArrows = nullptr;
     LinkLabel* Label60 = nullptr; // the e-mail address of page 5
 };
+} // namespace tuner

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "display_check.h"
-#include "error_handler.h"
-#include "find_game_report.h"
-#include "game_install_chooser.h"
 #include "GRVTuner1.h"
-#include "linux_services.h"
-#include "program_options.h"
-#include "screen_reader_support.h"
+
+#include "desktop/linux_services.h"
+#include "services/display_check.h"
+#include "services/error_handler.h"
+#include "services/find_game_report.h"
+#include "services/program_options.h"
+#include "widgets/game_install_chooser.h"
+#include "widgets/screen_reader_support.h"
 
 #include <QApplication>
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     askForGameInstallAtStart(services, runInstallChooserModally);
 
     // The window makes the preset window with its page; "Save..." shows it.
-    frmGRV window(services, showPresetWindowModally);
+    tuner::frmGRV window(services, showPresetWindowModally);
     runGuarded(services, [&window] { window.FormCreate(); });
 
     if (services.endRequested())

@@ -6,7 +6,8 @@
 #include "hotkey_catalogue.h"
 #include "keymap_sandbox.h"
 #include "keymap_working_copy.h"
-#include "linux_services.h"
+
+#include "desktop/linux_services.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -57,7 +58,7 @@ void BM_ComposeInTheDialog100(benchmark::State& state) {
     LinuxServices services;
     KeymapWorkingCopy keymap(services);
     keymap.Open();
-    Form2 dialog(services, keymap);
+    binder::Form2 dialog(services, keymap);
     dialog.selectDefaults();
     const int keys = dialog.ListBox1->count();
     for (auto _ : state) {

@@ -6,7 +6,8 @@
 #include "GRVBinder3.h"
 #include "keymap_sandbox.h"
 #include "keymap_working_copy.h"
-#include "linux_services.h"
+
+#include "desktop/linux_services.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -52,7 +53,7 @@ void BM_SearchByAction(benchmark::State& state, const char* part) {
 // found, for part of an action (every row, or none) and for a hotkey.
 void BM_FinderWindow(benchmark::State& state, const char* typed) {
     OpenKeymap open;
-    Form3 finder(open.services, open.keymap);
+    binder::Form3 finder(open.services, open.keymap);
     const QString text = QString::fromLatin1(typed);
     for (auto _ : state) {
         state.PauseTiming();
@@ -65,7 +66,7 @@ void BM_FinderWindow(benchmark::State& state, const char* typed) {
 
 void BM_FinderWindowHotkey(benchmark::State& state) {
     OpenKeymap open;
-    Form3 finder(open.services, open.keymap);
+    binder::Form3 finder(open.services, open.keymap);
     finder.btnCtrl->setChecked(true);
     const int last = int(finder.ListBox1->count()) - 1;
     int searches = 0;

@@ -3,7 +3,8 @@
 // 10,000 bindings in 50 sections and 100,000 in 500.
 #include "keymap_sandbox.h"
 #include "keymap_working_copy.h"
-#include "linux_services.h"
+
+#include "desktop/linux_services.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // The game check a save makes, on a machine with 500 more processes: children
 // of this program that sleep until it ends. The counter gives every process
 // the check looked at.
-#include "game_process.h"
+#include "services/game_process.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,11 +3,11 @@
 // a libraryfolders.vdf of 20 MB of junk (time, and the peak memory of a
 // process doing one search), against reading registry.ini; and the services'
 // start-up reads with and without any prefix on the machine.
-#include "game_search.h"
-#include "linux_services.h"
-#include "paths.h"
-#include "registry.h"
-#include "registry_names.h"
+#include "desktop/linux_services.h"
+#include "services/game_search.h"
+#include "services/paths.h"
+#include "services/registry.h"
+#include "services/registry_names.h"
 
 #include <cstdio>
 #include <cstring>

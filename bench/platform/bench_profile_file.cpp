@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "profile_file.h"
+#include "profile/profile_file.h"
 
 #include <QFile>
 #include <QSettings>

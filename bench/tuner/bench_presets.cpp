@@ -3,13 +3,14 @@
 // telling what one would change. What a full folder adds to opening the
 // window is measured beside the other start-up figures, in bench_tuner.
 
-#include "builtin_presets.h"
-#include "graphics_presets.h"
 #include "GRVTuner1.h"
-#include "linux_services.h"
-#include "preset_file.h"
-#include "preset_store.h"
+#include "presets/builtin_presets.h"
+#include "presets/graphics_presets.h"
+#include "presets/preset_file.h"
+#include "presets/preset_store.h"
 #include "tuner_bench.h"
+
+#include "desktop/linux_services.h"
 
 #include <benchmark/benchmark.h>
 #include <QDir>
@@ -25,7 +26,7 @@ struct Sandbox : TunerSandbox {
 
 void BM_FillPresetList(benchmark::State& state) {
     LinuxServices services;
-    frmGRV window(services);
+    tuner::frmGRV window(services);
     window.FormCreate();
     fillPresetsFolder(window, presetCount);
     for (auto _ : state)
@@ -38,7 +39,7 @@ BENCHMARK(BM_FillPresetList)->Unit(benchmark::kMillisecond);
 // Choosing a preset: reading its file and the lines of what it would change.
 void BM_WouldChangeLines(benchmark::State& state) {
     LinuxServices services;
-    frmGRV window(services);
+    tuner::frmGRV window(services);
     window.FormCreate();
     // Everything unlike the demo's values, so every option makes a line.
     const Preset& best = builtinPresets().back();

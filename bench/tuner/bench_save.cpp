@@ -8,13 +8,14 @@
 // The sandbox is made below GRV_BENCH_DIR when set, else the system's
 // temporary folder: on a RAM disk a sync costs nothing.
 
-#include "atomic_file.h"
+#include "catalogue/options_catalogue.h"
 #include "GRVTuner1.h"
-#include "linux_services.h"
-#include "options_catalogue.h"
-#include "paths.h"
-#include "profile_file.h"
 #include "tuner_bench.h"
+
+#include "desktop/linux_services.h"
+#include "profile/atomic_file.h"
+#include "profile/profile_file.h"
+#include "services/paths.h"
 
 #include <benchmark/benchmark.h>
 #include <QDir>
@@ -86,7 +87,7 @@ void saveAndExit(benchmark::State& state, Fixture fixture, Save save) {
     const QByteArray options = fixtureBytes(fixture);
     sandbox->restore(options);
     SavingServices services;
-    frmGRV window(services);
+    tuner::frmGRV window(services);
     window.FormCreate();
     qint64 syncs = 0;
     qint64 written = 0;

@@ -3,11 +3,12 @@
 // the window beside a bare window of the same size (with and without a full
 // presets folder), and a full save.
 
+#include "catalogue/options_catalogue.h"
 #include "GRVTuner1.h"
-#include "linux_services.h"
-#include "options_catalogue.h"
-#include "profile_file.h"
 #include "tuner_bench.h"
+
+#include "desktop/linux_services.h"
+#include "profile/profile_file.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -46,7 +47,7 @@ BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMicrosecond);
 void BM_WindowShownAgainstBareWindow(benchmark::State& state) {
     LinuxServices services;
     if (state.range(0) != 0) {
-        frmGRV maker(services);
+        tuner::frmGRV maker(services);
         maker.FormCreate();
         fillPresetsFolder(maker, 1000);
     }
@@ -66,7 +67,7 @@ void BM_WindowShownAgainstBareWindow(benchmark::State& state) {
 
         start = std::chrono::steady_clock::now();
         {
-            frmGRV window(services);
+            tuner::frmGRV window(services);
             const auto built = std::chrono::steady_clock::now();
             window.FormCreate();
             const auto loaded = std::chrono::steady_clock::now();
@@ -98,7 +99,7 @@ BENCHMARK(BM_WindowShownAgainstBareWindow)
 
 void BM_SaveAndExit(benchmark::State& state) {
     SavingServices services;
-    frmGRV window(services);
+    tuner::frmGRV window(services);
     window.FormCreate();
     for (auto _ : state) {
         state.PauseTiming();

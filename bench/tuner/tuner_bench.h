@@ -5,11 +5,12 @@
 // home in a temporary folder, the registry value naming its game folder), the
 // demo options.ini, and the program around the benchmark library.
 
-#include "catalogue_values.h"
+#include "catalogue/catalogue_values.h"
 #include "GRVTuner1.h"
-#include "linux_services.h"
-#include "preset_file.h"
-#include "preset_store.h"
+#include "presets/preset_file.h"
+#include "presets/preset_store.h"
+
+#include "desktop/linux_services.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -70,7 +71,7 @@ inline double seconds(std::chrono::steady_clock::duration d) {
 
 // count presets of all five pages in the presets folder, each as "Save..."
 // writes it from the window's controls.
-inline void fillPresetsFolder(frmGRV& window, int count) {
+inline void fillPresetsFolder(tuner::frmGRV& window, int count) {
     const QString folder = presetsFolder();
     QDir().mkpath(folder);
     const QString first = folder + QStringLiteral("/first.vpre");

@@ -2,7 +2,7 @@
 // Its own replace rather than QSaveFile's: that one keeps neither the old
 // file's owner nor its user.* attributes (the hidden flag), never syncs the
 // folder, and gives tests no way to fail each step.
-#include "atomic_file.h"
+#include "profile/atomic_file.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "profile_file.h"
+#include "profile/profile_file.h"
 
-#include "app_error.h"
-#include "atomic_file.h"
-#include "profile_integer.h"
 #include "profile_text.h"
+
+#include "profile/app_error.h"
+#include "profile/atomic_file.h"
+#include "profile/profile_integer.h"
 
 #include <QFile>
 #include <QList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "profile_integer.h"
+#include "profile/profile_integer.h"
 
 #include <cstdint>
 

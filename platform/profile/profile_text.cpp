@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "profile_text.h"
 
-#include "windows1252.h"
+#include "profile/windows1252.h"
 
 #include <QSet>
 #include <QStringDecoder>

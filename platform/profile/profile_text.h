@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "profile_file.h"
+#include "profile/profile_file.h"
 
 #include <optional>
 #include <QByteArray>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_line.h"
+#include "services/command_line.h"
 
-#include "app_error.h"
-#include "wine_prefix.h"
+#include "profile/app_error.h"
+#include "services/wine_prefix.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "error_handler.h"
+#include "services/error_handler.h"
 
-#include "app_error.h"
-#include "windows_services.h"
+#include "profile/app_error.h"
+#include "services/windows_services.h"
 
 #include <exception>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_attributes.h"
+#include "services/file_attributes.h"
 
 #include <cerrno>
 #include <QByteArray>

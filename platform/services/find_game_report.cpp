@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "find_game_report.h"
+#include "services/find_game_report.h"
 
-#include "game_search.h"
-#include "paths.h"
-#include "registry.h"
-#include "registry_names.h"
+#include "services/game_search.h"
+#include "services/paths.h"
+#include "services/registry.h"
+#include "services/registry_names.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_prefix.h"
+#include "services/game_prefix.h"
 
-#include "paths.h"
-#include "registry.h"
-#include "registry_names.h"
-#include "windows_path.h"
 #include "wine_registry_file.h"
+
+#include "services/paths.h"
+#include "services/registry.h"
+#include "services/registry_names.h"
+#include "services/windows_path.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_process.h"
+#include "services/game_process.h"
 
-#include "paths.h"
+#include "services/paths.h"
 
 #include <QByteArray>
 #include <QFile>

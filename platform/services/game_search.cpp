@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_search.h"
+#include "services/game_search.h"
 
 #include "manager_files.h"
-#include "paths.h"
-#include "registry_names.h"
-#include "regular_file_reader.h"
-#include "windows_path.h"
 #include "wine_registry_file.h"
+
+#include "services/paths.h"
+#include "services/registry_names.h"
+#include "services/regular_file_reader.h"
+#include "services/windows_path.h"
 
 #include <algorithm>
 #include <dirent.h>

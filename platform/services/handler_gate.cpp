@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "handler_gate.h"
+#include "services/handler_gate.h"
 
-#include "error_handler.h"
+#include "services/error_handler.h"
 
 #include <QScopedValueRollback>
 

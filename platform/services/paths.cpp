@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "paths.h"
+#include "services/paths.h"
 
-#include "app_error.h"
+#include "profile/app_error.h"
 
 #include <QDir>
 #include <QFileInfo>

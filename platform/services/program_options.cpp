@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program_options.h"
+#include "services/program_options.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

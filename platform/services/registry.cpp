@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "registry.h"
+#include "services/registry.h"
 
-#include "app_error.h"
-#include "paths.h"
-#include "profile_file.h"
-#include "registry_names.h"
+#include "profile/app_error.h"
+#include "profile/profile_file.h"
+#include "services/paths.h"
+#include "services/registry_names.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "regular_file_reader.h"
+#include "services/regular_file_reader.h"
 
-#include "atomic_file.h"
+#include "profile/atomic_file.h"
 
 #include <cerrno>
 #include <cstring>

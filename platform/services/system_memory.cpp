@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system_memory.h"
+#include "services/system_memory.h"
 
 #include <QFile>
 #include <QList>

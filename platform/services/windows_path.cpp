@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows_path.h"
+#include "services/windows_path.h"
 
-#include "paths.h"
+#include "services/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows_services.h"
+#include "services/windows_services.h"
 
-#include "app_error.h"
+#include "profile/app_error.h"
 
 void WindowsServices::copyFileOrRaise(const QString& source, const QString& target) {
     if (!copyFile(source, target))

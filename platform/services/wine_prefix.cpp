@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wine_prefix.h"
+#include "services/wine_prefix.h"
 
-#include "game_search.h"
-#include "paths.h"
-#include "windows_path.h"
+#include "services/game_search.h"
+#include "services/paths.h"
+#include "services/windows_path.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wine_registry_file.h"
 
-#include "regular_file_reader.h"
+#include "services/regular_file_reader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "button_tabs.h"
+#include "widgets/button_tabs.h"
 
-#include "screen_reader_support.h"
+#include "widgets/screen_reader_support.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "etched_line.h"
+#include "widgets/etched_line.h"
 
 EtchedLine::EtchedLine(QWidget* parent)
     : QFrame(parent) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_helpers.h"
+#include "widgets/form_helpers.h"
 
 #include <QEvent>
 #include <QGuiApplication>

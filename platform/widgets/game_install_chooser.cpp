@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_install_chooser.h"
+#include "widgets/game_install_chooser.h"
 
-#include "registry.h"
-#include "registry_names.h"
-#include "windows_services.h"
+#include "services/registry.h"
+#include "services/registry_names.h"
+#include "services/windows_services.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "list_selection.h"
+#include "widgets/list_selection.h"
 
 #include <QItemSelectionModel>
 #include <QListWidget>

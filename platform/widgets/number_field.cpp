@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_field.h"
+#include "widgets/number_field.h"
 
-#include "profile_integer.h"
+#include "profile/profile_integer.h"
 
 #include <limits>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "range_slider.h"
+#include "widgets/range_slider.h"
 
 #include <QPainter>
 #include <QStyleOptionSlider>

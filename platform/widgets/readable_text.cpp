@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "readable_text.h"
+#include "widgets/readable_text.h"
 
-#include "screen_reader_support.h"
+#include "widgets/screen_reader_support.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

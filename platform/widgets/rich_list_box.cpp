@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rich_list_box.h"
+#include "widgets/rich_list_box.h"
 
-#include "app_error.h"
+#include "profile/app_error.h"
 
 #include <optional>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screen_reader_support.h"
+#include "widgets/screen_reader_support.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "svg_images.h"
+#include "widgets/svg_images.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

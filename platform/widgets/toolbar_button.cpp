@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolbar_button.h"
+#include "widgets/toolbar_button.h"
 
 #include <QStyleOptionToolButton>
 

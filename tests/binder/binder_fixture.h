@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "paths.h"
 #include "test_environment.h"
+
+#include "services/paths.h"
 
 #include <QByteArray>
 #include <QDir>

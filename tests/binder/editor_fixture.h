@@ -2,13 +2,14 @@
 #pragma once
 
 #include "binder_fixture.h"
-#include "error_handler.h"
 #include "fake_services.h"
 #include "GRVBinder1.h"
 #include "GRVBinder2.h"
 #include "GRVBinder3.h"
 #include "player_identity.h"
-#include "rich_list_box.h"
+
+#include "services/error_handler.h"
+#include "widgets/rich_list_box.h"
 
 #include <functional>
 #include <memory>
@@ -24,12 +25,12 @@ struct EditorFixture {
     TestEnvironment env;
     GameFolder game;
     FakeServices services;
-    std::function<void(Form2&)> script; // what the user does in the dialog
+    std::function<void(binder::Form2&)> script; // what the user does in the dialog
     int dialogRuns = 0;
-    std::function<void(Form3&)> findScript; // what the user does in the finder
+    std::function<void(binder::Form3&)> findScript; // what the user does in the finder
     int finderRuns = 0;
     std::unique_ptr<AsPlayer> player;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<binder::Form1> form;
 
     // prepare runs on the game folder before the window is created, as the
     // player when run says so.
@@ -41,7 +42,7 @@ struct EditorFixture {
             player = std::make_unique<AsPlayer>(env.root());
         if (prepare)
             prepare(game);
-        form = std::make_unique<Form1>(services, [this](Form2& dialog) {
+        form = std::make_unique<binder::Form1>(services, [this](binder::Form2& dialog) {
             ++dialogRuns;
             dialog.show();
             if (!QTest::qWaitForWindowExposed(&dialog))
@@ -50,7 +51,7 @@ struct EditorFixture {
                 script(dialog);
             return dialog.result();
         });
-        form->setKeyFinderRunner([this](Form3& finder) {
+        form->setKeyFinderRunner([this](binder::Form3& finder) {
             ++finderRuns;
             finder.show();
             if (!QTest::qWaitForWindowExposed(&finder))

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_fixture.h"
-#include "file_attributes.h"
-#include "toolbar_button.h"
+
+#include "services/file_attributes.h"
+#include "widgets/toolbar_button.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -132,7 +133,7 @@ void TestBinderHostileFiles::opensOnHostileKeymaps() {
                           kind == Hostile::Unreadable ? EditorFixture::Run::AsPlayer
                                                       : EditorFixture::Run::AsSuite);
 
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     QVERIFY(form.isVisible());
     QVERIFY2(fixture.services.errors.isEmpty(), qPrintable(fixture.services.errors.value(0).text));
     QCOMPARE(dosAttributes(fixture.game.keymapPath()), 0);
@@ -190,7 +191,7 @@ void TestBinderHostileFiles::messyKeymapListsWhatItHolds() {
         writeBytes(game.workingPath(), "[Stale]\r\nq=jump\r\n");
         setDosAttributes(game.workingPath(), DosHidden | DosSystem);
     });
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     QStringList sections;
     for (int i = 0; i < form.cmbSections->count(); ++i)
         sections << form.cmbSections->itemText(i);

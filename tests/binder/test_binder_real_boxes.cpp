@@ -3,11 +3,12 @@
 // hotkey dialog and the real message boxes, answered at the keyboard.
 
 #include "binder_fixture.h"
-#include "error_handler.h"
 #include "GRVBinder1.h"
 #include "keyboard_player.h"
 #include "screen_reader.h"
-#include "toolbar_button.h"
+
+#include "services/error_handler.h"
+#include "widgets/toolbar_button.h"
 
 #include <QApplication>
 #include <QTest>
@@ -68,7 +69,7 @@ void TestBinderRealBoxes::addThenFinish() {
     TestEnvironment env;
     GameFolder game(env, sampleKeymap());
     RealBoxServices services;
-    Form1 form(services, runHotkeyDialogModally);
+    binder::Form1 form(services, binder::runHotkeyDialogModally);
     runGuarded(services, [&form] { form.FormCreate(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));

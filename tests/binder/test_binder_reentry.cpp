@@ -5,7 +5,8 @@
 #include "editor_fixture.h"
 #include "fake_services.h"
 #include "screen_reader.h"
-#include "toolbar_button.h"
+
+#include "widgets/toolbar_button.h"
 
 #include <deque>
 #include <QApplication>
@@ -110,9 +111,9 @@ void TestBinderReentry::pressesUnderABoxInTheDialogDoNothing() {
     GameFolder game(env, keymap);
     BoxServices services;
     int dialogRuns = 0;
-    Form1 form(services, [&dialogRuns](Form2& dialog) {
+    binder::Form1 form(services, [&dialogRuns](binder::Form2& dialog) {
         ++dialogRuns;
-        return runHotkeyDialogModally(dialog);
+        return binder::runHotkeyDialogModally(dialog);
     });
     runGuarded(services, [&form] { form.FormCreate(); });
     form.createHotkeyDialog();
@@ -123,10 +124,10 @@ void TestBinderReentry::pressesUnderABoxInTheDialogDoNothing() {
     clickRowNamed(form.lstHotkeys, "x");
     const QMap<QString, QByteArray> before = game.snapshot();
 
-    QPointer<Form2> opened;
+    QPointer<binder::Form2> opened;
     ModalDriver driver;
     driver.then([&](QWidget& window) {
-        opened = qobject_cast<Form2*>(&window);
+        opened = qobject_cast<binder::Form2*>(&window);
         QVERIFY(opened);
         if (!modify)
             clickRowNamed(opened->ListBox1, "W");

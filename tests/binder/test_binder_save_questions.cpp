@@ -7,7 +7,8 @@
 #include "editor_fixture.h"
 #include "real_boxes.h"
 #include "running_game.h"
-#include "toolbar_button.h"
+
+#include "widgets/toolbar_button.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -182,7 +183,7 @@ void TestBinderSaveQuestions::lineAboutTheKeymapTheGameUses() {
     });
     auto* line = fixture.form->findChild<QLabel*>(QStringLiteral("lblGameKeymap"));
     QVERIFY(line);
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     if (uses.isEmpty()) {
         QVERIFY(line->isHidden());
         QCOMPARE(form.size(), QSize(475, 290));
@@ -217,7 +218,7 @@ void TestBinderSaveQuestions::realBoxesAnsweredByTheKeyboard() {
     TestEnvironment env;
     GameFolder game(env, sampleKeymap());
     RealBoxServices services;
-    Form1 form(services, [](Form2&) { return int(QDialog::Rejected); });
+    binder::Form1 form(services, [](binder::Form2&) { return int(QDialog::Rejected); });
     runGuarded(services, [&] { form.FormCreate(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo in the editor: each kind of edit and a chain of them put back byte for
 // byte in the working copy and row for row in the list, then saved or closed.
-#include "app_error.h"
 #include "editor_fixture.h"
 #include "layout_checks.h"
 #include "screen_reader.h"
-#include "toolbar_button.h"
+
+#include "profile/app_error.h"
+#include "widgets/toolbar_button.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,14 +18,14 @@ namespace {
 const QStringList movementRows{"w|forward", "space|jump ", "shift+a|sidestep_left"};
 const QString savedMessage = QStringLiteral("GRV Keymap settings saved ok on file : default.kmp");
 
-void showSection(Form1& form, int index) {
+void showSection(binder::Form1& form, int index) {
     form.cmbSections->setCurrentIndex(index);
     form.cmbSectionsChange();
 }
 
 // The edits, as a player makes them in the real dialog and boxes.
 void addShiftFJump(EditorFixture& fixture) {
-    fixture.script = [](Form2& dialog) {
+    fixture.script = [](binder::Form2& dialog) {
         QTest::mouseClick(dialog.btnShift, Qt::LeftButton);
         clickRowNamed(dialog.ListBox1, "F");
         clickRowNamed(dialog.lstHotkeys, " jump");
@@ -35,7 +36,7 @@ void addShiftFJump(EditorFixture& fixture) {
 
 void changeTo(EditorFixture& fixture, const QString& hotkey, const QString& action) {
     clickRowNamed(fixture.form->lstHotkeys, hotkey);
-    fixture.script = [action](Form2& dialog) {
+    fixture.script = [action](binder::Form2& dialog) {
         clickRowNamed(dialog.lstHotkeys, action);
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
     };
@@ -50,7 +51,7 @@ void deleteRow(EditorFixture& fixture, const QString& hotkey) {
 
 void take(EditorFixture& fixture, const QStringList& toggles, const QString& key,
           const QString& action) {
-    fixture.script = [=](Form2& dialog) {
+    fixture.script = [=](binder::Form2& dialog) {
         for (const QString& toggle : toggles)
             QTest::mouseClick(toggle == "Ctrl" ? dialog.btnCtrl : dialog.btnAlt, Qt::LeftButton);
         clickRowNamed(dialog.ListBox1, key);
@@ -76,7 +77,7 @@ void edit(EditorFixture& fixture, const QString& kind) {
         qFatal("unknown edit %s", qPrintable(kind));
 }
 
-void undo(Form1& form, const QString& how) {
+void undo(binder::Form1& form, const QString& how) {
     if (how == "button") {
         QTest::mouseClick(form.ToolbarButton976, Qt::LeftButton);
     } else if (how == "ctrl+z") {
@@ -207,7 +208,7 @@ void TestEditorUndo::undoOfEachKind() {
     QFETCH(QString, how);
     QFETCH(QString, selected);
     EditorFixture fixture;
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     QCOMPARE(screenReader::name(form.ToolbarButton976), QStringLiteral("Undo"));
     QVERIFY(!form.ToolbarButton976->isEnabled());
     edit(fixture, kind);
@@ -239,7 +240,7 @@ void TestEditorUndo::undoOfEachKind() {
 
 void TestEditorUndo::undoOfAChainThenSaveAndExit() {
     EditorFixture fixture;
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     QList<QByteArray> states{readBytes(fixture.game.workingPath())};
     addShiftFJump(fixture);
     states << readBytes(fixture.game.workingPath());
@@ -289,7 +290,7 @@ void TestEditorUndo::undoOfAChainThenSaveAndExit() {
 // Undone from another section, an edit shows its own section as it now is.
 void TestEditorUndo::undoShowsTheSectionOfTheEdit() {
     EditorFixture fixture;
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     deleteRow(fixture, "w");
     showSection(form, 2);
     undo(form, "ctrl+z");
@@ -303,7 +304,7 @@ void TestEditorUndo::undoShowsTheSectionOfTheEdit() {
 // the x11 run), Undo among the edits and announced with its shortcut.
 void TestEditorUndo::undoButtonLayout() {
     EditorFixture fixture;
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     QCOMPARE(form.size(), QSize(475, 290));
     checkControlsApart(form, form);
     QCOMPARE(form.ToolbarButton976->geometry().top(), form.ToolbarButton972->geometry().top());

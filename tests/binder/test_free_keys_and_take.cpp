@@ -5,7 +5,8 @@
 #include "hotkey_catalogue.h"
 #include "layout_checks.h"
 #include "screen_reader.h"
-#include "toolbar_button.h"
+
+#include "widgets/toolbar_button.h"
 
 #include <QAccessibleTableInterface>
 #include <QApplication>
@@ -32,7 +33,7 @@ QStringList texts(const QListWidget* list) {
     return rows;
 }
 
-QPushButton* toggleNamed(Form2& dialog, const QString& name) {
+QPushButton* toggleNamed(binder::Form2& dialog, const QString& name) {
     return name == "Shift" ? dialog.btnShift : name == "Ctrl" ? dialog.btnCtrl : dialog.btnAlt;
 }
 
@@ -72,7 +73,7 @@ void TestFreeKeysAndTake::freeKeysWithEachModifierSet() {
     QFETCH(QStringList, toggles);
     QFETCH(QStringList, leftOut);
     EditorFixture fixture(everyModifierSet());
-    fixture.script = [&](Form2& dialog) {
+    fixture.script = [&](binder::Form2& dialog) {
         QCOMPARE(screenReader::name(dialog.chkFreeKeys), QStringLiteral("Free keys only"));
         QCOMPARE(dialog.ListBox1->count(), 85);
         QTest::mouseClick(dialog.chkFreeKeys, Qt::LeftButton);
@@ -102,7 +103,7 @@ void TestFreeKeysAndTake::freeKeysWithEachModifierSet() {
 // place, in the preview and in what OK adds.
 void TestFreeKeysAndTake::aKeyLeftOutGivesWayToTheFirstFreeOne() {
     EditorFixture fixture(everyModifierSet());
-    fixture.script = [&](Form2& dialog) {
+    fixture.script = [&](binder::Form2& dialog) {
         clickRowNamed(dialog.ListBox1, "W");
         QCOMPARE(dialog.StaticText1->text(), QStringLiteral("w"));
         screenReader::toggle(dialog.chkFreeKeys);
@@ -181,7 +182,7 @@ void TestFreeKeysAndTake::takeIt() {
     QFETCH(QStringList, rows);
     EditorFixture fixture;
     fixture.services.confirmAnswers.push_back(Answer(answer));
-    fixture.script = [&](Form2& dialog) {
+    fixture.script = [&](binder::Form2& dialog) {
         QVERIFY(!dialog.Button3->isVisible());
         clickRowNamed(dialog.ListBox1, key);
         QVERIFY(dialog.lblConflict->text().startsWith("In use in ["));
@@ -219,7 +220,7 @@ void TestFreeKeysAndTake::takeIt() {
 // As OK would: with no action or a group header chosen, nothing is asked.
 void TestFreeKeysAndTake::takeItNeedsAnAction() {
     EditorFixture fixture;
-    fixture.script = [&](Form2& dialog) {
+    fixture.script = [&](binder::Form2& dialog) {
         clickRowNamed(dialog.ListBox1, "W");
         clickRowNamed(dialog.lstHotkeys, ">COMBAT");
         QTest::mouseClick(dialog.Button3, Qt::LeftButton);
@@ -236,7 +237,7 @@ void TestFreeKeysAndTake::takeItNeedsAnAction() {
 // clear of the others (real frames in the x11 run).
 void TestFreeKeysAndTake::takeItLayout() {
     EditorFixture fixture;
-    fixture.script = [&](Form2& dialog) {
+    fixture.script = [&](binder::Form2& dialog) {
         clickRowNamed(dialog.ListBox1, "KeyPad+");
         QVERIFY(dialog.Button3->isVisible());
         QCOMPARE(dialog.size(), QSize(369, 345));

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "binder_fixture.h"
 #include "editor_fixture.h"
-#include "file_attributes.h"
 #include "process_state.h"
-#include "profile_file.h"
-#include "toolbar_button.h"
+
+#include "profile/profile_file.h"
+#include "services/file_attributes.h"
+#include "widgets/toolbar_button.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -106,7 +107,7 @@ void TestGrvBinderProgram::saveAndExitEndsTheEventLoop() {
     TestEnvironment env;
     GameFolder game(env, sampleKeymap());
     EndingServices services;
-    Form1 form(services, [](Form2&) { return int(QDialog::Rejected); });
+    binder::Form1 form(services, [](binder::Form2&) { return int(QDialog::Rejected); });
     runGuarded(services, [&form] { form.FormCreate(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -5,8 +5,9 @@
 #include "GRVBinder2.h"
 #include "hotkey_catalogue.h"
 #include "keymap_working_copy.h"
-#include "rich_list_box.h"
 #include "screen_reader.h"
+
+#include "widgets/rich_list_box.h"
 
 #include <cmath>
 #include <optional>
@@ -221,13 +222,13 @@ struct DialogFixture {
     GameFolder game;
     FakeServices services;
     KeymapWorkingCopy keymap{services};
-    std::unique_ptr<Form2> dialog;
+    std::unique_ptr<binder::Form2> dialog;
 
     explicit DialogFixture(const std::optional<Modify>& modify = {},
                            const QByteArray& keymapBytes = sampleKeymap())
         : game(env, keymapBytes) {
         keymap.Open();
-        dialog = std::make_unique<Form2>(services, keymap);
+        dialog = std::make_unique<binder::Form2>(services, keymap);
         dialog->selectDefaults();
         if (modify)
             dialog->enterModifyMode(modify->hotkey, modify->action);
@@ -241,7 +242,7 @@ struct DialogFixture {
 // toggle, "key:X" clicks key row X, "nokey" ctrl-clicks the selected key
 // away, "Down" presses the arrow key in the key list; "reader:" before a
 // toggle or a key does the same through the accessibility interface.
-void playHotkey(Form2& dialog, const QStringList& steps) {
+void playHotkey(binder::Form2& dialog, const QStringList& steps) {
     const auto toggleNamed = [&dialog](const QString& name) -> QPushButton* {
         return name == "Shift"  ? dialog.btnShift
                : name == "Ctrl" ? dialog.btnCtrl
@@ -449,7 +450,7 @@ void TestHotkeyDialog::conflictLineFollowsThePreview() {
     keymap.replace("keypad+=zoom_in\r\n", "keypad+=zoom_in\r\nq=camera_mode\r\n");
     keymap.append("q=toggle_avatar_fast\r\n");
     DialogFixture fixture({}, keymap);
-    Form2& dialog = *fixture.dialog;
+    binder::Form2& dialog = *fixture.dialog;
     const struct {
         QString step;
         QString line;
@@ -485,7 +486,7 @@ void TestHotkeyDialog::conflictLineFollowsThePreview() {
 // line, and each modifier toggle describes them.
 void TestHotkeyDialog::composedHotkeyIsReadWhereTheFocusIs() {
     DialogFixture fixture;
-    Form2& dialog = *fixture.dialog;
+    binder::Form2& dialog = *fixture.dialog;
     const auto keyRead = [&dialog](int row) {
         QAccessibleInterface* cell =
             screenReader::accessible(dialog.ListBox1)->tableInterface()->cellAt(row, 0);
@@ -537,7 +538,7 @@ void TestHotkeyDialog::groupMenuJumpsToTheGroup() {
     QFETCH(QString, header);
     QFETCH(QString, selected);
     DialogFixture fixture;
-    Form2& dialog = *fixture.dialog;
+    binder::Form2& dialog = *fixture.dialog;
     dialog.activateWindow();
     QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
     QTRY_VERIFY(dialog.PopupMenu1->isVisible());
@@ -598,11 +599,12 @@ void TestHotkeyDialog::okRules() {
     QFETCH(QString, action);
     QFETCH(QString, message);
     QFETCH(bool, accepted);
-    DialogFixture fixture(mode == Form2::ModifyMode ? std::optional<Modify>({"space", "jump"})
-                                                    : std::nullopt);
-    Form2& dialog = *fixture.dialog;
+    DialogFixture fixture(mode == binder::Form2::ModifyMode
+                              ? std::optional<Modify>({"space", "jump"})
+                              : std::nullopt);
+    binder::Form2& dialog = *fixture.dialog;
     QCOMPARE(dialog.mode(), mode);
-    if (mode == Form2::ModifyMode && hotkey == QStringList{"shift"})
+    if (mode == binder::Form2::ModifyMode && hotkey == QStringList{"shift"})
         dialog.btnShift->setChecked(true); // shift+a is bound; covered by the panel
     else
         playHotkey(dialog, hotkey);
@@ -631,7 +633,7 @@ void TestHotkeyDialog::okActsOnTheRowAScreenReaderSelected() {
     QFETCH(bool, byToggle);
     DialogFixture fixture(modify ? std::optional<Modify>({"w", "**no action set/error**"})
                                  : std::nullopt);
-    Form2& dialog = *fixture.dialog;
+    binder::Form2& dialog = *fixture.dialog;
     const int defend = rowOf(dialog.lstHotkeys, " defend");
     if (byToggle)
         screenReader::toggleRow(dialog.lstHotkeys, defend);
@@ -650,7 +652,7 @@ void TestHotkeyDialog::okActsOnTheRowAScreenReaderSelected() {
 
 void TestHotkeyDialog::modifyWithoutMatchingActionWaitsForOne() {
     DialogFixture fixture(Modify{"w", "**no action set/error**"});
-    Form2& dialog = *fixture.dialog;
+    binder::Form2& dialog = *fixture.dialog;
     QCOMPARE(dialog.lstHotkeys->selectedItems().size(), 0);
 
     QTest::mouseClick(dialog.Button1, Qt::LeftButton);
@@ -691,8 +693,8 @@ void TestHotkeyDialog::modifyPreselectsTheAction() {
 
 void TestHotkeyDialog::modifyModeShowsOnlyTheActionPanel() {
     DialogFixture fixture(Modify{"shift+ctrl+alt+keypadpageup", "jump"});
-    Form2& dialog = *fixture.dialog;
-    QCOMPARE(dialog.mode(), int(Form2::ModifyMode));
+    binder::Form2& dialog = *fixture.dialog;
+    QCOMPARE(dialog.mode(), int(binder::Form2::ModifyMode));
     QCOMPARE(dialog.Panel1->pos(), QPoint(0, 0));
     const QWidget* onTop = dialog.childAt(dialog.ListBox1->geometry().center());
     QVERIFY(onTop == dialog.Panel1 || dialog.Panel1->isAncestorOf(onTop));
@@ -738,7 +740,7 @@ void TestHotkeyDialog::noTwoControlsOverlap_data() {
 void TestHotkeyDialog::noTwoControlsOverlap() {
     QFETCH(bool, modify);
     DialogFixture fixture(modify ? std::optional<Modify>({"space", "jump"}) : std::nullopt);
-    Form2& dialog = *fixture.dialog;
+    binder::Form2& dialog = *fixture.dialog;
     if (modify)
         QTRY_COMPARE(dialog.frameGeometry().height(), 200);
     for (QWidget* parent : {static_cast<QWidget*>(&dialog), dialog.Panel1}) {
@@ -766,7 +768,7 @@ void TestHotkeyDialog::opensWithTheFocusInAList_data() {
 void TestHotkeyDialog::opensWithTheFocusInAList() {
     QFETCH(bool, modify);
     DialogFixture fixture(modify ? std::optional<Modify>({"space", "jump"}) : std::nullopt);
-    Form2& dialog = *fixture.dialog;
+    binder::Form2& dialog = *fixture.dialog;
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QWidget* expected = modify ? static_cast<QWidget*>(dialog.lstHotkeys) : dialog.ListBox1;
@@ -866,7 +868,7 @@ void TestHotkeyDialog::closesOnlyThroughItsButtonsOrKeys() {
 
 void TestHotkeyDialog::usableWithTheKeyboardAlone() {
     DialogFixture fixture;
-    Form2& dialog = *fixture.dialog;
+    binder::Form2& dialog = *fixture.dialog;
     dialog.activateWindow();
     dialog.btnShift->setFocus();
     QTRY_VERIFY(dialog.btnShift->hasFocus());
@@ -896,7 +898,7 @@ void TestHotkeyDialog::usableWithTheKeyboardAlone() {
 void TestHotkeyDialog::cutTextsShowWholeInTooltipAndName() {
     const QByteArray section = "Movement keys of the living room couch controller, second player";
     DialogFixture fixture({}, "[" + section + "]\r\nw=forward\r\n");
-    Form2& dialog = *fixture.dialog;
+    binder::Form2& dialog = *fixture.dialog;
     playHotkey(dialog, {"key:W"});
     const QString whole = "In use in [" + QString::fromLatin1(section) + "]: forward";
     QLabel* line = dialog.lblConflict;

@@ -32,7 +32,7 @@ void TestHotkeyDialogScreenReader::previewAndConflictLineAreDescribed() {
     FakeServices services;
     KeymapWorkingCopy keymap(services);
     keymap.Open();
-    Form2 dialog(services, keymap);
+    binder::Form2 dialog(services, keymap);
     dialog.selectDefaults();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -4,7 +4,8 @@
 #include "editor_fixture.h"
 #include "layout_checks.h"
 #include "screen_reader.h"
-#include "toolbar_button.h"
+
+#include "widgets/toolbar_button.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,7 +35,7 @@ QByteArray manySections() {
                       "j=open_journal\r\n");
 }
 
-QStringList found(const Form3& finder) {
+QStringList found(const binder::Form3& finder) {
     QStringList rows;
     for (int row = 0; row < finder.lstFound->count(); ++row)
         rows << finder.lstFound->item(row)->text();
@@ -100,7 +101,7 @@ void TestKeyFinder::listsEveryMatchInEverySection() {
     QFETCH(QStringList, rows);
     QFETCH(QString, said);
     EditorFixture fixture(manySections());
-    fixture.findScript = [&](Form3& finder) {
+    fixture.findScript = [&](binder::Form3& finder) {
         QCOMPARE(finder.lblFound->text(),
                  QStringLiteral("Choose a hotkey, or type part of an action."));
         for (const QString& toggle : toggles)
@@ -146,10 +147,10 @@ void TestKeyFinder::choosingShowsTheBindingInTheEditor() {
     QFETCH(QString, section);
     QFETCH(QString, row);
     EditorFixture fixture(manySections());
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     clickRowNamed(form.lstHotkeys, "ctrl+j");
     const QByteArray working = readBytes(fixture.game.workingPath());
-    fixture.findScript = [&](Form3& finder) {
+    fixture.findScript = [&](binder::Form3& finder) {
         QTest::keyClicks(finder.txtAction, typed);
         clickRow(finder.lstFound, pick);
         QVERIFY(finder.Button1->isEnabled());
@@ -171,9 +172,9 @@ void TestKeyFinder::choosingShowsTheBindingInTheEditor() {
 
 void TestKeyFinder::closingChangesNothing() {
     EditorFixture fixture(manySections());
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     clickRowNamed(form.lstHotkeys, "ctrl+j");
-    fixture.findScript = [](Form3& finder) {
+    fixture.findScript = [](binder::Form3& finder) {
         QTest::keyClicks(finder.txtAction, "fly");
         clickRow(finder.lstFound, 0);
         QTest::keyClick(&finder, Qt::Key_Escape);
@@ -188,9 +189,9 @@ void TestKeyFinder::closingChangesNothing() {
 // control is named, and pressing, toggling and selecting find and show.
 void TestKeyFinder::drivenByAScreenReader() {
     EditorFixture fixture(manySections());
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     QCOMPARE(screenReader::name(form.ToolbarButton977), QStringLiteral("Find key…"));
-    fixture.findScript = [&](Form3& finder) {
+    fixture.findScript = [&](binder::Form3& finder) {
         QCOMPARE(finder.windowTitle(), QStringLiteral("Find key"));
         QCOMPARE(screenReader::name(finder.btnShift), QStringLiteral("Shift"));
         QCOMPARE(screenReader::name(finder.btnCtrl), QStringLiteral("Ctrl"));
@@ -222,11 +223,11 @@ void TestKeyFinder::drivenByAScreenReader() {
 // frames in the x11 run); the editor keeps its size.
 void TestKeyFinder::layout() {
     EditorFixture fixture(manySections());
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     QCOMPARE(form.size(), QSize(475, 290));
     checkControlsApart(form, form);
     QCOMPARE(form.ToolbarButton977->geometry().left(), form.cmbSections->geometry().right() + 7);
-    fixture.findScript = [&](Form3& finder) {
+    fixture.findScript = [&](binder::Form3& finder) {
         QCOMPARE(finder.size(), QSize(369, 330));
         QCOMPARE(finder.minimumSize(), finder.maximumSize());
         QTest::keyClicks(finder.txtAction, "o");

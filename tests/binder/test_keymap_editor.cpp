@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_fixture.h"
-#include "file_attributes.h"
-#include "rich_list_box.h"
 #include "screen_reader.h"
-#include "toolbar_button.h"
+
+#include "services/file_attributes.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/toolbar_button.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,13 +29,13 @@ QByteArray withShiftFJump() {
                                   "shift+a=sidestep_left\r\nshift+f=jump\r\n");
 }
 
-QList<ToolbarButton*> editingButtons(const Form1& form) {
+QList<ToolbarButton*> editingButtons(const binder::Form1& form) {
     return {form.ToolbarButton972, form.ToolbarButton973, form.ToolbarButton974,
             form.ToolbarButton971};
 }
 
 // The user's steps in the dialog for "shift+f bound to jump".
-void chooseShiftFJump(Form2& dialog) {
+void chooseShiftFJump(binder::Form2& dialog) {
     QTest::mouseClick(dialog.btnShift, Qt::LeftButton);
     clickRowNamed(dialog.ListBox1, "F");
     clickRowNamed(dialog.lstHotkeys, " jump");
@@ -116,7 +117,7 @@ private slots:
 
 void TestKeymapEditor::opensOnTheFirstSection() {
     EditorFixture fixture;
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     QCOMPARE(form.windowTitle(), QStringLiteral("GRV Keymap Editor"));
     QCOMPARE(form.size(), QSize(475, 290));
     QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -191,8 +192,8 @@ void TestKeymapEditor::addNewScrollsToTheNewRow() {
 
 void TestKeymapEditor::everyUseGetsAFreshDialog() {
     EditorFixture fixture;
-    QList<const Form2*> dialogs;
-    fixture.script = [&](Form2& dialog) {
+    QList<const binder::Form2*> dialogs;
+    fixture.script = [&](binder::Form2& dialog) {
         dialogs << &dialog;
         QCOMPARE(dialog.btnShift->isChecked(), false);
         QCOMPARE(dialog.StaticText1->text(), QStringLiteral("a"));
@@ -210,8 +211,8 @@ void TestKeymapEditor::everyUseGetsAFreshDialog() {
 
 void TestKeymapEditor::modifyChangesOnlyTheAction() {
     EditorFixture fixture;
-    fixture.script = [](Form2& dialog) {
-        QCOMPARE(dialog.mode(), int(Form2::ModifyMode));
+    fixture.script = [](binder::Form2& dialog) {
+        QCOMPARE(dialog.mode(), int(binder::Form2::ModifyMode));
         QCOMPARE(dialog.lstHotkeys->currentItem()->text(), QStringLiteral(" jump"));
         clickRowNamed(dialog.lstHotkeys, " climb");
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
@@ -242,7 +243,7 @@ void TestKeymapEditor::rowsAreReadAsHotkeyAndAction() {
     fixture.script = chooseShiftFJump;
     QTest::mouseClick(fixture.form->ToolbarButton972, Qt::LeftButton);
     QCOMPARE(spoken().last(), QStringLiteral("shift+f, jump"));
-    fixture.script = [](Form2& dialog) {
+    fixture.script = [](binder::Form2& dialog) {
         clickRowNamed(dialog.lstHotkeys, " climb");
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
     };
@@ -356,7 +357,7 @@ void TestKeymapEditor::failedWritesLeaveTheListAsItWas() {
     QCOMPARE(fixture.services.errors.size(), 1);
     QCOMPARE(fixture.services.errors[0].text, error);
 
-    fixture.script = [](Form2& dialog) {
+    fixture.script = [](binder::Form2& dialog) {
         clickRowNamed(dialog.lstHotkeys, " climb");
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
     };
@@ -370,7 +371,7 @@ void TestKeymapEditor::failedWritesLeaveTheListAsItWas() {
 
 void TestKeymapEditor::headerBoundaryMovesTheColumns() {
     EditorFixture fixture("[Long]\r\nshift+ctrl+alt+keypadpageup=mouse_left\r\n");
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     RichListBox* list = form.lstHotkeys;
     const QRect row = list->visualItemRect(list->item(0));
 
@@ -401,7 +402,7 @@ void TestKeymapEditor::keymapWithoutSections() {
     QFETCH(QString, problem);
     EditorFixture fixture(keymap);
     const QMap<QString, QByteArray> before = fixture.game.snapshot();
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     QCOMPARE(form.cmbSections->count(), 0);
     QCOMPARE(form.lstHotkeys->count(), 0);
     QVERIFY(form.lblProblem->isVisible());
@@ -454,7 +455,7 @@ void TestKeymapEditor::startProblemsAreShown() {
             before = game.snapshot();
         },
         EditorFixture::Run::AsPlayer);
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     problem.replace("{folder}", fixture.game.path)
         .replace("{registry}", fixture.env.settingsRoot() + "/registry.ini");
     QVERIFY(form.lblProblem->isVisible());
@@ -485,7 +486,7 @@ void TestKeymapEditor::secondEditorEditsNothing() {
     QCOMPARE(before.value("~keymaptmp.kmp"), withShiftFJump());
 
     FakeServices services;
-    Form1 second(services, [](Form2&) { return int(QDialog::Rejected); });
+    binder::Form1 second(services, [](binder::Form2&) { return int(QDialog::Rejected); });
     runGuarded(services, [&second] { second.FormCreate(); });
     QCOMPARE(services.messages, QStringList{"The keymap " + fixture.game.keymapPath() +
                                             " is already open in another window."});
@@ -502,7 +503,7 @@ void TestKeymapEditor::secondEditorEditsNothing() {
 void TestKeymapEditor::sectionChooserShowsTheChosenNameWhole() {
     EditorFixture fixture("[Movement]\r\nw=forward\r\n"
                           "[Keymap shortcuts for the mouse and the camera]\r\nv=camera_mode\r\n");
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     QComboBox* combo = form.cmbSections;
     QTest::qWait(100); // nothing resizes it later
     for (int index = 0; index < combo->count(); ++index) {
@@ -526,7 +527,7 @@ void TestKeymapEditor::sectionChooserShowsTheChosenNameWhole() {
 
 void TestKeymapEditor::sectionChangeByKeyboard() {
     EditorFixture fixture;
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     form.activateWindow();
     form.cmbSections->setFocus();
     QTRY_VERIFY(form.cmbSections->hasFocus());
@@ -541,8 +542,8 @@ void TestKeymapEditor::sectionChangeByKeyboard() {
 // button act on; the buttons are pressed the screen reader's way too.
 void TestKeymapEditor::commandsActOnTheRowAScreenReaderSelected() {
     EditorFixture fixture;
-    Form1& form = *fixture.form;
-    fixture.script = [](Form2& dialog) {
+    binder::Form1& form = *fixture.form;
+    fixture.script = [](binder::Form2& dialog) {
         QCOMPARE(dialog.lblHotkey->text(), QStringLiteral("Hotkey : space"));
         QCOMPARE(dialog.chosenAction(), QStringLiteral("jump"));
         screenReader::toggleRow(dialog.lstHotkeys, rowOf(dialog.lstHotkeys, " climb"));
@@ -609,7 +610,7 @@ void TestKeymapEditor::closingAsksToSaveChanges() {
     QFETCH(bool, saved);
     QFETCH(bool, closed);
     EditorFixture fixture;
-    Form1& form = *fixture.form;
+    binder::Form1& form = *fixture.form;
     if (!edit.isEmpty()) {
         fixture.script = chooseShiftFJump;
         QTest::mouseClick(form.ToolbarButton972, Qt::LeftButton);

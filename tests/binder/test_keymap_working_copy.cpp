@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app_error.h"
 #include "binder_fixture.h"
 #include "fake_services.h"
-#include "file_attributes.h"
 #include "keymap_working_copy.h"
 #include "player_identity.h"
+
+#include "profile/app_error.h"
+#include "services/file_attributes.h"
 
 #include <functional>
 #include <QFile>

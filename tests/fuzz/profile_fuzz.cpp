@@ -15,9 +15,10 @@
 // - listings hold each name once, and a key is listed exactly when it reads;
 // - the same writes gathered and committed at once leave the bytes that the
 //   writes one by one left.
-#include "app_error.h"
-#include "profile_file.h"
 #include "profile_lines.h"
+
+#include "profile/app_error.h"
+#include "profile/profile_file.h"
 
 #include <cstdint>
 #include <cstdio>

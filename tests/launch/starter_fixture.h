@@ -3,9 +3,10 @@
 
 #include "fake_services.h"
 #include "GRVLaunch1.h"
-#include "paths.h"
 #include "starter_stores.h"
 #include "test_environment.h"
+
+#include "services/paths.h"
 
 #include <functional>
 #include <memory>
@@ -18,14 +19,14 @@
 struct Starter {
     FakeServices services;
     std::unique_ptr<StarterStores> stores;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<launch::Form1> form;
 
     // prepare sets the services up before anything is read.
     explicit Starter(const std::function<void(FakeServices&)>& prepare = {}) {
         if (prepare)
             prepare(services);
         stores = std::make_unique<StarterStores>(services);
-        form = std::make_unique<Form1>(services, *stores->settings, stores->systemIni);
+        form = std::make_unique<launch::Form1>(services, *stores->settings, stores->systemIni);
         form->create();
     }
 };

@@ -4,10 +4,11 @@
 // (systemd-based GNOME and KDE sessions), whose unit systemd itself then
 // checks. For every program path each must run exactly the program; where
 // no entry can say it, arming is refused.
-#include "app_error.h"
 #include "autostart_entry.h"
-#include "paths.h"
 #include "test_environment.h"
+
+#include "profile/app_error.h"
+#include "services/paths.h"
 
 #include <QDir>
 #include <QFile>

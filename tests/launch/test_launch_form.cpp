@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <utility>
 
-#include "etched_line.h"
+#include "widgets/etched_line.h"
 
 class TestLaunchForm : public QObject {
     Q_OBJECT
@@ -368,7 +368,7 @@ void TestLaunchForm::helpOpensPageBesideProgram() {
 void TestLaunchForm::windowShowsCaptionsToScreenReaders() {
     TestEnvironment env;
     Starter starter;
-    Form1& form = *starter.form;
+    launch::Form1& form = *starter.form;
     // Before showing: a focused button takes the default role while it has the focus.
     QVERIFY(form.BitBtn1->isDefault());
     form.show();
@@ -427,7 +427,7 @@ void TestLaunchForm::keyboardAloneDrivesTheButtons() {
     TestEnvironment env;
     storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
     Starter starter;
-    Form1& form = *starter.form;
+    launch::Form1& form = *starter.form;
     form.show();
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));

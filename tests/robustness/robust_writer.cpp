@@ -6,8 +6,9 @@
 // value among writes to other keys that end where they began.
 // It ends by itself after half a minute, so a test that dies cannot leave it
 // running.
-#include "profile_file.h"
 #include "writer_states.h"
+
+#include "profile/profile_file.h"
 
 #include <cstdio>
 #include <cstdlib>

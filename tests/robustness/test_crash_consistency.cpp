@@ -2,9 +2,10 @@
 // A writer process killed at any moment leaves the old or the new file, whether
 // it writes through or commits gathered writes, and a reader running beside a
 // writer never sees a partial file.
-#include "profile_file.h"
 #include "test_environment.h"
 #include "writer_states.h"
+
+#include "profile/profile_file.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_services.h"
 
-#include "paths.h"
 #include "test_environment.h"
+
+#include "services/paths.h"
 
 namespace {
 

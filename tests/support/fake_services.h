@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "command_line.h"
-#include "linux_services.h"
+#include "desktop/linux_services.h"
+#include "services/command_line.h"
 
 #include <deque>
 #include <functional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_environment.h"
 
-#include "paths.h"
-#include "registry.h"
+#include "services/paths.h"
+#include "services/registry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue_form.h"
 
-#include "number_field.h"
-#include "options_catalogue.h"
+#include "catalogue/options_catalogue.h"
+
+#include "widgets/number_field.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue's rules between options.ini and the controls, on a bare form.
 
-#include "app_error.h"
+#include "catalogue/options_catalogue.h"
 #include "catalogue_form.h"
 #include "catalogue_table.h"
-#include "options_catalogue.h"
-#include "profile_file.h"
 #include "test_environment.h"
+
+#include "profile/app_error.h"
+#include "profile/profile_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>

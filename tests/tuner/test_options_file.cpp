@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding, loading and replacing options.ini, on a bare form of the catalogue.
 
-#include "app_error.h"
-#include "atomic_file.h"
+#include "catalogue/options_catalogue.h"
+#include "catalogue/options_file.h"
 #include "catalogue_form.h"
 #include "fake_services.h"
-#include "options_catalogue.h"
-#include "options_file.h"
-#include "profile_file.h"
 #include "test_environment.h"
+
+#include "profile/app_error.h"
+#include "profile/atomic_file.h"
+#include "profile/profile_file.h"
 
 #include <atomic>
 #include <chrono>

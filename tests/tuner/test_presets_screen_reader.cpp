@@ -3,9 +3,10 @@
 // server with a window manager and the accessibility bus.
 #include "atspi_tree.h"
 #include "fake_services.h"
-#include "graphics_presets.h"
-#include "rich_list_box.h"
+#include "presets/graphics_presets.h"
 #include "tuner_window.h"
+
+#include "widgets/rich_list_box.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,18 +3,19 @@
 // load and a save of options.ini do, the preset file format, and the presets
 // that come with the program.
 
-#include "app_error.h"
-#include "atomic_file.h"
-#include "builtin_presets.h"
+#include "catalogue/catalogue_pages.h"
+#include "catalogue/catalogue_values.h"
+#include "catalogue/options_catalogue.h"
 #include "catalogue_form.h"
-#include "catalogue_pages.h"
-#include "catalogue_values.h"
-#include "options_catalogue.h"
 #include "player_identity.h"
-#include "preset_file.h"
-#include "preset_store.h"
-#include "profile_file.h"
+#include "presets/builtin_presets.h"
+#include "presets/preset_file.h"
+#include "presets/preset_store.h"
 #include "test_environment.h"
+
+#include "profile/app_error.h"
+#include "profile/atomic_file.h"
+#include "profile/profile_file.h"
 
 #include <QDir>
 #include <QFile>

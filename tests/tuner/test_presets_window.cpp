@@ -3,18 +3,19 @@
 // driven by mouse, keys and the accessibility interface, with the recording
 // services answering every box.
 
-#include "button_tabs.h"
+#include "catalogue/options_catalogue.h"
 #include "catalogue_form.h"
-#include "command_line.h"
-#include "graphics_presets.h"
-#include "number_field.h"
-#include "options_catalogue.h"
 #include "player_identity.h"
-#include "rich_list_box.h"
+#include "presets/graphics_presets.h"
 #include "screen_reader.h"
-#include "screen_reader_support.h"
 #include "tuner_window.h"
-#include "windows1252.h"
+
+#include "profile/windows1252.h"
+#include "services/command_line.h"
+#include "widgets/button_tabs.h"
+#include "widgets/number_field.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/screen_reader_support.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

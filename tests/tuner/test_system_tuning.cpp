@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system_tuning.h"
+#include "system/system_tuning.h"
 
-#include "button_tabs.h"
 #include "fake_services.h"
-#include "file_attributes.h"
-#include "handler_gate.h"
-#include "number_field.h"
-#include "paths.h"
-#include "rich_list_box.h"
 #include "test_environment.h"
+
+#include "services/file_attributes.h"
+#include "services/handler_gate.h"
+#include "services/paths.h"
+#include "widgets/button_tabs.h"
+#include "widgets/number_field.h"
+#include "widgets/rich_list_box.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

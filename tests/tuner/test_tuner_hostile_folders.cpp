@@ -3,9 +3,10 @@
 // errors through the default error handler, and changes no file the user did
 // not ask to change.
 
-#include "error_handler.h"
 #include "player_identity.h"
 #include "tuner_window.h"
+
+#include "services/error_handler.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -108,7 +109,7 @@ void TestTunerHostileFolders::directoryInPlaceOfOptions() {
         writeBytes(w.game + "/options.ini/keep/file", "mine");
     }
     w.form.reset();
-    w.form = std::make_unique<frmGRV>(w.services);
+    w.form = std::make_unique<tuner::frmGRV>(w.services);
     runGuarded(w.services, [&w] { w.form->FormCreate(); });
     w.form->show();
     QVERIFY(!w.find<QLabel>("Label54")->isHidden());
@@ -128,7 +129,7 @@ void TestTunerHostileFolders::missingGameFolder() {
     TunerWindow w(QByteArray{});
     const QString gone = w.env.root() + "/uninstalled";
     w.env.setInstallPath(gone);
-    w.form = std::make_unique<frmGRV>(w.services);
+    w.form = std::make_unique<tuner::frmGRV>(w.services);
     runGuarded(w.services, [&w] { w.form->FormCreate(); });
     w.form->show();
     QCOMPARE(w.find<QLineEdit>("txtPath")->text(), gone + "/");
@@ -170,7 +171,7 @@ void TestTunerHostileFolders::unreadableFile() {
     TunerWindow w(options, false);
     AsPlayer player(w.env.root());
     QFile::setPermissions(w.optionsPath(), QFileDevice::Permissions{});
-    w.form = std::make_unique<frmGRV>(w.services);
+    w.form = std::make_unique<tuner::frmGRV>(w.services);
     runGuarded(w.services, [&w] { w.form->FormCreate(); });
     w.form->show();
     w.clickButton("Button1");
@@ -240,7 +241,7 @@ void TestTunerHostileFolders::optionsLinkedElsewhere() {
     const QString real = w.env.makeFolder("dotfiles") + "/gravenmoor-options.ini";
     writeBytes(real, "[Sound]\r\nMusicVolume=40\r\n");
     QVERIFY(QFile::link(real, w.optionsPath()));
-    w.form = std::make_unique<frmGRV>(w.services);
+    w.form = std::make_unique<tuner::frmGRV>(w.services);
     runGuarded(w.services, [&w] { w.form->FormCreate(); });
     w.form->show();
     QCOMPARE(w.find<QLabel>("lblMusic")->text(), QStringLiteral("40"));

@@ -2,12 +2,13 @@
 // GRVTuner's save and close flows on a real X server, through the real
 // message boxes, answered at the keyboard.
 
-#include "error_handler.h"
 #include "GRVTuner1.h"
 #include "keyboard_player.h"
-#include "rich_list_box.h"
 #include "screen_reader.h"
 #include "tuner_window.h"
+
+#include "services/error_handler.h"
+#include "widgets/rich_list_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,7 +64,7 @@ void TestTunerRealBoxes::changeThenFinish() {
     const QString options = game + QStringLiteral("/options.ini");
     writeBytes(options, demoOptions());
     RealBoxServices services;
-    frmGRV form(services);
+    tuner::frmGRV form(services);
     runGuarded(services, [&form] { form.FormCreate(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));

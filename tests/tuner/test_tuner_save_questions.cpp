@@ -4,12 +4,13 @@
 // it. Each answer, with the files compared byte for byte; then the same flows
 // through the real boxes, answered by the keyboard, with a real stand-in game.
 
-#include "error_handler.h"
-#include "options_catalogue.h"
-#include "profile_file.h"
+#include "catalogue/options_catalogue.h"
 #include "real_boxes.h"
 #include "running_game.h"
 #include "tuner_window.h"
+
+#include "profile/profile_file.h"
+#include "services/error_handler.h"
 
 #include <QApplication>
 #include <QDir>
@@ -196,7 +197,7 @@ void TestTunerSaveQuestions::realBoxesAnsweredByTheKeyboard() {
     env.setInstallPath(game);
     writeBytes(options, loaded);
     RealBoxServices services;
-    frmGRV form(services);
+    tuner::frmGRV form(services);
     runGuarded(services, [&] { form.FormCreate(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

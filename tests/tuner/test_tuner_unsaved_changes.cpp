@@ -2,11 +2,12 @@
 // Closing the options window after changes asks whether to save them; the
 // files on disk are checked byte for byte after each answer.
 
-#include "graphics_presets.h"
-#include "number_field.h"
-#include "rich_list_box.h"
+#include "presets/graphics_presets.h"
 #include "screen_reader.h"
 #include "tuner_window.h"
+
+#include "widgets/number_field.h"
+#include "widgets/rich_list_box.h"
 
 #include <QApplication>
 #include <QCheckBox>

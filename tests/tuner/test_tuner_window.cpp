@@ -2,16 +2,17 @@
 // The options window, offscreen with the recording services, driven by mouse
 // and keys as a user would.
 
-#include "button_tabs.h"
 #include "catalogue_table.h"
-#include "error_handler.h"
-#include "link_label.h"
-#include "number_field.h"
-#include "range_slider.h"
-#include "rich_list_box.h"
+#include "pages/link_label.h"
 #include "screen_reader.h"
-#include "screen_reader_support.h"
 #include "tuner_window.h"
+
+#include "services/error_handler.h"
+#include "widgets/button_tabs.h"
+#include "widgets/number_field.h"
+#include "widgets/range_slider.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/screen_reader_support.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -89,7 +90,7 @@ private slots:
 
 void TestTunerWindow::windowIsBuiltAsDesigned() {
     TunerWindow w(demoOptions());
-    frmGRV& form = *w.form;
+    tuner::frmGRV& form = *w.form;
     QVERIFY(form.windowTitle().startsWith("Gravenmoor Game Options & Tweaks - v.0.6 - "));
     QVERIFY(form.windowTitle().size() > 44);
     QCOMPARE(form.size(), QSize(542, 395));
@@ -184,7 +185,7 @@ void TestTunerWindow::windowIsBuiltAsDesigned() {
 
 void TestTunerWindow::frameHoldsTheClientAreaAndIsCentred() {
     TunerWindow w(demoOptions());
-    frmGRV& form = *w.form;
+    tuner::frmGRV& form = *w.form;
     QCOMPARE(form.geometry().size(), QSize(542, 395));
     if (!framesAreReal())
         return; // offscreen every frame is zero: nothing more to see
@@ -612,7 +613,7 @@ void TestTunerWindow::warningWithoutOptionsFile() {
 void TestTunerWindow::noRegistryValueShowsRootFolder() {
     TestEnvironment env;
     FakeServices services;
-    frmGRV form(services);
+    tuner::frmGRV form(services);
     runGuarded(services, [&form] { form.FormCreate(); });
     QCOMPARE(form.findChild<QLineEdit*>("txtPath")->text(), QStringLiteral("/"));
     QCOMPARE(form.findChild<QLabel*>("Label54")->isHidden(), QFileInfo::exists("/options.ini"));

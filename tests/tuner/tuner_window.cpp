@@ -2,7 +2,8 @@
 #include "tuner_window.h"
 
 #include "catalogue_table.h"
-#include "error_handler.h"
+
+#include "services/error_handler.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -13,7 +14,7 @@ TunerWindow::TunerWindow(const QByteArray& options, bool show, PresetWindowRunne
     env.setInstallPath(game);
     if (!options.isNull())
         writeBytes(optionsPath(), options);
-    form = std::make_unique<frmGRV>(services, std::move(runPresetWindow));
+    form = std::make_unique<tuner::frmGRV>(services, std::move(runPresetWindow));
     runGuarded(services, [this] { form->FormCreate(); });
     if (show) {
         form->show();

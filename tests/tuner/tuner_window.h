@@ -17,7 +17,7 @@ struct TunerWindow {
     TestEnvironment env;
     FakeServices services;
     QString game;
-    std::unique_ptr<frmGRV> form;
+    std::unique_ptr<tuner::frmGRV> form;
 
     // options: the bytes of options.ini, or a null array for no file.
     explicit TunerWindow(const QByteArray& options, bool show = true,

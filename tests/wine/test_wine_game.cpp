@@ -3,15 +3,16 @@
 // by Wine's own reg tool, and no registry.ini: GRVTuner shows and loads the
 // game's folder inside the prefix, GRVBinder edits its default.kmp, and the
 // built GRVLaunch in the shell role starts the Windows stand-in through Wine.
-#include "error_handler.h"
 #include "fake_services.h"
-#include "game_process.h"
 #include "GRVTuner1.h"
 #include "keymap_working_copy.h"
-#include "paths.h"
-#include "registry.h"
 #include "test_environment.h"
 #include "wine_registry_file.h"
+
+#include "services/error_handler.h"
+#include "services/game_process.h"
+#include "services/paths.h"
+#include "services/registry.h"
 
 #include <memory>
 #include <QAbstractSlider>
@@ -115,7 +116,7 @@ void TestWineGame::tunerShowsAndLoadsTheGameInThePrefix() {
     writeBytes(game_ + "/options.ini",
                "[Sound]\r\nMusicVolume=40\r\n[Interface]\r\nCurrent_Keymap=wine.kmp\r\n");
     FakeServices services;
-    frmGRV form(services);
+    tuner::frmGRV form(services);
     runGuarded(services, [&] { form.FormCreate(); });
 
     QVERIFY(services.errors.isEmpty());

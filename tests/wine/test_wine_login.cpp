@@ -5,9 +5,10 @@
 // stand-in there, and leave the Windows it would find by itself alone.
 #include "fake_services.h"
 #include "GRVLaunch1.h"
-#include "paths.h"
 #include "starter_stores.h"
 #include "test_environment.h"
+
+#include "services/paths.h"
 
 #include <memory>
 #include <QDir>
@@ -120,7 +121,7 @@ void TestWineLogin::loginRunFindsTheArmedPrefixWithoutWineprefix() {
         FakeServices services;
         services.executablePath = program;
         StarterStores stores(services);
-        Form1 form(services, *stores.settings, stores.systemIni);
+        launch::Form1 form(services, *stores.settings, stores.systemIni);
         form.create();
         QVERIFY(services.errors.isEmpty());
         QCOMPARE(form.folderText(), game_);

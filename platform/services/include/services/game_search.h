@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "services/wine_prefix.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One install of the game: a Wine prefix whose registry holds the game's
+// Install Path.
+struct GameInstall {
+    QString gameFolder; // the Linux path its Install Path stands for
+    QString prefix;
+    QString manager;   // who keeps the prefix: "Wine" for $WINEPREFIX and ~/.wine
+    QDateTime changed; // when the registry file holding the game last changed
+};
+
+struct GameSearch {
+    // One line per place looked at: what was found there, or why not.
+    QStringList report;
+    // The one to use first: the chosen prefix, $WINEPREFIX, ~/.wine, then the
+    // managers' prefixes, the most recently changed first. Each prefix once.
+    QList<GameInstall> installs;
+    // installs.first() is the prefix chosen in registry.ini.
+    bool chosenHoldsGame = false;
+};
+
+enum class SearchReach {
+    UntilChosen, // stop at the chosen prefix when it holds the game
+    Everywhere,
+};
+
+// The places looked in, in order, after the three of PrefixPlaces: Lutris
+// ~/Games/*/; Bottles <data>/bottles/bottles/*/; Heroic
+// ~/Games/Heroic/Prefixes/*/ and .../default/*/; Steam steamapps/compatdata/*/pfx/
+// of <data>/Steam, ~/.steam/steam and the libraries their libraryfolders.vdf
+// lists; the same of Flatpak Steam (~/.var/app/com.valvesoftware.Steam/ with
+// .local/share/Steam, data/Steam, .steam/steam); Flatpak Bottles' bottles;
+// the custom_bottles_path of either Bottles' data.yml; the prefix: of each
+// Lutris game config (games/*.yml of ~/.config/lutris, <data>/lutris and
+// Flatpak Lutris' config/lutris and data/lutris); the winePrefix of each
+// Heroic game config (GamesConfig/*.json of ~/.config/heroic and of Flatpak
+// Heroic's config/heroic) and Flatpak Heroic's Prefixes folders. <data> is
+// $XDG_DATA_HOME (~/.local/share when unset). A manager's file over
+// managerFileLimit is skipped and said so in the report.
+GameSearch searchGame(const PrefixPlaces& places, SearchReach reach = SearchReach::Everywhere);
+
+// The game's Install Path in a prefix and the registry file it is in: its
+// user.reg, else its system.reg under the game's key, else under
+// Software\Wow6432Node. Empty when none holds a string there.
+// hasRegistry, when given, tells whether it has either file.
+struct PrefixInstallPath {
+    QString value;
+    QString file;
+};
+std::optional<PrefixInstallPath> prefixInstallPath(const QString& prefix,
+                                                   bool* hasRegistry = nullptr);

@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "test_environment.h"
+
+#include "profile/app_error.h"
+#include "profile/atomic_file.h"
+#include "profile/profile_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <functional>
+#include <QDateTime>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+namespace {
+
+const QByteArray oldContent = "[S]\r\nk=old\r\nj=1\r\n";
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 07777;
+}
+
+void setMode(const QString& path, mode_t mode) {
+    QVERIFY(chmod(QFile::encodeName(path).constData(), mode) == 0);
+}
+
+bool setAttribute(const QString& path, const char* name, const QByteArray& value) {
+    return setxattr(QFile::encodeName(path).constData(), name, value.constData(), value.size(),
+                    0) == 0;
+}
+
+QByteArray attribute(const QString& path, const char* name) {
+    QByteArray value(256, '\0');
+    const ssize_t n =
+        getxattr(QFile::encodeName(path).constData(), name, value.data(), value.size());
+    return n < 0 ? QByteArray() : value.left(n);
+}
+
+enum class Outcome { Done, Refused, Wrong };
+
+// Runs one write: done, refused as documented, or wrong in some other way.
+using Operation = std::function<Outcome(const QString& folder)>;
+
+Outcome outcomeOf(const std::function<void()>& write, const QString& path) {
+    try {
+        write();
+        return Outcome::Done;
+    } catch (const AppError& e) {
+        return e.message() == "Unable to write to " + path ? Outcome::Refused : Outcome::Wrong;
+    }
+}
+
+Outcome copyOutcome(bool copied) {
+    return copied ? Outcome::Done : Outcome::Refused;
+}
+
+Operation profileOperation(const std::function<void(ProfileFile&)>& op) {
+    return [op](const QString& folder) {
+        const QString path = folder + "/f.ini";
+        ProfileFile file(path);
+        file.ReadSections();
+        const Outcome outcome = outcomeOf([&] { op(file); }, path);
+        // After a refused write the held lines are what the disk holds.
+        ProfileFile disk(path);
+        if (outcome == Outcome::Refused &&
+            (file.ReadString("S", "k", "missing") != disk.ReadString("S", "k", "missing") ||
+             file.ReadSections() != disk.ReadSections()))
+            return Outcome::Wrong;
+        return outcome;
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+class TestAtomicFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { armWriteFault(0); }
+
+    // Each step of each write fails once; the target must stay the old file.
+    // Each write syncs its new file before the rename, a durable one its folder too.
+    void everyFailingStepLeavesTheOldFile_data() {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("targetExists");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("syncs");
+
+        const auto row = [](const char* name, Operation op, const char* target, bool exists,
+                            int steps, int syncs) {
+            QTest::newRow(name) << op << QString::fromUtf8(target) << exists << steps << syncs;
+        };
+        row("WriteString update",
+            profileOperation([](ProfileFile& f) { f.WriteString("S", "k", "new"); }), "f.ini", true,
+            5, 1);
+        row("WriteString new section",
+            profileOperation([](ProfileFile& f) { f.WriteString("T", "k", "new"); }), "f.ini", true,
+            5, 1);
+        row("DeleteKey", profileOperation([](ProfileFile& f) { f.DeleteKey("S", "k"); }), "f.ini",
+            true, 5, 1);
+        row("UpdateFile", profileOperation([](ProfileFile& f) { f.UpdateFile(); }), "f.ini", true,
+            2, 2);
+        const auto gathered = [](ProfileFile& f) {
+            f.gatherWrites();
+            f.WriteString("S", "k", "new");
+            f.WriteString("T", "k", "new");
+            f.DeleteKey("S", "j");
+        };
+        row("gathered writes committed", profileOperation([gathered](ProfileFile& f) {
+                gathered(f);
+                f.commitWrites();
+            }),
+            "f.ini", true, 5, 1);
+        row("gathered writes made durable", profileOperation([gathered](ProfileFile& f) {
+                gathered(f);
+                f.UpdateFile();
+            }),
+            "f.ini", true, 6, 2);
+        row(
+            "WriteString creating the file",
+            [](const QString& folder) {
+                const QString path = folder + "/new.ini";
+                ProfileFile file(path);
+                return outcomeOf([&] { file.WriteString("S", "k", "v"); }, path);
+            },
+            "new.ini", false, 5, 1);
+        row(
+            "copyFileContents over a file",
+            [](const QString& folder) {
+                return copyOutcome(::copyFileContents(folder + "/source.kmp", folder + "/f.ini"));
+            },
+            "f.ini", true, 5, 1);
+        row(
+            "copyFileContents to a new file",
+            [](const QString& folder) {
+                return copyOutcome(::copyFileContents(folder + "/source.kmp", folder + "/new.kmp"));
+            },
+            "new.kmp", false, 5, 1);
+        row(
+            "durable replace",
+            [](const QString& folder) {
+                return copyOutcome(replaceFileContents(folder + "/f.ini", "new", true));
+            },
+            "f.ini", true, 6, 2);
+        const auto conditional = [](const char* name, std::optional<QByteArray> expected) {
+            return [name, expected](const QString& folder) {
+                const ReplaceOutcome outcome =
+                    replaceFileIfUnchanged(folder + '/' + name, expected, "new");
+                return outcome == ReplaceOutcome::Replaced ? Outcome::Done
+                       : outcome == ReplaceOutcome::Failed ? Outcome::Refused
+                                                           : Outcome::Wrong;
+            };
+        };
+        row("conditional replace", conditional("f.ini", oldContent), "f.ini", true, 5, 1);
+        row("conditional replace of no file", conditional("new.ini", std::nullopt), "new.ini",
+            false, 5, 1);
+    }
+    void everyFailingStepLeavesTheOldFile() {
+        QFETCH(Operation, operation);
+        QFETCH(QString, target);
+        QFETCH(bool, targetExists);
+        QFETCH(int, steps);
+        QFETCH(int, syncs);
+        const int renameStep = 5;
+        TestEnvironment env;
+        const QString folder = env.makeFolder("game");
+        const QString path = folder + "/" + target;
+        const auto setUp = [&] {
+            QFile::remove(path);
+            writeBytes(folder + "/source.kmp", QByteArrayLiteral("[K]\r\nctrl+a=Jump\0\r\n"));
+            if (targetExists) {
+                writeBytes(path, oldContent);
+                setMode(path, 0640);
+            }
+        };
+
+        setUp();
+        const QStringList entries = folderEntries(folder);
+        armWriteFault(0);
+        QCOMPARE(operation(folder), Outcome::Done);
+        QCOMPARE(writeStepsTaken(), steps);
+        QCOMPARE(syncsTaken(), syncs);
+        const QByteArray written = readBytes(path);
+
+        for (int step = 1; step <= steps; ++step) {
+            setUp();
+            armWriteFault(step);
+            const Outcome outcome = operation(folder);
+            armWriteFault(0);
+            QVERIFY2(outcome == Outcome::Refused, qPrintable(QString("step %1").arg(step)));
+            QCOMPARE(folderEntries(folder), entries);
+            QCOMPARE(QFileInfo::exists(path), targetExists);
+            if (step > renameStep) {
+                // Past the rename only durability is missing, and that is reported.
+                QCOMPARE(readBytes(path), written);
+            } else if (targetExists) {
+                QCOMPARE(readBytes(path), oldContent);
+                QCOMPARE(modeOf(path), mode_t(0640));
+            }
+        }
+    }
+
+    // Mode, user.* attributes and links survive every kind of replace.
+    void replaceKeepsModeAttributesAndLinks_data() {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("WriteString") << Operation([](const QString& link) {
+            ProfileFile(link).WriteString("S", "k", "new");
+            return Outcome::Done;
+        }) << QByteArray("[S]\r\nk=new\r\nj=1\r\n");
+        QTest::newRow("DeleteKey") << Operation([](const QString& link) {
+            ProfileFile(link).DeleteKey("S", "j");
+            return Outcome::Done;
+        }) << QByteArray("[S]\r\nk=old\r\n");
+        QTest::newRow("copyFileContents") << Operation([](const QString& link) {
+            return copyOutcome(::copyFileContents(QFileInfo(link).path() + "/source.kmp", link));
+        }) << QByteArray("copied");
+    }
+    void replaceKeepsModeAttributesAndLinks() {
+        QFETCH(Operation, operation);
+        QFETCH(QByteArray, expected);
+        TestEnvironment env;
+        const QString real = env.makeFolder("store") + "/real.ini";
+        const QString link = env.makeFolder("game") + "/link.ini";
+        writeBytes(real, oldContent);
+        writeBytes(env.root() + "/game/source.kmp", "copied");
+        setMode(real, 0604);
+        if (!setAttribute(real, "user.DOSATTRIB", "0x2"))
+            QSKIP("no extended attributes here");
+        QVERIFY(setAttribute(real, "user.note", QByteArrayLiteral("a\0b")));
+        QVERIFY(QFile::link("../store/real.ini", link));
+
+        QCOMPARE(operation(link), Outcome::Done);
+        QCOMPARE(readBytes(real), expected);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(link), QFileInfo(real).canonicalFilePath());
+        QCOMPARE(modeOf(real), mode_t(0604));
+        QCOMPARE(attribute(real, "user.DOSATTRIB"), QByteArray("0x2"));
+        QCOMPARE(attribute(real, "user.note"), QByteArrayLiteral("a\0b"));
+        QCOMPARE(folderEntries(env.root() + "/store"), QStringList{"real.ini"});
+    }
+
+    void copies_data() {
+        QTest::addColumn<bool>("sourceExists");
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("over an existing file") << true << true;
+        QTest::newRow("to a new file") << true << false;
+        QTest::newRow("missing source, existing target") << false << true;
+        QTest::newRow("missing source, no target") << false << false;
+    }
+    void copies() {
+        QFETCH(bool, sourceExists);
+        QFETCH(bool, targetExists);
+        TestEnvironment env;
+        const QString source = env.root() + "/source.kmp";
+        const QString target = env.root() + "/target.kmp";
+        const QByteArray bytes = QByteArrayLiteral("\xFF\xFE\0binary\r\n\0");
+        if (sourceExists) {
+            writeBytes(source, bytes);
+            setMode(source, 0755);
+        }
+        if (targetExists) {
+            writeBytes(target, oldContent);
+            setMode(target, 0600);
+        }
+        QCOMPARE(::copyFileContents(source, target), sourceExists);
+        QCOMPARE(QFileInfo::exists(target), sourceExists || targetExists);
+        if (sourceExists)
+            QCOMPARE(readBytes(target), bytes);
+        else if (targetExists)
+            QCOMPARE(readBytes(target), oldContent);
+        if (sourceExists && targetExists)
+            QCOMPARE(modeOf(target), mode_t(0600));
+        QVERIFY(folderEntries(env.root()).filter("grv-tmp").isEmpty());
+    }
+
+    // What another program writes up to the instant of the replace stays;
+    // only a file still as expected is replaced, and no scratch file is left.
+    void conditionalReplace_data() {
+        QTest::addColumn<QByteArray>("before");   // null: no file
+        QTest::addColumn<QByteArray>("expected"); // null: no file expected
+        QTest::addColumn<QString>("meanwhile");   // what another program does at the last instant
+        QTest::addColumn<bool>("replaced");
+        const QByteArray none;
+        QTest::newRow("unchanged") << oldContent << oldContent << "" << true;
+        QTest::newRow("still missing") << none << none << "" << true;
+        QTest::newRow("changed before") << QByteArray("other") << oldContent << "" << false;
+        QTest::newRow("created before") << QByteArray("other") << none << "" << false;
+        QTest::newRow("removed before") << none << oldContent << "" << false;
+        QTest::newRow("replaced at the instant") << oldContent << oldContent << "replace" << false;
+        QTest::newRow("written in place at the instant")
+            << oldContent << oldContent << "in place" << false;
+        QTest::newRow("created at the instant") << none << none << "replace" << false;
+        QTest::newRow("removed at the instant") << oldContent << oldContent << "remove" << false;
+        QTest::newRow("same bytes rewritten") << oldContent << oldContent << "same" << true;
+    }
+    void conditionalReplace() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, expected);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, replaced);
+        TestEnvironment env;
+        const QString path = env.root() + "/options.ini";
+        if (!before.isNull())
+            writeBytes(path, before);
+        QByteArray after = before;
+        setBeforeConditionalSwap([&] {
+            if (meanwhile == "replace" || meanwhile == "same") {
+                after = meanwhile == "same" ? before : QByteArray("[S]\r\nk=theirs\r\n");
+                QVERIFY(replaceFileContents(path, after));
+            } else if (meanwhile == "in place") {
+                after = "[S]\r\nk=in place\r\n";
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(after);
+            } else if (meanwhile == "remove") {
+                after = QByteArray();
+                QVERIFY(QFile::remove(path));
+            }
+        });
+        const ReplaceOutcome outcome = replaceFileIfUnchanged(
+            path, expected.isNull() ? std::nullopt : std::optional(expected), "new");
+        setBeforeConditionalSwap({});
+        QCOMPARE(outcome, replaced ? ReplaceOutcome::Replaced : ReplaceOutcome::Changed);
+        QCOMPARE(QFileInfo::exists(path), replaced || !after.isNull());
+        QCOMPARE(readBytes(path), replaced ? QByteArray("new") : after);
+        QCOMPARE(folderEntries(env.root()).filter("grv-tmp"), QStringList());
+    }
+
+    // Only the scratch files of writes that were killed go: by their name
+    // pattern, in the folder given, regular, unlocked and quiet for a minute.
+    void leftoversOfKilledWritesGo() {
+        TestEnvironment env;
+        const QString folder = env.makeFolder("game");
+        const QStringList gone{".options.ini.grv-tmp-1a2b3c", ".options_tmp.bak.grv-tmp-ff"};
+        const QStringList kept{".options.ini.grv-tmp-fresh", ".options.ini.grv-tmp-held",
+                               ".default.kmp.grv-tmp-77",    "options.ini.grv-tmp-88",
+                               ".options.ini.grv-tmp-link",  "options.ini"};
+        const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        for (const QString& name : gone + kept) {
+            if (name.endsWith("link"))
+                continue;
+            writeBytes(folder + '/' + name, "[Game]\r\n");
+            if (name != ".options.ini.grv-tmp-fresh") {
+                QFile file(folder + '/' + name);
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+            }
+        }
+        QVERIFY(QFile::link("options.ini", folder + "/.options.ini.grv-tmp-link"));
+        QVERIFY(QDir(folder).mkpath(".options.ini.grv-tmp-folder"));
+        const QString below = env.makeFolder("game/sub") + "/.options.ini.grv-tmp-99";
+        writeBytes(below, "x");
+        QFile old(below);
+        QVERIFY(old.open(QIODevice::ReadWrite) &&
+                old.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+        // As a running write holds its scratch file.
+        QFile held(folder + "/.options.ini.grv-tmp-held");
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QCOMPARE(flock(held.handle(), LOCK_SH), 0);
+
+        QCOMPARE(removeLeftoverTemporaries(folder, "options"), 2);
+        QStringList left = kept + QStringList{".options.ini.grv-tmp-folder", "sub"};
+        left.sort();
+        QCOMPARE(folderEntries(folder), left);
+        QVERIFY(QFileInfo::exists(below));
+        held.close();
+        QCOMPARE(removeLeftoverTemporaries(folder, "options"), 1);
+    }
+
+    void copyFromAFolderCopiesNothing() {
+        TestEnvironment env;
+        const QString target = env.root() + "/target.kmp";
+        writeBytes(target, oldContent);
+        QVERIFY(!::copyFileContents(env.makeFolder("folder"), target));
+        QCOMPARE(readBytes(target), oldContent);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAtomicFile)
+#include "test_atomic_file.moc"

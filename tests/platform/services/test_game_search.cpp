@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The places the game finder looks in, laid out here as each manager lays
+// them out, its bounds on the managers' files, and the report --find-game
+// prints through the built programs.
+#include "test_environment.h"
+
+#include "services/game_search.h"
+#include "services/paths.h"
+#include "services/registry_names.h"
+
+#include <fcntl.h>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray registryHead = "WINE REGISTRY Version 2\n;; All keys relative to \\\\User\n";
+
+QByteArray gameKeyWith(const QByteArray& keyPath, const QByteArray& folder) {
+    return registryHead + "\n[" + keyPath + "] 1798128274\n\"Install Path\"=\"" + folder + "\"\n";
+}
+
+// A prefix as wineboot leaves it, as far as the finder looks; the game's key
+// in user.reg when installPath is given.
+QString makePrefix(const QString& folder, const QByteArray& installPath = {}) {
+    QDir().mkpath(folder + "/drive_c/Games/GM");
+    QDir().mkpath(folder + "/dosdevices");
+    QFile::link(QStringLiteral("../drive_c"), folder + "/dosdevices/c:");
+    writeBytes(folder + "/system.reg", registryHead);
+    writeBytes(folder + "/user.reg",
+               installPath.isNull()
+                   ? registryHead
+                   : gameKeyWith("Software\\\\Talvenor\\\\Gravenmoor", installPath));
+    return folder;
+}
+
+// {home}, {data}, {config}, {root} and {var} (the Flatpak apps' folder) of the sandbox.
+QString expand(const TestEnvironment& env, QString text) {
+    const QString home = qEnvironmentVariable("HOME");
+    text.replace("{home}", home);
+    text.replace("{data}", env.dataHome());
+    text.replace("{config}", env.root() + "/config");
+    text.replace("{root}", env.root());
+    text.replace("{var}", home + "/.var/app");
+    return text;
+}
+
+QByteArray junk(qsizetype size) {
+    QRandomGenerator generator(20261226);
+    QByteArray bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+PrefixPlaces homeOnly() {
+    return {QString(), QString(), qEnvironmentVariable("HOME")};
+}
+
+} // namespace
+
+class TestGameSearch : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each place alone: the prefix the game is in, and the manager's file
+    // that names it (when one does).
+    void eachPlace_data() {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("manager");
+        const QString steam = "{var}/com.valvesoftware.Steam";
+        QTest::newRow("Flatpak Steam, .local/share")
+            << steam + "/.local/share/Steam/steamapps/compatdata/2460/pfx"
+            << "" << QByteArray() << "Steam";
+        QTest::newRow("Flatpak Steam, data") << steam + "/data/Steam/steamapps/compatdata/2460/pfx"
+                                             << "" << QByteArray() << "Steam";
+        QTest::newRow("Flatpak Steam, .steam/steam")
+            << steam + "/.steam/steam/steamapps/compatdata/2460/pfx"
+            << "" << QByteArray() << "Steam";
+        QTest::newRow("Flatpak Steam, a library its vdf lists")
+            << "{root}/Games Disk/steamapps/compatdata/2460/pfx"
+            << steam + "/.local/share/Steam/steamapps/libraryfolders.vdf"
+            << QByteArray("\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"{root}/Games "
+                          "Disk\"\n\t}\n}\n")
+            << "Steam";
+        QTest::newRow("Flatpak Bottles")
+            << "{var}/com.usebottles.bottles/data/bottles/bottles/Gravenmoor"
+            << "" << QByteArray() << "Bottles";
+        QTest::newRow("Bottles' custom folder")
+            << "{root}/My Bottles/Gravenmoor"
+            << "{data}/bottles/data.yml"
+            << QByteArray("notifications: true\ncustom_bottles_path: '{root}/My Bottles'\n")
+            << "Bottles";
+        QTest::newRow("Flatpak Bottles' custom folder")
+            << "{root}/Flat Bottles/Gravenmoor"
+            << "{var}/com.usebottles.bottles/data/bottles/data.yml"
+            << QByteArray("custom_bottles_path: \"{root}/Flat Bottles\"\n") << "Bottles";
+        const QByteArray lutrisGame = "game:\n  exe: drive_c/Games/GM/gm.exe\n  prefix: {prefix}\n"
+                                      "  arch: win64\nsystem: {}\nwine:\n  version: system\n";
+        QTest::newRow("Lutris config")
+            << "{root}/anywhere/gravenmoor"
+            << "{config}/lutris/games/gravenmoor-1766.yml" << lutrisGame << "Lutris";
+        QTest::newRow("Lutris config in the data folder")
+            << "{root}/anywhere/gravenmoor"
+            << "{data}/lutris/games/gravenmoor-1766.yml" << lutrisGame << "Lutris";
+        QTest::newRow("Flatpak Lutris config")
+            << "{root}/anywhere/gravenmoor"
+            << "{var}/net.lutris.Lutris/config/lutris/games/gm.yml" << lutrisGame << "Lutris";
+        QTest::newRow("Flatpak Lutris data")
+            << "{root}/anywhere/gravenmoor"
+            << "{var}/net.lutris.Lutris/data/lutris/games/gm.yml" << lutrisGame << "Lutris";
+        QTest::newRow("Lutris prefix below home")
+            << "{home}/wine/gm"
+            << "{config}/lutris/games/gm.yml" << QByteArray("game:\n  prefix: ~/wine/gm\n")
+            << "Lutris";
+        const QByteArray heroicGame = "{\n  \"gravenmoor\": {\n    \"autoInstallDxvk\": true,\n"
+                                      "    \"winePrefix\": \"{prefix}\",\n    \"wineVersion\": "
+                                      "{\"type\": \"wine\"}\n  },\n  \"version\": \"v0\"\n}\n";
+        QTest::newRow("Heroic config")
+            << "{root}/heroic/gravenmoor"
+            << "{config}/heroic/GamesConfig/gravenmoor.json" << heroicGame << "Heroic";
+        QTest::newRow("Flatpak Heroic config")
+            << "{root}/heroic/gravenmoor"
+            << "{var}/com.heroicgameslauncher.hgl/config/heroic/GamesConfig/gravenmoor.json"
+            << heroicGame << "Heroic";
+        QTest::newRow("Flatpak Heroic prefixes")
+            << "{var}/com.heroicgameslauncher.hgl/Games/Heroic/Prefixes/default/Gravenmoor"
+            << "" << QByteArray() << "Heroic";
+    }
+
+    void eachPlace() {
+        QFETCH(QString, prefix);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, manager);
+        TestEnvironment env;
+        prefix = expand(env, prefix);
+        makePrefix(prefix, "C:\\\\Games\\\\GM");
+        if (!file.isEmpty())
+            writeBytes(
+                expand(env, file),
+                expand(env, QString::fromUtf8(content)).replace("{prefix}", prefix).toUtf8());
+
+        const GameSearch search = searchGame(homeOnly());
+        QCOMPARE(search.installs.size(), 1);
+        QCOMPARE(search.installs[0].prefix, prefix);
+        QCOMPARE(search.installs[0].gameFolder, prefix + "/drive_c/Games/GM");
+        QCOMPARE(search.installs[0].manager, manager);
+        QVERIFY(search.report.contains(QStringLiteral("%1 %2: the game: Install Path C:\\Games\\GM "
+                                                      "in user.reg is %2/drive_c/Games/GM")
+                                           .arg(manager, prefix)));
+        QCOMPARE(findGamePrefix(homeOnly()), prefix);
+    }
+
+    // HKEY_LOCAL_MACHINE when user.reg lacks the game: plain, then below
+    // Wow6432Node, where a 32-bit installer's key lands in a 64-bit prefix.
+    void machineKeys_data() {
+        QTest::addColumn<QByteArray>("userReg");
+        QTest::addColumn<QByteArray>("systemReg");
+        QTest::addColumn<QString>("found"); // below drive_c; empty: not found
+        QTest::addColumn<QString>("file");
+        const QByteArray plain = "Software\\\\Talvenor\\\\Gravenmoor";
+        const QByteArray wow = "Software\\\\Wow6432Node\\\\Talvenor\\\\Gravenmoor";
+        QTest::newRow("user.reg first")
+            << gameKeyWith(plain, "C:\\\\User") << gameKeyWith(plain, "C:\\\\Machine") << "User"
+            << "user.reg";
+        QTest::newRow("system.reg")
+            << registryHead << gameKeyWith(plain, "C:\\\\Machine") << "Machine"
+            << "system.reg";
+        QTest::newRow("Wow6432Node") << registryHead << gameKeyWith(wow, "C:\\\\Wow") << "Wow"
+                                     << "system.reg";
+        QTest::newRow("plain before Wow6432Node") << registryHead
+                                                  << gameKeyWith(wow, "C:\\\\Wow") + "\n[" + plain +
+                                                         "] 1\n\"Install Path\"=\"C:\\\\Plain\"\n"
+                                                  << "Plain"
+                                                  << "system.reg";
+        QTest::newRow("no user.reg")
+            << QByteArray() << gameKeyWith(plain, "C:\\\\Machine") << "Machine"
+            << "system.reg";
+        QTest::newRow("in neither") << registryHead << registryHead << ""
+                                    << "";
+    }
+
+    void machineKeys() {
+        QFETCH(QByteArray, userReg);
+        QFETCH(QByteArray, systemReg);
+        QFETCH(QString, found);
+        QFETCH(QString, file);
+        TestEnvironment env;
+        const QString prefix = makePrefix(qEnvironmentVariable("HOME") + "/.wine");
+        if (userReg.isEmpty())
+            QFile::remove(prefix + "/user.reg");
+        else
+            writeBytes(prefix + "/user.reg", userReg);
+        writeBytes(prefix + "/system.reg", systemReg);
+        const GameSearch search = searchGame(homeOnly());
+        if (found.isEmpty()) {
+            QVERIFY(search.installs.isEmpty());
+            QVERIFY(search.report.contains(
+                "Wine " + prefix +
+                ": no Install Path in [Software\\Talvenor\\Gravenmoor] of user.reg or system.reg"));
+            return;
+        }
+        QCOMPARE(search.installs.size(), 1);
+        QCOMPARE(search.installs[0].gameFolder, prefix + "/drive_c/" + found);
+        QCOMPARE(search.report.filter("Wine " + prefix + ": the game").size(), 1);
+        QVERIFY(search.report.filter("Wine " + prefix + ": the game")[0].contains(" in " + file +
+                                                                                  " is "));
+    }
+
+    // Values that name no Windows folder read as missing, never as the
+    // working folder or a Linux path; a relative Prefix= starts at home.
+    void whatIsAGameFolder_data() {
+        QTest::addColumn<QByteArray>("installPath");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("the working folder") << QByteArray(".") << false;
+        QTest::newRow("Linux path") << QByteArray("/etc") << false;
+        QTest::newRow("relative") << QByteArray("Games\\\\GM") << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("long form") << QByteArray("\\\\\\\\?\\\\C:\\\\Games\\\\GM") << true;
+        QTest::newRow("drive path") << QByteArray("c:\\\\games\\\\gm") << true;
+    }
+
+    void whatIsAGameFolder() {
+        QFETCH(QByteArray, installPath);
+        QFETCH(bool, found);
+        TestEnvironment env;
+        const QString prefix = makePrefix(qEnvironmentVariable("HOME") + "/.wine", installPath);
+        const GameSearch search = searchGame(homeOnly());
+        QCOMPARE(search.installs.size(), found ? 1 : 0);
+        if (found)
+            QCOMPARE(search.installs[0].gameFolder, prefix + "/drive_c/Games/GM");
+        else
+            QVERIFY(search.report.filter("is no Windows folder").size() == 1);
+    }
+
+    void relativeChosenPrefixStartsAtHome() {
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        makePrefix(home + "/prefixes/gm", "C:\\\\Games\\\\GM");
+        makePrefix(home + "/.wine", "C:\\\\Games\\\\GM");
+        const GameSearch search =
+            searchGame({"prefixes/gm", QString(), home}, SearchReach::UntilChosen);
+        QVERIFY(search.chosenHoldsGame);
+        QCOMPARE(search.installs.size(), 1);
+        QCOMPARE(search.installs[0].prefix, home + "/prefixes/gm");
+    }
+
+    // Every install, each prefix once however it is reached; the chosen one
+    // first, then $WINEPREFIX, ~/.wine, then the managers' newest first.
+    void everyInstallOnce() {
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        const QString wine = makePrefix(home + "/.wine", "C:\\\\Games\\\\GM");
+        const QString lutris = makePrefix(home + "/Games/gm", "C:\\\\Games\\\\GM");
+        writeBytes(env.root() + "/config/lutris/games/gm.yml",
+                   "game:\n  prefix: " + lutris.toUtf8() + "\n");
+        qputenv("WINEPREFIX", QFile::encodeName(wine));
+        const GameSearch search = searchGame({lutris, wine, home});
+        QCOMPARE(search.installs.size(), 2);
+        QCOMPARE(search.installs[0].prefix, lutris);
+        QCOMPARE(search.installs[1].prefix, wine);
+        QCOMPARE(search.report.filter("looked at already").size(), 3);
+    }
+
+    // A manager's file over 1 MiB is skipped and named; one of 1 MiB is read.
+    void managerFilesAreBounded() {
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        const QString steam = env.dataHome() + "/Steam";
+        const QString library = env.root() + "/Library";
+        makePrefix(library + "/steamapps/compatdata/2460/pfx", "C:\\\\Games\\\\GM");
+        QByteArray vdf = "\"libraryfolders\" { \"1\" { \"path\" \"" + library.toUtf8() + "\" } }\n";
+        vdf += "//" + QByteArray(1024 * 1024 - vdf.size() - 3, 'x') + "\n";
+        QCOMPARE(vdf.size(), 1024 * 1024);
+        writeBytes(steam + "/steamapps/libraryfolders.vdf", vdf);
+        const QString junkVdf =
+            home + "/.var/app/com.valvesoftware.Steam/data/Steam/steamapps/libraryfolders.vdf";
+        writeBytes(junkVdf, junk(20 << 20));
+        const QString bigYml = env.root() + "/config/lutris/games/big.yml";
+        QByteArray yml = "game:\n  prefix: " + home.toUtf8() + "/.wine\n";
+        while (yml.size() <= 5 << 20)
+            yml += "# " + QByteArray(80, 'y') + "\n";
+        writeBytes(bigYml, yml);
+        makePrefix(home + "/.wine", "C:\\\\Games\\\\GM");
+        const QString bigJson = env.root() + "/config/heroic/GamesConfig/big.json";
+        writeBytes(bigJson, "{\"gm\": {\"winePrefix\": \"" + home.toUtf8() + "/.wine\", \"x\": \"" +
+                                QByteArray(1024 * 1024, 'z') + "\"}}");
+
+        const GameSearch search = searchGame(homeOnly());
+        QCOMPARE(search.installs.size(), 2); // ~/.wine and the library's
+        QCOMPARE(search.installs[1].prefix, library + "/steamapps/compatdata/2460/pfx");
+        for (const QString& skipped : {junkVdf, bigYml, bigJson})
+            QVERIFY2(search.report.filter(skipped + ": skipped: larger than 1 MiB").size() == 1,
+                     qPrintable(skipped));
+    }
+
+    // Manager files of every kind of junk are read past without a crash.
+    void hostileManagerFiles_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("binary junk") << junk(64 * 1024);
+        QTest::newRow("deep nesting") << QByteArray(200000, '[');
+        QTest::newRow("a list, not a mapping") << QByteArray("- game:\n    prefix: /x\n");
+        QTest::newRow("prefix is a mapping") << QByteArray("game:\n  prefix: {a: 1}\n");
+        QTest::newRow("unterminated quote") << QByteArray("game:\n  prefix: \"/x\n");
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void hostileManagerFiles() {
+        QFETCH(QByteArray, content);
+        TestEnvironment env;
+        for (const char* file : {"/config/lutris/games/x.yml", "/data/bottles/data.yml",
+                                 "/config/heroic/GamesConfig/x.json"})
+            writeBytes(env.root() + file, content);
+        writeBytes(env.dataHome() + "/Steam/steamapps/libraryfolders.vdf", content);
+        const GameSearch search = searchGame(homeOnly());
+        QVERIFY(search.installs.isEmpty());
+        QVERIFY(!search.report.filter("no prefix of game:").isEmpty() ||
+                !search.report.filter("no such").isEmpty());
+    }
+
+    // --find-game of each program: the report with no display, exit 0 when
+    // found and 1 when not.
+    void findGameReport_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("installed");
+        for (const char* program : {"GRVTuner", "GRVBinder", "GRVLaunch"}) {
+            QTest::addRow("%s, found", program) << program << true;
+            QTest::addRow("%s, not found", program) << program << false;
+        }
+    }
+
+    void findGameReport() {
+        QFETCH(QString, program);
+        QFETCH(bool, installed);
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        QString newest, older;
+        if (installed) {
+            older = makePrefix(home + "/Games/older", "C:\\\\Games\\\\GM");
+            newest = makePrefix(home + "/Games/newest", "C:\\\\Games\\\\GM");
+            const timespec past[2] = {{time(nullptr) - 600, 0}, {time(nullptr) - 600, 0}};
+            QVERIFY(utimensat(AT_FDCWD, QFile::encodeName(older + "/user.reg"), past, 0) == 0);
+        }
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(display);
+        process.setProcessEnvironment(environment);
+        process.start(qEnvironmentVariable("GRV_PROGRAM_DIR") + '/' + program, {"--find-game"});
+        QVERIFY(process.waitForFinished(30000));
+        const QStringList lines =
+            QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), installed ? 0 : 1);
+        QVERIFY(lines.contains("Prefix in registry.ini: not set"));
+        QVERIFY(lines.contains("$WINEPREFIX: not set"));
+        QVERIFY(lines.contains("Wine " + home + "/.wine: no such folder"));
+        QVERIFY(
+            lines.contains("registry.ini " + env.settingsRoot() + "/registry.ini: no such file"));
+        if (!installed) {
+            QCOMPARE(lines.last(), QStringLiteral("Game folder: not found"));
+            return;
+        }
+        QCOMPARE(
+            lines.mid(lines.size() - 3),
+            (QStringList{"Game folder: " + newest + "/drive_c/Games/GM", "Prefix: " + newest,
+                         "Also found: " + older + "/drive_c/Games/GM (prefix " + older + ")"}));
+        QVERIFY(!QFileInfo::exists(env.settingsRoot()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameSearch)
+#include "test_game_search.moc"

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The options a program answers on the terminal, and those it leaves for Qt.
+#include "services/program_options.h"
+
+#include <QTest>
+
+class TestProgramOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answersOrLeaves_data();
+    void answersOrLeaves();
+    void helpListsEveryOption();
+    void aFurtherOptionIsAnswered();
+};
+
+namespace {
+
+const ProgramAbout about = {QStringLiteral("GRVTuner"), QStringLiteral("Edits the options.")};
+
+} // namespace
+
+void TestProgramOptions::answersOrLeaves_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("firstLine");
+
+    const QString usage = QStringLiteral("Usage: grvtuner [options]");
+    const QString version = QStringLiteral("GRVTuner " GRV_VERSION);
+    QTest::newRow("no options") << QStringList{} << false << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << true << usage;
+    QTest::newRow("-h") << QStringList{"-h"} << true << usage;
+    QTest::newRow("--version") << QStringList{"--version"} << true << version;
+    QTest::newRow("-v") << QStringList{"-v"} << true << version;
+    QTest::newRow("after Qt's options")
+        << QStringList{"-platform", "offscreen", "--version"} << true << version;
+    // Read as bundled letters these would be -h or -v.
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << false << QString();
+    QTest::newRow("-stylesheet") << QStringList{"-stylesheet", "a.qss"} << false << QString();
+    QTest::newRow("unknown option") << QStringList{"--no-such"} << false << QString();
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << false << QString();
+}
+
+void TestProgramOptions::answersOrLeaves() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, answered);
+    QFETCH(QString, firstLine);
+
+    QString text;
+    QTextStream out(&text);
+    arguments.prepend(QStringLiteral("/usr/bin/grvtuner"));
+    const std::optional<int> status = answerCommandLine(arguments, about, out);
+    QCOMPARE(status.has_value(), answered);
+    if (answered) {
+        QCOMPARE(*status, 0);
+        QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), firstLine);
+    } else {
+        QVERIFY2(text.isEmpty(), qPrintable(text));
+    }
+}
+
+void TestProgramOptions::helpListsEveryOption() {
+    QString text;
+    QTextStream out(&text);
+    const AnsweredOption extra{QCommandLineOption(QStringLiteral("find-game"),
+                                                  QStringLiteral("Prints where the game is.")),
+                               [](QTextStream&) {
+                                   return 0;
+                               }};
+    answerCommandLine({QStringLiteral("grvtuner"), QStringLiteral("--help")}, about, out, {extra});
+    for (const char* line : {"Edits the options.", "-h, --help", "-v, --version", "--find-game"})
+        QVERIFY2(text.contains(QLatin1String(line)), line);
+    QVERIFY2(!text.contains(QLatin1String("--help-all")),
+             "offers Qt's options, which need a display");
+}
+
+void TestProgramOptions::aFurtherOptionIsAnswered() {
+    QString text;
+    QTextStream out(&text);
+    const AnsweredOption extra{QCommandLineOption(QStringLiteral("find-game"), QString()),
+                               [](QTextStream& stream) {
+                                   stream << "looked in ~/.wine\n";
+                                   return 3;
+                               }};
+    const std::optional<int> status = answerCommandLine(
+        {QStringLiteral("grvtuner"), QStringLiteral("--find-game")}, about, out, {extra});
+    QCOMPARE(status, std::optional<int>(3));
+    QCOMPARE(text, QStringLiteral("looked in ~/.wine\n"));
+}
+
+QTEST_GUILESS_MAIN(TestProgramOptions)
+#include "test_program_options.moc"

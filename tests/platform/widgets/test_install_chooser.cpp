@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chooser of the game's install: the real dialog, driven as a player
+// drives it, at a program's start and from GRVTuner's folder field.
+#include "fake_services.h"
+#include "test_environment.h"
+
+#include "profile/profile_file.h"
+#include "services/registry_names.h"
+#include "widgets/game_install_chooser.h"
+
+#include <fcntl.h>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <sys/stat.h>
+
+namespace {
+
+QString makePrefix(const QString& folder, qint64 secondsAgo) {
+    QDir().mkpath(folder + "/drive_c/Games/GM");
+    QDir().mkpath(folder + "/dosdevices");
+    QFile::link(QStringLiteral("../drive_c"), folder + "/dosdevices/c:");
+    writeBytes(folder + "/system.reg", "WINE REGISTRY Version 2\n");
+    writeBytes(folder + "/user.reg", "WINE REGISTRY Version 2\n\n[Software\\\\Talvenor\\\\"
+                                     "Gravenmoor] 1\n\"Install Path\"=\"C:\\\\Games\\\\GM\"\n");
+    const timespec when{time(nullptr) - secondsAgo, 0};
+    const timespec times[2] = {when, when};
+    utimensat(AT_FDCWD, QFile::encodeName(folder + "/user.reg").constData(), times, 0);
+    return folder;
+}
+
+QString chosenPrefix() {
+    ProfileFile registry(registryFilePath(), ProfileEncoding::Utf8);
+    return registry.ReadString(RegistryNames::wineKey, RegistryNames::winePrefix, "none");
+}
+
+// Shows the real chooser without blocking, records what it lists, clicks
+// the row given (-1: none) and presses OK, or Cancel when row is -2.
+struct ScriptedChooser {
+    int row = -1;
+    int runs = 0;
+    QStringList rows; // "folder | prefix | manager", in list order
+    int preselected = -1;
+    bool changedShown = true;
+
+    int operator()(GameInstallChooser& chooser) {
+        ++runs;
+        chooser.show();
+        if (!QTest::qWaitForWindowExposed(&chooser))
+            return QDialog::Rejected;
+        QTreeWidget* list = chooser.list();
+        preselected = list->indexOfTopLevelItem(list->currentItem());
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list->topLevelItem(i);
+            rows << item->text(2) + " | " + item->text(3) + " | " + item->text(0);
+            changedShown = changedShown && !item->text(1).isEmpty();
+        }
+        if (row >= 0) {
+            const QRect rect = list->visualItemRect(list->topLevelItem(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        }
+        auto* buttons = chooser.findChild<QDialogButtonBox*>();
+        QTest::mouseClick(
+            buttons->button(row == -2 ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok),
+            Qt::LeftButton);
+        return chooser.result();
+    }
+};
+
+} // namespace
+
+class TestInstallChooser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void asksOnceAtStart() {
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        const QString wine = makePrefix(home + "/.wine", 3000);
+        const QString lutris = makePrefix(home + "/Games/gravenmoor", 100);
+        const QString bottles = makePrefix(env.dataHome() + "/bottles/bottles/GM", 2000);
+
+        ScriptedChooser chooser;
+        chooser.row = 2;
+        {
+            FakeServices services;
+            askForGameInstallAtStart(services, std::ref(chooser));
+            QCOMPARE(chooser.runs, 1);
+            QCOMPARE(chooser.rows,
+                     (QStringList{wine + "/drive_c/Games/GM | " + wine + " | Wine",
+                                  lutris + "/drive_c/Games/GM | " + lutris + " | Lutris",
+                                  bottles + "/drive_c/Games/GM | " + bottles + " | Bottles"}));
+            QCOMPARE(chooser.preselected, 1); // the latest changed
+            QVERIFY(chooser.changedShown);
+            QCOMPARE(chosenPrefix(), bottles);
+            QCOMPARE(
+                services.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath),
+                bottles + "/drive_c/Games/GM");
+            QCOMPARE(services.windowsDirectory(), bottles + "/drive_c/windows");
+        }
+        // The next start does not ask again.
+        FakeServices services;
+        askForGameInstallAtStart(services, std::ref(chooser));
+        QCOMPARE(chooser.runs, 1);
+        QCOMPARE(services.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath),
+                 bottles + "/drive_c/Games/GM");
+    }
+
+    void whenItAsks_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("two installs, none chosen") << "two" << true;
+        QTest::newRow("the chosen one is gone") << "two, chosen gone" << true;
+        QTest::newRow("the chosen one holds the game") << "two, chosen" << false;
+        QTest::newRow("registry.ini names the folder") << "two, Install Path" << false;
+        QTest::newRow("one install") << "one" << false;
+        QTest::newRow("none") << "none" << false;
+    }
+
+    void whenItAsks() {
+        QFETCH(QString, machine);
+        QFETCH(bool, asks);
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        if (machine != "none")
+            makePrefix(home + "/.wine", 10);
+        if (machine.startsWith("two"))
+            makePrefix(home + "/Games/gm", 20);
+        if (machine.endsWith("chosen gone"))
+            env.setRegistryValue("GRVTools\\Wine", "Prefix", home + "/removed");
+        else if (machine.endsWith("chosen"))
+            env.setRegistryValue("GRVTools\\Wine", "Prefix", "~/Games/gm");
+        else if (machine.endsWith("Install Path"))
+            env.setInstallPath(env.root() + "/elsewhere");
+        ScriptedChooser chooser;
+        chooser.row = 0;
+        FakeServices services;
+        askForGameInstallAtStart(services, std::ref(chooser));
+        QCOMPARE(chooser.runs, asks ? 1 : 0);
+    }
+
+    // Cancelled: nothing written, the latest used this time, asked again next.
+    void cancelKeepsTheLatestForNow() {
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        makePrefix(home + "/.wine", 10);
+        const QString newer = makePrefix(home + "/Games/gm", 5);
+        Q_UNUSED(newer);
+        ScriptedChooser chooser;
+        chooser.row = -2;
+        FakeServices services;
+        askForGameInstallAtStart(services, std::ref(chooser));
+        QCOMPARE(chooser.runs, 1);
+        QVERIFY(!QFileInfo::exists(registryFilePath()));
+        // ~/.wine comes before the managers' prefixes, as before any choice.
+        QCOMPARE(services.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath),
+                 home + "/.wine/drive_c/Games/GM");
+        FakeServices next;
+        askForGameInstallAtStart(next, std::ref(chooser));
+        QCOMPARE(chooser.runs, 2);
+    }
+
+    // Keys: arrows move the choice, Enter takes it.
+    void keyboardChooses() {
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        makePrefix(home + "/.wine", 10);
+        const QString lutris = makePrefix(home + "/Games/gm", 20);
+        FakeServices services;
+        int runs = 0;
+        const auto byKeys = [&](GameInstallChooser& chooser) {
+            ++runs;
+            chooser.show();
+            if (!QTest::qWaitForWindowExposed(&chooser))
+                return int(QDialog::Rejected);
+            chooser.activateWindow();
+            chooser.list()->setFocus();
+            QTest::keyClick(chooser.list(), Qt::Key_Down);
+            QTest::keyClick(chooser.list(), Qt::Key_Return);
+            return chooser.result();
+        };
+        askForGameInstallAtStart(services, byKeys);
+        QCOMPARE(runs, 1);
+        QCOMPARE(chosenPrefix(), lutris);
+    }
+};
+
+QTEST_MAIN(TestInstallChooser)
+#include "test_install_chooser.moc"

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/options_file.h"
+
+#include "catalogue/options_catalogue.h"
+
+#include "profile/app_error.h"
+#include "profile/atomic_file.h"
+#include "profile/profile_file.h"
+#include "services/paths.h"
+#include "services/registry_names.h"
+#include "services/windows_services.h"
+
+#include <QFile>
+
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+const QString optionsName = QStringLiteral("options.ini");
+const QString backupName = QStringLiteral("options_backup.bak");
+const QString temporaryName = QStringLiteral("options_tmp.bak");
+// How often a save starts again on what another program wrote meanwhile.
+constexpr int saveAttempts = 5;
+
+std::optional<QByteArray> bytesOf(const QString& path) {
+    QByteArray bytes;
+    struct stat info {};
+    if (!readRegularFile(QFile::encodeName(path), bytes, info))
+        return std::nullopt;
+    return bytes;
+}
+
+// What the user typed must fit the file it goes into.
+void refuseTextTheFileCannotHold(const QString& target, QWidget& form) {
+    ProfileFile file(target);
+    const CatalogueEntry* refused =
+        firstTextNotHeld(form, [&file](QStringView text) { return file.canHold(text); });
+    if (!refused)
+        return;
+    QString field = refused->caption.trimmed();
+    if (field.endsWith(u':'))
+        field = field.chopped(1).trimmed();
+    // What a Unicode file refuses is not text at all.
+    const bool unicode = file.canHold(QStringLiteral("\u4E2D"));
+    const QString why = unicode ? QString()
+                                : QStringLiteral(": the file is written in the Windows Western "
+                                                 "character set");
+    throw AppError(
+        QStringLiteral("The field \"%1\" holds characters that options.ini cannot store%2. "
+                       "Nothing was saved.")
+            .arg(field, why));
+}
+} // namespace
+
+QString gameFolderFromRegistry(WindowsServices& services) {
+    const QString folder =
+        services.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath);
+    return folderJoin(folder, QString());
+}
+
+std::optional<QByteArray> optionsBytes(const QString& folder) {
+    return bytesOf(folderJoin(folder, optionsName));
+}
+
+bool loadOptions(WindowsServices& services, const QString& folder, QWidget& form,
+                 const std::function<void()>& afterFirst) {
+    const QString path = folderJoin(folder, optionsName);
+    if (!services.fileExists(path))
+        return false;
+    ProfileFile file(path);
+    loadCatalogue(file, form, afterFirst);
+    return true;
+}
+
+QByteArray saveOptions(WindowsServices& services, const QString& folder, QWidget& form) {
+    const QString options = folderJoin(folder, optionsName);
+    const QString temporary = folderJoin(folder, temporaryName);
+    // The save writes into a copy of options.ini, or into what an earlier
+    // failed save left behind when there is none.
+    refuseTextTheFileCannotHold(services.fileExists(options) ? options : temporary, form);
+    removeLeftoverTemporaries(folderJoin(folder, QString()), QStringLiteral("options"));
+
+    for (int attempt = 0; attempt < saveAttempts; ++attempt) {
+        // Writing the catalogue into anything but a copy of the current file
+        // would drop every line the catalogue does not know.
+        std::optional<QByteArray> copied;
+        if (services.fileExists(options)) {
+            services.copyFileOrRaise(options, temporary);
+            copied = bytesOf(temporary).value_or(QByteArray());
+        }
+        services.copyFile(options, folderJoin(folder, backupName));
+
+        {
+            // Nothing reads the scratch copy before it replaces options.ini,
+            // so the catalogue's writes reach it together, as one synced
+            // replace. Syncing its folder too would make only the scratch
+            // name durable.
+            ProfileFile file(temporary);
+            file.gatherWrites();
+            saveCatalogue(file, form);
+            file.commitWrites();
+        }
+
+        // The temporary file is the only complete copy of the save until it is in place.
+        const std::optional<QByteArray> saved = bytesOf(temporary);
+        if (!saved)
+            throw AppError::unableToWrite(temporary);
+        switch (replaceFileIfUnchanged(options, copied, *saved)) {
+        case ReplaceOutcome::Replaced:
+            services.deleteFile(temporary);
+            return *saved;
+        case ReplaceOutcome::Failed:
+            throw AppError::unableToWrite(options);
+        case ReplaceOutcome::Changed:
+            // Another program wrote options.ini meanwhile: the writes go again onto its content.
+            break;
+        }
+    }
+    throw AppError::unableToWrite(options);
+}

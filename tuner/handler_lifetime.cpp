@@ -1,9 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "handler_lifetime.h"
-
-#include <QObject>
-
-void disconnectChildren(QObject& owner) {
-    for (QObject* child : owner.findChildren<QObject*>())
-        QObject::disconnect(child, nullptr, &owner, nullptr);
-}

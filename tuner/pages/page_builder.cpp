@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pages/page_builder.h"
+
+#include "catalogue/options_catalogue.h"
+
+#include "widgets/etched_line.h"
+#include "widgets/number_field.h"
+#include "widgets/screen_reader_support.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace pages {
+
+QWidget* makePage(QWidget* parent, QVBoxLayout** layout) {
+    auto* page = new QWidget(parent);
+    *layout = new QVBoxLayout(page);
+    (*layout)->setContentsMargins(6, 6, 6, 4);
+    (*layout)->setSpacing(3);
+    return page;
+}
+
+QGridLayout* addGroup(QVBoxLayout* layout, const QString& caption, QWidget* parent,
+                      QLabel** title) {
+    auto* label = new QLabel(caption, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    layout->addWidget(label);
+    if (title)
+        *title = label;
+    layout->addWidget(new EtchedLine(parent));
+    // The rows sit in a box named by the caption, which a screen reader
+    // speaks when the focus enters it.
+    auto* group = new QWidget(parent);
+    setSpokenRole(*group, SpokenRole::Group);
+    group->setAccessibleName(caption.trimmed());
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(8, 0, 0, 2);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(0, 1);
+    layout->addWidget(group);
+    return grid;
+}
+
+QWidget* addCatalogueRow(QGridLayout* grid, const QString& control, QWidget* parent,
+                         CaptionPlace place) {
+    const CatalogueEntry& entry = requireCatalogueEntry(control);
+    QWidget* input = createCatalogueControl(entry, parent);
+    const int row = grid->rowCount();
+    if (qobject_cast<QCheckBox*>(input)) {
+        grid->addWidget(input, row, 0, 1, 3);
+        return input;
+    }
+    addRow(grid, entry.caption, input, parent, place);
+    if (!entry.unit.isEmpty())
+        grid->addWidget(new QLabel(entry.unit, parent), row, 2);
+    return input;
+}
+
+void addRow(QGridLayout* grid, const QString& caption, QWidget* input, QWidget* parent,
+            CaptionPlace place) {
+    const int row = grid->rowCount();
+    auto* label = new QLabel(caption, parent);
+    label->setWordWrap(true);
+    label->setBuddy(input);
+    // Fields keep a fixed width so that long captions get the room.
+    if (qobject_cast<NumberField*>(input))
+        input->setFixedWidth(72);
+    if (input->accessibleName().isEmpty())
+        input->setAccessibleName(caption.trimmed());
+    if (place == CaptionPlace::Above) {
+        grid->addWidget(label, row, 0, 1, 3);
+        grid->addWidget(input, row + 1, 0, 1, 3, Qt::AlignLeft);
+        return;
+    }
+    grid->addWidget(label, row, 0);
+    // Number fields leave the next column to their unit; others may use it.
+    if (qobject_cast<NumberField*>(input))
+        grid->addWidget(input, row, 1);
+    else
+        grid->addWidget(input, row, 1, 1, 2);
+}
+
+QLabel* addText(QVBoxLayout* layout, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    return label;
+}
+
+} // namespace pages

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Page 0 ("Configuration") and the host of page 1 ("System optimizations").
+
+#include "GRVTuner1.h"
+#include "pages/link_label.h"
+#include "pages/page_builder.h"
+#include "system/system_tuning.h"
+
+#include "widgets/form_helpers.h"
+#include "widgets/svg_images.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tuner {
+
+namespace {
+
+const char* const licenceText =
+    "GRVTuner, part of the Gravenmoor tools.\n"
+    "Copyright (C) 2026 The Gravenmoor tools developers\n\n"
+    "This program is free software: you can redistribute it and/or modify it under "
+    "the terms of the GNU General Public License as published by the Free Software "
+    "Foundation, either version 3 of the License, or (at your option) any later "
+    "version.\n\n"
+    "This program is distributed in the hope that it will be useful, but WITHOUT ANY "
+    "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A "
+    "PARTICULAR PURPOSE. See the GNU General Public License for more details.\n\n"
+    "You should have received a copy of the GNU General Public License along with "
+    "this program. If not, see <https://www.gnu.org/licenses/>.\n\n"
+    "Keep a copy of your options.ini: the program saves a backup, but you use it at "
+    "your own risk. Gravenmoor and its files belong to their owners; this program "
+    "only edits the settings files that the game reads.";
+
+} // namespace
+
+QWidget* frmGRV::buildConfigurationPage() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = pages::makePage(Notebook1, &layout);
+
+    auto* folderCaption = new QLabel(QStringLiteral("Gravenmoor folder :"), page);
+    layout->addWidget(folderCaption);
+    auto* folderRow = new QHBoxLayout;
+    txtPath = new QLineEdit(page);
+    txtPath->setObjectName(QStringLiteral("txtPath"));
+    txtPath->setAccessibleName(QStringLiteral("Gravenmoor folder :"));
+    folderCaption->setBuddy(txtPath);
+    SpeedButton1 = makeSpeedButton(QStringLiteral("SpeedButton1"), QString(),
+                                   QStringLiteral("Browse for the Gravenmoor folder"),
+                                   svgIcon(QStringLiteral(":/tuner/icons/folder.svg")), page);
+    SpeedButton1->setToolTip(QStringLiteral("Browse"));
+    chooseInstallButton =
+        makeSpeedButton(QStringLiteral("chooseInstallButton"), QStringLiteral("Installs..."),
+                        QStringLiteral("Choose among the game's installs"), QIcon(), page);
+    chooseInstallButton->setToolTip(QStringLiteral("Choose among the game's installs"));
+    folderRow->addWidget(txtPath);
+    folderRow->addWidget(SpeedButton1);
+    folderRow->addWidget(chooseInstallButton);
+    layout->addLayout(folderRow);
+
+    Label54 = new QLabel(QStringLiteral("Set the correct folder of Gravenmoor."), page);
+    Label54->setObjectName(QStringLiteral("Label54"));
+    QPalette red = Label54->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label54->setPalette(red);
+    layout->addWidget(Label54);
+
+    QGridLayout* tools = pages::addGroup(layout, QStringLiteral(" Tools "), page);
+    SpeedButton2 =
+        makeSpeedButton(QStringLiteral("SpeedButton2"), QStringLiteral("Backup INI file"),
+                        QStringLiteral("Backup INI file"), QIcon(), page);
+    tools->addWidget(SpeedButton2, 0, 0, Qt::AlignLeft);
+
+    pages::addGroup(layout, QStringLiteral(" About "), page);
+    pages::addText(layout, QStringLiteral("This program is designed to work with 1.19 patch."),
+                   page);
+    Label22 = new LinkLabel(QStringLiteral("http://grvtools.example.org/"), page);
+    Label22->setObjectName(QStringLiteral("Label22"));
+    layout->addWidget(Label22);
+    auto* mailRow = new QHBoxLayout;
+    mailRow->addWidget(new QLabel(QStringLiteral("You can drop me a line at : "), page));
+    Label59 = new LinkLabel(QStringLiteral("grvtools@example.org"), page);
+    Label59->setObjectName(QStringLiteral("Label59"));
+    mailRow->addWidget(Label59);
+    mailRow->addStretch();
+    layout->addLayout(mailRow);
+    pages::addText(layout, QStringLiteral("Suggestions & critiques are welcome!"), page);
+
+    auto* licence = new QPlainTextEdit(QString::fromLatin1(licenceText), page);
+    licence->setObjectName(QStringLiteral("memLicence"));
+    licence->setReadOnly(true);
+    // A caret, so that the arrows read it line by line.
+    licence->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Tab moves on: the keyboard must not be trapped in a memo.
+    licence->setTabChangesFocus(true);
+    licence->setAccessibleName(QStringLiteral("Licence"));
+    licence->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(licence, 1);
+    return page;
+}
+
+QWidget* frmGRV::buildSystemPage() {
+    auto* page = new QWidget(Notebook1);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    systemTuning_ = new SystemTuningPage(services_, gate_, page);
+    layout->addWidget(systemTuning_);
+    return page;
+}
+
+} // namespace tuner

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Page 4 ("Keyboard") and page 5 ("Misc").
+
+#include "catalogue/options_catalogue.h"
+#include "GRVTuner1.h"
+#include "pages/link_label.h"
+#include "pages/page_builder.h"
+
+#include "widgets/form_helpers.h"
+#include "widgets/number_field.h"
+#include "widgets/svg_images.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tuner {
+
+QWidget* frmGRV::buildKeyboardPage() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = pages::makePage(Notebook1, &layout);
+
+    auto* keymapCaption = new QLabel(QStringLiteral("Keymap file :"), page);
+    layout->addWidget(keymapCaption);
+    auto* keymapRow = new QHBoxLayout;
+    txtKeymap = static_cast<QLineEdit*>(
+        createCatalogueControl(requireCatalogueEntry(QStringLiteral("txtKeymap")), page));
+    keymapCaption->setBuddy(txtKeymap);
+    SpeedButton12 = makeSpeedButton(QStringLiteral("SpeedButton12"), QString(),
+                                    QStringLiteral("Choose the keymap file"),
+                                    svgIcon(QStringLiteral(":/tuner/icons/folder.svg")), page);
+    SpeedButton12->setToolTip(QStringLiteral("Choose the keymap file"));
+    keymapRow->addWidget(txtKeymap);
+    keymapRow->addWidget(SpeedButton12);
+    layout->addLayout(keymapRow);
+
+    SpeedButton14 =
+        makeSpeedButton(QStringLiteral("SpeedButton14"), QStringLiteral("Launch Keymap editor"),
+                        QStringLiteral("Launch Keymap editor"), QIcon(), page);
+    layout->addWidget(SpeedButton14, 0, Qt::AlignLeft);
+
+    QGridLayout* other = pages::addGroup(layout, QStringLiteral(" Other options "), page);
+    pages::addCatalogueRow(other, QStringLiteral("chkQuickSpell"), page);
+    pages::addCatalogueRow(other, QStringLiteral("chkNoWindowskeys"), page);
+    // Not in the catalogue: the game's options file has no key for it.
+    speArrows = new NumberField(page);
+    speArrows->setObjectName(QStringLiteral("speArrows"));
+    speArrows->setValue(0);
+    pages::addRow(other, QStringLiteral("Arrows sensitivity : "), speArrows, page);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* frmGRV::buildMiscPage() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = pages::makePage(Notebook1, &layout);
+    pages::addText(layout, QStringLiteral("No misc options have not been implemented yet!"), page);
+    pages::addText(layout, QStringLiteral("if you have any suggestion, please drop me a line at"),
+                   page);
+    Label60 = new LinkLabel(QStringLiteral("grvtools@example.org"), page);
+    Label60->setObjectName(QStringLiteral("Label60"));
+    layout->addWidget(Label60);
+    layout->addStretch();
+    return page;
+}
+
+} // namespace tuner

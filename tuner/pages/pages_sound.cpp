@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Page 3 ("Sound configuration") and its three button-style tabs.
+
+#include "catalogue/options_catalogue.h"
+#include "GRVTuner1.h"
+#include "pages/page_builder.h"
+
+#include "widgets/button_tabs.h"
+#include "widgets/range_slider.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace tuner {
+
+namespace {
+
+// A volume slider between its caption and its read-out label; the marks
+// "Off" and "Max" stand over the sliders' ends (see addVolumeMarks).
+RangeSlider* addVolumeRow(QGridLayout* grid, const QString& control, QLabel** readOut,
+                          QWidget* parent) {
+    const CatalogueEntry& entry = requireCatalogueEntry(control);
+    auto* slider = static_cast<RangeSlider*>(createCatalogueControl(entry, parent));
+    const int row = grid->rowCount();
+    auto* caption = new QLabel(entry.caption, parent);
+    caption->setBuddy(slider);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(slider, row, 1);
+    *readOut = new QLabel(QStringLiteral("0"), parent);
+    (*readOut)->setMinimumWidth(24);
+    grid->addWidget(*readOut, row, 2);
+    return slider;
+}
+
+void addVolumeMarks(QGridLayout* grid, QWidget* parent) {
+    auto* marks = new QHBoxLayout;
+    marks->setContentsMargins(0, 0, 0, 0);
+    marks->addWidget(new QLabel(QStringLiteral("Off"), parent));
+    marks->addStretch();
+    marks->addWidget(new QLabel(QStringLiteral("Max"), parent));
+    grid->addLayout(marks, 0, 1);
+}
+
+} // namespace
+
+QWidget* frmGRV::buildSoundPage() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = pages::makePage(Notebook1, &layout);
+    soundTabs_ = new ButtonTabs(page);
+    soundTabs_->setObjectName(QStringLiteral("tabsSound"));
+    soundTabs_->addTab(buildSoundConfigurationTab(), QStringLiteral("Configuration"));
+
+    QVBoxLayout* cacheLayout = nullptr;
+    QWidget* cache = pages::makePage(nullptr, &cacheLayout);
+    auto* cacheGrid = new QGridLayout;
+    cacheGrid->setColumnStretch(0, 1);
+    cacheLayout->addLayout(cacheGrid);
+    for (const char* name :
+         {"chkSoundCache", "chkPreallocBlocks", "speSoundCacheSize", "speDeadSoundCache"})
+        pages::addCatalogueRow(cacheGrid, QString::fromLatin1(name), cache);
+    cacheLayout->addStretch();
+    soundTabs_->addTab(cache, QStringLiteral("Sound cache"));
+
+    QVBoxLayout* talkLayout = nullptr;
+    QWidget* talk = pages::makePage(nullptr, &talkLayout);
+    auto* talkGrid = new QGridLayout;
+    talkLayout->addLayout(talkGrid);
+    for (const char* name : {"chkAudioSpeech", "chkOnscreentext", "chkAvatarReplies"})
+        pages::addCatalogueRow(talkGrid, QString::fromLatin1(name), talk);
+    talkLayout->addStretch();
+    soundTabs_->addTab(talk, QStringLiteral("Conversation"));
+
+    layout->addWidget(soundTabs_);
+    return page;
+}
+
+QWidget* frmGRV::buildSoundConfigurationTab() {
+    QVBoxLayout* layout = nullptr;
+    QWidget* tab = pages::makePage(nullptr, &layout);
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(1);
+    grid->setColumnStretch(0, 1);
+    layout->addLayout(grid);
+    pages::addCatalogueRow(grid, QStringLiteral("cmbSpeakers"), tab, pages::CaptionPlace::Above);
+    for (const char* name :
+         {"speAngle", "speFrameUpdate", "speFallRate", "speCDperFrame", "chkEAX"})
+        pages::addCatalogueRow(grid, QString::fromLatin1(name), tab);
+
+    auto* volumes = new QGridLayout;
+    volumes->setVerticalSpacing(0);
+    volumes->setColumnStretch(1, 1);
+    layout->addLayout(volumes);
+    addVolumeMarks(volumes, tab);
+    tbMaster = addVolumeRow(volumes, QStringLiteral("tbMaster"), &lblMaster, tab);
+    tbMusic = addVolumeRow(volumes, QStringLiteral("tbMusic"), &lblMusic, tab);
+    tbSpeech = addVolumeRow(volumes, QStringLiteral("tbSpeech"), &lblSpeech, tab);
+    lblMaster->setObjectName(QStringLiteral("lblMaster"));
+    lblMusic->setObjectName(QStringLiteral("lblMusic"));
+    lblSpeech->setObjectName(QStringLiteral("lblSpeech"));
+    layout->addStretch();
+    return tab;
+}
+
+} // namespace tuner

@@ -1,0 +1,346 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "system/system_tuning.h"
+
+#include "pages/handler_lifetime.h"
+
+#include "profile/profile_file.h"
+#include "services/error_handler.h"
+#include "services/file_attributes.h"
+#include "services/handler_gate.h"
+#include "services/registry_names.h"
+#include "services/windows_services.h"
+#include "widgets/button_tabs.h"
+#include "widgets/etched_line.h"
+#include "widgets/form_helpers.h"
+#include "widgets/list_selection.h"
+#include "widgets/number_field.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/svg_images.h"
+
+#include <algorithm>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString vcacheSection = QStringLiteral("vcache");
+constexpr int cacheDefault = 256;
+constexpr int noteIconSize = 24;
+
+QLabel* plainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QAbstractButton* speedButton(const QString& caption, const QString& name, QWidget* parent,
+                             const QIcon& icon = {}) {
+    return makeSpeedButton(name, caption, caption, icon, parent);
+}
+
+// A note: an icon beside one line of text.
+QWidget* note(const QString& resource, const QString& text, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* icon = new QLabel(row);
+    icon->setPixmap(svgPixmap(resource, QSize(noteIconSize, noteIconSize)));
+    layout->addWidget(icon);
+    auto* label = plainLabel(text, row);
+    label->setWordWrap(true);
+    layout->addWidget(label, 1);
+    return row;
+}
+
+// The Startup folder's ordinary files: no folders, no dot files, nothing
+// flagged hidden. Sorted by name without regard to case, as a Windows list is.
+QFileInfoList startupFiles(const QString& folder) {
+    // QDir("") would be the working folder: an empty value lists nothing.
+    if (folder.isEmpty())
+        return {};
+    QFileInfoList files;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo& info : entries) {
+        if (!(dosAttributes(info.filePath()) & DosHidden))
+            files.append(info);
+    }
+    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const int folded = a.fileName().compare(b.fileName(), Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a.fileName() < b.fileName();
+    });
+    return files;
+}
+
+bool isProgram(const QFileInfo& info) {
+    return info.isExecutable() || info.suffix().compare(u"desktop", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+SystemTuningPage::SystemTuningPage(WindowsServices& services, HandlerGate& gate, QWidget* parent)
+    : QWidget(parent)
+    , services_(services)
+    , gate_(gate) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    systemTabs_ = new ButtonTabs(this);
+    systemTabs_->setObjectName(QStringLiteral("pcSystem"));
+    systemTabs_->addTab(buildHardDiskTab(), QStringLiteral("Hard disk"));
+
+    ramTabs_ = new ButtonTabs(this);
+    ramTabs_->setObjectName(QStringLiteral("pcRam"));
+    ramTabs_->addTab(buildAutorunProgramsTab(), QStringLiteral("Autorun programs"));
+    ramTabs_->addTab(buildAutorunServicesTab(), QStringLiteral("Autorun services"));
+    ramTabs_->addTab(buildVirtualMemoryTab(), QStringLiteral("Virtual memory"));
+    systemTabs_->addTab(ramTabs_, QStringLiteral("RAM"));
+
+    layout->addWidget(systemTabs_);
+    setKeyboardOrder();
+    connectHandlers();
+}
+
+SystemTuningPage::~SystemTuningPage() {
+    disconnectChildren(*this);
+}
+
+// Tabs first, then the controls of the tab shown; hidden ones are skipped.
+void SystemTuningPage::setKeyboardOrder() {
+    const QList<QWidget*> order = {systemTabs_->tabButton(0),
+                                   systemTabs_->tabButton(1),
+                                   ramTabs_->tabButton(0),
+                                   ramTabs_->tabButton(1),
+                                   ramTabs_->tabButton(2),
+                                   SpeedButton4,
+                                   SpeedButton5,
+                                   seChunk,
+                                   txtChunk,
+                                   seMaxCache,
+                                   txtMaxCache,
+                                   seMinCache,
+                                   txtMinCache,
+                                   SpeedButton6,
+                                   FileListBox1,
+                                   SpeedButton8,
+                                   SpeedButton9};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget* SystemTuningPage::buildHardDiskTab() {
+    auto* tab = new QWidget(this);
+    auto* layout = new QVBoxLayout(tab);
+
+    layout->addWidget(plainLabel(QStringLiteral("Scan and defrag your HD regularly : "), tab));
+    auto* tools = new QHBoxLayout;
+    SpeedButton4 =
+        speedButton(QStringLiteral("Launch Scandisk"), QStringLiteral("SpeedButton4"), tab);
+    SpeedButton5 =
+        speedButton(QStringLiteral("Launch Defrag"), QStringLiteral("SpeedButton5"), tab);
+    tools->addWidget(SpeedButton4);
+    tools->addWidget(SpeedButton5);
+    tools->addStretch();
+    layout->addLayout(tools);
+
+    layout->addWidget(plainLabel(QStringLiteral(" HD Cache "), tab));
+    layout->addWidget(new EtchedLine(tab));
+    auto* advice = plainLabel(
+        QStringLiteral("Decrease values to gain memory, increase to gain HD performance."), tab);
+    advice->setWordWrap(true);
+    layout->addWidget(advice);
+
+    auto* grid = new QGridLayout;
+    const QString recommendedCaption = QStringLiteral("Recommended for your setup :");
+    // Ends over the right-hand column; the page is too narrow for it to fit above it alone.
+    grid->addWidget(plainLabel(recommendedCaption, tab), 0, 1, 1, 2, Qt::AlignRight);
+    struct Row {
+        const char* caption;
+        const char* field;
+        const char* recommendation;
+        NumberField*& current;
+        QLineEdit*& recommended;
+    };
+    const Row rows[] = {
+        {"Chunk size :", "seChunk", "txtChunk", seChunk, txtChunk},
+        {"Max disk cache :", "seMaxCache", "txtMaxCache", seMaxCache, txtMaxCache},
+        {"Min disk cache :", "seMinCache", "txtMinCache", seMinCache, txtMinCache},
+    };
+    int line = 1;
+    for (const Row& row : rows) {
+        const QString caption = QString::fromLatin1(row.caption);
+        auto* label = plainLabel(caption, tab);
+        row.current = new NumberField(tab);
+        row.current->setObjectName(QString::fromLatin1(row.field));
+        row.current->setAccessibleName(caption);
+        label->setBuddy(row.current);
+        row.recommended = new QLineEdit(tab);
+        row.recommended->setObjectName(QString::fromLatin1(row.recommendation));
+        row.recommended->setReadOnly(true);
+        row.recommended->setAccessibleName(recommendedCaption + QLatin1Char(' ') + caption);
+        // Greyed like a disabled field, yet still reachable by keyboard.
+        QPalette greyed = row.recommended->palette();
+        greyed.setBrush(QPalette::Base, greyed.window());
+        row.recommended->setPalette(greyed);
+        grid->addWidget(label, line, 0);
+        grid->addWidget(row.current, line, 1);
+        grid->addWidget(row.recommended, line, 2);
+        ++line;
+    }
+    layout->addLayout(grid);
+
+    auto* restore = new QHBoxLayout;
+    SpeedButton6 =
+        speedButton(QStringLiteral("Restore previous"), QStringLiteral("SpeedButton6"), tab);
+    restore->addWidget(SpeedButton6);
+    restore->addStretch();
+    layout->addLayout(restore);
+
+    layout->addWidget(note(QStringLiteral(":/tuner/icons/system/note.svg"),
+                           QStringLiteral("These changes will need a restart to take effect."),
+                           tab));
+    layout->addWidget(
+        note(QStringLiteral(":/tuner/icons/system/info.svg"),
+             QStringLiteral("You should activate DMA for all your hard disks if supported."), tab));
+    layout->addStretch();
+    return tab;
+}
+
+QWidget* SystemTuningPage::buildAutorunProgramsTab() {
+    auto* tab = new QWidget(this);
+    auto* layout = new QVBoxLayout(tab);
+    auto* caption = plainLabel(
+        QStringLiteral("You can free up some memory by removing auto-startup programs : "), tab);
+    caption->setWordWrap(true);
+    layout->addWidget(caption);
+
+    FileListBox1 = new RichListBox(tab);
+    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1->setAccessibleName(caption->text());
+    FileListBox1->setItemHeight(16);
+    FileListBox1->setImages({svgIcon(QStringLiteral(":/tuner/icons/system/program.svg")),
+                             svgIcon(QStringLiteral(":/tuner/icons/system/document.svg"))},
+                            QSize(16, 16));
+    caption->setBuddy(FileListBox1);
+    layout->addWidget(FileListBox1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    SpeedButton8 = speedButton(QStringLiteral("Delete"), QStringLiteral("SpeedButton8"), tab,
+                               svgIcon(QStringLiteral(":/tuner/icons/system/delete.svg")));
+    buttons->addWidget(SpeedButton8);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    return tab;
+}
+
+QWidget* SystemTuningPage::buildAutorunServicesTab() {
+    auto* tab = new QWidget(this);
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(plainLabel(QStringLiteral("Sorry, not implemented yet !!!"), tab));
+    layout->addStretch();
+    return tab;
+}
+
+QWidget* SystemTuningPage::buildVirtualMemoryTab() {
+    auto* tab = new QWidget(this);
+    auto* layout = new QVBoxLayout(tab);
+    const QString lines[] = {
+        QStringLiteral(
+            "You can improve your performance by setting appropriately the virtual memory : "),
+        QStringLiteral("- set Manual  ;"),
+        QStringLiteral(
+            "- specify Maximum and Minimum the same size (approx. twice your RAM amount);"),
+        QStringLiteral("You should also :"),
+        QStringLiteral("- put the paging file on another drive ; "),
+    };
+    for (const QString& text : lines) {
+        auto* label = plainLabel(text, tab);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    auto* buttons = new QHBoxLayout;
+    SpeedButton9 =
+        speedButton(QStringLiteral("Open Control panel"), QStringLiteral("SpeedButton9"), tab);
+    buttons->addWidget(SpeedButton9);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    layout->addStretch();
+    return tab;
+}
+
+void SystemTuningPage::connectHandlers() {
+    connect(SpeedButton4, &QAbstractButton::clicked, this,
+            gate_.wrap([this] { SpeedButton4Click(); }));
+    connect(SpeedButton5, &QAbstractButton::clicked, this,
+            gate_.wrap([this] { SpeedButton5Click(); }));
+    connect(SpeedButton6, &QAbstractButton::clicked, this,
+            gate_.wrap([this] { SpeedButton6Click(); }));
+    connect(SpeedButton8, &QAbstractButton::clicked, this,
+            gate_.wrap([this] { SpeedButton8Click(); }));
+    connect(SpeedButton9, &QAbstractButton::clicked, this,
+            gate_.wrap([this] { SpeedButton9Click(); }));
+    connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            guarded(services_, [this] { makeSelectedRowCurrent(*FileListBox1); }));
+}
+
+void SystemTuningPage::readSystemSettings() {
+    const quint64 memory = services_.totalPhysicalMemory();
+    ProfileFile systemIni(folderJoin(services_.windowsDirectory(), QStringLiteral("system.ini")));
+
+    readChunk_ = systemIni.ReadInteger(vcacheSection, QStringLiteral("chunksize"), cacheDefault);
+    readMaxCache_ =
+        systemIni.ReadInteger(vcacheSection, QStringLiteral("maxfilecache"), cacheDefault);
+    readMinCache_ =
+        systemIni.ReadInteger(vcacheSection, QStringLiteral("minfilecache"), cacheDefault);
+    seChunk->setValue(readChunk_);
+    seMaxCache->setValue(readMaxCache_);
+    seMinCache->setValue(readMinCache_);
+
+    txtChunk->setText(QStringLiteral("512"));
+    txtMinCache->setText(QString::number(memory >> 14));
+    txtMaxCache->setText(QString::number(memory >> 13));
+
+    startupFolder_ =
+        services_.readRegistryString(RegistryNames::shellFoldersKey, RegistryNames::startup);
+    listStartupFolder();
+}
+
+void SystemTuningPage::listStartupFolder() {
+    FileListBox1->clear();
+    for (const QFileInfo& file : startupFiles(startupFolder_)) {
+        FileListBox1->addItem(file.fileName());
+        FileListBox1->setImageIndex(FileListBox1->count() - 1,
+                                    isProgram(file) ? ProgramImage : DocumentImage);
+    }
+}
+
+void SystemTuningPage::SpeedButton4Click() {
+    services_.runCommand(QStringLiteral("Scandiskw"), WindowMode::Maximized);
+}
+
+void SystemTuningPage::SpeedButton5Click() {
+    services_.runCommand(QStringLiteral("Defrag"), WindowMode::Normal);
+}
+
+void SystemTuningPage::SpeedButton6Click() {
+    seChunk->setValue(readChunk_);
+    seMaxCache->setValue(readMaxCache_);
+    seMinCache->setValue(readMinCache_);
+}
+
+void SystemTuningPage::SpeedButton8Click() {
+    const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    services_.deleteFile(folderJoin(startupFolder_, selected.first()->text()));
+    listStartupFolder();
+}
+
+void SystemTuningPage::SpeedButton9Click() {
+    services_.runCommand(QStringLiteral("Control sysdm.cpl"), WindowMode::Maximized);
+}
