@@ -7,20 +7,22 @@
 // style, plugins); BM_ColdStart times main's steps in a new process each time,
 // as a player's start pays them.
 
-#include "catalogue_binding.h"
-#include "error_handler.h"
-#include "game_install_chooser.h"
-#include "graphics_presets.h"
+#include "catalogue/catalogue_binding.h"
+#include "catalogue/options_file.h"
 #include "GRVTuner1.h"
+#include "pages/link_label.h"
+#include "pages/page_builder.h"
+#include "presets/graphics_presets.h"
+#include "system/system_tuning.h"
+
+#include "desktop/linux_services.h"
+#include "services/error_handler.h"
+#include "widgets/game_install_chooser.h"
+#include "widgets/screen_reader_support.h"
+#include "widgets/svg_images.h"
+
 #include "launch_to_mapped.h"
-#include "link_label.h"
-#include "linux_services.h"
-#include "options_file.h"
-#include "page_builder.h"
-#include "screen_reader_support.h"
 #include "start_sandbox.h"
-#include "svg_images.h"
-#include "system_tuning.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -35,6 +37,8 @@
 #include <QVBoxLayout>
 
 StartSandbox* sandbox = nullptr;
+
+namespace tuner {
 
 // Reaches the steps the window's constructor and FormCreate take in turn.
 struct TunerStartSteps {
@@ -60,6 +64,11 @@ struct TunerStartSteps {
         presets->start();
     }
 };
+
+} // namespace tuner
+
+using tuner::frmGRV;
+using tuner::TunerStartSteps;
 
 namespace {
 
