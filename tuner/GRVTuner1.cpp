@@ -46,6 +46,7 @@ constexpr int clientWidth = 542;
 constexpr int clientHeight = 395;
 constexpr int navigationWidth = 185;
 constexpr int bottomBarHeight = 35;
+constexpr int systemPage = 1;
 
 // The image list holds eight drawings; the six pages use the first six.
 QList<QIcon> navigationImages() {
@@ -82,7 +83,8 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     Notebook1->setGeometry(navigationWidth, 0, clientWidth - navigationWidth,
                            clientHeight - bottomBarHeight);
     Notebook1->addWidget(buildConfigurationPage());
-    Notebook1->addWidget(buildSystemPage());
+    // Built, and its figures read, when first chosen.
+    Notebook1->addWidget(new QWidget(Notebook1));
     Notebook1->addWidget(buildVideoPage());
     Notebook1->addWidget(buildSoundPage());
     Notebook1->addWidget(buildKeyboardPage());
@@ -204,7 +206,6 @@ void frmGRV::FormCreate() {
     lstOptions->setCurrentRow(0);
     for (int row = 0; row < lstOptions->count(); ++row)
         lstOptions->setImageIndex(row, row);
-    systemTuning_->readSystemSettings();
 
     loadFromFolderField();
 }
@@ -225,10 +226,35 @@ void frmGRV::loadFromFolderField() {
 }
 
 void frmGRV::lstOptionsClick() {
+    if (lstOptions->currentRow() == systemPage && !systemTuning_) {
+        buildPageInPlace(systemPage, buildSystemPage());
+        systemTuning_->readSystemSettings();
+    }
     Notebook1->setCurrentIndex(lstOptions->currentRow());
     // A screen reader names the page the focus goes into by its list item.
     if (const QListWidgetItem* shown = lstOptions->currentItem())
         Notebook1->setAccessibleName(shown->text());
+}
+
+// page takes the place of the stand-in at index, first in the Tab order after
+// the navigation list as if it had been built with the window.
+void frmGRV::buildPageInPlace(int index, QWidget* page) {
+    QWidget* standIn = Notebook1->widget(index);
+    Notebook1->insertWidget(index, page);
+    Notebook1->removeWidget(standIn);
+    delete standIn;
+    // A widget made now joins the Tab order at its end, after the buttons
+    // under the pages; the other pages' controls are hidden while it shows.
+    QList<QWidget*> stops;
+    for (QWidget* w = page->nextInFocusChain(); page->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            stops.append(w);
+    }
+    QWidget* before = lstOptions;
+    for (QWidget* stop : stops) {
+        QWidget::setTabOrder(before, stop);
+        before = stop;
+    }
 }
 
 void frmGRV::lstOptionsSelectionChange() {

@@ -94,6 +94,7 @@ private:
     QWidget* buildKeyboardPage();
     QWidget* buildMiscPage();
     void putTabButtonsFirst(ButtonTabs* tabs);
+    void buildPageInPlace(int index, QWidget* page);
     void connectHandlers();
     void loadFromFolderField();
     // Button1Click, and the Yes of the close question: whether it saved.
@@ -132,7 +133,7 @@ private:
     LinkLabel* Label22 = nullptr;        // the web address
     LinkLabel* Label59 = nullptr;        // the e-mail address of page 0
 
-    // Page 1
+    // Page 1, made when first chosen
     SystemTuningPage* systemTuning_ = nullptr;
 
     // Page 2

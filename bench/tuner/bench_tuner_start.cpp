@@ -33,6 +33,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -232,6 +233,28 @@ void BM_FirstShow(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+// The same for the bare window, made before it is timed.
+void BM_FirstShowBareWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bare = std::make_unique<QWidget>();
+        bare->setFixedSize(542, 395);
+        auto* layout = new QVBoxLayout(bare.get());
+        layout->addWidget(new QLabel(QStringLiteral("Gravenmoor folder :"), bare.get()));
+        layout->addWidget(new QPushButton(QStringLiteral("Exit"), bare.get()));
+        state.ResumeTiming();
+        bare->show();
+        if (!QTest::qWaitForWindowExposed(bare.get())) {
+            state.SkipWithError("the window was not exposed");
+            break;
+        }
+        state.PauseTiming();
+        bare.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstShowBareWindow)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_FirstShow)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The names of the steps GRVTuner's main takes, as --cold-start prints them.
