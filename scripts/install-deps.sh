@@ -5,8 +5,8 @@
 # with a window manager, the accessibility bus and its Python reader, the tools
 # that drive it and take screenshots, Wine and a compiler for Windows programs,
 # the desktops' own readers of autostart entries (GLib's gio, systemd's
-# generator), Debian's checkers of the package, and the Orca screen reader with
-# speech.
+# generator), Debian's checkers of the package, the Orca screen reader with
+# speech, and clang-format for the format check.
 set -euo pipefail
 
 packages=(
@@ -25,6 +25,7 @@ if [ "${1:-}" = --tests ]; then
         orca speech-dispatcher speech-dispatcher-espeak-ng libao4 python3
         libglib2.0-bin systemd
         lintian appstream man-db
+        clang-format
     )
 fi
 

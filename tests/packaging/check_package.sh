@@ -67,11 +67,10 @@ grep -Eq "(^|, )wine( |,|$)" <<<"$recommends" || fail "Recommends lacks wine: $r
 # --- layout below a prefix: each program beside its help page, GRVBinder
 # beside GRVTuner, and the launchers in bin leading to them ---
 check_layout() { # prefix
-    local programs=$1/libexec/gravenmoor-tools program folder command launcher
+    local programs=$1/libexec/gravenmoor-tools program command launcher
     for program in GRVTuner GRVBinder GRVLaunch; do
         [ -x "$programs/$program" ] && [ -f "$programs/$program" ] || fail "$program is not in $programs"
-        folder=$(tr '[:upper:]' '[:lower:]' <<<"${program#GRV}")
-        cmp -s "$programs/${program}Help.htm" "$source/$folder/${program}Help.htm" \
+        cmp -s "$programs/${program}Help.htm" "$build/bin/${program}Help.htm" \
             || fail "${program}Help.htm is not beside $program in $programs"
         readelf -d "$programs/$program" | grep -q 'NEEDED.*libQt6Svg\.so' \
             || fail "$program does not link the SVG library"

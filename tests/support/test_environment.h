@@ -53,7 +53,7 @@ private:
 bool framesAreReal();
 
 // Small byte-level helpers for fixtures. readBytes gives empty bytes for a
-// missing file or anything but a regular file; writeBytes creates the parent folders and fails the test when
-// it cannot write.
+// missing file or anything but a regular file; writeBytes creates the parent folders and fails the
+// test when it cannot write.
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
