@@ -257,13 +257,16 @@ BENCHMARK(BM_FirstShowBareWindow)->Iterations(20)->Unit(benchmark::kMillisecond)
 
 BENCHMARK(BM_FirstShow)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The names of the steps GRVTuner's main takes, as --cold-start prints them.
-const char* const coldSteps[] = {"application", "fonts",      "services",
+// The steps of a start as --cold-start prints them. "widgets" makes a label
+// and a button in a window, as every program with text does first: the style
+// and the widgets' first uses are paid there, and what the window pays after
+// them is its own. The bare window takes only the steps every program takes.
+const char* const coldSteps[] = {"application", "fonts",      "widgets", "services",
                                  "window",      "formcreate", "show"};
 
-// One start of GRVTuner in a process of its own, as main does it, each step
-// timed: the milliseconds of each on one line, in the order of coldSteps.
-int coldStart(int argc, char** argv) {
+// One start in a process of its own, each step timed: the milliseconds of
+// each on one line, in the order of coldSteps; bare: the bare window's start.
+int coldStart(int argc, char** argv, bool bare) {
     std::vector<double> took;
     auto mark = std::chrono::steady_clock::now();
     const auto step = [&took, &mark] {
@@ -272,21 +275,38 @@ int coldStart(int argc, char** argv) {
         mark = now;
     };
     QApplication app(argc, argv);
-    installScreenReaderSupport();
+    if (!bare)
+        installScreenReaderSupport();
     step();
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
+    QApplication::setFont(font);
     benchmark::DoNotOptimize(QFontMetrics(font).horizontalAdvance(QStringLiteral("Gravenmoor")));
     step();
+    QWidget bareWindow;
+    bareWindow.setFixedSize(542, 395);
+    auto* layout = new QVBoxLayout(&bareWindow);
+    layout->addWidget(new QLabel(QStringLiteral("Gravenmoor folder :"), &bareWindow));
+    layout->addWidget(new QPushButton(QStringLiteral("Exit"), &bareWindow));
+    layout->activate();
+    step();
+    QWidget* shown = &bareWindow;
     LinuxServices services;
-    askForGameInstallAtStart(services, runInstallChooserModally);
-    step();
-    frmGRV window(services, showPresetWindowModally);
-    step();
-    runGuarded(services, [&window] { window.FormCreate(); });
-    step();
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    std::unique_ptr<frmGRV> window;
+    if (!bare) {
+        askForGameInstallAtStart(services, runInstallChooserModally);
+        step();
+        window = std::make_unique<frmGRV>(services, showPresetWindowModally);
+        step();
+        runGuarded(services, [&window] { window->FormCreate(); });
+        step();
+        shown = window.get();
+    } else {
+        for (int skipped = 0; skipped < 3; ++skipped)
+            step();
+    }
+    shown->show();
+    if (!QTest::qWaitForWindowExposed(shown))
         return 1;
     step();
     QStringList line;
@@ -296,14 +316,17 @@ int coldStart(int argc, char** argv) {
     return 0;
 }
 
+// range(0): 0 GRVTuner, 1 the bare window.
 void BM_ColdStart(benchmark::State& state) {
+    const bool bare = state.range(0) != 0;
     std::map<std::string, std::vector<double>> steps;
     for (auto _ : state) {
         sandbox->restoreGameFolder();
         QProcess start;
         start.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const auto begin = std::chrono::steady_clock::now();
-        start.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--cold-start")});
+        start.start(QCoreApplication::applicationFilePath(),
+                    {bare ? QStringLiteral("--cold-start-bare") : QStringLiteral("--cold-start")});
         const bool ended = start.waitForFinished(20000);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
@@ -319,7 +342,13 @@ void BM_ColdStart(benchmark::State& state) {
     for (const auto& [name, times] : steps)
         state.counters[name + "_ms"] = median(times);
 }
-BENCHMARK(BM_ColdStart)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStart)
+    ->ArgName("bare")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LaunchToMapped(benchmark::State& state) {
     launchAgainstBareWindow(state, QStringLiteral(GRV_PROGRAM_DIR "/GRVTuner"),
@@ -331,7 +360,9 @@ BENCHMARK(BM_LaunchToMapped)->Iterations(40)->UseManualTime()->Unit(benchmark::k
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--cold-start") == 0)
-        return coldStart(argc, argv);
+        return coldStart(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], "--cold-start-bare") == 0)
+        return coldStart(argc, argv, true);
     StartSandbox box;
     sandbox = &box;
     QApplication app(argc, argv);
