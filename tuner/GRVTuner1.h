@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <QByteArray>
+#include <QList>
 #include <QWidget>
 
 class ButtonTabs;
@@ -94,6 +95,7 @@ private:
     QWidget* buildKeyboardPage();
     QWidget* buildMiscPage();
     void putTabButtonsFirst(ButtonTabs* tabs);
+    void replaceStandIn(int index, QWidget* page);
     void buildPageInPlace(int index, QWidget* page);
     void connectHandlers();
     void loadFromFolderField();
@@ -120,6 +122,8 @@ private:
 
     RichListBox* lstOptions = nullptr;
     QStackedWidget* Notebook1 = nullptr; // the six pages, one shown at a time
+    QWidget* shelf_ = nullptr;           // holds the pages 2 to 4 until first chosen
+    QList<QWidget*> shelved_;            // those pages; null once chosen
     QPushButton* Button1 = nullptr;      // "Save and exit": the save
     QPushButton* Button2 = nullptr;      // "Exit": closes the window
     QToolButton* SpeedButton7 = nullptr; // "Help": opens GRVTunerHelp.htm
