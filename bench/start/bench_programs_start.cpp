@@ -33,11 +33,26 @@ BENCHMARK_CAPTURE(BM_LaunchToMapped, GRVLaunch, "GRVLaunch")
 
 } // namespace
 
+// --program=PATH: that program as well (an earlier build, to compare with).
 int main(int argc, char** argv) {
     StartSandbox box;
     sandbox = &box;
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (!argument.startsWith(QStringLiteral("--program=")))
+            continue;
+        const QString program = argument.mid(10);
+        benchmark::RegisterBenchmark("BM_LaunchToMapped/given",
+                                     [program](benchmark::State& state) {
+                                         launchAgainstBareWindow(
+                                             state, program, [] { sandbox->restoreGameFolder(); });
+                                     })
+            ->Iterations(40)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -163,4 +163,10 @@ void launchAgainstBareWindow(benchmark::State& state, const QString& program,
     state.counters["median_ms"] = programMedian;
     state.counters["bare_median_ms"] = bareMedian;
     state.counters["ratio"] = bareMedian > 0 ? programMedian / bareMedian : 0;
+    // Each round's own ratio: a load on the machine that comes and goes
+    // weighs on both starts of a round alike.
+    std::vector<double> roundRatios;
+    for (size_t i = 0; i < programMs.size(); ++i)
+        roundRatios.push_back(programMs[i] / bareMs[i]);
+    state.counters["round_ratio_median"] = median(roundRatios);
 }

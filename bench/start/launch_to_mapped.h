@@ -50,6 +50,7 @@ double median(std::vector<double> values);
 // Launches program and the bare window by turns, the one first in one round
 // the other first in the next, each until its window is mapped; reset runs
 // before each launch of program. The program's times are the benchmark's;
-// the medians of both and their ratio are counters.
+// the medians of both, their ratio and the median of each round's ratio are
+// counters.
 void launchAgainstBareWindow(benchmark::State& state, const QString& program,
                              const std::function<void()>& reset);
