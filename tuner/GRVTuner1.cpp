@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVTuner1.h"
 
+#include "catalogue/catalogue_binding.h"
 #include "catalogue/options_catalogue.h"
 #include "catalogue/options_file.h"
 #include "catalogue/rasterizer_rule.h"
@@ -104,9 +105,9 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     buildBottomBar();
     putTabButtonsFirst(videoTabs_);
     putTabButtonsFirst(soundTabs_);
-    connectHandlers();
     // A control missing from the pages stops the program here, not at a save.
-    bindCatalogue(*this);
+    takeCatalogueControls();
+    connectHandlers();
     presets_->start();
     // Should the load fail half-way, closing still asks about what it changed.
     saveView_.rememberBaseline();
@@ -179,6 +180,18 @@ void frmGRV::putTabButtonsFirst(ButtonTabs* tabs) {
         QWidget::setTabOrder(before, tabs->tabButton(i));
         before = tabs->tabButton(i);
     }
+}
+
+// The controls the handlers use by name, as the binding holds them.
+void frmGRV::takeCatalogueControls() {
+    const CatalogueBinding& bound = CatalogueBinding::of(*this);
+    const auto entry = [](const char* control) -> const CatalogueEntry& {
+        return requireCatalogueEntry(QString::fromLatin1(control));
+    };
+    cmbRasterizer = &bound.control<QComboBox>(entry("cmbRasterizer"));
+    cmbPoofOptimization = &bound.control<QComboBox>(entry("cmbPoofOptimization"));
+    chkUse16bit = &bound.control<QCheckBox>(entry("chkUse16bit"));
+    chkCompressed = &bound.control<QCheckBox>(entry("chkCompressed"));
 }
 
 void frmGRV::connectHandlers() {

@@ -97,6 +97,7 @@ private:
     void putTabButtonsFirst(ButtonTabs* tabs);
     void replaceStandIn(int index, QWidget* page);
     void buildPageInPlace(int index, QWidget* page);
+    void takeCatalogueControls();
     void connectHandlers();
     void loadFromFolderField();
     // Button1Click, and the Yes of the close question: whether it saved.

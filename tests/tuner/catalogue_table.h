@@ -9,7 +9,7 @@
 // out by hand so that tests never take an expected key or default from the
 // code they test.
 struct CatalogueRow {
-    int number;
+    QString tab; // "page/tab" as the window names them, or the page alone
     QString control;
     QString caption;
     QString unit; // text after the control, empty for none

@@ -142,7 +142,7 @@ void TestOptionsCatalogue::catalogueIsTheTable() {
         const CatalogueRow& r = catalogueTable()[i];
         const CatalogueEntry& e = catalogue[size_t(i)];
         const QByteArray where = r.control.toLatin1();
-        QVERIFY2(e.number == r.number && e.control == r.control, where);
+        QVERIFY2(e.number == i + 1 && e.control == r.control, where);
         QVERIFY2(e.kind == kindOf(r.control), where);
         QCOMPARE(e.caption, r.caption);
         QCOMPARE(e.unit, r.unit);

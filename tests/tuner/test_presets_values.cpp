@@ -7,6 +7,7 @@
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
 #include "catalogue_form.h"
+#include "catalogue_table.h"
 #include "player_identity.h"
 #include "presets/builtin_presets.h"
 #include "presets/preset_file.h"
@@ -61,6 +62,8 @@ class TestPresetsValues : public QObject {
 private slots:
     void savedTextsAreWhatASaveWrites_data();
     void savedTextsAreWhatASaveWrites();
+    void everyControlIsFollowed_data();
+    void everyControlIsFollowed();
     void storedTextsActLikeALoad_data();
     void storedTextsActLikeALoad();
     void valuesReadAsThePlayerSeesThem_data();
@@ -82,6 +85,28 @@ private slots:
 private:
     TestEnvironment env_;
 };
+
+void TestPresetsValues::everyControlIsFollowed_data() {
+    QTest::addColumn<QString>("control");
+    for (const CatalogueRow& r : catalogueTable())
+        QTest::newRow(qPrintable(r.control)) << r.control;
+}
+
+// What follows a control hears each change of its value, whatever its kind.
+void TestPresetsValues::everyControlIsFollowed() {
+    QFETCH(QString, control);
+    auto form = makeCatalogueForm();
+    const SaveView view(*form);
+    int changes = 0;
+    view.follow(entryOf(control).number - 1, form.get(), [&changes] { ++changes; });
+    // A new form shows no item, no tick, 0 and no text.
+    const QString prefix = control.left(3);
+    setControlState(*form, control,
+                    prefix == "txt"                      ? QStringLiteral("other.kmp")
+                    : prefix == "cmb" || prefix == "chk" ? QStringLiteral("1")
+                                                         : QStringLiteral("5"));
+    QCOMPARE(changes, 1);
+}
 
 void TestPresetsValues::savedTextsAreWhatASaveWrites_data() {
     QTest::addColumn<QByteArray>("options");
@@ -505,36 +530,13 @@ void TestPresetsValues::builtinPresetsHoldOnlyAcceptedValues() {
 
     // The defaults are those of the catalogue table, for every video option.
     const Preset& defaults = builtinPresets()[0];
-    const QStringList expected = {"cmbRasterizer=2",
-                                  "cmbResolution=640|480",
-                                  "cmbDepth=16",
-                                  "cmbMipMapping=2",
-                                  "chkUse16bit=1",
-                                  "chkHiresSky=0",
-                                  "speMiddle=2500",
-                                  "speFar=3500",
-                                  "speDungeon=3500",
-                                  "chkParticleFlames=1",
-                                  "cmbPoofOptimization=0",
-                                  "speCullingRadius=10",
-                                  "speCullDistance=10",
-                                  "cmbLightQuality=2",
-                                  "speMaxLightNumber=100",
-                                  "speSkipFrames=2",
-                                  "speLightMov=10",
-                                  "chkFlickeringLights=1",
-                                  "speFlickeringDistance=500",
-                                  "chkWaterShading=1",
-                                  "chkTreesShadow=1",
-                                  "speDPframes=70",
-                                  "speDPSize=70",
-                                  "speMeshframes=15",
-                                  "speMaxMeshes=2",
-                                  "speMeshesRead=15",
-                                  "speMeshCache=15",
-                                  "speWindowRange=700",
-                                  "speCameraZoom=600",
-                                  "speCameraDist=400"};
+    QStringList expected;
+    for (const CatalogueRow& r : catalogueTable()) {
+        if (r.tab.startsWith("Video configuration/") && !r.writeSection.isEmpty())
+            expected << r.control + "=" + r.defaultValue +
+                            (r.key2.isEmpty() ? QString() : "|" + r.defaultValue2);
+    }
+    QVERIFY(!expected.isEmpty());
     QStringList held;
     for (int index : presetEntries(defaults.pages)) {
         const CatalogueEntry& e = optionsCatalogue()[size_t(index)];

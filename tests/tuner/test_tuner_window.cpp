@@ -2,6 +2,7 @@
 // The options window, offscreen with the recording services, driven by mouse
 // and keys as a user would.
 
+#include "catalogue/catalogue_pages.h"
 #include "catalogue_table.h"
 #include "pages/link_label.h"
 #include "screen_reader.h"
@@ -54,6 +55,7 @@ private slots:
     }
 
     void windowIsBuiltAsDesigned();
+    void eachTabHoldsExactlyItsOptions();
     void frameHoldsTheClientAreaAndIsCentred();
     void navigationRowsAreDrawnAsDesigned();
     void iconsAreDrawn();
@@ -183,6 +185,55 @@ void TestTunerWindow::windowIsBuiltAsDesigned() {
         }
     }
     QVERIFY(w.services.errors.isEmpty());
+}
+
+// The window's tabs and the presets' pages both hold what the table places
+// on them, nothing more and nothing less.
+void TestTunerWindow::eachTabHoldsExactlyItsOptions() {
+    TunerWindow w(demoOptions());
+    const auto rowsOn = [](const QString& tab) {
+        QStringList controls;
+        for (const CatalogueRow& r : catalogueTable()) {
+            if (r.tab == tab)
+                controls.append(r.control);
+        }
+        return controls;
+    };
+    const auto controlsIn = [&w](const QWidget* holder) {
+        QStringList controls;
+        for (const CatalogueRow& r : catalogueTable()) {
+            if (holder->isAncestorOf(w.form->findChild<QWidget*>(r.control)))
+                controls.append(r.control);
+        }
+        return controls;
+    };
+    auto* pages = w.find<QStackedWidget>("Notebook1");
+    auto* navigation = w.find<RichListBox>("lstOptions");
+    QStringList tabsSeen;
+    for (int p = 0; p < pages->count(); ++p) {
+        const QString page = navigation->item(p)->text();
+        ButtonTabs* tabs = pages->widget(p)->findChild<ButtonTabs*>();
+        if (!tabs) {
+            QCOMPARE(controlsIn(pages->widget(p)), rowsOn(page));
+            tabsSeen.append(page);
+            continue;
+        }
+        for (int t = 0; t < tabs->count(); ++t) {
+            const QString tab = page + u'/' + tabs->tabButton(t)->text();
+            QCOMPARE(controlsIn(tabs->page(t)), rowsOn(tab));
+            tabsSeen.append(tab);
+        }
+    }
+    // A tab the window names otherwise than the table leaves its rows unseen.
+    for (const CatalogueRow& r : catalogueTable())
+        QVERIFY2(tabsSeen.contains(r.tab), qPrintable(r.control + ": " + r.tab));
+
+    // The presets name the video tabs in the window's order.
+    auto* videoTabs = w.find<ButtonTabs>("tabsVideo");
+    QCOMPARE(qsizetype(videoPages().size()), qsizetype(videoTabs->count()));
+    for (int t = 0; t < videoTabs->count(); ++t)
+        QCOMPARE(videoPages()[size_t(t)].controls,
+                 rowsOn("Video configuration/" + videoTabs->tabButton(t)->text()));
 }
 
 void TestTunerWindow::frameHoldsTheClientAreaAndIsCentred() {

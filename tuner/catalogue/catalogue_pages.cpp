@@ -3,22 +3,25 @@
 
 #include "catalogue/options_catalogue.h"
 
+#include <utility>
+
+// The presets' names of the video tabs; what each holds is the catalogue's.
 const std::vector<VideoPage>& videoPages() {
-    static const std::vector<VideoPage> pages{
-        {QStringLiteral("General"),
-         {"cmbRasterizer", "cmbResolution", "cmbDepth", "cmbMipMapping", "chkUse16bit",
-          "chkCompressed", "chkHiresSky"}},
-        {QStringLiteral("Engine"),
-         {"speMiddle", "speFar", "speDungeon", "chkParticleFlames", "cmbPoofOptimization",
-          "speCullingRadius", "speCullDistance"}},
-        {QStringLiteral("Lighting"),
-         {"cmbLightQuality", "speMaxLightNumber", "speSkipFrames", "speLightMov",
-          "chkFlickeringLights", "speFlickeringDistance", "chkWaterShading", "chkTreesShadow"}},
-        {QStringLiteral("Caches"),
-         {"speDPframes", "speDPSize", "speMeshframes", "speMaxMeshes", "speMeshesRead",
-          "speMeshCache"}},
-        {QStringLiteral("Other"), {"speWindowRange", "speCameraZoom", "speCameraDist"}},
-    };
+    static const std::vector<VideoPage> pages = [] {
+        const std::pair<const char*, OptionTab> named[] = {
+            {"General", OptionTab::VideoGeneral},   {"Engine", OptionTab::VideoEngine},
+            {"Lighting", OptionTab::VideoLighting}, {"Caches", OptionTab::VideoCaches},
+            {"Other", OptionTab::VideoOther},
+        };
+        std::vector<VideoPage> built;
+        for (const auto& [name, tab] : named) {
+            VideoPage page{QString::fromLatin1(name), {}};
+            for (const CatalogueEntry* entry : entriesOn(tab))
+                page.controls.append(entry->control);
+            built.push_back(page);
+        }
+        return built;
+    }();
     return pages;
 }
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+class CatalogueBinding;
 struct CatalogueEntry;
+class QObject;
 class QWidget;
 
 // The catalogue's rules in terms of value texts, the texts a save writes to
@@ -21,6 +24,9 @@ QStringList writtenKeys(const CatalogueEntry& entry);
 QStringList savedTexts(const CatalogueEntry& entry, const QWidget& control);
 // What a save writes after loading a file that lacks the entry's keys.
 QStringList defaultTexts(const CatalogueEntry& entry);
+// The texts of a value written whole, one per key: "1024x768" is a
+// resolution's width and height.
+QStringList valueTexts(const CatalogueEntry& entry, const QString& value);
 
 // True when the rule takes the stored texts (one per written key) as a value of
 // its own: a whole number for numbers and sliders, 0 or 1 for a flag, an
@@ -48,6 +54,12 @@ public:
     QWidget& control(int index) const;
     // The texts a save would write now for that entry (empty for one not saved).
     QStringList texts(int index) const;
+    // The texts the control stands for now, saved or not.
+    QStringList shown(int index) const;
+    // Sets the control from texts as applyTexts does.
+    void apply(int index, const QStringList& texts) const;
+    // Runs changed on every change of the control's value while context lives.
+    void follow(int index, QObject* context, const std::function<void()>& changed) const;
     // Every entry's texts, in catalogue order.
     std::vector<QStringList> all() const;
 
@@ -55,9 +67,9 @@ public:
     bool differsFromBaseline() const;
 
 private:
-    void resolve() const;
+    const CatalogueBinding& bound() const;
 
     QWidget& form_;
-    mutable std::vector<QWidget*> controls_;
+    mutable const CatalogueBinding* binding_ = nullptr;
     std::vector<QStringList> baseline_;
 };

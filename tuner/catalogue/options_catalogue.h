@@ -15,8 +15,22 @@ enum class ControlKind { Choice, Check, Number, Slider, Text };
 
 enum class Rule { Flag, Number, Slider, Index, TextMatch, Resolution, Text };
 
+// Where the window shows an option: the tabs of the video and sound pages, and
+// the keyboard page, which has none.
+enum class OptionTab {
+    VideoGeneral,
+    VideoEngine,
+    VideoLighting,
+    VideoCaches,
+    VideoOther,
+    SoundConfiguration,
+    SoundCache,
+    SoundConversation,
+    Keyboard,
+};
+
 struct CatalogueEntry {
-    int number = 0;  // 1-based position in the catalogue
+    int number = 0;  // 1-based position in the catalogue, counted when it is built
     QString control; // objectName of the control in the window
     ControlKind kind = ControlKind::Text;
     Rule rule = Rule::Text;
@@ -43,13 +57,28 @@ struct CatalogueEntry {
     // be the level the next start shows.
     bool readsWrittenKeyFirst = false;
 
+    // The tab, and the caption of the group on it (empty: the tab's rows
+    // outside any group). Rows stand in catalogue order.
+    OptionTab tab = OptionTab::Keyboard;
+    QString group;
+    // A choice list whose longest item leaves no room for its caption beside it.
+    bool captionAbove = false;
+    // Laid out by its page, not as a row of its group: the volume sliders with
+    // their read-outs, the keymap field with its picker.
+    bool ownRow = false;
+
     CatalogueEntry& writtenAs(const QString& sectionName, const QString& keyName);
     CatalogueEntry& notSaved();
     CatalogueEntry& readingWrittenKeyFirst();
+    CatalogueEntry& on(OptionTab tabShown, const char* groupCaption = "");
+    CatalogueEntry& withCaptionAbove();
+    CatalogueEntry& onItsOwnRow();
 };
 
 // The whole catalogue in its order, which is the order of load and save.
 const std::vector<CatalogueEntry>& optionsCatalogue();
+// The entries on a tab, in catalogue order.
+std::vector<const CatalogueEntry*> entriesOn(OptionTab tab);
 // The entry of a control, or nullptr.
 const CatalogueEntry* catalogueEntry(const QString& control);
 // The entry of a control; throws AppError when the catalogue has none.

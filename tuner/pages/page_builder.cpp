@@ -7,9 +7,9 @@
 #include "widgets/number_field.h"
 #include "widgets/screen_reader_support.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace pages {
@@ -46,16 +46,43 @@ QGridLayout* addGroup(QVBoxLayout* layout, const QString& caption, QWidget* pare
     return grid;
 }
 
-QWidget* addCatalogueRow(QGridLayout* grid, const QString& control, QWidget* parent,
-                         CaptionPlace place) {
-    const CatalogueEntry& entry = requireCatalogueEntry(control);
+std::vector<QGridLayout*> addCatalogueRows(QVBoxLayout* layout, OptionTab tab, QWidget* parent,
+                                           const PlainRows& plain) {
+    QStringList groups;
+    std::vector<QGridLayout*> grids;
+    for (const CatalogueEntry* entry : entriesOn(tab)) {
+        if (entry->ownRow)
+            continue;
+        qsizetype at = groups.indexOf(entry->group);
+        if (at < 0) {
+            at = groups.size();
+            groups.append(entry->group);
+            if (entry->group.isEmpty()) {
+                auto* grid = new QGridLayout;
+                if (plain.verticalSpacing >= 0)
+                    grid->setVerticalSpacing(plain.verticalSpacing);
+                if (plain.stretchCaptions)
+                    grid->setColumnStretch(0, 1);
+                layout->addLayout(grid);
+                grids.push_back(grid);
+            } else {
+                grids.push_back(addGroup(layout, entry->group, parent));
+            }
+        }
+        addCatalogueRow(grids[size_t(at)], *entry, parent);
+    }
+    return grids;
+}
+
+QWidget* addCatalogueRow(QGridLayout* grid, const CatalogueEntry& entry, QWidget* parent) {
     QWidget* input = createCatalogueControl(entry, parent);
     const int row = grid->rowCount();
-    if (qobject_cast<QCheckBox*>(input)) {
+    if (entry.kind == ControlKind::Check) {
         grid->addWidget(input, row, 0, 1, 3);
         return input;
     }
-    addRow(grid, entry.caption, input, parent, place);
+    addRow(grid, entry.caption, input, parent,
+           entry.captionAbove ? CaptionPlace::Above : CaptionPlace::Beside);
     if (!entry.unit.isEmpty())
         grid->addWidget(new QLabel(entry.unit, parent), row, 2);
     return input;

@@ -24,11 +24,11 @@ QWidget* frmGRV::buildKeyboardPage() {
     QVBoxLayout* layout = nullptr;
     QWidget* page = pages::makePage(Notebook1, &layout);
 
-    auto* keymapCaption = new QLabel(QStringLiteral("Keymap file :"), page);
+    const CatalogueEntry& keymap = requireCatalogueEntry(QStringLiteral("txtKeymap"));
+    auto* keymapCaption = new QLabel(keymap.caption, page);
     layout->addWidget(keymapCaption);
     auto* keymapRow = new QHBoxLayout;
-    txtKeymap = static_cast<QLineEdit*>(
-        createCatalogueControl(requireCatalogueEntry(QStringLiteral("txtKeymap")), page));
+    txtKeymap = static_cast<QLineEdit*>(createCatalogueControl(keymap, page));
     keymapCaption->setBuddy(txtKeymap);
     SpeedButton12 = makeSpeedButton(QStringLiteral("SpeedButton12"), QString(),
                                     QStringLiteral("Choose the keymap file"),
@@ -43,10 +43,9 @@ QWidget* frmGRV::buildKeyboardPage() {
                         QStringLiteral("Launch Keymap editor"), QIcon(), page);
     layout->addWidget(SpeedButton14, 0, Qt::AlignLeft);
 
-    QGridLayout* other = pages::addGroup(layout, QStringLiteral(" Other options "), page);
-    pages::addCatalogueRow(other, QStringLiteral("chkQuickSpell"), page);
-    pages::addCatalogueRow(other, QStringLiteral("chkNoWindowskeys"), page);
-    // Not in the catalogue: the game's options file has no key for it.
+    // The arrows join the page's last group; the game's options file has no
+    // key for them, so the catalogue does not hold them.
+    QGridLayout* other = pages::addCatalogueRows(layout, OptionTab::Keyboard, page).back();
     speArrows = new NumberField(page);
     speArrows->setObjectName(QStringLiteral("speArrows"));
     speArrows->setValue(0);

@@ -56,21 +56,13 @@ QWidget* frmGRV::buildSoundPage() {
 
     QVBoxLayout* cacheLayout = nullptr;
     QWidget* cache = pages::makePage(nullptr, &cacheLayout);
-    auto* cacheGrid = new QGridLayout;
-    cacheGrid->setColumnStretch(0, 1);
-    cacheLayout->addLayout(cacheGrid);
-    for (const char* name :
-         {"chkSoundCache", "chkPreallocBlocks", "speSoundCacheSize", "speDeadSoundCache"})
-        pages::addCatalogueRow(cacheGrid, QString::fromLatin1(name), cache);
+    pages::addCatalogueRows(cacheLayout, OptionTab::SoundCache, cache);
     cacheLayout->addStretch();
     soundTabs_->addTab(cache, QStringLiteral("Sound cache"));
 
     QVBoxLayout* talkLayout = nullptr;
     QWidget* talk = pages::makePage(nullptr, &talkLayout);
-    auto* talkGrid = new QGridLayout;
-    talkLayout->addLayout(talkGrid);
-    for (const char* name : {"chkAudioSpeech", "chkOnscreentext", "chkAvatarReplies"})
-        pages::addCatalogueRow(talkGrid, QString::fromLatin1(name), talk);
+    pages::addCatalogueRows(talkLayout, OptionTab::SoundConversation, talk, {-1, false});
     talkLayout->addStretch();
     soundTabs_->addTab(talk, QStringLiteral("Conversation"));
 
@@ -81,14 +73,7 @@ QWidget* frmGRV::buildSoundPage() {
 QWidget* frmGRV::buildSoundConfigurationTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
-    auto* grid = new QGridLayout;
-    grid->setVerticalSpacing(1);
-    grid->setColumnStretch(0, 1);
-    layout->addLayout(grid);
-    pages::addCatalogueRow(grid, QStringLiteral("cmbSpeakers"), tab, pages::CaptionPlace::Above);
-    for (const char* name :
-         {"speAngle", "speFrameUpdate", "speFallRate", "speCDperFrame", "chkEAX"})
-        pages::addCatalogueRow(grid, QString::fromLatin1(name), tab);
+    pages::addCatalogueRows(layout, OptionTab::SoundConfiguration, tab, {1, true});
 
     auto* volumes = new QGridLayout;
     volumes->setVerticalSpacing(0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 2 ("Video configuration") and its five button-style tabs.
 
+#include "catalogue/options_catalogue.h"
 #include "GRVTuner1.h"
 #include "pages/link_label.h"
 #include "pages/page_builder.h"
@@ -10,8 +11,6 @@
 #include "widgets/svg_images.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,18 +53,7 @@ QWidget* frmGRV::buildVideoGeneralTab() {
         *this);
     presets_->build(presets, tab, *presetsCaption);
 
-    QGridLayout* renderer = pages::addGroup(layout, QStringLiteral(" Renderer "), tab);
-    cmbRasterizer = qobject_cast<QComboBox*>(
-        pages::addCatalogueRow(renderer, QStringLiteral("cmbRasterizer"), tab));
-    for (const char* name : {"cmbResolution", "cmbDepth", "cmbMipMapping"})
-        pages::addCatalogueRow(renderer, QString::fromLatin1(name), tab);
-
-    QGridLayout* textures = pages::addGroup(layout, QStringLiteral(" Textures "), tab);
-    chkUse16bit = qobject_cast<QCheckBox*>(
-        pages::addCatalogueRow(textures, QStringLiteral("chkUse16bit"), tab));
-    chkCompressed = qobject_cast<QCheckBox*>(
-        pages::addCatalogueRow(textures, QStringLiteral("chkCompressed"), tab));
-    pages::addCatalogueRow(textures, QStringLiteral("chkHiresSky"), tab);
+    pages::addCatalogueRows(layout, OptionTab::VideoGeneral, tab);
     layout->addStretch();
     return tab;
 }
@@ -73,18 +61,7 @@ QWidget* frmGRV::buildVideoGeneralTab() {
 QWidget* frmGRV::buildVideoEngineTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
-    QGridLayout* clipping = pages::addGroup(layout, QStringLiteral(" Clipping planes "), tab);
-    for (const char* name : {"speMiddle", "speFar", "speDungeon"})
-        pages::addCatalogueRow(clipping, QString::fromLatin1(name), tab);
-
-    QGridLayout* poof = pages::addGroup(layout, QStringLiteral(" Poof "), tab);
-    pages::addCatalogueRow(poof, QStringLiteral("chkParticleFlames"), tab);
-    cmbPoofOptimization = qobject_cast<QComboBox*>(pages::addCatalogueRow(
-        poof, QStringLiteral("cmbPoofOptimization"), tab, pages::CaptionPlace::Above));
-
-    QGridLayout* culling = pages::addGroup(layout, QStringLiteral(" Culling "), tab);
-    pages::addCatalogueRow(culling, QStringLiteral("speCullingRadius"), tab);
-    pages::addCatalogueRow(culling, QStringLiteral("speCullDistance"), tab);
+    pages::addCatalogueRows(layout, OptionTab::VideoEngine, tab);
 
     auto* note = new QHBoxLayout;
     auto* icon = new QLabel(tab);
@@ -101,14 +78,7 @@ QWidget* frmGRV::buildVideoEngineTab() {
 QWidget* frmGRV::buildVideoLightingTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
-    auto* grid = new QGridLayout;
-    grid->setVerticalSpacing(2);
-    grid->setColumnStretch(0, 1);
-    layout->addLayout(grid);
-    for (const char* name :
-         {"cmbLightQuality", "speMaxLightNumber", "speSkipFrames", "speLightMov",
-          "chkFlickeringLights", "speFlickeringDistance", "chkWaterShading", "chkTreesShadow"})
-        pages::addCatalogueRow(grid, QString::fromLatin1(name), tab);
+    pages::addCatalogueRows(layout, OptionTab::VideoLighting, tab, {2, true});
     layout->addStretch();
     return tab;
 }
@@ -116,13 +86,7 @@ QWidget* frmGRV::buildVideoLightingTab() {
 QWidget* frmGRV::buildVideoCachesTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
-    QGridLayout* surfaces =
-        pages::addGroup(layout, QStringLiteral(" Surfaces cache (D3D dead pool) "), tab);
-    pages::addCatalogueRow(surfaces, QStringLiteral("speDPframes"), tab);
-    pages::addCatalogueRow(surfaces, QStringLiteral("speDPSize"), tab);
-    QGridLayout* meshes = pages::addGroup(layout, QStringLiteral(" Mesh cache "), tab);
-    for (const char* name : {"speMeshframes", "speMaxMeshes", "speMeshesRead", "speMeshCache"})
-        pages::addCatalogueRow(meshes, QString::fromLatin1(name), tab);
+    pages::addCatalogueRows(layout, OptionTab::VideoCaches, tab);
     layout->addStretch();
     return tab;
 }
@@ -130,13 +94,7 @@ QWidget* frmGRV::buildVideoCachesTab() {
 QWidget* frmGRV::buildVideoOtherTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
-    auto* grid = new QGridLayout;
-    grid->setColumnStretch(0, 1);
-    layout->addLayout(grid);
-    pages::addCatalogueRow(grid, QStringLiteral("speWindowRange"), tab);
-    QGridLayout* camera = pages::addGroup(layout, QStringLiteral(" Camera options "), tab);
-    pages::addCatalogueRow(camera, QStringLiteral("speCameraZoom"), tab);
-    pages::addCatalogueRow(camera, QStringLiteral("speCameraDist"), tab);
+    pages::addCatalogueRows(layout, OptionTab::VideoOther, tab);
     layout->addStretch();
     return tab;
 }

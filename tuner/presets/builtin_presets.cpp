@@ -91,8 +91,7 @@ template <size_t N> Preset presetOf(Preset p, const Setting (&settings)[N]) {
     for (const auto& [control, value] : settings) {
         const CatalogueEntry* entry = catalogueEntry(QString::fromLatin1(control));
         Q_ASSERT(entry);
-        const QString text = QString::fromLatin1(value);
-        setTexts(p, *entry, entry->rule == Rule::Resolution ? text.split(u'x') : QStringList{text});
+        setTexts(p, *entry, valueTexts(*entry, QString::fromLatin1(value)));
     }
     return p;
 }

@@ -6,7 +6,6 @@
 #include "catalogue/options_catalogue.h"
 #include "catalogue/rasterizer_rule.h"
 #include "presets/builtin_presets.h"
-
 #include "profile/app_error.h"
 #include "profile/atomic_file.h"
 #include "services/error_handler.h"
@@ -14,12 +13,10 @@
 #include "services/paths.h"
 #include "services/windows_services.h"
 #include "widgets/form_helpers.h"
-#include "widgets/number_field.h"
 #include "widgets/readable_text.h"
 #include "widgets/screen_reader_support.h"
 
 #include <algorithm>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -179,13 +176,7 @@ void GraphicsPresets::followVideoControls() {
         // The compressed box too: no preset holds it, but the rasterizer rule changes it.
         if (!videoPageOf(catalogue[index]))
             continue;
-        QWidget& control = view_.control(int(index));
-        if (auto* list = qobject_cast<QComboBox*>(&control))
-            connect(list, &QComboBox::currentIndexChanged, &form_, refresh);
-        else if (auto* box = qobject_cast<QCheckBox*>(&control))
-            connect(box, &QCheckBox::toggled, &form_, refresh);
-        else if (auto* field = qobject_cast<NumberField*>(&control))
-            connect(field, &NumberField::textChanged, &form_, refresh);
+        view_.follow(int(index), &form_, refresh);
     }
 }
 
@@ -301,7 +292,7 @@ QStringList GraphicsPresets::wouldChange(const Preset& preset) const {
             continue;
         const CatalogueEntry& entry = catalogue[i];
         // Not view_.texts(): the compressed box is never saved, yet Load changes it.
-        const QStringList now = savedTexts(entry, view_.control(int(i)));
+        const QStringList now = view_.shown(int(i));
         if (now != *after[i])
             lines.append(entryLabel(entry) + QStringLiteral(": ") + valueDisplay(entry, now) +
                          QStringLiteral(" \u2192 ") + valueDisplay(entry, *after[i]));
@@ -334,7 +325,7 @@ void GraphicsPresets::Button3Click() {
             const std::optional<QStringList> texts = chosen_->texts(entry);
             if (!texts || !acceptsTexts(entry, *texts))
                 continue;
-            applyTexts(entry, *texts, view_.control(index));
+            view_.apply(index, *texts);
             if (entry.number == 1 && rasterizerRule_)
                 rasterizerRule_();
         }
