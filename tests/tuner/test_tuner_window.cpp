@@ -211,6 +211,8 @@ void TestTunerWindow::eachTabHoldsExactlyItsOptions() {
     auto* navigation = w.find<RichListBox>("lstOptions");
     QStringList tabsSeen;
     for (int p = 0; p < pages->count(); ++p) {
+        // As a player sees a page: once chosen.
+        TunerWindow::clickRow(navigation, p);
         const QString page = navigation->item(p)->text();
         ButtonTabs* tabs = pages->widget(p)->findChild<ButtonTabs*>();
         if (!tabs) {
