@@ -43,6 +43,7 @@
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
+#include <utility>
 
 namespace tuner {
 
@@ -51,6 +52,8 @@ constexpr int clientWidth = 542;
 constexpr int clientHeight = 395;
 constexpr int navigationWidth = 185;
 constexpr int bottomBarHeight = 35;
+constexpr int systemPage = 1;
+constexpr int firstShelvedPage = 2;
 
 // The image list holds eight drawings; the six pages use the first six.
 QList<QIcon> navigationImages() {
@@ -87,10 +90,21 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     Notebook1->setGeometry(navigationWidth, 0, clientWidth - navigationWidth,
                            clientHeight - bottomBarHeight);
     Notebook1->addWidget(buildConfigurationPage());
-    Notebook1->addWidget(buildSystemPage());
-    Notebook1->addWidget(buildVideoPage());
-    Notebook1->addWidget(buildSoundPage());
-    Notebook1->addWidget(buildKeyboardPage());
+    // Built, and its figures read, when first chosen.
+    Notebook1->addWidget(new QWidget(Notebook1));
+    // The pages of the catalogue's controls wait on a shelf until first chosen,
+    // in the window, so that the binding, loads and saves reach them. Polished
+    // before they are put on it, the shelf keeps the window's first show from
+    // polishing every control of every page; moved within the window, they
+    // keep their place in the Tab order.
+    shelf_ = new QWidget(this);
+    shelf_->hide();
+    shelf_->ensurePolished();
+    for (QWidget* page : {buildVideoPage(), buildSoundPage(), buildKeyboardPage()}) {
+        page->setParent(shelf_);
+        Notebook1->addWidget(new QWidget(Notebook1));
+        shelved_.append(page);
+    }
     Notebook1->addWidget(buildMiscPage());
     buildBottomBar();
     putTabButtonsFirst(videoTabs_);
@@ -229,7 +243,6 @@ void frmGRV::FormCreate() {
     lstOptions->setCurrentRow(0);
     for (int row = 0; row < lstOptions->count(); ++row)
         lstOptions->setImageIndex(row, row);
-    systemTuning_->readSystemSettings();
 
     loadFromFolderField();
 }
@@ -250,10 +263,43 @@ void frmGRV::loadFromFolderField() {
 }
 
 void frmGRV::lstOptionsClick() {
+    const int row = lstOptions->currentRow();
+    const qsizetype shelf = row - firstShelvedPage;
+    if (shelf >= 0 && shelf < shelved_.size() && shelved_[shelf])
+        replaceStandIn(row, std::exchange(shelved_[shelf], nullptr));
+    if (row == systemPage && !systemTuning_) {
+        buildPageInPlace(systemPage, buildSystemPage());
+        systemTuning_->readSystemSettings();
+    }
     Notebook1->setCurrentIndex(lstOptions->currentRow());
     // A screen reader names the page the focus goes into by its list item.
     if (const QListWidgetItem* shown = lstOptions->currentItem())
         Notebook1->setAccessibleName(shown->text());
+}
+
+void frmGRV::replaceStandIn(int index, QWidget* page) {
+    QWidget* standIn = Notebook1->widget(index);
+    Notebook1->insertWidget(index, page);
+    Notebook1->removeWidget(standIn);
+    delete standIn;
+}
+
+// page takes the place of the stand-in at index, first in the Tab order after
+// the navigation list as if it had been built with the window.
+void frmGRV::buildPageInPlace(int index, QWidget* page) {
+    replaceStandIn(index, page);
+    // A widget made now joins the Tab order at its end, after the buttons
+    // under the pages; the other pages' controls are hidden while it shows.
+    QList<QWidget*> stops;
+    for (QWidget* w = page->nextInFocusChain(); page->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            stops.append(w);
+    }
+    QWidget* before = lstOptions;
+    for (QWidget* stop : stops) {
+        QWidget::setTabOrder(before, stop);
+        before = stop;
+    }
 }
 
 void frmGRV::lstOptionsSelectionChange() {

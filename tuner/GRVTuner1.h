@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <QByteArray>
+#include <QList>
 #include <QWidget>
 #include <vector>
 
@@ -86,6 +87,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The start benchmark times each step of the start on its own.
+    friend struct TunerStartSteps;
+
     void buildNavigation();
     void buildBottomBar();
     QWidget* buildConfigurationPage();
@@ -105,6 +109,8 @@ private:
     // for a screen reader.
     QPushButton* resetButton(const std::vector<OptionTab>& tabs, const QString& what,
                              QWidget* parent);
+    void replaceStandIn(int index, QWidget* page);
+    void buildPageInPlace(int index, QWidget* page);
     void takeCatalogueControls();
     void connectHandlers();
     void loadFromFolderField();
@@ -135,6 +141,8 @@ private:
 
     RichListBox* lstOptions = nullptr;
     QStackedWidget* Notebook1 = nullptr; // the six pages, one shown at a time
+    QWidget* shelf_ = nullptr;           // holds the pages 2 to 4 until first chosen
+    QList<QWidget*> shelved_;            // those pages; null once chosen
     QPushButton* Button1 = nullptr;      // "Save and exit": the save
     QPushButton* btnChanges = nullptr;   // "Changes…": opens changes_
     QPushButton* Button2 = nullptr;      // "Exit": closes the window
@@ -149,7 +157,7 @@ private:
     LinkLabel* Label22 = nullptr;        // the web address
     LinkLabel* Label59 = nullptr;        // the e-mail address of page 0
 
-    // Page 1
+    // Page 1, made when first chosen
     SystemTuningPage* systemTuning_ = nullptr;
 
     // Page 2

@@ -120,9 +120,11 @@ void TestTunerWindow::windowIsBuiltAsDesigned() {
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(w.find<QStackedWidget>("Notebook1")->count(), 6);
     QCOMPARE(w.find<QStackedWidget>("Notebook1")->currentIndex(), 0);
-    // The system page's reads are part of the window's creation.
+    // The system page reads its figures when it is first shown.
+    TunerWindow::clickRow(list, 1);
     QCOMPARE(w.find<QLineEdit>("txtChunk")->text(), QStringLiteral("512"));
     QCOMPARE(w.find<QLineEdit>("txtMinCache")->text(), QStringLiteral("4096"));
+    TunerWindow::clickRow(list, 0);
 
     for (const char* tabs : {"tabsVideo", "tabsSound"}) {
         QVERIFY(w.find<ButtonTabs>(tabs));
@@ -209,6 +211,8 @@ void TestTunerWindow::eachTabHoldsExactlyItsOptions() {
     auto* navigation = w.find<RichListBox>("lstOptions");
     QStringList tabsSeen;
     for (int p = 0; p < pages->count(); ++p) {
+        // As a player sees a page: once chosen.
+        TunerWindow::clickRow(navigation, p);
         const QString page = navigation->item(p)->text();
         ButtonTabs* tabs = pages->widget(p)->findChild<ButtonTabs*>();
         if (!tabs) {
@@ -513,6 +517,25 @@ void TestTunerWindow::keyboardReachesThePageControls() {
         QVERIFY2(reached.contains(QString::fromLatin1(name)), qPrintable(reached.join(',')));
     QVERIFY(reached.indexOf("cmbRasterizer") < reached.indexOf("Button1"));
     QVERIFY(!reached.contains("txtPath"));
+
+    // The system page: its tab row, the shown tab's controls in order, then
+    // the buttons under the pages.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(w.find<QStackedWidget>("Notebook1")->currentIndex(), 1);
+    QList<QWidget*> systemRound;
+    for (int i = 0; i < 15 && !systemRound.contains(w.find<QWidget>("SpeedButton7")); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        systemRound << QApplication::focusWidget();
+    }
+    QCOMPARE(systemRound.value(0), w.find<ButtonTabs>("pcSystem")->tabButton(0));
+    QStringList systemNames;
+    for (QWidget* reachedWidget : systemRound.mid(1))
+        systemNames << reachedWidget->objectName();
+    QCOMPARE(systemNames,
+             QStringList({"SpeedButton4", "SpeedButton5", "seChunk", "txtChunk", "seMaxCache",
+                          "txtMaxCache", "seMinCache", "txtMinCache", "SpeedButton6", "Button1",
+                          "btnChanges", "Button2", "SpeedButton7"}));
 
     // A link label works from the keyboard too.
     TunerWindow::clickRow(list, 0);

@@ -96,38 +96,57 @@ void OptionSearch::txtFindChange() {
 }
 
 QString OptionSearch::placeOf(int index) const {
-    const QWidget& control = CatalogueBinding::of(form_).widget(optionsCatalogue()[size_t(index)]);
-    for (int page = 0; page < pages_.count(); ++page) {
-        QWidget* shown = pages_.widget(page);
-        if (!shown->isAncestorOf(&control))
-            continue;
-        QString place = pagesList_.item(page)->text();
-        for (ButtonTabs* tabs : shown->findChildren<ButtonTabs*>()) {
-            for (int t = 0; t < tabs->count(); ++t) {
-                if (tabs->page(t)->isAncestorOf(&control))
-                    place += QStringLiteral(": ") + tabs->tabButton(t)->text();
-            }
-        }
-        return place;
-    }
-    return QString();
+    const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
+    QString place = pagesList_.item(pageRowOf(entry.tab))->text();
+    int tab = -1;
+    if (const ButtonTabs* tabs = tabsHolding(entry, &tab))
+        place += QStringLiteral(": ") + tabs->tabButton(tab)->text();
+    return place;
 }
 
 void OptionSearch::showOption(int index) {
-    QWidget& control = CatalogueBinding::of(form_).widget(optionsCatalogue()[size_t(index)]);
-    for (int page = 0; page < pages_.count(); ++page) {
-        QWidget* shown = pages_.widget(page);
-        if (!shown->isAncestorOf(&control))
-            continue;
-        pagesList_.setCurrentRow(page);
-        for (ButtonTabs* tabs : shown->findChildren<ButtonTabs*>()) {
-            for (int t = 0; t < tabs->count(); ++t) {
-                if (tabs->page(t)->isAncestorOf(&control) && tabs->currentIndex() != t)
-                    tabs->tabButton(t)->click();
+    const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
+    // Choosing the page first builds it, should it not be yet.
+    pagesList_.setCurrentRow(pageRowOf(entry.tab));
+    int tab = -1;
+    if (ButtonTabs* tabs = tabsHolding(entry, &tab); tabs && tabs->currentIndex() != tab)
+        tabs->tabButton(tab)->click();
+    CatalogueBinding::of(form_).widget(entry).setFocus(Qt::OtherFocusReason);
+}
+
+// The button tabs whose tab *tab holds the entry's control, or nullptr for a
+// page without tabs. A page not built into the window yet holds its tabs all
+// the same.
+ButtonTabs* OptionSearch::tabsHolding(const CatalogueEntry& entry, int* tab) const {
+    QWidget& control = CatalogueBinding::of(form_).widget(entry);
+    for (QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
+        auto* tabs = qobject_cast<ButtonTabs*>(up);
+        for (int t = 0; tabs && t < tabs->count(); ++t) {
+            if (tabs->page(t)->isAncestorOf(&control)) {
+                *tab = t;
+                return tabs;
             }
         }
     }
-    control.setFocus(Qt::OtherFocusReason);
+    return nullptr;
+}
+
+int OptionSearch::pageRowOf(OptionTab tab) {
+    switch (tab) {
+    case OptionTab::VideoGeneral:
+    case OptionTab::VideoEngine:
+    case OptionTab::VideoLighting:
+    case OptionTab::VideoCaches:
+    case OptionTab::VideoOther:
+        return 2;
+    case OptionTab::SoundConfiguration:
+    case OptionTab::SoundCache:
+    case OptionTab::SoundConversation:
+        return 3;
+    case OptionTab::Keyboard:
+        return 4;
+    }
+    return 0;
 }
 
 void OptionSearch::choose(int row) {
