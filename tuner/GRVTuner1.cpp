@@ -5,9 +5,13 @@
 #include "catalogue/options_catalogue.h"
 #include "catalogue/options_file.h"
 #include "catalogue/rasterizer_rule.h"
+#include "catalogue/reset_to_defaults.h"
+#include "pages/changes_dialog.h"
+#include "pages/default_marks.h"
 #include "pages/handler_lifetime.h"
 #include "pages/keymap_choice.h"
 #include "pages/link_label.h"
+#include "pages/option_search.h"
 #include "presets/graphics_presets.h"
 #include "system/system_tuning.h"
 
@@ -108,6 +112,8 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     // A control missing from the pages stops the program here, not at a save.
     takeCatalogueControls();
     connectHandlers();
+    marks_ = new DefaultMarks(*this, saveView_);
+    search_ = new OptionSearch(services_, *this, *lstOptions, *Notebook1);
     presets_->start();
     // Should the load fail half-way, closing still asks about what it changed.
     saveView_.rememberBaseline();
@@ -153,12 +159,17 @@ void frmGRV::buildBottomBar() {
     row->setContentsMargins(6, 4, 6, 6);
     Button1 = new QPushButton(QStringLiteral("Save and exit"), bar);
     Button1->setObjectName(QStringLiteral("Button1"));
+    btnChanges = new QPushButton(QStringLiteral("Changes\u2026"), bar);
+    btnChanges->setObjectName(QStringLiteral("btnChanges"));
+    btnChanges->setAccessibleDescription(
+        QStringLiteral("Lists what a save would change in options.ini."));
     Button2 = new QPushButton(QStringLiteral("Exit"), bar);
     Button2->setObjectName(QStringLiteral("Button2"));
     SpeedButton7 = makeSpeedButton(QStringLiteral("SpeedButton7"), QStringLiteral("Help"),
                                    QStringLiteral("Help"),
                                    svgIcon(QStringLiteral(":/tuner/icons/help.svg")), bar);
     row->addWidget(Button1);
+    row->addWidget(btnChanges);
     row->addWidget(Button2);
     row->addStretch();
     row->addWidget(SpeedButton7);
@@ -206,6 +217,7 @@ void frmGRV::connectHandlers() {
         connect(slider, &QSlider::valueChanged, this,
                 guard([this, slider] { tbMasterChange(slider); }));
     connect(Button1, &QPushButton::clicked, this, gate_.wrap([this] { Button1Click(); }));
+    connect(btnChanges, &QPushButton::clicked, this, gate_.wrap([this] { btnChangesClick(); }));
     // Exit closes, and closing goes through the gate.
     connect(Button2, &QPushButton::clicked, this, guard([this] { Button2Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton1Click(); }));
@@ -452,6 +464,48 @@ void frmGRV::webLabelClick(const LinkLabel* label) {
 
 void frmGRV::mailLabelClick(const LinkLabel* label) {
     services_.runCommand(QStringLiteral("start mailto:") + label->text(), WindowMode::Hidden);
+}
+
+QPushButton* frmGRV::resetButton(const std::vector<OptionTab>& tabs, const QString& what,
+                                 QWidget* parent) {
+    QPushButton* button = makeResetButton(what, parent);
+    connect(button, &QPushButton::clicked, this, guard([this, tabs] { resetClick(tabs); }));
+    return button;
+}
+
+void frmGRV::resetClick(const std::vector<OptionTab>& tabs) {
+    const int changed = resetToDefaults(*this, tabs, [this] { cmbRasterizerChange(); });
+    // Nothing else tells a screen reader: the values change out of its sight.
+    announce(*this, changed == 1
+                        ? QStringLiteral("Reset to defaults: 1 option changed.")
+                        : QStringLiteral("Reset to defaults: %1 options changed.").arg(changed));
+}
+
+void frmGRV::btnChangesClick() {
+    if (!changes_) {
+        changes_ = new ChangesDialog(
+            services_, saveView_,
+            [this] { return folderJoin(txtPath->text(), QStringLiteral("options.ini")); },
+            [this](int index) {
+                if (optionsCatalogue()[size_t(index)].number == 1)
+                    cmbRasterizerChange();
+            },
+            this);
+        connect(changes_, &QDialog::finished, this, [this] {
+            if (std::exchange(changesHoldGate_, false))
+                gate_.release();
+        });
+    }
+    if (changes_->isVisible())
+        return;
+    changes_->refresh();
+    // Opened without an event loop of its own: the gate stays shut until it
+    // closes, so no other handler of the window runs under it.
+    gate_.hold();
+    changesHoldGate_ = true;
+    centreOnScreen(*changes_);
+    changes_->open();
+    changes_->findChild<QWidget*>(QStringLiteral("lstChanges"))->setFocus();
 }
 
 } // namespace tuner

@@ -12,11 +12,16 @@
 #include <QByteArray>
 #include <QList>
 #include <QWidget>
+#include <vector>
 
+enum class OptionTab;
 class ButtonTabs;
+class ChangesDialog;
+class DefaultMarks;
 class GraphicsPresets;
 class LinkLabel;
 class NumberField;
+class OptionSearch;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -64,6 +69,10 @@ public:
     void SpeedButton14Click();
     void webLabelClick(const LinkLabel* label);
     void mailLabelClick(const LinkLabel* label);
+    // "Reset to defaults" of a page or tab: its options take the game's defaults.
+    void resetClick(const std::vector<OptionTab>& tabs);
+    // "Changes…": what a save would change in options.ini, line by line.
+    void btnChangesClick();
     // Whether the window may close: unsaved changes are saved, dropped or kept
     // as the player answers.
     bool FormCloseQuery();
@@ -72,6 +81,7 @@ public:
     bool sessionMayEnd(const std::function<bool()>& mayAskUser);
 
     GraphicsPresets& graphicsPresets() const { return *presets_; }
+    OptionSearch& optionSearch() const { return *search_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,6 +105,10 @@ private:
     QWidget* buildKeyboardPage();
     QWidget* buildMiscPage();
     void putTabButtonsFirst(ButtonTabs* tabs);
+    // A "Reset to defaults" button for the options on tabs; what names them
+    // for a screen reader.
+    QPushButton* resetButton(const std::vector<OptionTab>& tabs, const QString& what,
+                             QWidget* parent);
     void replaceStandIn(int index, QWidget* page);
     void buildPageInPlace(int index, QWidget* page);
     void takeCatalogueControls();
@@ -120,12 +134,17 @@ private:
     InstallChooserRunner runInstallChooser_ = runInstallChooserModally;
     // What a save would write, and what it would have written after the load.
     SaveView saveView_{*this};
+    DefaultMarks* marks_ = nullptr;
+    OptionSearch* search_ = nullptr;
+    ChangesDialog* changes_ = nullptr; // made when first asked for
+    bool changesHoldGate_ = false;
 
     RichListBox* lstOptions = nullptr;
     QStackedWidget* Notebook1 = nullptr; // the six pages, one shown at a time
     QWidget* shelf_ = nullptr;           // holds the pages 2 to 4 until first chosen
     QList<QWidget*> shelved_;            // those pages; null once chosen
     QPushButton* Button1 = nullptr;      // "Save and exit": the save
+    QPushButton* btnChanges = nullptr;   // "Changes…": opens changes_
     QPushButton* Button2 = nullptr;      // "Exit": closes the window
     QToolButton* SpeedButton7 = nullptr; // "Help": opens GRVTunerHelp.htm
 

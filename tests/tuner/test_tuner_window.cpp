@@ -532,9 +532,10 @@ void TestTunerWindow::keyboardReachesThePageControls() {
     QStringList systemNames;
     for (QWidget* reachedWidget : systemRound.mid(1))
         systemNames << reachedWidget->objectName();
-    QCOMPARE(systemNames, QStringList({"SpeedButton4", "SpeedButton5", "seChunk", "txtChunk",
-                                       "seMaxCache", "txtMaxCache", "seMinCache", "txtMinCache",
-                                       "SpeedButton6", "Button1", "Button2", "SpeedButton7"}));
+    QCOMPARE(systemNames,
+             QStringList({"SpeedButton4", "SpeedButton5", "seChunk", "txtChunk", "seMaxCache",
+                          "txtMaxCache", "seMinCache", "txtMinCache", "SpeedButton6", "Button1",
+                          "btnChanges", "Button2", "SpeedButton7"}));
 
     // A link label works from the keyboard too.
     TunerWindow::clickRow(list, 0);

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,6 +52,8 @@ QWidget* frmGRV::buildKeyboardPage() {
     speArrows->setValue(0);
     pages::addRow(other, QStringLiteral("Arrows sensitivity : "), speArrows, page);
     layout->addStretch();
+    layout->addWidget(resetButton({OptionTab::Keyboard}, QStringLiteral("this page"), page), 0,
+                      Qt::AlignRight);
     return page;
 }
 

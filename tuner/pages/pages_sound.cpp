@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -67,6 +68,11 @@ QWidget* frmGRV::buildSoundPage() {
     soundTabs_->addTab(talk, QStringLiteral("Conversation"));
 
     layout->addWidget(soundTabs_);
+    // One for the page: its three tabs are short, and the row under them is free.
+    layout->addWidget(resetButton({OptionTab::SoundConfiguration, OptionTab::SoundCache,
+                                   OptionTab::SoundConversation},
+                                  QStringLiteral("this page"), page),
+                      0, Qt::AlignRight);
     return page;
 }
 

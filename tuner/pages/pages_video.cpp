@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -53,7 +54,14 @@ QWidget* frmGRV::buildVideoGeneralTab() {
         *this);
     presets_->build(presets, tab, *presetsCaption);
 
-    pages::addCatalogueRows(layout, OptionTab::VideoGeneral, tab);
+    // The tab is full: its reset shares the last row, which the box leaves free.
+    QGridLayout* textures = pages::addCatalogueRows(layout, OptionTab::VideoGeneral, tab).back();
+    const int last = textures->rowCount() - 1;
+    QWidget* lastBox = textures->itemAtPosition(last, 0)->widget();
+    textures->removeWidget(lastBox);
+    textures->addWidget(lastBox, last, 0, 1, 2);
+    textures->addWidget(resetButton({OptionTab::VideoGeneral}, QStringLiteral("this tab"), tab),
+                        last, 2);
     layout->addStretch();
     return tab;
 }
@@ -70,6 +78,8 @@ QWidget* frmGRV::buildVideoEngineTab() {
     auto* text = new QLabel(QStringLiteral("These options may affect and hinder gameplay."), tab);
     text->setWordWrap(true);
     note->addWidget(text, 1);
+    note->addWidget(resetButton({OptionTab::VideoEngine}, QStringLiteral("this tab"), tab), 0,
+                    Qt::AlignBottom);
     layout->addLayout(note);
     layout->addStretch();
     return tab;
@@ -80,6 +90,8 @@ QWidget* frmGRV::buildVideoLightingTab() {
     QWidget* tab = pages::makePage(nullptr, &layout);
     pages::addCatalogueRows(layout, OptionTab::VideoLighting, tab, {2, true});
     layout->addStretch();
+    layout->addWidget(resetButton({OptionTab::VideoLighting}, QStringLiteral("this tab"), tab), 0,
+                      Qt::AlignRight);
     return tab;
 }
 
@@ -88,6 +100,8 @@ QWidget* frmGRV::buildVideoCachesTab() {
     QWidget* tab = pages::makePage(nullptr, &layout);
     pages::addCatalogueRows(layout, OptionTab::VideoCaches, tab);
     layout->addStretch();
+    layout->addWidget(resetButton({OptionTab::VideoCaches}, QStringLiteral("this tab"), tab), 0,
+                      Qt::AlignRight);
     return tab;
 }
 
@@ -96,6 +110,8 @@ QWidget* frmGRV::buildVideoOtherTab() {
     QWidget* tab = pages::makePage(nullptr, &layout);
     pages::addCatalogueRows(layout, OptionTab::VideoOther, tab);
     layout->addStretch();
+    layout->addWidget(resetButton({OptionTab::VideoOther}, QStringLiteral("this tab"), tab), 0,
+                      Qt::AlignRight);
     return tab;
 }
 

@@ -1,0 +1,467 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the options window tells beyond the values: the marks of what differs
+// from the game's defaults, Reset to defaults, the changes a save would make
+// and the search, driven in the real window with mouse and keys.
+
+#include "catalogue/option_help.h"
+#include "pages/default_marks.h"
+#include "screen_reader.h"
+#include "tuner_window.h"
+
+#include "widgets/button_tabs.h"
+#include "widgets/number_field.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/screen_reader_support.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextDocumentFragment>
+
+namespace {
+
+// Values away from the game's defaults on every page that has options; every
+// other key is missing and so loads as its default.
+const QByteArray fixture = "[Game]\r\n"
+                           "GameScreenWidth=1024\r\n"
+                           "GameScreenHeight=768\r\n"
+                           "[Performance]\r\n"
+                           "HiResSky=1\r\n"
+                           "MiddleClippingPlaneDistance=3000\r\n"
+                           "FarClippingPlaneDistance=3500\r\n"
+                           "DeadPoolSize=10\r\n"
+                           "CameraDistance=800\r\n"
+                           "[Lighting]\r\n"
+                           "MaxCount=50\r\n"
+                           "[Sound]\r\n"
+                           "SpeakerGeometry=30\r\n"
+                           "UseSFXCache=0\r\n"
+                           "[Interface]\r\n"
+                           "Current_Keymap=mine.kmp\r\n"
+                           "QuickSpellTargeting=0\r\n";
+
+// Shows a page of the navigation list and, when given, one of its tabs.
+void showPlace(TunerWindow& w, int page, int tab) {
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), page);
+    if (tab < 0)
+        return;
+    for (ButtonTabs* tabs : w.form->findChildren<ButtonTabs*>()) {
+        if (tabs->isVisible())
+            QTest::mouseClick(tabs->tabButton(tab), Qt::LeftButton);
+    }
+}
+
+// What a key press on a control does, written as the test table names it.
+void press(QWidget* control, const QString& key) {
+    if (key.size() == 1)
+        QTest::keyClicks(control, key);
+    else
+        QTest::keyClick(control, key == "Up"          ? Qt::Key_Up
+                                 : key == "Down"      ? Qt::Key_Down
+                                 : key == "Left"      ? Qt::Key_Left
+                                 : key == "Right"     ? Qt::Key_Right
+                                 : key == "Backspace" ? Qt::Key_Backspace
+                                                      : Qt::Key_Space);
+}
+
+bool marked(TunerWindow& w, const QString& control) {
+    return DefaultMarks::isMarked(*w.form->findChild<QWidget*>(control));
+}
+
+// The caption of a control as drawn: a check box is its own.
+QImage captionImage(TunerWindow& w, const QString& control) {
+    QWidget* widget = w.form->findChild<QWidget*>(control);
+    if (!qobject_cast<QCheckBox*>(widget)) {
+        for (QLabel* label : w.form->findChildren<QLabel*>()) {
+            if (label->buddy() == widget)
+                widget = label;
+        }
+    }
+    return widget->grab().toImage();
+}
+
+QPushButton* shownResetButton(TunerWindow& w) {
+    QPushButton* shown = nullptr;
+    for (QPushButton* button : w.form->findChildren<QPushButton*>()) {
+        if (button->text() == QLatin1String("Reset to defaults") && button->isVisible()) {
+            if (shown)
+                return nullptr; // one only may show at a time
+            shown = button;
+        }
+    }
+    return shown;
+}
+
+// Layouts run on posted requests, and one may post the next.
+void settleLayouts() {
+    for (int round = 0; round < 4; ++round)
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// A tooltip as the player reads it, paragraphs one a line.
+QString tipText(const QWidget* widget) {
+    return QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText();
+}
+
+QStringList itemTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
+
+} // namespace
+
+class TestTunerOptionAids : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QApplication::setApplicationName(QStringLiteral("GRVTuner"));
+        installScreenReaderSupport();
+    }
+
+    void markFollowsTheValue_data();
+    void markFollowsTheValue();
+    void markOfAPageNotShownIsRightWhenShown();
+    void resetTakesTheDefaultsOfItsPlaceOnly_data();
+    void resetTakesTheDefaultsOfItsPlaceOnly();
+    void changesListAgainstTheFileOnDisk();
+    void changesUndoOneLineByKeys();
+    void searchListsMatches_data();
+    void searchListsMatches();
+    void choosingAMatchShowsItsControl_data();
+    void choosingAMatchShowsItsControl();
+};
+
+void TestTunerOptionAids::markFollowsTheValue_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("defaultShown");
+    QTest::newRow("flag") << "chkWaterShading" << 2 << 2 << "Space"
+                          << "Space"
+                          << "on";
+    QTest::newRow("index") << "cmbMipMapping" << 2 << 0 << "Down"
+                           << "Up"
+                           << "Medium detal level";
+    QTest::newRow("number with its unit") << "speDPframes" << 2 << 3 << "Up"
+                                          << "Down"
+                                          << "70 frames";
+    QTest::newRow("slider") << "tbMusic" << 3 << 0 << "Right"
+                            << "Left"
+                            << "75";
+    QTest::newRow("text") << "txtKeymap" << 4 << -1 << "x"
+                          << "Backspace"
+                          << "default.kmp";
+}
+
+// Each starts at its default, goes away from it and comes back.
+void TestTunerOptionAids::markFollowsTheValue() {
+    QFETCH(QString, control);
+    QFETCH(int, page);
+    QFETCH(int, tab);
+    QFETCH(QString, away);
+    QFETCH(QString, back);
+    QFETCH(QString, defaultShown);
+    TunerWindow w("[Interface]\r\nCurrent_Keymap=default.kmp\r\n");
+    showPlace(w, page, tab);
+    auto* widget = w.form->findChild<QWidget*>(control);
+    QVERIFY(widget && widget->isVisible());
+    const QString help = optionHelp(control);
+    QVERIFY(!help.isEmpty());
+    QAccessibleInterface* spoken = screenReader::accessible(widget);
+
+    QVERIFY(!marked(w, control));
+    const QImage plain = captionImage(w, control);
+    QCOMPARE(tipText(widget), help);
+    QCOMPARE(spoken->text(QAccessible::Description), help);
+
+    press(widget, away);
+    const QString changed = help + QStringLiteral("\nGame default: ") + defaultShown;
+    QVERIFY(marked(w, control));
+    // Seen, not only told: the caption is drawn otherwise.
+    QVERIFY(captionImage(w, control) != plain);
+    QCOMPARE(tipText(widget), changed);
+    QCOMPARE(spoken->text(QAccessible::Description), changed);
+    // The caption tells it too, where a pointer rests on it.
+    if (!qobject_cast<QCheckBox*>(widget)) {
+        for (QLabel* label : w.form->findChildren<QLabel*>()) {
+            if (label->buddy() == widget)
+                QCOMPARE(tipText(label), changed);
+        }
+    }
+
+    press(widget, back);
+    QVERIFY(!marked(w, control));
+    QCOMPARE(captionImage(w, control), plain);
+    QCOMPARE(tipText(widget), help);
+    QCOMPARE(spoken->text(QAccessible::Description), help);
+}
+
+// Loading sets every control while its page is hidden; the marks are right
+// the moment a page shows, and marks coming and going move no control.
+void TestTunerOptionAids::markOfAPageNotShownIsRightWhenShown() {
+    TunerWindow w(fixture);
+    showPlace(w, 2, 0);
+    auto* resolution = w.find<QComboBox>("cmbResolution");
+    QVERIFY(marked(w, "cmbResolution"));
+    QCOMPARE(tipText(resolution),
+             optionHelp("cmbResolution") + QStringLiteral("\nGame default: 640x480"));
+    QVERIFY(marked(w, "chkHiresSky"));
+    QVERIFY(!marked(w, "cmbRasterizer"));
+    QVERIFY(!marked(w, "cmbDepth"));
+
+    settleLayouts();
+    const QRect before = resolution->geometry();
+    const QRect boxBefore = w.find<QCheckBox>("chkHiresSky")->geometry();
+    resolution->setCurrentIndex(0); // "640x480"
+    settleLayouts();
+    QVERIFY(!marked(w, "cmbResolution"));
+    QCOMPARE(resolution->geometry(), before);
+    QCOMPARE(w.find<QCheckBox>("chkHiresSky")->geometry(), boxBefore);
+}
+
+void TestTunerOptionAids::resetTakesTheDefaultsOfItsPlaceOnly_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("tab");
+    // control=state after the reset (a list's position, a box's 1 or 0, a field's text)
+    QTest::addColumn<QStringList>("reset");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("General") << 2 << 0 << QStringList{"cmbResolution=0", "chkHiresSky=0"}
+                             << QStringList{"speMiddle=3000"};
+    QTest::newRow("Engine options")
+        << 2 << 1 << QStringList{"speMiddle=2500"} << QStringList{"cmbResolution=2"};
+    QTest::newRow("Lighting") << 2 << 2 << QStringList{"speMaxLightNumber=100"}
+                              << QStringList{"speDPSize=10"};
+    QTest::newRow("Caches") << 2 << 3 << QStringList{"speDPSize=70"}
+                            << QStringList{"speCameraDist=800"};
+    QTest::newRow("Other") << 2 << 4 << QStringList{"speCameraDist=400"}
+                           << QStringList{"speMaxLightNumber=50"};
+    QTest::newRow("Sound configuration: every tab")
+        << 3 << 0 << QStringList{"speAngle=20", "chkSoundCache=1"}
+        << QStringList{"chkQuickSpell=0"};
+    QTest::newRow("Keyboard") << 4 << -1 << QStringList{"txtKeymap=default.kmp", "chkQuickSpell=1"}
+                              << QStringList{"speAngle=30"};
+}
+
+// Only the window changes: the file stays as it was until a save, and the
+// close question counts the reset as a change.
+void TestTunerOptionAids::resetTakesTheDefaultsOfItsPlaceOnly() {
+    QFETCH(int, page);
+    QFETCH(int, tab);
+    QFETCH(QStringList, reset);
+    QFETCH(QStringList, kept);
+    TunerWindow w(fixture);
+    showPlace(w, page, tab);
+    QPushButton* button = shownResetButton(w);
+    QVERIFY(button);
+    QCOMPARE(screenReader::name(button), QStringLiteral("Reset to defaults"));
+    QVERIFY(!screenReader::accessible(button)->text(QAccessible::Description).isEmpty());
+    // From the keyboard, as a player without a mouse presses it.
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+
+    const auto state = [&](const QString& control) {
+        QWidget* widget = w.form->findChild<QWidget*>(control);
+        if (auto* list = qobject_cast<QComboBox*>(widget))
+            return QString::number(list->currentIndex());
+        if (auto* box = qobject_cast<QCheckBox*>(widget))
+            return QString::number(box->isChecked());
+        if (auto* field = qobject_cast<NumberField*>(widget))
+            return field->text();
+        return qobject_cast<QLineEdit*>(widget)->text();
+    };
+    for (const QStringList& pairs : {reset, kept}) {
+        for (const QString& pair : pairs) {
+            const QString control = pair.section(u'=', 0, 0);
+            QCOMPARE(control + u'=' + state(control), pair);
+        }
+    }
+    QCOMPARE(readBytes(w.optionsPath()), fixture);
+
+    w.services.confirmAnswers.push_back(Answer::No);
+    w.clickButton("Button2");
+    QCOMPARE(w.services.confirmations.size(), 1);
+    QCOMPARE(w.services.confirmations[0].text, QStringLiteral("Save the changes to options.ini?"));
+    QCOMPARE(readBytes(w.optionsPath()), fixture);
+}
+
+// The list compares with options.ini as it is now, not as it was loaded:
+// another program's edit shows, and a value the file now shares goes.
+void TestTunerOptionAids::changesListAgainstTheFileOnDisk() {
+    TunerWindow w(fixture);
+    showPlace(w, 2, 1);
+    QTest::keyClick(w.find<NumberField>("speMiddle"), Qt::Key_Up); // 3000 to 3050
+    QByteArray edited = fixture;
+    edited.replace("MiddleClippingPlaneDistance=3000", "MiddleClippingPlaneDistance=3050");
+    edited.replace("FarClippingPlaneDistance=3500", "FarClippingPlaneDistance=$FA0");
+    writeBytes(w.optionsPath(), edited);
+
+    auto* open = w.find<QPushButton>("btnChanges");
+    QCOMPARE(open->text(), QStringLiteral("Changes\u2026"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    auto* dialog = w.find<QDialog>("frmChanges");
+    QTRY_VERIFY(dialog && dialog->isVisible());
+    auto* list = dialog->findChild<QListWidget*>("lstChanges");
+    QCOMPARE(screenReader::name(list), QStringLiteral("Changes"));
+    QCOMPARE(itemTexts(list),
+             QStringList{QStringLiteral("Terrain clipping distance (far): 4000 \u2192 3500")});
+    // While the list is up no other handler of the window runs under it.
+    w.clickButton("Button1");
+    QVERIFY(w.services.confirmations.isEmpty());
+    QCOMPARE(readBytes(w.optionsPath()), edited);
+
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnUndo"), Qt::LeftButton);
+    QCOMPARE(w.find<NumberField>("speFar")->text(), QStringLiteral("4000"));
+    QCOMPARE(itemTexts(list), QStringList{QStringLiteral("No changes.")});
+    QVERIFY(!dialog->findChild<QPushButton*>("btnUndo")->isEnabled());
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
+
+    // Closed, the window's buttons work again: the save asks about the other
+    // program's edit, then writes what the list promised.
+    w.services.confirmAnswers.push_back(Answer::Yes);
+    w.clickButton("Button1");
+    QCOMPARE(w.services.confirmations.size(), 1);
+    QCOMPARE(w.services.errors.size(), 0);
+    const QByteArray saved = readBytes(w.optionsPath());
+    QVERIFY(saved.contains("FarClippingPlaneDistance=4000"));
+    QVERIFY(saved.contains("MiddleClippingPlaneDistance=3050"));
+}
+
+void TestTunerOptionAids::changesUndoOneLineByKeys() {
+    TunerWindow w(fixture);
+    QApplication::setActiveWindow(w.form.get());
+    showPlace(w, 2, 0);
+    w.find<QComboBox>("cmbResolution")->setCurrentIndex(0);
+    showPlace(w, 3, 0);
+    QTest::keyClick(w.find<QSlider>("tbMusic"), Qt::Key_Right); // 75 to 79
+    auto* open = w.find<QPushButton>("btnChanges");
+    open->setFocus();
+    QTest::keyClick(open, Qt::Key_Space);
+    auto* dialog = w.find<QDialog>("frmChanges");
+    QTRY_VERIFY(dialog && dialog->isVisible());
+    auto* list = dialog->findChild<QListWidget*>("lstChanges");
+    QCOMPARE(itemTexts(list), (QStringList{QStringLiteral("Resolution: 1024x768 \u2192 640x480"),
+                                           QStringLiteral("Music volume: 75 \u2192 79")}));
+    // Down to the second line, Delete undoes it and the first stays.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(w.find<QSlider>("tbMusic")->value(), 75);
+    QCOMPARE(w.find<QLabel>("lblMusic")->text(), QStringLiteral("75"));
+    QCOMPARE(itemTexts(list), QStringList{QStringLiteral("Resolution: 1024x768 \u2192 640x480")});
+    QCOMPARE(w.find<QComboBox>("cmbResolution")->currentIndex(), 0);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->isVisible());
+}
+
+void TestTunerOptionAids::searchListsMatches_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("part of captions")
+        << "clipping"
+        << QStringList{"Object clipping distance (middle)\nVideo configuration: Engine options",
+                       "Terrain clipping distance (far)\nVideo configuration: Engine options",
+                       "Dungeon clipping distance\nVideo configuration: Engine options"};
+    QTest::newRow("only in the help texts")
+        << "torches"
+        << QStringList{"Maximum number of lights\nVideo configuration: Lighting",
+                       "Allow flickering lights\nVideo configuration: Lighting"};
+    QTest::newRow("caption and help, letter case ignored, each once")
+        << "VOLUME"
+        << QStringList{"Master volume\nSound configuration: Configuration",
+                       "Music volume\nSound configuration: Configuration",
+                       "Speech volume\nSound configuration: Configuration"};
+    QTest::newRow("a page without tabs")
+        << "quick spell" << QStringList{"Quick spell targeting\nKeyboard"};
+    QTest::newRow("nothing") << "zzz" << QStringList{"No option matches."};
+}
+
+void TestTunerOptionAids::searchListsMatches() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, listed);
+    TunerWindow w(fixture);
+    auto* field = w.find<QLineEdit>("txtFind");
+    QCOMPARE(screenReader::name(field), QStringLiteral("Find an option"));
+    // Above the page list, which keeps the rest of its place.
+    auto* pages = w.find<RichListBox>("lstOptions");
+    QCOMPARE(field->geometry().bottom() + 1, pages->geometry().top());
+    QCOMPARE(pages->geometry().bottom(), w.form->height() - 1);
+    QTest::keyClicks(field, typed);
+    auto* found = w.find<QListWidget>("lstFound");
+    QVERIFY(found && found->isVisible());
+    QVERIFY(!pages->isVisible());
+    QCOMPARE(itemTexts(found), listed);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(field->text().isEmpty());
+    QVERIFY(!found->isVisible());
+    QVERIFY(pages->isVisible());
+}
+
+void TestTunerOptionAids::choosingAMatchShowsItsControl_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("tabs");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Down and Return") << "trees"
+                                     << "keys"
+                                     << "chkTreesShadow" << 2 << "tabsVideo" << 2;
+    QTest::newRow("Return in the field takes the first") << "unused surfaces"
+                                                         << "return"
+                                                         << "speDPframes" << 2 << "tabsVideo" << 3;
+    QTest::newRow("a click") << "speech volume"
+                             << "click"
+                             << "tbSpeech" << 3 << "tabsSound" << 0;
+    QTest::newRow("the sound cache tab") << "pre-allocated"
+                                         << "keys"
+                                         << "chkPreallocBlocks" << 3 << "tabsSound" << 1;
+}
+
+void TestTunerOptionAids::choosingAMatchShowsItsControl() {
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(QString, control);
+    QFETCH(int, page);
+    QFETCH(QString, tabs);
+    QFETCH(int, tab);
+    TunerWindow w(fixture);
+    QApplication::setActiveWindow(w.form.get());
+    auto* field = w.find<QLineEdit>("txtFind");
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, typed);
+    auto* found = w.find<QListWidget>("lstFound");
+    if (how == QLatin1String("keys")) {
+        QTest::keyClick(field, Qt::Key_Down);
+        QVERIFY(found->hasFocus());
+        QTest::keyClick(found, Qt::Key_Return);
+    } else if (how == QLatin1String("return")) {
+        QTest::keyClick(field, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                          found->visualItemRect(found->item(0)).center());
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), w.form->findChild<QWidget*>(control));
+    QCOMPARE(w.find<QStackedWidget>("Notebook1")->currentIndex(), page);
+    QCOMPARE(w.find<RichListBox>("lstOptions")->currentRow(), page);
+    QCOMPARE(w.form->findChild<ButtonTabs*>(tabs)->currentIndex(), tab);
+    QVERIFY(field->text().isEmpty());
+    QVERIFY(w.find<RichListBox>("lstOptions")->isVisible());
+}
+
+QTEST_MAIN(TestTunerOptionAids)
+#include "test_tuner_option_aids.moc"

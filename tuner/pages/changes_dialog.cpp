@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pages/changes_dialog.h"
+
+#include "catalogue/catalogue_values.h"
+#include "catalogue/options_catalogue.h"
+
+#include "profile/profile_file.h"
+#include "services/error_handler.h"
+#include "widgets/screen_reader_support.h"
+
+#include <algorithm>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+std::vector<QStringList> fileValues(const QString& optionsPath) {
+    // The load's rules run on controls of their own, so the window's stay as
+    // they are; what they would save is the file's value in the window's terms.
+    QWidget scratch;
+    for (const CatalogueEntry& entry : optionsCatalogue())
+        createCatalogueControl(entry, &scratch);
+    ProfileFile file(optionsPath);
+    loadCatalogue(file, scratch, {});
+    SaveView loaded(scratch);
+    std::vector<QStringList> values;
+    values.reserve(optionsCatalogue().size());
+    for (int i = 0; i < int(optionsCatalogue().size()); ++i)
+        values.push_back(loaded.shown(i));
+    return values;
+}
+
+std::vector<OptionChange> changesAgainstFile(const SaveView& view, const QString& optionsPath) {
+    const std::vector<QStringList> file = fileValues(optionsPath);
+    std::vector<OptionChange> changes;
+    for (int i = 0; i < int(file.size()); ++i) {
+        const CatalogueEntry& entry = optionsCatalogue()[size_t(i)];
+        if (!entry.saved)
+            continue;
+        const QStringList now = view.texts(i);
+        if (now == file[size_t(i)])
+            continue;
+        changes.push_back({i, file[size_t(i)],
+                           entryLabel(entry) + QStringLiteral(": ") +
+                               valueDisplay(entry, file[size_t(i)]) + QStringLiteral(" \u2192 ") +
+                               valueDisplay(entry, now)});
+    }
+    return changes;
+}
+
+ChangesDialog::ChangesDialog(WindowsServices& services, SaveView& view,
+                             std::function<QString()> optionsPath,
+                             std::function<void(int)> afterUndo, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , services_(services)
+    , view_(view)
+    , optionsPath_(std::move(optionsPath))
+    , afterUndo_(std::move(afterUndo)) {
+    setObjectName(QStringLiteral("frmChanges"));
+    setWindowTitle(QStringLiteral("Changes"));
+    auto* layout = new QVBoxLayout(this);
+    auto* caption = new QLabel(QStringLiteral("What a save would change in options.ini:"), this);
+    layout->addWidget(caption);
+    lstChanges = new QListWidget(this);
+    lstChanges->setObjectName(QStringLiteral("lstChanges"));
+    lstChanges->setAccessibleName(QStringLiteral("Changes"));
+    caption->setBuddy(lstChanges);
+    lstChanges->setMinimumSize(420, 200);
+    lstChanges->installEventFilter(this);
+    layout->addWidget(lstChanges);
+    auto* buttons = new QHBoxLayout;
+    btnUndo = new QPushButton(QStringLiteral("&Undo this change"), this);
+    btnUndo->setObjectName(QStringLiteral("btnUndo"));
+    btnUndo->setAccessibleDescription(
+        QStringLiteral("The chosen option takes the value options.ini holds again."));
+    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setDefault(true);
+    buttons->addWidget(btnUndo);
+    buttons->addStretch();
+    buttons->addWidget(btnClose);
+    layout->addLayout(buttons);
+    connect(btnUndo, &QPushButton::clicked, this, guarded(services_, [this] { btnUndoClick(); }));
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(lstChanges, &QListWidget::currentRowChanged, this,
+            [this](int row) { btnUndo->setEnabled(row >= 0 && row < int(changes_.size())); });
+}
+
+void ChangesDialog::refresh() {
+    const int keep = lstChanges->currentRow();
+    changes_ = changesAgainstFile(view_, optionsPath_());
+    lstChanges->clear();
+    for (const OptionChange& change : changes_)
+        lstChanges->addItem(change.line);
+    if (changes_.empty()) {
+        auto* none = new QListWidgetItem(QStringLiteral("No changes."), lstChanges);
+        none->setFlags(Qt::ItemIsEnabled);
+    }
+    lstChanges->setCurrentRow(changes_.empty() ? -1
+                                               : std::clamp(keep, 0, int(changes_.size()) - 1));
+    btnUndo->setEnabled(!changes_.empty());
+    if (changes_.empty() && btnUndo->hasFocus())
+        btnClose->setFocus();
+}
+
+void ChangesDialog::btnUndoClick() {
+    const int row = lstChanges->currentRow();
+    if (row < 0 || row >= int(changes_.size()))
+        return;
+    const OptionChange change = changes_[size_t(row)];
+    view_.apply(change.index, change.fileTexts);
+    if (afterUndo_)
+        afterUndo_(change.index);
+    refresh();
+    // The list changed under the focus, which Orca does not tell.
+    if (const QListWidgetItem* now =
+            lstChanges->currentItem() ? lstChanges->currentItem() : lstChanges->item(0))
+        announce(*lstChanges, now->text());
+}
+
+bool ChangesDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Delete undoes the chosen line, as the button does.
+    if (watched == lstChanges && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        runGuarded(services_, [this] { btnUndoClick(); });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

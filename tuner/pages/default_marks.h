@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+struct CatalogueEntry;
+class QWidget;
+class SaveView;
+
+// Marks every catalogue control whose value differs from the game's default:
+// a mark beside its caption, and "Game default: <value>" after its help in
+// its tooltip and its description for a screen reader. The mark follows every
+// change of the control; a control not on screen is brought up to date when
+// it is shown, so a start pays nothing for pages not yet seen.
+class DefaultMarks : public QObject {
+    Q_OBJECT
+public:
+    // view: the form's view of its catalogue controls.
+    DefaultMarks(QWidget& form, const SaveView& view);
+
+    // The mark's character, drawn beside the caption; a screen reader hears
+    // the default in the description instead.
+    static QString markText();
+    // Whether the control is marked: its property "differsFromDefault".
+    static bool isMarked(const QWidget& control);
+    // The description of an entry whose control shows texts, a line a
+    // paragraph of its tooltip.
+    static QString describe(const CatalogueEntry& entry, const QStringList& texts);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Row {
+        int index = 0; // position in the catalogue
+        const CatalogueEntry* entry = nullptr;
+        QWidget* control = nullptr;
+        QWidget* caption = nullptr; // the buddy label, or the check box itself
+        bool marked = false;
+        bool dressed = false;
+        bool stale = true;
+    };
+
+    void follow(Row& row);
+    void changed(Row& row);
+    void dress(Row& row);
+    void refresh(Row& row);
+    void paintMark(Row& row, QEvent* paint);
+
+    const SaveView& view_;
+    std::vector<Row> rows_;
+};

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pages/option_search.h"
+
+#include "catalogue/catalogue_binding.h"
+#include "catalogue/catalogue_values.h"
+#include "catalogue/option_help.h"
+#include "catalogue/options_catalogue.h"
+
+#include "services/error_handler.h"
+#include "widgets/button_tabs.h"
+#include "widgets/rich_list_box.h"
+#include "widgets/screen_reader_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
+
+namespace {
+constexpr int fieldHeight = 24;
+} // namespace
+
+std::vector<int> findOptions(const QString& text) {
+    const QString wanted = text.simplified();
+    std::vector<int> found;
+    if (wanted.isEmpty())
+        return found;
+    const auto& catalogue = optionsCatalogue();
+    for (int i = 0; i < int(catalogue.size()); ++i) {
+        const CatalogueEntry& entry = catalogue[size_t(i)];
+        if (entryLabel(entry).contains(wanted, Qt::CaseInsensitive) ||
+            optionHelp(entry.control).contains(wanted, Qt::CaseInsensitive))
+            found.push_back(i);
+    }
+    return found;
+}
+
+OptionSearch::OptionSearch(WindowsServices& services, QWidget& form, RichListBox& pagesList,
+                           QStackedWidget& pages)
+    : QObject(&form)
+    , services_(services)
+    , form_(form)
+    , pagesList_(pagesList)
+    , pages_(pages) {
+    const QRect place = pagesList.geometry();
+    txtFind = new QLineEdit(&form);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setPlaceholderText(QStringLiteral("Find an option"));
+    txtFind->setAccessibleName(QStringLiteral("Find an option"));
+    txtFind->setAccessibleDescription(
+        QStringLiteral("Type part of an option's caption or help; Down goes to the matches, "
+                       "Escape clears."));
+    txtFind->setGeometry(place.x(), place.y(), place.width(), fieldHeight);
+    pagesList.setGeometry(place.adjusted(0, fieldHeight, 0, 0));
+    // The field comes before the page list in the Tab round, as it stands above it.
+    QWidget::setTabOrder(txtFind, &pagesList);
+    txtFind->installEventFilter(this);
+    connect(txtFind, &QLineEdit::textChanged, this,
+            guarded(services_, [this] { txtFindChange(); }));
+}
+
+void OptionSearch::txtFindChange() {
+    found_ = findOptions(txtFind->text());
+    if (!lstFound) {
+        lstFound = new QListWidget(&form_);
+        lstFound->setObjectName(QStringLiteral("lstFound"));
+        lstFound->setAccessibleName(QStringLiteral("Options found"));
+        lstFound->setGeometry(pagesList_.geometry());
+        lstFound->setWordWrap(true);
+        lstFound->installEventFilter(this);
+        // Queued: choosing clears the list, which must not happen under its own signal.
+        const auto chooseItem = [this](QListWidgetItem* item) {
+            const int row = lstFound->row(item);
+            QMetaObject::invokeMethod(this, guarded(services_, [this, row] { choose(row); }),
+                                      Qt::QueuedConnection);
+        };
+        connect(lstFound, &QListWidget::itemActivated, this, chooseItem);
+        connect(lstFound, &QListWidget::itemClicked, this, chooseItem);
+        QWidget::setTabOrder(txtFind, lstFound);
+    }
+    lstFound->clear();
+    for (int index : found_) {
+        const QString caption = entryLabel(optionsCatalogue()[size_t(index)]);
+        auto* item = new QListWidgetItem(caption + u'\n' + placeOf(index), lstFound);
+        item->setData(Qt::AccessibleTextRole, caption + QStringLiteral(", ") + placeOf(index));
+    }
+    if (found_.empty() && !txtFind->text().trimmed().isEmpty())
+        new QListWidgetItem(QStringLiteral("No option matches."), lstFound);
+    const bool searching = !txtFind->text().trimmed().isEmpty();
+    lstFound->setVisible(searching);
+    pagesList_.setVisible(!searching);
+    if (searching)
+        lstFound->raise();
+}
+
+QString OptionSearch::placeOf(int index) const {
+    const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
+    QString place = pagesList_.item(pageRowOf(entry.tab))->text();
+    int tab = -1;
+    if (const ButtonTabs* tabs = tabsHolding(entry, &tab))
+        place += QStringLiteral(": ") + tabs->tabButton(tab)->text();
+    return place;
+}
+
+void OptionSearch::showOption(int index) {
+    const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
+    // Choosing the page first builds it, should it not be yet.
+    pagesList_.setCurrentRow(pageRowOf(entry.tab));
+    int tab = -1;
+    if (ButtonTabs* tabs = tabsHolding(entry, &tab); tabs && tabs->currentIndex() != tab)
+        tabs->tabButton(tab)->click();
+    CatalogueBinding::of(form_).widget(entry).setFocus(Qt::OtherFocusReason);
+}
+
+// The button tabs whose tab *tab holds the entry's control, or nullptr for a
+// page without tabs. A page not built into the window yet holds its tabs all
+// the same.
+ButtonTabs* OptionSearch::tabsHolding(const CatalogueEntry& entry, int* tab) const {
+    QWidget& control = CatalogueBinding::of(form_).widget(entry);
+    for (QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
+        auto* tabs = qobject_cast<ButtonTabs*>(up);
+        for (int t = 0; tabs && t < tabs->count(); ++t) {
+            if (tabs->page(t)->isAncestorOf(&control)) {
+                *tab = t;
+                return tabs;
+            }
+        }
+    }
+    return nullptr;
+}
+
+int OptionSearch::pageRowOf(OptionTab tab) {
+    switch (tab) {
+    case OptionTab::VideoGeneral:
+    case OptionTab::VideoEngine:
+    case OptionTab::VideoLighting:
+    case OptionTab::VideoCaches:
+    case OptionTab::VideoOther:
+        return 2;
+    case OptionTab::SoundConfiguration:
+    case OptionTab::SoundCache:
+    case OptionTab::SoundConversation:
+        return 3;
+    case OptionTab::Keyboard:
+        return 4;
+    }
+    return 0;
+}
+
+void OptionSearch::choose(int row) {
+    if (row < 0 || row >= int(found_.size()))
+        return;
+    const int index = found_[size_t(row)];
+    // The focus goes to the control before the list it leaves goes away, so
+    // it never passes through another widget on the way.
+    showOption(index);
+    txtFind->clear();
+    // Orca says nothing of a focus that lands on a page just shown.
+    if (QWidget* control = QApplication::focusWidget())
+        announce(*control, entryLabel(optionsCatalogue()[size_t(index)]) + QStringLiteral(", ") +
+                               placeOf(index));
+}
+
+bool OptionSearch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == txtFind) {
+        if (key == Qt::Key_Down && lstFound && lstFound->isVisible() && lstFound->count() > 0) {
+            lstFound->setFocus(Qt::TabFocusReason);
+            lstFound->setCurrentRow(0);
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !found_.empty()) {
+            runGuarded(services_, [this] { choose(0); });
+            return true;
+        }
+        if (key == Qt::Key_Escape && !txtFind->text().isEmpty()) {
+            txtFind->clear();
+            return true;
+        }
+    }
+    if (watched == lstFound) {
+        if (key == Qt::Key_Escape) {
+            txtFind->setFocus(Qt::OtherFocusReason);
+            txtFind->selectAll();
+            return true;
+        }
+        if (key == Qt::Key_Up && lstFound->currentRow() <= 0) {
+            txtFind->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
