@@ -3,6 +3,7 @@
 // help page's table of options made from them.
 
 #include "catalogue/option_help.h"
+#include "catalogue/options_catalogue.h"
 #include "catalogue_table.h"
 
 #include <QFile>
@@ -31,11 +32,8 @@ private slots:
 };
 
 void TestOptionHelp::everyControlHasOneOrTwoSentences() {
-    const std::vector<OptionHelp>& texts = optionHelpTexts();
-    QCOMPARE(int(texts.size()), catalogueTable().size());
-    for (int i = 0; i < catalogueTable().size(); ++i) {
-        const CatalogueRow& row = catalogueTable()[i];
-        QCOMPARE(QString::fromLatin1(texts[size_t(i)].control), row.control);
+    QCOMPARE(int(optionsCatalogue().size()), catalogueTable().size());
+    for (const CatalogueRow& row : catalogueTable()) {
         const QString help = optionHelp(row.control);
         QVERIFY2(help.size() > 40, qPrintable(row.control));
         QVERIFY2(help.endsWith(u'.'), qPrintable(row.control));

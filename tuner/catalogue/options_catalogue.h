@@ -36,6 +36,10 @@ struct CatalogueEntry {
     Rule rule = Rule::Text;
     QString caption; // the label beside the control
     QString unit;    // text after the control ("frames"), may be empty
+    // What the option does in the game and what raising or lowering it costs,
+    // in one or two sentences: its tooltip, its description for a screen
+    // reader, what the search looks in, and its line in the help page.
+    QString help;
 
     QString section;
     QString key;
@@ -73,6 +77,7 @@ struct CatalogueEntry {
     CatalogueEntry& on(OptionTab tabShown, const char* groupCaption = "");
     CatalogueEntry& withCaptionAbove();
     CatalogueEntry& onItsOwnRow();
+    CatalogueEntry& explained(const char* text);
 };
 
 // The whole catalogue in its order, which is the order of load and save.
