@@ -545,9 +545,10 @@ void TestPresetsValues::builtinPresetsHoldOnlyAcceptedValues() {
     QCOMPARE(held, expected);
 }
 
-// The help page's table is the player's only view of what the presets set.
+// The help page's table, as the build wrote it, is the player's only view of
+// what the presets set.
 void TestPresetsValues::helpPageTableMatchesTheBuiltinPresets() {
-    QFile help(QStringLiteral(GRV_TUNER_SOURCE_DIR "/GRVTunerHelp.htm"));
+    QFile help(qEnvironmentVariable("GRV_PROGRAM_DIR") + QStringLiteral("/GRVTunerHelp.htm"));
     QVERIFY(help.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(help.readAll());
     const qsizetype start = page.indexOf("<table id=\"preset-table\">");

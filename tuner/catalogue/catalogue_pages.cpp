@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/catalogue_pages.h"
 
-#include "catalogue/options_catalogue.h"
+#include "profile/app_error.h"
 
-#include <utility>
-
-// The presets' names of the video tabs; what each holds is the catalogue's.
+// The presets' names and the window's captions of the video tabs; what each
+// holds is the catalogue's.
 const std::vector<VideoPage>& videoPages() {
     static const std::vector<VideoPage> pages = [] {
-        const std::pair<const char*, OptionTab> named[] = {
-            {"General", OptionTab::VideoGeneral},   {"Engine", OptionTab::VideoEngine},
-            {"Lighting", OptionTab::VideoLighting}, {"Caches", OptionTab::VideoCaches},
-            {"Other", OptionTab::VideoOther},
+        struct Named {
+            const char* name;
+            const char* caption;
+            OptionTab tab;
+        };
+        const Named named[] = {
+            {"General", "General", OptionTab::VideoGeneral},
+            {"Engine", "Engine options", OptionTab::VideoEngine},
+            {"Lighting", "Lighting", OptionTab::VideoLighting},
+            {"Caches", "Caches", OptionTab::VideoCaches},
+            {"Other", "Other", OptionTab::VideoOther},
         };
         std::vector<VideoPage> built;
-        for (const auto& [name, tab] : named) {
-            VideoPage page{QString::fromLatin1(name), {}};
+        for (const auto& [name, caption, tab] : named) {
+            VideoPage page{QString::fromLatin1(name), QString::fromLatin1(caption), tab, {}};
             for (const CatalogueEntry* entry : entriesOn(tab))
                 page.controls.append(entry->control);
             built.push_back(page);
@@ -30,6 +36,14 @@ QStringList videoPageNames() {
     for (const VideoPage& page : videoPages())
         names.append(page.name);
     return names;
+}
+
+const VideoPage& videoPage(OptionTab tab) {
+    for (const VideoPage& page : videoPages()) {
+        if (page.tab == tab)
+            return page;
+    }
+    throw AppError(QStringLiteral("No video tab %1").arg(int(tab)));
 }
 
 const VideoPage* videoPageOf(const CatalogueEntry& entry) {

@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue/options_catalogue.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-struct CatalogueEntry;
-
 // The five tabs of the video page as presets name them ("General", "Engine",
-// "Lighting", "Caches", "Other"), each with the catalogue controls it holds.
+// "Lighting", "Caches", "Other"), each with its caption in the window and the
+// catalogue controls it holds.
 struct VideoPage {
     QString name;
+    QString caption;
+    OptionTab tab;
     QStringList controls;
 };
 
 const std::vector<VideoPage>& videoPages();
 QStringList videoPageNames();
+// The page of a video tab.
+const VideoPage& videoPage(OptionTab tab);
 
 // The video page holding the entry, or nullptr for an option of another page.
 const VideoPage* videoPageOf(const CatalogueEntry& entry);

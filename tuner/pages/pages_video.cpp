@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 2 ("Video configuration") and its five button-style tabs.
 
+#include "catalogue/catalogue_pages.h"
 #include "catalogue/options_catalogue.h"
 #include "GRVTuner1.h"
 #include "pages/link_label.h"
@@ -26,11 +27,11 @@ QWidget* frmGRV::buildVideoPage() {
     layout->setContentsMargins(2, 4, 2, 2);
     videoTabs_ = new ButtonTabs(page);
     videoTabs_->setObjectName(QStringLiteral("tabsVideo"));
-    videoTabs_->addTab(buildVideoGeneralTab(), QStringLiteral("General"));
-    videoTabs_->addTab(buildVideoEngineTab(), QStringLiteral("Engine options"));
-    videoTabs_->addTab(buildVideoLightingTab(), QStringLiteral("Lighting"));
-    videoTabs_->addTab(buildVideoCachesTab(), QStringLiteral("Caches"));
-    videoTabs_->addTab(buildVideoOtherTab(), QStringLiteral("Other"));
+    videoTabs_->addTab(buildVideoGeneralTab(), videoPage(OptionTab::VideoGeneral).caption);
+    videoTabs_->addTab(buildVideoEngineTab(), videoPage(OptionTab::VideoEngine).caption);
+    videoTabs_->addTab(buildVideoLightingTab(), videoPage(OptionTab::VideoLighting).caption);
+    videoTabs_->addTab(buildVideoCachesTab(), videoPage(OptionTab::VideoCaches).caption);
+    videoTabs_->addTab(buildVideoOtherTab(), videoPage(OptionTab::VideoOther).caption);
     // Five buttons at their usual widths overflow the page and the row squeezes
     // the longest caption; the short ones give up their padding instead.
     for (int t = 0; t < videoTabs_->count(); ++t) {

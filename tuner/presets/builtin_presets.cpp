@@ -120,3 +120,28 @@ const std::vector<Preset>& builtinPresets() {
     static const std::vector<Preset> presets = buildPresets();
     return presets;
 }
+
+QString builtinPresetTable() {
+    const std::vector<Preset>& presets = builtinPresets();
+    QString table = QStringLiteral("<table id=\"preset-table\">\n<tr><th>Option</th>");
+    for (const Preset& preset : presets)
+        table += QStringLiteral("<th>%1</th>").arg(preset.name.toHtmlEscaped());
+    table += QStringLiteral("</tr>\n");
+    for (const VideoPage& page : videoPages()) {
+        table += QStringLiteral("<tr><th colspan=\"%1\">%2</th></tr>\n")
+                     .arg(presets.size() + 1)
+                     .arg(page.caption.toHtmlEscaped());
+        for (int index : presetEntries({page.name})) {
+            const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
+            table += QStringLiteral("<tr><td>%1</td>").arg(entryLabel(entry).toHtmlEscaped());
+            for (const Preset& preset : presets) {
+                const std::optional<QStringList> texts = preset.texts(entry);
+                const QString shown =
+                    texts ? valueDisplay(entry, *texts) : QStringLiteral("kept as it is");
+                table += QStringLiteral("<td>%1</td>").arg(shown.toHtmlEscaped());
+            }
+            table += QStringLiteral("</tr>\n");
+        }
+    }
+    return table + QStringLiteral("</table>\n");
+}

@@ -6,6 +6,10 @@
 #include <vector>
 
 // The presets that come with the program: "Game defaults", "Fastest" and
-// "Best looking", each covering the five video pages. The help page has a
-// table of what each sets; keep the two in step.
+// "Best looking", each covering the five video pages.
 const std::vector<Preset>& builtinPresets();
+
+// The help page's table of what each built-in preset sets, tab by tab, written
+// into the page at build time: an option a preset leaves alone is "kept as it
+// is".
+QString builtinPresetTable();
