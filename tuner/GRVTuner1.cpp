@@ -324,10 +324,6 @@ void frmGRV::tbMasterChange(RangeSlider* changed) {
     lblSpeech->setText(QString::number(tbSpeech->value()));
 }
 
-void frmGRV::Button1Click() {
-    saveAsked();
-}
-
 bool frmGRV::saveAsked() {
     const QString folder = txtPath->text();
     const QString options = QDir::cleanPath(folderJoin(folder, QStringLiteral("options.ini")));
@@ -359,10 +355,6 @@ bool frmGRV::saveAsked() {
         savedInto_ = options;
     saveView_.rememberBaseline();
     return true;
-}
-
-void frmGRV::Button2Click() {
-    close();
 }
 
 // Qt sends no second close event while this one runs, so the question is
@@ -398,7 +390,7 @@ void frmGRV::closeEvent(QCloseEvent* event) {
     event->setAccepted(mayClose);
 }
 
-void frmGRV::SpeedButton1Click() {
+void frmGRV::browseGameFolder() {
     if (const auto folder = services_.selectDirectory(this, QStringLiteral("Browse"))) {
         txtPath->setText(*folder);
         if (!optionsLoaded_)
@@ -425,7 +417,7 @@ void frmGRV::txtPathExit() {
         loadFromFolderField();
 }
 
-void frmGRV::SpeedButton2Click() {
+void frmGRV::backUpOptions() {
     const QString folder = txtPath->text();
     const QString options = folderJoin(folder, QStringLiteral("options.ini"));
     if (!services_.fileExists(options)) {
@@ -442,17 +434,17 @@ void frmGRV::SpeedButton2Click() {
     services_.showMessage(this, QStringLiteral("options.ini was backed up as %1.").arg(name));
 }
 
-void frmGRV::SpeedButton7Click() {
+void frmGRV::showHelp() {
     services_.openDocument(this, services_.programFolder() + QStringLiteral("GRVTunerHelp.htm"));
 }
 
-void frmGRV::SpeedButton12Click() {
+void frmGRV::chooseKeymap() {
     if (const auto file = services_.openFile(this, QStringLiteral("Keymaps|*.kmp|All files|*.*"),
                                              txtPath->text()))
         txtKeymap->setText(keymapText(txtPath->text(), *file));
 }
 
-void frmGRV::SpeedButton14Click() {
+void frmGRV::startKeymapEditor() {
     // Linux names are case-sensitive: the binder is installed as GRVBinder.
     services_.startProgram(services_.programFolder() + QStringLiteral("GRVBinder"),
                            WindowMode::Normal);

@@ -56,17 +56,17 @@ public:
     void lstOptionsSelectionChange();
     void cmbRasterizerChange();
     void tbMasterChange(RangeSlider* changed);
-    void Button1Click();
-    void Button2Click();
-    void SpeedButton1Click();
+    void Button1Click() { saveAsked(); }
+    void Button2Click() { close(); }
+    void SpeedButton1Click() { browseGameFolder(); }
     void txtPathExit();
     // Chooses among the installs of the game found in Wine prefixes.
     void chooseInstallClick();
     void setInstallChooser(InstallChooserRunner run) { runInstallChooser_ = std::move(run); }
-    void SpeedButton2Click();
-    void SpeedButton7Click();
-    void SpeedButton12Click();
-    void SpeedButton14Click();
+    void SpeedButton2Click() { backUpOptions(); }
+    void SpeedButton7Click() { showHelp(); }
+    void SpeedButton12Click() { chooseKeymap(); }
+    void SpeedButton14Click() { startKeymapEditor(); }
     void webLabelClick(const LinkLabel* label);
     void mailLabelClick(const LinkLabel* label);
     // "Reset to defaults" of a page or tab: its options take the game's defaults.
@@ -87,6 +87,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Picks the game's folder and loads its options.ini unless one is loaded.
+    void browseGameFolder();
+    // Copies options.ini to a dated backup beside it.
+    void backUpOptions();
+    void showHelp();
+    // Picks a keymap file for the game to use.
+    void chooseKeymap();
+    void startKeymapEditor();
     // The start benchmark times each step of the start on its own.
     friend struct TunerStartSteps;
 

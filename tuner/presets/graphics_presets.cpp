@@ -313,7 +313,7 @@ void GraphicsPresets::showChosen() {
     memPreset->setPlainText(text);
 }
 
-void GraphicsPresets::Button3Click() {
+void GraphicsPresets::loadChosenPreset() {
     if (!chosen_)
         return;
     const std::vector<QStringList> before = view_.all();
@@ -347,7 +347,7 @@ void GraphicsPresets::tellLoaded(const std::vector<QStringList>& before) {
             : QStringLiteral("%1 loaded: %2 options changed.").arg(chosen_->name).arg(changed));
 }
 
-void GraphicsPresets::Button4Click() {
+void GraphicsPresets::openSaveWindow() {
     // A screen reader can press the button again while the window is open.
     if (presetWindow_->isVisible())
         return;
@@ -464,7 +464,7 @@ void GraphicsPresets::presetWindowAccepted() {
     fill(savedPath_);
 }
 
-void GraphicsPresets::Button5Click() {
+void GraphicsPresets::sendChosenPreset() {
     if (!chosen_ || chosen_->builtIn())
         return;
     QByteArray bytes;

@@ -41,9 +41,9 @@ public:
     void fill(const QString& choosePath = QString());
 
     void cmbPresetsChange();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
+    void Button3Click() { loadChosenPreset(); }
+    void Button4Click() { openSaveWindow(); }
+    void Button5Click() { sendChosenPreset(); }
     // "Details...": all the memo says, in a window that shows it whole.
     void btnDetailsClick();
     void presetWindowAccepted();
@@ -59,6 +59,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Puts the chosen preset's values into the options, in the window only.
+    void loadChosenPreset();
+    // "Save...": the window that stores the options as a preset.
+    void openSaveWindow();
+    // "Send your preset !": a message with the chosen preset's file as its text.
+    void sendChosenPreset();
     template <typename Handler> auto guard(Handler handler);
     void followVideoControls();
     void showChosen();

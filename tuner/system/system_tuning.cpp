@@ -319,21 +319,21 @@ void SystemTuningPage::listStartupFolder() {
     }
 }
 
-void SystemTuningPage::SpeedButton4Click() {
+void SystemTuningPage::runScandisk() {
     services_.runCommand(QStringLiteral("Scandiskw"), WindowMode::Maximized);
 }
 
-void SystemTuningPage::SpeedButton5Click() {
+void SystemTuningPage::runDefrag() {
     services_.runCommand(QStringLiteral("Defrag"), WindowMode::Normal);
 }
 
-void SystemTuningPage::SpeedButton6Click() {
+void SystemTuningPage::restoreReadCacheValues() {
     seChunk->setValue(readChunk_);
     seMaxCache->setValue(readMaxCache_);
     seMinCache->setValue(readMinCache_);
 }
 
-void SystemTuningPage::SpeedButton8Click() {
+void SystemTuningPage::deleteStartupItem() {
     const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
     if (selected.isEmpty())
         return;
@@ -341,6 +341,6 @@ void SystemTuningPage::SpeedButton8Click() {
     listStartupFolder();
 }
 
-void SystemTuningPage::SpeedButton9Click() {
+void SystemTuningPage::openSystemProperties() {
     services_.runCommand(QStringLiteral("Control sysdm.cpl"), WindowMode::Maximized);
 }

@@ -26,16 +26,23 @@ public:
     // The reads done while the options window is being created.
     void readSystemSettings();
 
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
-    void SpeedButton8Click();
-    void SpeedButton9Click();
+    void SpeedButton4Click() { runScandisk(); }
+    void SpeedButton5Click() { runDefrag(); }
+    void SpeedButton6Click() { restoreReadCacheValues(); }
+    void SpeedButton8Click() { deleteStartupItem(); }
+    void SpeedButton9Click() { openSystemProperties(); }
 
     // Image indexes of FileListBox1's rows.
     enum FileImage { ProgramImage = 0, DocumentImage = 1 };
 
 private:
+    void runScandisk();
+    void runDefrag();
+    // Puts back the cache figures as system.ini gave them.
+    void restoreReadCacheValues();
+    // Deletes the selected file of the Startup folder.
+    void deleteStartupItem();
+    void openSystemProperties();
     QWidget* buildHardDiskTab();
     QWidget* buildAutorunProgramsTab();
     QWidget* buildAutorunServicesTab();
