@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The help pages as the build wrote them beside the programs: every marker
-replaced, the shared parts of "How the game is found" there once each, word
-for word as in help/, and no fragment's licence tag carried in. Then the page
-writer on scratch pages: a marker without its fragment, or a fragment the page
-has no marker for, fails the build and names it.
+replaced, each shared part there once, word for word as in help/, in its
+section ("How the game is found", "Licence"), and no fragment's licence tag
+carried in. Then the page writer on scratch pages: a marker without its
+fragment, or a fragment the page has no marker for, fails the build and names
+it.
 
 usage: test_help_pages.py <program folder> <source folder> <cmake>"""
 import pathlib
@@ -23,7 +24,9 @@ def fragment(name):
     return text[len(tag):] if text.startswith(tag) else text
 
 
-shared = {name: fragment(name) for name in ("search-order.htm", "search-details.htm")}
+# each shared part and the section (its heading's id) it stands in
+shared = {"search-order.htm": "finding", "search-details.htm": "finding",
+          "licence-terms.htm": "licence"}
 for page in ("GRVTunerHelp.htm", "GRVBinderHelp.htm", "GRVLaunchHelp.htm"):
     path = programs / page
     if not path.is_file():
@@ -34,11 +37,12 @@ for page in ("GRVTunerHelp.htm", "GRVBinderHelp.htm", "GRVLaunchHelp.htm"):
         failures.append(f"{page} still holds a marker")
     if built.count("SPDX-License-Identifier") != 1:
         failures.append(f"{page} holds {built.count('SPDX-License-Identifier')} licence tags")
-    start = built.find('<h2 id="finding">')
-    section = built[start:built.find("<h2", start + 1)] if start >= 0 else ""
-    for name, text in shared.items():
+    for name, section_id in shared.items():
+        start = built.find(f'<h2 id="{section_id}">')
+        section = built[start:built.find("<h2", start + 1)] if start >= 0 else ""
+        text = fragment(name)
         if section.count(text) != 1:
-            failures.append(f"{page}: \"How the game is found\" holds {name} "
+            failures.append(f"{page}: section {section_id} holds {name} "
                             f"{section.count(text)} times, not once")
 
 
