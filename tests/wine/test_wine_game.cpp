@@ -7,6 +7,7 @@
 #include "GRVTuner1.h"
 #include "keymap_working_copy.h"
 #include "test_environment.h"
+#include "wine_commands.h"
 #include "wine_registry_file.h"
 
 #include "services/error_handler.h"
@@ -24,36 +25,10 @@
 
 namespace {
 
-const QString gameKey = QStringLiteral("HKCU\\Software\\Talvenor\\Gravenmoor");
 // What the game's installer would have written, and the folder as it is on
 // disk: Windows names match without regard to case.
 const QString windowsFolder = QStringLiteral("C:\\Games\\Graven Moor");
 const QString folderOnDisk = QStringLiteral("drive_c/games/graven moor");
-
-QProcessEnvironment wineEnvironment(const QString& prefix) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("WINEPREFIX"), prefix);
-    environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
-    environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
-    return environment;
-}
-
-// Runs one of Wine's own commands on the prefix and waits for it.
-bool runWine(const QString& prefix, const QString& program, const QStringList& arguments) {
-    QProcess wine;
-    wine.setProcessEnvironment(wineEnvironment(prefix));
-    wine.setProcessChannelMode(QProcess::MergedChannels);
-    wine.start(program, arguments);
-    const bool done = wine.waitForFinished(240 * 1000);
-    if (!done || wine.exitCode() != 0) {
-        qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(' ')),
-                 wine.readAll().constData());
-        wine.kill();
-        wine.waitForFinished(5000);
-        return false;
-    }
-    return true;
-}
 
 bool addValue(const QString& prefix, const QString& key, const QString& name,
               const QString& value) {
@@ -101,14 +76,8 @@ void TestWineGame::initTestCase() {
 }
 
 void TestWineGame::cleanupTestCase() {
-    if (!prefix_.isEmpty()) {
-        runWine(prefix_, QStringLiteral("wineserver"), {"-k"});
-        // The server's folder in the temporary folder outlives the server; the
-        // prefix names it.
-        const QString server = QString::fromUtf8(readBytes(prefix_ + "/wineserver")).trimmed();
-        if (server.startsWith(QLatin1String("wine-")) && !server.contains(QLatin1Char('/')))
-            QDir(QDir::tempPath() + '/' + server).removeRecursively();
-    }
+    if (!prefix_.isEmpty())
+        endWineServer(prefix_);
     env_.reset();
 }
 

@@ -7,6 +7,7 @@
 #include "GRVLaunch1.h"
 #include "starter_stores.h"
 #include "test_environment.h"
+#include "wine_commands.h"
 
 #include "services/paths.h"
 
@@ -17,32 +18,6 @@
 #include <QTest>
 
 namespace {
-
-const QString gameKey = QStringLiteral("HKCU\\Software\\Talvenor\\Gravenmoor");
-
-QProcessEnvironment wineEnvironment(const QString& prefix) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("WINEPREFIX"), prefix);
-    environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
-    environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
-    return environment;
-}
-
-bool runWine(const QString& prefix, const QString& program, const QStringList& arguments) {
-    QProcess wine;
-    wine.setProcessEnvironment(wineEnvironment(prefix));
-    wine.setProcessChannelMode(QProcess::MergedChannels);
-    wine.start(program, arguments);
-    const bool done = wine.waitForFinished(240 * 1000);
-    if (!done || wine.exitCode() != 0) {
-        qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(' ')),
-                 wine.readAll().constData());
-        wine.kill();
-        wine.waitForFinished(5000);
-        return false;
-    }
-    return true;
-}
 
 // Parts of Exec, split at blanks outside double quotes: our entries hold no
 // escapes (the desktops' own readers are tested on them in the launch tests).
@@ -96,12 +71,8 @@ void TestWineLogin::initTestCase() {
 }
 
 void TestWineLogin::cleanupTestCase() {
-    if (!prefix_.isEmpty()) {
-        runWine(prefix_, QStringLiteral("wineserver"), {"-k"});
-        const QString server = QString::fromUtf8(readBytes(prefix_ + "/wineserver")).trimmed();
-        if (server.startsWith(QLatin1String("wine-")) && !server.contains(QLatin1Char('/')))
-            QDir(QDir::tempPath() + '/' + server).removeRecursively();
-    }
+    if (!prefix_.isEmpty())
+        endWineServer(prefix_);
     env_.reset();
 }
 
