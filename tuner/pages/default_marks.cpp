@@ -2,7 +2,6 @@
 #include "pages/default_marks.h"
 
 #include "catalogue/catalogue_values.h"
-#include "catalogue/option_help.h"
 #include "catalogue/options_catalogue.h"
 
 #include <QCheckBox>
@@ -54,7 +53,7 @@ QString DefaultMarks::markText() {
 }
 
 QString DefaultMarks::describe(const CatalogueEntry& entry, const QStringList& texts) {
-    const QString help = optionHelp(entry.control);
+    const QString& help = entry.help;
     if (texts == defaultTexts(entry))
         return help;
     return help + QStringLiteral("\nGame default: ") + valueDisplay(entry, defaultTexts(entry));

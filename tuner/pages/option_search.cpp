@@ -3,7 +3,6 @@
 
 #include "catalogue/catalogue_binding.h"
 #include "catalogue/catalogue_values.h"
-#include "catalogue/option_help.h"
 #include "catalogue/options_catalogue.h"
 
 #include "services/error_handler.h"
@@ -31,7 +30,7 @@ std::vector<int> findOptions(const QString& text) {
     for (int i = 0; i < int(catalogue.size()); ++i) {
         const CatalogueEntry& entry = catalogue[size_t(i)];
         if (entryLabel(entry).contains(wanted, Qt::CaseInsensitive) ||
-            optionHelp(entry.control).contains(wanted, Qt::CaseInsensitive))
+            entry.help.contains(wanted, Qt::CaseInsensitive))
             found.push_back(i);
     }
     return found;
