@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/svg_images.h"
 
+#include "svg_icon_engine.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
 QIcon svgIcon(const QString& resource) {
-    return QIcon(resource);
+    return QIcon(new SvgIconEngine(resource));
 }
 
 QPixmap svgPixmap(const QString& resource, QSize size) {

@@ -6,12 +6,15 @@
 #include <QSize>
 #include <QString>
 
-// The programs' images are SVG drawings in their resources. Icons are drawn by
-// the SVG icon plugin that libqt6svg6 installs (so the package depends on it),
-// pixmaps of one size by QSvgRenderer.
+// The programs' images are SVG drawings in their resources, drawn by
+// QSvgRenderer.
 
-// An icon drawn at whatever size it is shown, when it is first shown; greyed
-// when disabled, as the style does with any icon.
+// An icon drawn at whatever size it is shown. Its drawing is read only when it
+// is first drawn or measured (a window's icon: when the window is first shown),
+// then parsed once for every size and mode; what was rendered is kept. Greyed
+// when disabled, as the style does with any icon. A drawing that cannot be read
+// gives empty pixmaps, and a null icon once it has been tried (or at once when
+// the file is missing).
 QIcon svgIcon(const QString& resource);
 
 // A transparent pixmap of the drawing at that size; null when it cannot be read.

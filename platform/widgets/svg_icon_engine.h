@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QIconEngine>
+#include <QSvgRenderer>
+
+#include <memory>
+
+// Draws one SVG drawing as an icon. Nothing is read until the icon is first
+// drawn or measured; then the drawing is parsed once and every size and mode is
+// rendered from that one parse and kept. Copies of the icon share all of it.
+class SvgIconEngine final : public QIconEngine {
+public:
+    explicit SvgIconEngine(const QString& resource);
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    bool isNull() override;
+    QIconEngine* clone() const override;
+
+private:
+    struct Drawing {
+        QString resource;
+        std::unique_ptr<QSvgRenderer> renderer;
+        QHash<quint64, QPixmap> rendered;
+    };
+
+    explicit SvgIconEngine(std::shared_ptr<Drawing> drawing);
+    const QSvgRenderer* renderer() const;
+    QSize fittedSize(const QSize& size) const;
+
+    std::shared_ptr<Drawing> m_drawing;
+};
