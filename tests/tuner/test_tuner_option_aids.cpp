@@ -74,12 +74,12 @@ void press(QWidget* control, const QString& key) {
 }
 
 bool marked(TunerWindow& w, const QString& control) {
-    return DefaultMarks::isMarked(*w.form->findChild<QWidget*>(control));
+    return DefaultMarks::isMarked(*w.find<QWidget>(control));
 }
 
 // The caption of a control as drawn: a check box is its own.
 QImage captionImage(TunerWindow& w, const QString& control) {
-    QWidget* widget = w.form->findChild<QWidget*>(control);
+    QWidget* widget = w.find<QWidget>(control);
     if (!qobject_cast<QCheckBox*>(widget)) {
         for (QLabel* label : w.form->findChildren<QLabel*>()) {
             if (label->buddy() == widget)
@@ -177,7 +177,7 @@ void TestTunerOptionAids::markFollowsTheValue() {
     QFETCH(QString, defaultShown);
     TunerWindow w("[Interface]\r\nCurrent_Keymap=default.kmp\r\n");
     showPlace(w, page, tab);
-    auto* widget = w.form->findChild<QWidget*>(control);
+    auto* widget = w.find<QWidget>(control);
     QVERIFY(widget && widget->isVisible());
     const QString help = optionHelp(control);
     QVERIFY(!help.isEmpty());
@@ -274,7 +274,7 @@ void TestTunerOptionAids::resetTakesTheDefaultsOfItsPlaceOnly() {
     QTest::keyClick(button, Qt::Key_Space);
 
     const auto state = [&](const QString& control) {
-        QWidget* widget = w.form->findChild<QWidget*>(control);
+        QWidget* widget = w.find<QWidget>(control);
         if (auto* list = qobject_cast<QComboBox*>(widget))
             return QString::number(list->currentIndex());
         if (auto* box = qobject_cast<QCheckBox*>(widget))
@@ -455,7 +455,7 @@ void TestTunerOptionAids::choosingAMatchShowsItsControl() {
         QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
                           found->visualItemRect(found->item(0)).center());
     }
-    QTRY_COMPARE(QApplication::focusWidget(), w.form->findChild<QWidget*>(control));
+    QTRY_COMPARE(QApplication::focusWidget(), w.find<QWidget>(control));
     QCOMPARE(w.find<QStackedWidget>("Notebook1")->currentIndex(), page);
     QCOMPARE(w.find<RichListBox>("lstOptions")->currentRow(), page);
     QCOMPARE(w.form->findChild<ButtonTabs*>(tabs)->currentIndex(), tab);

@@ -360,6 +360,7 @@ void TestTunerWindow::closedChoiceListsShowTheirItemsWhole() {
 
 void TestTunerWindow::everyInputAnnouncesItsCaption() {
     TunerWindow w(demoOptions(), false);
+    w.openEveryPage();
     const auto inputs = w.form->findChildren<QWidget*>();
     int checked = 0;
     for (QWidget* widget : inputs) {
