@@ -137,6 +137,7 @@ private slots:
     void resetTakesTheDefaultsOfItsPlaceOnly();
     void changesListAgainstTheFileOnDisk();
     void changesUndoOneLineByKeys();
+    void changesReachAPageNotMadeYet();
     void searchListsMatches_data();
     void searchListsMatches();
     void choosingAMatchShowsItsControl_data();
@@ -365,6 +366,39 @@ void TestTunerOptionAids::changesUndoOneLineByKeys() {
     QCOMPARE(w.find<QComboBox>("cmbResolution")->currentIndex(), 0);
     QTest::keyClick(dialog, Qt::Key_Escape);
     QTRY_VERIFY(!dialog->isVisible());
+}
+
+// A page is made when first chosen: until then its options are held without
+// controls, and the list, its undo and the close question reach them all the
+// same; the page, once made, shows what they did.
+void TestTunerOptionAids::changesReachAPageNotMadeYet() {
+    TunerWindow w(fixture);
+    QVERIFY(!w.form->findChild<QWidget*>("tbMaster"));
+    QByteArray edited = fixture;
+    edited.replace("[Sound]\r\n", "[Sound]\r\nMasterVolume=30\r\n");
+    writeBytes(w.optionsPath(), edited);
+
+    QTest::mouseClick(w.find<QPushButton>("btnChanges"), Qt::LeftButton);
+    auto* dialog = w.find<QDialog>("frmChanges");
+    QTRY_VERIFY(dialog && dialog->isVisible());
+    auto* list = dialog->findChild<QListWidget*>("lstChanges");
+    QCOMPARE(itemTexts(list), QStringList{QStringLiteral("Master volume: 30 \u2192 100")});
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnUndo"), Qt::LeftButton);
+    QCOMPARE(itemTexts(list), QStringList{QStringLiteral("No changes.")});
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
+    QVERIFY(!w.form->findChild<QWidget*>("tbMaster"));
+
+    // The undo is a change since the load, so closing asks; kept open, the
+    // Sound page shows the file's value.
+    w.services.confirmAnswers.push_back(Answer::Cancel);
+    w.clickButton("Button2");
+    QCOMPARE(w.services.confirmations.size(), 1);
+    QCOMPARE(w.services.confirmations[0].text, QStringLiteral("Save the changes to options.ini?"));
+    QVERIFY(w.form->isVisible());
+    showPlace(w, 3, 0);
+    QCOMPARE(w.find<QSlider>("tbMaster")->value(), 30);
+    QCOMPARE(w.find<QLabel>("lblMaster")->text(), QStringLiteral("30"));
 }
 
 void TestTunerOptionAids::searchListsMatches_data() {
