@@ -145,10 +145,12 @@ BENCHMARK(BM_BuildPage)
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
 
+// A second presets group: it follows the controls of the video page, made first.
 void BM_PresetsGroup(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Built built;
+        TunerStartSteps::makePage(*built.window, 2);
         QWidget tab;
         state.ResumeTiming();
         TunerStartSteps::buildPresets(*built.window, tab);
