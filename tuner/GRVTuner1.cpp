@@ -2,6 +2,7 @@
 #include "GRVTuner1.h"
 
 #include "catalogue/catalogue_binding.h"
+#include "catalogue/catalogue_pages.h"
 #include "catalogue/options_catalogue.h"
 #include "catalogue/options_file.h"
 #include "catalogue/rasterizer_rule.h"
@@ -53,7 +54,14 @@ constexpr int clientHeight = 395;
 constexpr int navigationWidth = 185;
 constexpr int bottomBarHeight = 35;
 constexpr int systemPage = 1;
-constexpr int firstShelvedPage = 2;
+const std::vector<OptionTab> videoTabs = {OptionTab::VideoGeneral, OptionTab::VideoEngine,
+                                          OptionTab::VideoLighting, OptionTab::VideoCaches,
+                                          OptionTab::VideoOther};
+const std::vector<OptionTab> soundTabs = {OptionTab::SoundConfiguration, OptionTab::SoundCache,
+                                          OptionTab::SoundConversation};
+const int videoRow = tabPlace(OptionTab::VideoGeneral).pageRow;
+const int soundRow = tabPlace(OptionTab::SoundConfiguration).pageRow;
+const int keyboardRow = tabPlace(OptionTab::Keyboard).pageRow;
 
 // The image list holds eight drawings; the six pages use the first six.
 QList<QIcon> navigationImages() {
@@ -89,32 +97,19 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     setSpokenRole(*Notebook1, SpokenRole::Group);
     Notebook1->setGeometry(navigationWidth, 0, clientWidth - navigationWidth,
                            clientHeight - bottomBarHeight);
+    // Until its page is made, each option's value is held without a control,
+    // so loads, saves, the presets and the close question reach every one.
+    new CatalogueBinding(*this, CatalogueBinding::Controls::Later);
     Notebook1->addWidget(buildConfigurationPage());
-    // Built, and its figures read, when first chosen.
-    Notebook1->addWidget(new QWidget(Notebook1));
-    // The pages of the catalogue's controls wait on a shelf until first chosen,
-    // in the window, so that the binding, loads and saves reach them. Polished
-    // before they are put on it, the shelf keeps the window's first show from
-    // polishing every control of every page; moved within the window, they
-    // keep their place in the Tab order.
-    shelf_ = new QWidget(this);
-    shelf_->hide();
-    shelf_->ensurePolished();
-    for (QWidget* page : {buildVideoPage(), buildSoundPage(), buildKeyboardPage()}) {
-        page->setParent(shelf_);
+    // The pages between are made when first chosen: the system page reads its
+    // figures then, the others take the values held for their options.
+    for (int page = systemPage; page <= keyboardRow; ++page)
         Notebook1->addWidget(new QWidget(Notebook1));
-        shelved_.append(page);
-    }
     Notebook1->addWidget(buildMiscPage());
     buildBottomBar();
-    putTabButtonsFirst(videoTabs_);
-    putTabButtonsFirst(soundTabs_);
-    // A control missing from the pages stops the program here, not at a save.
-    takeCatalogueControls();
     connectHandlers();
     marks_ = new DefaultMarks(*this, saveView_);
     search_ = new OptionSearch(services_, *this, *lstOptions, *Notebook1);
-    presets_->start();
     // Should the load fail half-way, closing still asks about what it changed.
     saveView_.rememberBaseline();
 
@@ -194,7 +189,7 @@ void frmGRV::putTabButtonsFirst(ButtonTabs* tabs) {
 }
 
 // The controls the handlers use by name, as the binding holds them.
-void frmGRV::takeCatalogueControls() {
+void frmGRV::takeVideoControls() {
     const CatalogueBinding& bound = CatalogueBinding::of(*this);
     const auto entry = [](const char* control) -> const CatalogueEntry& {
         return requireCatalogueEntry(QString::fromLatin1(control));
@@ -210,12 +205,6 @@ void frmGRV::connectHandlers() {
             guard([this] { lstOptionsClick(); }));
     connect(lstOptions->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             guard([this] { lstOptionsSelectionChange(); }));
-    // activated is the user's choice (mouse, keys, wheel) and also a click on
-    // the chosen item; a load's setCurrentIndex does not fire it.
-    connect(cmbRasterizer, &QComboBox::activated, this, guard([this] { cmbRasterizerChange(); }));
-    for (RangeSlider* slider : {tbMaster, tbMusic, tbSpeech})
-        connect(slider, &QSlider::valueChanged, this,
-                guard([this, slider] { tbMasterChange(slider); }));
     connect(Button1, &QPushButton::clicked, this, gate_.wrap([this] { Button1Click(); }));
     connect(btnChanges, &QPushButton::clicked, this, gate_.wrap([this] { btnChangesClick(); }));
     // Exit closes, and closing goes through the gate.
@@ -226,10 +215,6 @@ void frmGRV::connectHandlers() {
             gate_.wrap([this] { chooseInstallClick(); }));
     connect(SpeedButton2, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton2Click(); }));
     connect(SpeedButton7, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton7Click(); }));
-    connect(SpeedButton12, &QToolButton::clicked, this,
-            gate_.wrap([this] { SpeedButton12Click(); }));
-    connect(SpeedButton14, &QToolButton::clicked, this,
-            gate_.wrap([this] { SpeedButton14Click(); }));
     connect(Label22, &LinkLabel::clicked, this, gate_.wrap([this] { webLabelClick(Label22); }));
     for (LinkLabel* mail : {Label59, Label60})
         connect(mail, &LinkLabel::clicked, this,
@@ -238,7 +223,6 @@ void frmGRV::connectHandlers() {
 
 void frmGRV::FormCreate() {
     txtPath->setText(gameFolderFromRegistry(services_));
-    cmbPoofOptimization->view()->setMinimumWidth(300);
     Notebook1->setCurrentIndex(0);
     lstOptions->setCurrentRow(0);
     for (int row = 0; row < lstOptions->count(); ++row)
@@ -264,30 +248,80 @@ void frmGRV::loadFromFolderField() {
 
 void frmGRV::lstOptionsClick() {
     const int row = lstOptions->currentRow();
-    const qsizetype shelf = row - firstShelvedPage;
-    if (shelf >= 0 && shelf < shelved_.size() && shelved_[shelf])
-        replaceStandIn(row, std::exchange(shelved_[shelf], nullptr));
-    if (row == systemPage && !systemTuning_) {
-        buildPageInPlace(systemPage, buildSystemPage());
-        systemTuning_->readSystemSettings();
-    }
+    if (row >= 0 && size_t(row) < made_.size() && !std::exchange(made_[size_t(row)], true))
+        makePage(row);
     Notebook1->setCurrentIndex(lstOptions->currentRow());
     // A screen reader names the page the focus goes into by its list item.
     if (const QListWidgetItem* shown = lstOptions->currentItem())
         Notebook1->setAccessibleName(shown->text());
 }
 
-void frmGRV::replaceStandIn(int index, QWidget* page) {
-    QWidget* standIn = Notebook1->widget(index);
-    Notebook1->insertWidget(index, page);
-    Notebook1->removeWidget(standIn);
-    delete standIn;
+// Made without telling a screen reader (see QuietWhileMaking), which
+// learns of a page as it shows; what the page then reads may raise a box,
+// which it hears.
+void frmGRV::makePage(int row) {
+    if (row == systemPage) {
+        {
+            const QuietWhileMaking quiet;
+            buildPageInPlace(systemPage, buildSystemPage());
+        }
+        systemTuning_->readSystemSettings();
+    } else if (row == videoRow) {
+        makeVideoPage();
+    } else if (row == soundRow) {
+        makeSoundPage();
+    } else if (row == keyboardRow) {
+        makeKeyboardPage();
+    }
+}
+
+// A page's controls take their held values before it joins the window.
+void frmGRV::makeVideoPage() {
+    const QuietWhileMaking quiet;
+    QWidget* page = buildVideoPage();
+    CatalogueBinding::of(*this).bindTabs(*page, videoTabs);
+    buildPageInPlace(videoRow, page);
+    putTabButtonsFirst(videoTabs_);
+    takeVideoControls();
+    // activated is the user's choice (mouse, keys, wheel) and also a click on
+    // the chosen item; a load's setCurrentIndex does not fire it.
+    connect(cmbRasterizer, &QComboBox::activated, this, guard([this] { cmbRasterizerChange(); }));
+    cmbPoofOptimization->view()->setMinimumWidth(300);
+    enableTextureBoxes();
+    presets_->start();
+}
+
+void frmGRV::makeSoundPage() {
+    const QuietWhileMaking quiet;
+    QWidget* page = buildSoundPage();
+    CatalogueBinding::of(*this).bindTabs(*page, soundTabs);
+    buildPageInPlace(soundRow, page);
+    putTabButtonsFirst(soundTabs_);
+    for (RangeSlider* slider : {tbMaster, tbMusic, tbSpeech}) {
+        connect(slider, &QSlider::valueChanged, this,
+                guard([this, slider] { tbMasterChange(slider); }));
+        tbMasterChange(slider);
+    }
+}
+
+void frmGRV::makeKeyboardPage() {
+    const QuietWhileMaking quiet;
+    QWidget* page = buildKeyboardPage();
+    CatalogueBinding::of(*this).bindTabs(*page, {OptionTab::Keyboard});
+    buildPageInPlace(keyboardRow, page);
+    connect(SpeedButton12, &QToolButton::clicked, this,
+            gate_.wrap([this] { SpeedButton12Click(); }));
+    connect(SpeedButton14, &QToolButton::clicked, this,
+            gate_.wrap([this] { SpeedButton14Click(); }));
 }
 
 // page takes the place of the stand-in at index, first in the Tab order after
 // the navigation list as if it had been built with the window.
 void frmGRV::buildPageInPlace(int index, QWidget* page) {
-    replaceStandIn(index, page);
+    QWidget* standIn = Notebook1->widget(index);
+    Notebook1->insertWidget(index, page);
+    Notebook1->removeWidget(standIn);
+    delete standIn;
     // A widget made now joins the Tab order at its end, after the buttons
     // under the pages; the other pages' controls are hidden while it shows.
     QList<QWidget*> stops;
@@ -308,13 +342,29 @@ void frmGRV::lstOptionsSelectionChange() {
 }
 
 void frmGRV::cmbRasterizerChange() {
-    const RasterizerEffect effect = rasterizerEffect(cmbRasterizer->currentIndex());
-    chkUse16bit->setEnabled(effect.use16bitEnabled);
-    chkCompressed->setEnabled(effect.compressedEnabled);
-    if (effect.use16bitChecked)
-        chkUse16bit->setChecked(*effect.use16bitChecked);
-    if (effect.compressedChecked)
-        chkCompressed->setChecked(*effect.compressedChecked);
+    const QStringList rasterizer = saveView_.shown(rasterizerIndex());
+    textureRule_ = rasterizerEffect(rasterizerPosition(rasterizer));
+    enableTextureBoxes();
+    for (const auto& [box, texts] : rasterizerSettings(rasterizer))
+        saveView_.apply(box, texts);
+}
+
+// Until the rule first runs, the boxes are enabled as made.
+void frmGRV::enableTextureBoxes() {
+    if (!chkUse16bit || !textureRule_)
+        return;
+    chkUse16bit->setEnabled(textureRule_->use16bitEnabled);
+    chkCompressed->setEnabled(textureRule_->compressedEnabled);
+}
+
+int frmGRV::rasterizerIndex() {
+    return requireCatalogueEntry(QStringLiteral("cmbRasterizer")).number - 1;
+}
+
+GraphicsPresets& frmGRV::graphicsPresets() const {
+    if (!presets_)
+        throw AppError(QStringLiteral("The presets are made with the Video configuration page"));
+    return *presets_;
 }
 
 void frmGRV::tbMasterChange(RangeSlider* changed) {
@@ -479,7 +529,7 @@ void frmGRV::btnChangesClick() {
             services_, saveView_,
             [this] { return folderJoin(txtPath->text(), QStringLiteral("options.ini")); },
             [this](int index) {
-                if (optionsCatalogue()[size_t(index)].number == 1)
+                if (index == rasterizerIndex())
                     cmbRasterizerChange();
             },
             this);

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "catalogue/catalogue_values.h"
+#include "catalogue/rasterizer_rule.h"
 #include "presets/grvpreset.h"
 
 #include "services/handler_gate.h"
 #include "widgets/game_install_chooser.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <QByteArray>
-#include <QList>
 #include <QWidget>
 #include <vector>
 
@@ -80,7 +81,8 @@ public:
     // lets it ask (mayAskUser); false keeps the session from ending.
     bool sessionMayEnd(const std::function<bool()>& mayAskUser);
 
-    GraphicsPresets& graphicsPresets() const { return *presets_; }
+    // The presets group, made with the Video configuration page.
+    GraphicsPresets& graphicsPresets() const;
     OptionSearch& optionSearch() const { return *search_; }
 
 protected:
@@ -117,9 +119,15 @@ private:
     // for a screen reader.
     QPushButton* resetButton(const std::vector<OptionTab>& tabs, const QString& what,
                              QWidget* parent);
-    void replaceStandIn(int index, QWidget* page);
+    // Makes the page of the list's row when it is first chosen.
+    void makePage(int row);
+    void makeVideoPage();
+    void makeSoundPage();
+    void makeKeyboardPage();
     void buildPageInPlace(int index, QWidget* page);
-    void takeCatalogueControls();
+    void takeVideoControls();
+    void enableTextureBoxes();
+    static int rasterizerIndex();
     void connectHandlers();
     void loadFromFolderField();
     // Button1Click, and the Yes of the close question: whether it saved.
@@ -149,8 +157,10 @@ private:
 
     RichListBox* lstOptions = nullptr;
     QStackedWidget* Notebook1 = nullptr; // the six pages, one shown at a time
-    QWidget* shelf_ = nullptr;           // holds the pages 2 to 4 until first chosen
-    QList<QWidget*> shelved_;            // those pages; null once chosen
+    // Which pages are made; the others are stand-ins until first chosen.
+    std::array<bool, 6> made_{true, false, false, false, false, true};
+    // What the rasterizer rule last did to the texture boxes, once it ran.
+    std::optional<RasterizerEffect> textureRule_;
     QPushButton* Button1 = nullptr;      // "Save and exit": the save
     QPushButton* btnChanges = nullptr;   // "Changes…": opens changes_
     QPushButton* Button2 = nullptr;      // "Exit": closes the window
@@ -165,7 +175,7 @@ private:
     LinkLabel* Label22 = nullptr;        // the web address
     LinkLabel* Label59 = nullptr;        // the e-mail address of page 0
 
-    // Page 1, made when first chosen
+    // Pages 1 to 4, made when first chosen
     SystemTuningPage* systemTuning_ = nullptr;
 
     // Page 2

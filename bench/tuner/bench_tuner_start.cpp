@@ -49,6 +49,8 @@ struct TunerStartSteps {
                                         &frmGRV::buildKeyboardPage,      &frmGRV::buildMiscPage};
 
     static void buildNavigation(frmGRV& window) { window.buildNavigation(); }
+    // A page as its first choice makes it: built, its options bound, wired.
+    static void makePage(frmGRV& window, int row) { window.makePage(row); }
     static QWidget* buildPage(frmGRV& window, int page) { return (window.*pages[page])(); }
     static void readSystem(frmGRV& window) { window.systemTuning_->readSystemSettings(); }
     // The presets group as the General tab makes it, in a tab of its own.
@@ -102,7 +104,8 @@ void BM_ServicesAndInstallCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_ServicesAndInstallCheck)->Unit(benchmark::kMillisecond);
 
-// The whole constructor: navigation, every page, binding, presets.
+// The whole constructor: navigation, the first and last pages, the bar under
+// them; the values are held until the other pages are made.
 void BM_WindowConstructed(benchmark::State& state) {
     LinuxServices services;
     for (auto _ : state)
@@ -123,7 +126,8 @@ void BM_Navigation(benchmark::State& state) {
 }
 BENCHMARK(BM_Navigation)->Iterations(50)->Unit(benchmark::kMillisecond);
 
-// Each page as the constructor builds it (the video page with its presets group).
+// Each page's widgets (the video page with its presets group); the first and
+// last are built by the constructor, the others when first chosen.
 void BM_BuildPage(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -141,10 +145,12 @@ BENCHMARK(BM_BuildPage)
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
 
+// A second presets group: it follows the controls of the video page, made first.
 void BM_PresetsGroup(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Built built;
+        TunerStartSteps::makePage(*built.window, 2);
         QWidget tab;
         state.ResumeTiming();
         TunerStartSteps::buildPresets(*built.window, tab);
@@ -155,12 +161,33 @@ void BM_PresetsGroup(benchmark::State& state) {
 }
 BENCHMARK(BM_PresetsGroup)->Iterations(50)->Unit(benchmark::kMillisecond);
 
-void BM_BindCatalogue(benchmark::State& state) {
-    Built built;
+// What the start pays for the catalogue: every value held, no control.
+void BM_HoldCatalogue(benchmark::State& state) {
+    QWidget form;
     for (auto _ : state)
-        delete new CatalogueBinding(*built.window);
+        delete new CatalogueBinding(form, CatalogueBinding::Controls::Later);
 }
-BENCHMARK(BM_BindCatalogue)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HoldCatalogue)->Unit(benchmark::kMicrosecond);
+
+// The first choice of a page with options, after the start: built, bound to
+// the values held for it, wired (the video page also starts its presets).
+void BM_MakePage(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Built built;
+        built.window->FormCreate();
+        state.ResumeTiming();
+        TunerStartSteps::makePage(*built.window, int(state.range(0)));
+        state.PauseTiming();
+        built.window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MakePage)
+    ->ArgName("page")
+    ->DenseRange(2, 4)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadOptions(benchmark::State& state) {
     Built built;
@@ -177,7 +204,7 @@ void BM_SystemPageReads(benchmark::State& state) {
 }
 BENCHMARK(BM_SystemPageReads)->Unit(benchmark::kMicrosecond);
 
-// FormCreate whole: the folder, the system page's reads, options.ini.
+// FormCreate whole: the folder and options.ini, read into the held values.
 void BM_FormCreate(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();

@@ -369,3 +369,10 @@ void announce(QWidget& widget, const QString& text) {
     notice->setAccessibleName(text);
     notice->setVisible(window->isVisible());
 }
+
+QuietWhileMaking::QuietWhileMaking()
+    : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+
+QuietWhileMaking::~QuietWhileMaking() {
+    QAccessible::installUpdateHandler(previous_);
+}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue's rules between options.ini and the controls, on a bare form.
 
+#include "catalogue/catalogue_binding.h"
+#include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
 #include "catalogue_form.h"
 #include "catalogue_table.h"
@@ -9,6 +11,7 @@
 #include "profile/app_error.h"
 #include "profile/profile_file.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -103,6 +106,15 @@ QStringList keyLines(const QByteArray& bytes) {
     return lines;
 }
 
+std::vector<OptionTab> everyTab() {
+    std::vector<OptionTab> tabs;
+    for (const CatalogueEntry& entry : optionsCatalogue()) {
+        if (std::find(tabs.begin(), tabs.end(), entry.tab) == tabs.end())
+            tabs.push_back(entry.tab);
+    }
+    return tabs;
+}
+
 } // namespace
 
 class TestOptionsCatalogue : public QObject {
@@ -110,6 +122,7 @@ class TestOptionsCatalogue : public QObject {
 
 private slots:
     void catalogueIsTheTable();
+    void heldValuesStartAsNewControls();
     void missingKeysLoadEachDefault();
     void eachKeyIsReadAndWrittenAsTheTableSays_data();
     void eachKeyIsReadAndWrittenAsTheTableSays();
@@ -164,6 +177,19 @@ void TestOptionsCatalogue::catalogueIsTheTable() {
         QCOMPARE(e.items, choiceItems(r.control));
         if (r.step)
             QCOMPARE(e.step, r.step);
+    }
+}
+
+// A value held before any load is what a new control holds.
+void TestOptionsCatalogue::heldValuesStartAsNewControls() {
+    QWidget held;
+    new CatalogueBinding(held, CatalogueBinding::Controls::Later);
+    auto form = makeCatalogueForm();
+    const SaveView heldView(held);
+    const SaveView formView(*form);
+    for (int i = 0; i < int(optionsCatalogue().size()); ++i) {
+        QVERIFY(!heldView.isMade(i));
+        QCOMPARE(heldView.shown(i), formView.shown(i));
     }
 }
 
@@ -379,6 +405,11 @@ void TestOptionsCatalogue::edgeCases_data() {
         << QStringList{"txtKeymap=/home/me/Game Files/fast.kmp"}
         << QStringList{"txtKeymap=my keys.kmp"}
         << QStringList{"Interface/Current_Keymap=/home/me/Game Files/fast.kmp"};
+    const QString longest(32767, u'k');
+    QTest::newRow("keymap longer than its field is cut as the field cuts it")
+        << (QByteArray("[Interface]\r\nCurrent_Keymap=") + QByteArray(40000, 'k') + "\r\n")
+        << QStringList{} << QStringList{"txtKeymap=" + longest}
+        << QStringList{"Interface/Current_Keymap=" + longest};
 }
 
 void TestOptionsCatalogue::edgeCases() {
@@ -396,6 +427,26 @@ void TestOptionsCatalogue::edgeCases() {
     for (const QString& pair : loaded) {
         const qsizetype eq = pair.indexOf(u'=');
         QCOMPARE(controlState(*form, pair.left(eq)), pair.mid(eq + 1));
+    }
+    // The window holds the values of a page not made yet without controls:
+    // they must be what the controls would save, and controls made later
+    // must take them exactly.
+    QWidget held;
+    auto* values = new CatalogueBinding(held, CatalogueBinding::Controls::Later);
+    {
+        ProfileFile options(path);
+        loadCatalogue(options, held, {});
+    }
+    auto later = makeCatalogueForm();
+    const SaveView loadedView(*form);
+    const SaveView heldView(held);
+    const SaveView laterView(*later);
+    for (int i = 0; i < int(optionsCatalogue().size()); ++i)
+        QCOMPARE(heldView.shown(i), loadedView.shown(i));
+    values->bindTabs(*later, everyTab());
+    for (int i = 0; i < int(optionsCatalogue().size()); ++i) {
+        QCOMPARE(laterView.shown(i), loadedView.shown(i));
+        QCOMPARE(&heldView.control(i), &laterView.control(i));
     }
     applyStates(*form, edits);
     {

@@ -84,6 +84,8 @@ struct Presets : TunerWindow {
     explicit Presets(PresetWindowRuns& counted, const QByteArray& options = demoOptions())
         : TunerWindow(options, true, counted.runner())
         , runs(&counted) {
+        // The states of every page's controls are compared.
+        openEveryPage();
         clickRow(find<RichListBox>("lstOptions"), 2);
     }
 

@@ -74,12 +74,12 @@ void press(QWidget* control, const QString& key) {
 }
 
 bool marked(TunerWindow& w, const QString& control) {
-    return DefaultMarks::isMarked(*w.form->findChild<QWidget*>(control));
+    return DefaultMarks::isMarked(*w.find<QWidget>(control));
 }
 
 // The caption of a control as drawn: a check box is its own.
 QImage captionImage(TunerWindow& w, const QString& control) {
-    QWidget* widget = w.form->findChild<QWidget*>(control);
+    QWidget* widget = w.find<QWidget>(control);
     if (!qobject_cast<QCheckBox*>(widget)) {
         for (QLabel* label : w.form->findChildren<QLabel*>()) {
             if (label->buddy() == widget)
@@ -137,6 +137,7 @@ private slots:
     void resetTakesTheDefaultsOfItsPlaceOnly();
     void changesListAgainstTheFileOnDisk();
     void changesUndoOneLineByKeys();
+    void changesReachAPageNotMadeYet();
     void searchListsMatches_data();
     void searchListsMatches();
     void choosingAMatchShowsItsControl_data();
@@ -177,7 +178,7 @@ void TestTunerOptionAids::markFollowsTheValue() {
     QFETCH(QString, defaultShown);
     TunerWindow w("[Interface]\r\nCurrent_Keymap=default.kmp\r\n");
     showPlace(w, page, tab);
-    auto* widget = w.form->findChild<QWidget*>(control);
+    auto* widget = w.find<QWidget>(control);
     QVERIFY(widget && widget->isVisible());
     const QString help = optionHelp(control);
     QVERIFY(!help.isEmpty());
@@ -274,7 +275,7 @@ void TestTunerOptionAids::resetTakesTheDefaultsOfItsPlaceOnly() {
     QTest::keyClick(button, Qt::Key_Space);
 
     const auto state = [&](const QString& control) {
-        QWidget* widget = w.form->findChild<QWidget*>(control);
+        QWidget* widget = w.find<QWidget>(control);
         if (auto* list = qobject_cast<QComboBox*>(widget))
             return QString::number(list->currentIndex());
         if (auto* box = qobject_cast<QCheckBox*>(widget))
@@ -367,6 +368,39 @@ void TestTunerOptionAids::changesUndoOneLineByKeys() {
     QTRY_VERIFY(!dialog->isVisible());
 }
 
+// A page is made when first chosen: until then its options are held without
+// controls, and the list, its undo and the close question reach them all the
+// same; the page, once made, shows what they did.
+void TestTunerOptionAids::changesReachAPageNotMadeYet() {
+    TunerWindow w(fixture);
+    QVERIFY(!w.form->findChild<QWidget*>("tbMaster"));
+    QByteArray edited = fixture;
+    edited.replace("[Sound]\r\n", "[Sound]\r\nMasterVolume=30\r\n");
+    writeBytes(w.optionsPath(), edited);
+
+    QTest::mouseClick(w.find<QPushButton>("btnChanges"), Qt::LeftButton);
+    auto* dialog = w.find<QDialog>("frmChanges");
+    QTRY_VERIFY(dialog && dialog->isVisible());
+    auto* list = dialog->findChild<QListWidget*>("lstChanges");
+    QCOMPARE(itemTexts(list), QStringList{QStringLiteral("Master volume: 30 \u2192 100")});
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnUndo"), Qt::LeftButton);
+    QCOMPARE(itemTexts(list), QStringList{QStringLiteral("No changes.")});
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
+    QVERIFY(!w.form->findChild<QWidget*>("tbMaster"));
+
+    // The undo is a change since the load, so closing asks; kept open, the
+    // Sound page shows the file's value.
+    w.services.confirmAnswers.push_back(Answer::Cancel);
+    w.clickButton("Button2");
+    QCOMPARE(w.services.confirmations.size(), 1);
+    QCOMPARE(w.services.confirmations[0].text, QStringLiteral("Save the changes to options.ini?"));
+    QVERIFY(w.form->isVisible());
+    showPlace(w, 3, 0);
+    QCOMPARE(w.find<QSlider>("tbMaster")->value(), 30);
+    QCOMPARE(w.find<QLabel>("lblMaster")->text(), QStringLiteral("30"));
+}
+
 void TestTunerOptionAids::searchListsMatches_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("listed");
@@ -455,7 +489,7 @@ void TestTunerOptionAids::choosingAMatchShowsItsControl() {
         QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
                           found->visualItemRect(found->item(0)).center());
     }
-    QTRY_COMPARE(QApplication::focusWidget(), w.form->findChild<QWidget*>(control));
+    QTRY_COMPARE(QApplication::focusWidget(), w.find<QWidget>(control));
     QCOMPARE(w.find<QStackedWidget>("Notebook1")->currentIndex(), page);
     QCOMPARE(w.find<RichListBox>("lstOptions")->currentRow(), page);
     QCOMPARE(w.form->findChild<ButtonTabs*>(tabs)->currentIndex(), tab);

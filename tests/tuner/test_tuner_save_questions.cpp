@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -53,7 +54,11 @@ QByteArray savedOver(const QByteArray& before, QWidget& form) {
     return bytes;
 }
 
+// The music slider, on the Sound configuration page, which is chosen first
+// as a player does: a page is made when first chosen.
 QSlider* music(QWidget& form) {
+    if (!form.findChild<QSlider*>(QStringLiteral("tbMusic")))
+        form.findChild<QListWidget*>(QStringLiteral("lstOptions"))->setCurrentRow(3);
     return form.findChild<QSlider*>(QStringLiteral("tbMusic"));
 }
 

@@ -87,6 +87,7 @@ private slots:
     void exitClosesWithoutSaving();
     void backupMakesNewDatedCopies();
     void demoRoundTripKeepsEveryOtherLine();
+    void pagesNotOpenedSaveAsOpenedOnes();
     void saveErrorIsShownAndWindowStays();
 };
 
@@ -360,6 +361,7 @@ void TestTunerWindow::closedChoiceListsShowTheirItemsWhole() {
 
 void TestTunerWindow::everyInputAnnouncesItsCaption() {
     TunerWindow w(demoOptions(), false);
+    w.openEveryPage();
     const auto inputs = w.form->findChildren<QWidget*>();
     int checked = 0;
     for (QWidget* widget : inputs) {
@@ -1044,6 +1046,35 @@ void TestTunerWindow::saveErrorIsShownAndWindowStays() {
     QCOMPARE(w.services.errors[0].text, "Unable to write to " + file + "/options_tmp.bak.");
     QCOMPARE(readBytes(file), QByteArray("x"));
     QVERIFY(w.form->isVisible());
+}
+
+// A page is made when first chosen; a save writes the options of the pages
+// never opened exactly as it writes them from their controls.
+void TestTunerWindow::pagesNotOpenedSaveAsOpenedOnes() {
+    const QByteArray odd = "[Game]\r\nGame Rasterizer=5\r\nGameScreenWidth=1600\r\n"
+                           "GameScreenHeight=1200\r\nGameScreenDepth= 32 \r\n"
+                           "[Performance]\r\nPoofOptimization=1\r\nPoofOptimize=3\r\n"
+                           "MiddleClippingPlaneDistance=$FA0\r\nPoofFlames=yes\r\n"
+                           "[Sound]\r\nMasterVolume=150\r\nSpeakerConfig=0\r\n"
+                           "[Conversation]\r\nDisableWinKey=1\r\n"
+                           "[Interface]\r\nCurrent_Keymap=my keys.kmp\r\n[Mods]\r\nKey=1\r\n";
+    QByteArray notOpened;
+    {
+        TunerWindow w(odd);
+        for (const char* made : {"cmbResolution", "tbMaster", "txtKeymap"})
+            QVERIFY2(!w.form->findChild<QWidget*>(made), made);
+        w.clickButton("Button1");
+        QVERIFY(w.services.errors.isEmpty());
+        notOpened = readBytes(w.optionsPath());
+    }
+    TunerWindow w(odd);
+    w.openEveryPage();
+    w.clickButton("Button1");
+    QVERIFY(w.services.errors.isEmpty());
+    QCOMPARE(notOpened, readBytes(w.optionsPath()));
+    QVERIFY(notOpened.contains("MiddleClippingPlaneDistance=4000"));
+    QVERIFY(notOpened.contains("MasterVolume=100"));
+    QVERIFY(notOpened.contains("[Mods]\r\nKey=1"));
 }
 
 QTEST_MAIN(TestTunerWindow)

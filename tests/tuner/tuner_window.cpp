@@ -3,10 +3,13 @@
 
 #include "catalogue_table.h"
 
+#include "catalogue/catalogue_pages.h"
+#include "catalogue/options_catalogue.h"
 #include "services/error_handler.h"
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 TunerWindow::TunerWindow(const QByteArray& options, bool show, PresetWindowRunner runPresetWindow) {
@@ -22,6 +25,31 @@ TunerWindow::TunerWindow(const QByteArray& options, bool show, PresetWindowRunne
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("options window was not exposed");
     }
+}
+
+void TunerWindow::openPageOf(const QString& name) const {
+    if (form->findChild<QObject*>(name))
+        return;
+    // The parts of the pages besides the catalogue's controls.
+    static const QHash<QString, int> parts = {
+        {QStringLiteral("tabsVideo"), 2},     {QStringLiteral("cmbPresets"), 2},
+        {QStringLiteral("memPreset"), 2},     {QStringLiteral("flPresets"), 2},
+        {QStringLiteral("btnDetails"), 2},    {QStringLiteral("tabsSound"), 3},
+        {QStringLiteral("lblMaster"), 3},     {QStringLiteral("lblMusic"), 3},
+        {QStringLiteral("lblSpeech"), 3},     {QStringLiteral("speArrows"), 4},
+        {QStringLiteral("SpeedButton12"), 4}, {QStringLiteral("SpeedButton14"), 4},
+    };
+    int row = parts.value(name, -1);
+    if (const CatalogueEntry* entry = catalogueEntry(name))
+        row = tabPlace(entry->tab).pageRow;
+    if (row >= 0)
+        form->findChild<QListWidget*>(QStringLiteral("lstOptions"))->setCurrentRow(row);
+}
+
+void TunerWindow::openEveryPage() const {
+    auto* pages = form->findChild<QListWidget*>(QStringLiteral("lstOptions"));
+    for (int row = pages->count() - 1; row >= 0; --row)
+        pages->setCurrentRow(row);
 }
 
 void TunerWindow::clickRow(QListWidget* list, int row) {

@@ -23,9 +23,19 @@ struct TunerWindow {
     explicit TunerWindow(const QByteArray& options, bool show = true,
                          PresetWindowRunner runPresetWindow = showPresetWindowModally);
 
-    template <typename T> T* find(const char* name) const {
-        return form->findChild<T*>(QString::fromLatin1(name));
+    // The widget named. A page is made when first chosen: the page holding it
+    // is chosen first, through the page list as a player does, unless the
+    // window has it already.
+    template <typename T> T* find(const QString& name) const {
+        openPageOf(name);
+        return form->findChild<T*>(name);
     }
+    template <typename T> T* find(const char* name) const {
+        return find<T>(QString::fromLatin1(name));
+    }
+    void openPageOf(const QString& name) const;
+    // Chooses every page once, through the page list, and then the first again.
+    void openEveryPage() const;
     QString optionsPath() const { return game + QStringLiteral("/options.ini"); }
     // A mouse click on a row of a list, inside its viewport.
     static void clickRow(QListWidget* list, int row);

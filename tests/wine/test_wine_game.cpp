@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QTest>
 
@@ -91,7 +92,11 @@ void TestWineGame::tunerShowsAndLoadsTheGameInThePrefix() {
     QVERIFY(services.errors.isEmpty());
     QCOMPARE(form.findChild<QLineEdit*>("txtPath")->text(), game_ + "/");
     QVERIFY(form.findChild<QLabel*>("Label54")->isHidden()); // no "Set the correct folder" warning
+    // Each page is made when first chosen, as a player chooses it.
+    auto* pages = form.findChild<QListWidget*>("lstOptions");
+    pages->setCurrentRow(3);
     QCOMPARE(form.findChild<QAbstractSlider*>("tbMusic")->value(), 40);
+    pages->setCurrentRow(4);
     QCOMPARE(form.findChild<QLineEdit*>("txtKeymap")->text(), QStringLiteral("wine.kmp"));
     // The system page reads the prefix's own system.ini.
     QCOMPARE(services.windowsDirectory(), prefix_ + "/drive_c/windows");

@@ -6,6 +6,7 @@
 #include "profile/app_error.h"
 #include "widgets/number_field.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,20 +27,69 @@ QWidget& namedControl(QWidget& form, const CatalogueEntry& entry) {
 
 } // namespace
 
-CatalogueBinding::CatalogueBinding(QWidget& form) {
+CatalogueBinding::CatalogueBinding(QWidget& form, Controls controls) {
     const std::vector<CatalogueEntry>& catalogue = optionsCatalogue();
-    handles_.reserve(catalogue.size());
+    handles_.resize(catalogue.size());
+    held_.reserve(catalogue.size());
     for (const CatalogueEntry& entry : catalogue)
-        handles_.push_back(codecOf(entry.rule).handle(entry, namedControl(form, entry)));
+        held_.push_back(codecOf(entry.rule).blank(entry));
+    if (controls == Controls::Now) {
+        for (const CatalogueEntry& entry : catalogue)
+            bindEntry(form, entry, Values::Kept);
+    }
     setObjectName(QStringLiteral("catalogueBinding"));
     // Only a complete binding joins the form.
     setParent(&form);
 }
 
-const CatalogueBinding& CatalogueBinding::of(QWidget& form) {
+CatalogueBinding& CatalogueBinding::of(QWidget& form) {
     if (auto* bound = form.findChild<CatalogueBinding*>(QString(), Qt::FindDirectChildrenOnly))
         return *bound;
     return *new CatalogueBinding(form);
+}
+
+void CatalogueBinding::bindTabs(QWidget& page, const std::vector<OptionTab>& tabs) {
+    for (const CatalogueEntry& entry : optionsCatalogue()) {
+        if (std::find(tabs.begin(), tabs.end(), entry.tab) != tabs.end())
+            bindEntry(page, entry, Values::Held);
+    }
+}
+
+void CatalogueBinding::bindEntry(QWidget& within, const CatalogueEntry& entry, Values values) {
+    const RuleCodec& codec = codecOf(entry.rule);
+    const size_t index = size_t(entry.number - 1);
+    Handle handle = codec.handle(entry, namedControl(within, entry));
+    if (values == Values::Held)
+        codec.apply(entry, held_[index], handle);
+    handles_[index] = std::move(handle);
+    held_[index].clear();
+    emit bound(int(index));
+}
+
+bool CatalogueBinding::isBound(const CatalogueEntry& entry) const {
+    return !std::holds_alternative<Unbound>(handle(entry));
+}
+
+QStringList CatalogueBinding::texts(const CatalogueEntry& entry) const {
+    if (!isBound(entry))
+        return held_[size_t(entry.number - 1)];
+    return codecOf(entry.rule).saved(entry, handle(entry));
+}
+
+void CatalogueBinding::set(const CatalogueEntry& entry, const QStringList& texts) {
+    const RuleCodec& codec = codecOf(entry.rule);
+    if (isBound(entry))
+        codec.apply(entry, texts, handle(entry));
+    else
+        held_[size_t(entry.number - 1)] = codec.normalised(entry, texts);
+}
+
+void CatalogueBinding::load(ProfileFile& file, const CatalogueEntry& entry) {
+    const RuleCodec& codec = codecOf(entry.rule);
+    if (isBound(entry))
+        codec.load(file, entry, handle(entry));
+    else
+        held_[size_t(entry.number - 1)] = codec.read(file, entry);
 }
 
 const CatalogueBinding::Handle& CatalogueBinding::handle(const CatalogueEntry& entry) const {
@@ -53,8 +103,16 @@ template <typename Control> Control& CatalogueBinding::control(const CatalogueEn
 }
 
 QWidget& CatalogueBinding::widget(const CatalogueEntry& entry) const {
-    QWidget* held =
-        std::visit([](const auto& pointer) -> QWidget* { return pointer.data(); }, handle(entry));
+    if (!isBound(entry))
+        throw AppError(QStringLiteral("The control %1 is not made yet").arg(entry.control));
+    QWidget* held = std::visit(
+        [](const auto& pointer) -> QWidget* {
+            if constexpr (std::is_same_v<std::decay_t<decltype(pointer)>, Unbound>)
+                return nullptr;
+            else
+                return pointer.data();
+        },
+        handle(entry));
     if (!held)
         throw AppError(QStringLiteral("The control %1 is gone").arg(entry.control));
     return *held;
@@ -72,6 +130,8 @@ CatalogueBinding::Handle CatalogueBinding::handleOf(const CatalogueEntry& entry,
 
 template <typename Control>
 Control& CatalogueBinding::held(const Handle& handle, const CatalogueEntry& entry) {
+    if (std::holds_alternative<Unbound>(handle))
+        throw AppError(QStringLiteral("The control %1 is not made yet").arg(entry.control));
     const auto* pointer = std::get_if<QPointer<Control>>(&handle);
     if (!pointer || pointer->isNull())
         throw AppError(QStringLiteral("The control %1 is gone").arg(entry.control));

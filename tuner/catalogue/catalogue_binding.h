@@ -3,35 +3,56 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <variant>
 #include <vector>
 
+enum class OptionTab;
 struct CatalogueEntry;
+class ProfileFile;
 class NumberField;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSlider;
 
-// The controls of one form, one typed handle per catalogue entry, resolved
-// once when the form is bound and kept with it as a child object.
+// The controls of one form, one typed handle per catalogue entry, kept with
+// it as a child object. A form may make its controls later, page by page:
+// until an entry's control is bound, the binding holds its value as the texts
+// the control will save, so loads, saves and questions reach every entry.
 class CatalogueBinding : public QObject {
     Q_OBJECT
 public:
-    using Handle = std::variant<QPointer<QComboBox>, QPointer<QCheckBox>, QPointer<NumberField>,
-                                QPointer<QSlider>, QPointer<QLineEdit>>;
+    // No control yet: the value is held.
+    using Unbound = std::monostate;
+    using Handle = std::variant<Unbound, QPointer<QComboBox>, QPointer<QCheckBox>,
+                                QPointer<NumberField>, QPointer<QSlider>, QPointer<QLineEdit>>;
+    enum class Controls { Now, Later };
 
-    // Resolves every entry in form; throws AppError naming the first control
-    // that is missing or not of the type its entry's rule needs.
-    explicit CatalogueBinding(QWidget& form);
+    // Now: resolves every entry in form, and throws AppError naming the first
+    // control that is missing or not of the type its entry's rule needs.
+    // Later: every value is held, each as a new control would hold it.
+    explicit CatalogueBinding(QWidget& form, Controls controls = Controls::Now);
 
     // The binding of form, made on first use.
-    static const CatalogueBinding& of(QWidget& form);
+    static CatalogueBinding& of(QWidget& form);
+
+    // Binds the entries shown on tabs to their controls in page, which take
+    // the values held for them; throws as binding Now does.
+    void bindTabs(QWidget& page, const std::vector<OptionTab>& tabs);
+    bool isBound(const CatalogueEntry& entry) const;
+
+    // The texts the entry's control would save, or its held value.
+    QStringList texts(const CatalogueEntry& entry) const;
+    // Texts the entry's rule accepts (see acceptsTexts), set as a load sets them.
+    void set(const CatalogueEntry& entry, const QStringList& texts);
+    // The entry's value from file, as the rule reads it.
+    void load(ProfileFile& file, const CatalogueEntry& entry);
 
     // The handle of the entry's control.
     const Handle& handle(const CatalogueEntry& entry) const;
     // The entry's control as the type its rule needs; throws AppError when the
-    // control has gone since the binding was made.
+    // control has gone since the binding was made, or is not bound yet.
     template <typename Control> Control& control(const CatalogueEntry& entry) const;
     // The same control, whatever its type.
     QWidget& widget(const CatalogueEntry& entry) const;
@@ -44,6 +65,15 @@ public:
     template <typename Control>
     static Control& held(const Handle& handle, const CatalogueEntry& entry);
 
+signals:
+    // The entry at position index has its control now.
+    void bound(int index);
+
 private:
+    // Held: the control takes the held value; Kept: it keeps its own.
+    enum class Values { Held, Kept };
+    void bindEntry(QWidget& within, const CatalogueEntry& entry, Values values);
+
     std::vector<Handle> handles_;
+    std::vector<QStringList> held_; // the values of the entries not bound
 };

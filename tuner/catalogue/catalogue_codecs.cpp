@@ -87,9 +87,6 @@ public:
     Handle handle(const CatalogueEntry& e, QWidget& control) const final {
         return CatalogueBinding::handleOf<Control>(e, control);
     }
-    void load(ProfileFile& file, const CatalogueEntry& e, const Handle& h) const final {
-        loadInto(file, e, CatalogueBinding::held<Control>(h, e));
-    }
     QStringList saved(const CatalogueEntry& e, const Handle& h) const final {
         return savedFrom(e, CatalogueBinding::held<Control>(h, e));
     }
@@ -100,7 +97,6 @@ public:
                 const std::function<void()>& changed) const final;
 
 protected:
-    virtual void loadInto(ProfileFile& file, const CatalogueEntry& e, Control& control) const = 0;
     virtual QStringList savedFrom(const CatalogueEntry& e, const Control& control) const = 0;
     virtual void applyTo(const CatalogueEntry& e, const QStringList& texts,
                          Control& control) const = 0;
@@ -162,10 +158,12 @@ public:
                                                         : QStringLiteral("off");
     }
 
-protected:
-    void loadInto(ProfileFile& file, const CatalogueEntry& e, QCheckBox& box) const override {
-        box.setChecked(readInteger(file, e) == 1);
+    QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
+        return {flagText(readInteger(file, e) == 1)};
     }
+    QStringList blank(const CatalogueEntry&) const override { return {flagText(false)}; }
+
+protected:
     QStringList savedFrom(const CatalogueEntry&, const QCheckBox& box) const override {
         return {flagText(box.isChecked())};
     }
@@ -196,10 +194,12 @@ public:
         return withUnit(e, texts.value(0));
     }
 
-protected:
-    void loadInto(ProfileFile& file, const CatalogueEntry& e, NumberField& field) const override {
-        field.setValue(readInteger(file, e));
+    QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
+        return {QString::number(readInteger(file, e))};
     }
+    QStringList blank(const CatalogueEntry&) const override { return {QStringLiteral("0")}; }
+
+protected:
     QStringList savedFrom(const CatalogueEntry&, const NumberField& field) const override {
         return {QString::number(field.value())};
     }
@@ -236,10 +236,12 @@ public:
         return withUnit(e, texts.value(0));
     }
 
-protected:
-    void loadInto(ProfileFile& file, const CatalogueEntry& e, QSlider& slider) const override {
-        slider.setValue(std::clamp(readInteger(file, e), slider.minimum(), slider.maximum()));
+    QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
+        return {QString::number(std::clamp(readInteger(file, e), 0, sliderMaximum))};
     }
+    QStringList blank(const CatalogueEntry&) const override { return {QStringLiteral("0")}; }
+
+protected:
     QStringList savedFrom(const CatalogueEntry&, const QSlider& slider) const override {
         return {QString::number(slider.value())};
     }
@@ -269,16 +271,21 @@ public:
         return position ? e.items[*position] : none;
     }
 
-protected:
-    void loadInto(ProfileFile& file, const CatalogueEntry& e, QComboBox& list) const override {
-        list.setCurrentIndex(positionOf(e, readInteger(file, e)).value_or(-1));
+    QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
+        return {QString::number(positionOf(e, readInteger(file, e)).value_or(-1) + e.offset)};
     }
+    // Nothing chosen.
+    QStringList blank(const CatalogueEntry& e) const override {
+        return {QString::number(e.offset - 1)};
+    }
+
+protected:
     QStringList savedFrom(const CatalogueEntry& e, const QComboBox& list) const override {
         return {QString::number(list.currentIndex() + e.offset)};
     }
     void applyTo(const CatalogueEntry& e, const QStringList& texts,
                  QComboBox& list) const override {
-        list.setCurrentIndex(*storedPosition(e, texts[0]));
+        list.setCurrentIndex(storedPosition(e, texts[0]).value_or(-1));
     }
 };
 
@@ -302,10 +309,13 @@ public:
         return texts.value(0).isEmpty() ? none : texts.value(0);
     }
 
-protected:
-    void loadInto(ProfileFile& file, const CatalogueEntry& e, QComboBox& list) const override {
-        list.setCurrentIndex(findItem(e.items, file.ReadString(e.section, e.key, e.defaultText)));
+    QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
+        const int item = findItem(e.items, file.ReadString(e.section, e.key, e.defaultText));
+        return {item < 0 ? QString() : e.items[item]};
     }
+    QStringList blank(const CatalogueEntry&) const override { return {QString()}; }
+
+protected:
     QStringList savedFrom(const CatalogueEntry&, const QComboBox& list) const override {
         return {list.currentIndex() < 0 ? QString() : list.currentText()};
     }
@@ -341,12 +351,17 @@ public:
         return texts.value(0).isEmpty() && texts.value(1).isEmpty() ? none : resolutionText(texts);
     }
 
-protected:
-    void loadInto(ProfileFile& file, const CatalogueEntry& e, QComboBox& list) const override {
+    QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
         const QString width = file.ReadString(e.section, e.key, e.defaultText);
         const QString height = file.ReadString(e.section, e.key2, e.defaultText2);
-        list.setCurrentIndex(findItem(e.items, width + u'x' + height));
+        const int item = findItem(e.items, width + u'x' + height);
+        if (item < 0)
+            return {QString(), QString()};
+        return splitResolution(e.items[item]);
     }
+    QStringList blank(const CatalogueEntry&) const override { return {QString(), QString()}; }
+
+protected:
     QStringList savedFrom(const CatalogueEntry&, const QComboBox& list) const override {
         if (list.currentIndex() < 0)
             return {QString(), QString()};
@@ -360,23 +375,31 @@ protected:
 
 // A text field saved as typed.
 class TextCodec final : public TypedCodec<QLineEdit> {
+    // What the field keeps of a longer text, so a value not yet in a field
+    // is the one it will hold.
+    static constexpr qsizetype fieldLength = 32767;
+    static QString held(const QString& text) { return text.left(fieldLength); }
+
 public:
     QWidget* create(const CatalogueEntry&, QWidget* parent) const override {
-        return new QLineEdit(parent);
+        auto* field = new QLineEdit(parent);
+        field->setMaxLength(int(fieldLength));
+        return field;
     }
     QStringList defaults(const CatalogueEntry& e) const override { return {e.defaultText}; }
     bool accepts(const CatalogueEntry&, const QStringList&) const override { return true; }
     QStringList normalised(const CatalogueEntry&, const QStringList& texts) const override {
-        return texts;
+        return {held(texts[0])};
     }
     QString display(const CatalogueEntry&, const QStringList& texts) const override {
         return texts.value(0).isEmpty() ? QStringLiteral("(empty)") : texts.value(0);
     }
+    QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
+        return {held(file.ReadString(e.section, e.key, e.defaultText))};
+    }
+    QStringList blank(const CatalogueEntry&) const override { return {QString()}; }
 
 protected:
-    void loadInto(ProfileFile& file, const CatalogueEntry& e, QLineEdit& field) const override {
-        field.setText(file.ReadString(e.section, e.key, e.defaultText));
-    }
     QStringList savedFrom(const CatalogueEntry&, const QLineEdit& field) const override {
         return {field.text()};
     }
@@ -386,6 +409,10 @@ protected:
 };
 
 } // namespace
+
+void RuleCodec::load(ProfileFile& file, const CatalogueEntry& e, const Handle& h) const {
+    apply(e, read(file, e), h);
+}
 
 QStringList RuleCodec::keys(const CatalogueEntry& e) const {
     return {e.writeKey};

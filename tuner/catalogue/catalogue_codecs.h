@@ -31,16 +31,24 @@ public:
     virtual QStringList keys(const CatalogueEntry& e) const;
     // The texts of a value written whole, one per key ("1024x768").
     virtual QStringList textsOf(const CatalogueEntry& e, const QString& value) const;
+    // What the control would save once loaded from e.section and e.key (and
+    // key2) of file: a control's state in texts, so a value loaded for a
+    // control not made yet is the value the control will hold.
+    virtual QStringList read(ProfileFile& file, const CatalogueEntry& e) const = 0;
+    // What a new control saves.
+    virtual QStringList blank(const CatalogueEntry& e) const = 0;
     // Sets the control from e.section and e.key (and key2) of file.
-    virtual void load(ProfileFile& file, const CatalogueEntry& e, const Handle& h) const = 0;
+    void load(ProfileFile& file, const CatalogueEntry& e, const Handle& h) const;
     virtual QStringList saved(const CatalogueEntry& e, const Handle& h) const = 0;
     // What a save writes after loading a file that lacks the keys.
     virtual QStringList defaults(const CatalogueEntry& e) const = 0;
     // texts holds one text per key.
     virtual bool accepts(const CatalogueEntry& e, const QStringList& texts) const = 0;
-    // The next two take accepted texts only.
+    // Takes accepted texts, or what saved, read or blank gave, which it
+    // restores exactly: the control then saves them again.
     virtual void apply(const CatalogueEntry& e, const QStringList& texts,
                        const Handle& h) const = 0;
+    // Takes accepted texts only.
     virtual QStringList normalised(const CatalogueEntry& e, const QStringList& texts) const = 0;
     // Any texts, as the player reads them ("on", "2500 frames", "(none)").
     virtual QString display(const CatalogueEntry& e, const QStringList& texts) const = 0;

@@ -3,25 +3,40 @@
 
 #include "profile/app_error.h"
 
-// The presets' names and the window's captions of the video tabs; what each
-// holds is the catalogue's.
+const TabPlace& tabPlace(OptionTab tab) {
+    constexpr int videoRow = 2;
+    constexpr int soundRow = 3;
+    constexpr int keyboardRow = 4;
+    static const std::vector<TabPlace> places = {
+        {OptionTab::VideoGeneral, videoRow, 0, QStringLiteral("General")},
+        {OptionTab::VideoEngine, videoRow, 1, QStringLiteral("Engine options")},
+        {OptionTab::VideoLighting, videoRow, 2, QStringLiteral("Lighting")},
+        {OptionTab::VideoCaches, videoRow, 3, QStringLiteral("Caches")},
+        {OptionTab::VideoOther, videoRow, 4, QStringLiteral("Other")},
+        {OptionTab::SoundConfiguration, soundRow, 0, QStringLiteral("Configuration")},
+        {OptionTab::SoundCache, soundRow, 1, QStringLiteral("Sound cache")},
+        {OptionTab::SoundConversation, soundRow, 2, QStringLiteral("Conversation")},
+        {OptionTab::Keyboard, keyboardRow, -1, QString()},
+    };
+    for (const TabPlace& place : places) {
+        if (place.tab == tab)
+            return place;
+    }
+    throw AppError(QStringLiteral("No tab %1").arg(int(tab)));
+}
+
+// The presets' names of the video tabs; their captions are the window's and
+// what each holds is the catalogue's.
 const std::vector<VideoPage>& videoPages() {
     static const std::vector<VideoPage> pages = [] {
-        struct Named {
-            const char* name;
-            const char* caption;
-            OptionTab tab;
-        };
-        const Named named[] = {
-            {"General", "General", OptionTab::VideoGeneral},
-            {"Engine", "Engine options", OptionTab::VideoEngine},
-            {"Lighting", "Lighting", OptionTab::VideoLighting},
-            {"Caches", "Caches", OptionTab::VideoCaches},
-            {"Other", "Other", OptionTab::VideoOther},
+        const std::pair<const char*, OptionTab> named[] = {
+            {"General", OptionTab::VideoGeneral},   {"Engine", OptionTab::VideoEngine},
+            {"Lighting", OptionTab::VideoLighting}, {"Caches", OptionTab::VideoCaches},
+            {"Other", OptionTab::VideoOther},
         };
         std::vector<VideoPage> built;
-        for (const auto& [name, caption, tab] : named) {
-            VideoPage page{QString::fromLatin1(name), QString::fromLatin1(caption), tab, {}};
+        for (const auto& [name, tab] : named) {
+            VideoPage page{QString::fromLatin1(name), tabPlace(tab).caption, tab, {}};
             for (const CatalogueEntry* entry : entriesOn(tab))
                 page.controls.append(entry->control);
             built.push_back(page);

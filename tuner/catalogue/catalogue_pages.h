@@ -7,6 +7,16 @@
 #include <QStringList>
 #include <vector>
 
+// Where the window shows a tab: the row of its page in the page list, its
+// position among the page's tabs (-1: the page has no tabs) and its caption.
+struct TabPlace {
+    OptionTab tab;
+    int pageRow;
+    int position;
+    QString caption;
+};
+const TabPlace& tabPlace(OptionTab tab);
+
 // The five tabs of the video page as presets name them ("General", "Engine",
 // "Lighting", "Caches", "Other"), each with its caption in the window and the
 // catalogue controls it holds.

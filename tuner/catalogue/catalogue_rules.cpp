@@ -12,26 +12,21 @@ bool holdsKey(ProfileFile& file, const QString& section, const QString& key) {
     return file.ReadSection(section).contains(key, Qt::CaseInsensitive);
 }
 
-void load(ProfileFile& file, const CatalogueEntry& entry, const CatalogueBinding& controls) {
-    const RuleCodec& codec = codecOf(entry.rule);
+void load(ProfileFile& file, const CatalogueEntry& entry, CatalogueBinding& controls) {
     if (entry.readsWrittenKeyFirst && holdsKey(file, entry.writeSection, entry.writeKey)) {
         CatalogueEntry written = entry;
         written.section = entry.writeSection;
         written.key = entry.writeKey;
-        return codec.load(file, written, controls.handle(entry));
+        return controls.load(file, written);
     }
-    codec.load(file, entry, controls.handle(entry));
-}
-
-QStringList savedTexts(const CatalogueEntry& entry, const CatalogueBinding& controls) {
-    return codecOf(entry.rule).saved(entry, controls.handle(entry));
+    controls.load(file, entry);
 }
 
 // What a save writes is what the codec saves, so the preset memo and the
 // question before closing see exactly what a save would write.
 void save(ProfileFile& file, const CatalogueEntry& entry, const CatalogueBinding& controls) {
     const QStringList keys = codecOf(entry.rule).keys(entry);
-    const QStringList texts = savedTexts(entry, controls);
+    const QStringList texts = controls.texts(entry);
     for (qsizetype i = 0; i < keys.size(); ++i)
         file.WriteString(entry.writeSection, keys[i], texts.value(i));
 }
@@ -51,7 +46,7 @@ void saveEntry(ProfileFile& file, const CatalogueEntry& entry, QWidget& form) {
 }
 
 void loadCatalogue(ProfileFile& file, QWidget& form, const std::function<void()>& afterFirst) {
-    const CatalogueBinding& controls = CatalogueBinding::of(form);
+    CatalogueBinding& controls = CatalogueBinding::of(form);
     for (const CatalogueEntry& entry : optionsCatalogue()) {
         load(file, entry, controls);
         if (entry.number == 1 && afterFirst)
@@ -75,7 +70,7 @@ const CatalogueEntry* firstTextNotHeld(QWidget& form,
     for (const CatalogueEntry& entry : optionsCatalogue()) {
         if (!entry.saved)
             continue;
-        for (const QString& text : savedTexts(entry, controls)) {
+        for (const QString& text : controls.texts(entry)) {
             if (!canHold(text))
                 return &entry;
         }

@@ -55,7 +55,7 @@ QString valueDisplay(const CatalogueEntry& e, const QStringList& texts) {
 SaveView::SaveView(QWidget& form)
     : form_(form) {}
 
-const CatalogueBinding& SaveView::bound() const {
+CatalogueBinding& SaveView::bound() const {
     if (!binding_)
         binding_ = &CatalogueBinding::of(form_);
     return *binding_;
@@ -71,19 +71,30 @@ QStringList SaveView::texts(int index) const {
 }
 
 QStringList SaveView::shown(int index) const {
-    const CatalogueEntry& e = optionsCatalogue().at(size_t(index));
-    return codecOf(e.rule).saved(e, bound().handle(e));
+    return bound().texts(optionsCatalogue().at(size_t(index)));
 }
 
 void SaveView::apply(int index, const QStringList& texts) const {
     const CatalogueEntry& e = optionsCatalogue().at(size_t(index));
     if (acceptsTexts(e, texts))
-        codecOf(e.rule).apply(e, texts, bound().handle(e));
+        bound().set(e, texts);
 }
 
 void SaveView::follow(int index, QObject* context, const std::function<void()>& changed) const {
     const CatalogueEntry& e = optionsCatalogue().at(size_t(index));
     codecOf(e.rule).follow(e, bound().handle(e), context, changed);
+}
+
+bool SaveView::isMade(int index) const {
+    return bound().isBound(optionsCatalogue().at(size_t(index)));
+}
+
+void SaveView::whenMade(QObject* context, const std::function<void(int)>& made) const {
+    for (int i = 0; i < int(optionsCatalogue().size()); ++i) {
+        if (isMade(i))
+            made(i);
+    }
+    QObject::connect(&bound(), &CatalogueBinding::bound, context, made);
 }
 
 std::vector<QStringList> SaveView::all() const {

@@ -50,6 +50,12 @@ public:
     // form holds the catalogue's controls; they come from its binding at first use.
     explicit SaveView(QWidget& form);
 
+    // Whether the entry at position index has its control yet (see
+    // CatalogueBinding); until it has, its value is held without one.
+    bool isMade(int index) const;
+    // Runs made with the position of each entry whose control is made, now
+    // and whenever one is made later, while context lives.
+    void whenMade(QObject* context, const std::function<void(int)>& made) const;
     // The control of the entry at position index.
     QWidget& control(int index) const;
     // The texts a save would write now for that entry (empty for one not saved).
@@ -58,7 +64,8 @@ public:
     QStringList shown(int index) const;
     // Sets the control from texts as applyTexts does.
     void apply(int index, const QStringList& texts) const;
-    // Runs changed on every change of the control's value while context lives.
+    // Runs changed on every change of the control's value while context
+    // lives; the control must be made.
     void follow(int index, QObject* context, const std::function<void()>& changed) const;
     // Every entry's texts, in catalogue order.
     std::vector<QStringList> all() const;
@@ -67,9 +74,9 @@ public:
     bool differsFromBaseline() const;
 
 private:
-    const CatalogueBinding& bound() const;
+    CatalogueBinding& bound() const;
 
     QWidget& form_;
-    mutable const CatalogueBinding* binding_ = nullptr;
+    mutable CatalogueBinding* binding_ = nullptr;
     std::vector<QStringList> baseline_;
 };

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <QStringList>
+#include <utility>
+#include <vector>
 
 // What choosing a rasterizer does to the two texture boxes: Glide alone takes
 // 16-bit textures off the default and compressed ones off the menu. The
@@ -16,3 +19,9 @@ struct RasterizerEffect {
 
 // position: the selected item of cmbRasterizer, -1 for none.
 RasterizerEffect rasterizerEffect(int position);
+
+// The position the rasterizer's texts (as its entry saves them) stand for.
+int rasterizerPosition(const QStringList& texts);
+// What the rule sets once the rasterizer's texts are these: the catalogue
+// position of each texture box it checks or unchecks, with the box's texts.
+std::vector<std::pair<int, QStringList>> rasterizerSettings(const QStringList& texts);

@@ -12,21 +12,23 @@
 
 int resetToDefaults(QWidget& form, const std::vector<OptionTab>& tabs,
                     const std::function<void()>& rasterizerRule) {
-    const CatalogueBinding& bound = CatalogueBinding::of(form);
+    CatalogueBinding& bound = CatalogueBinding::of(form);
     std::vector<std::pair<const CatalogueEntry*, QStringList>> before;
     for (const CatalogueEntry& entry : optionsCatalogue()) {
         if (std::find(tabs.begin(), tabs.end(), entry.tab) != tabs.end())
-            before.emplace_back(&entry, savedTexts(entry, bound.widget(entry)));
+            before.emplace_back(&entry, bound.texts(entry));
     }
     for (const auto& [entry, texts] : before) {
-        applyTexts(*entry, defaultTexts(*entry), bound.widget(*entry));
+        const QStringList defaults = defaultTexts(*entry);
+        if (acceptsTexts(*entry, defaults))
+            bound.set(*entry, defaults);
         if (entry->number == 1 && rasterizerRule)
             rasterizerRule();
     }
     // Counted once all are set: the rasterizer rule changes the texture boxes too.
     int changed = 0;
     for (const auto& [entry, texts] : before)
-        changed += savedTexts(*entry, bound.widget(*entry)) != texts;
+        changed += bound.texts(*entry) != texts;
     return changed;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/changes_dialog.h"
 
+#include "catalogue/catalogue_binding.h"
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
 
@@ -18,11 +19,11 @@
 #include <QVBoxLayout>
 
 std::vector<QStringList> fileValues(const QString& optionsPath) {
-    // The load's rules run on controls of their own, so the window's stay as
-    // they are; what they would save is the file's value in the window's terms.
+    // The load's rules run on a binding of their own that holds the values
+    // without controls, so the window's stay as they are; what it would save
+    // is the file's value in the window's terms.
     QWidget scratch;
-    for (const CatalogueEntry& entry : optionsCatalogue())
-        createCatalogueControl(entry, &scratch);
+    new CatalogueBinding(scratch, CatalogueBinding::Controls::Later);
     ProfileFile file(optionsPath);
     loadCatalogue(file, scratch, {});
     SaveView loaded(scratch);

@@ -36,16 +36,16 @@ int markRoom(const QWidget& caption) {
 DefaultMarks::DefaultMarks(QWidget& form, const SaveView& view)
     : QObject(&form)
     , view_(view) {
-    rows_.reserve(optionsCatalogue().size());
-    for (int i = 0; i < int(optionsCatalogue().size()); ++i) {
-        Row row;
-        row.index = i;
-        row.entry = &optionsCatalogue()[size_t(i)];
-        row.control = &view.control(i);
-        rows_.push_back(row);
-    }
-    for (Row& row : rows_)
-        follow(row);
+    // A page made later brings its controls then.
+    view.whenMade(this, [this](int index) { add(index); });
+}
+
+void DefaultMarks::add(int index) {
+    Row& row = rows_.emplace_back();
+    row.index = index;
+    row.entry = &optionsCatalogue()[size_t(index)];
+    row.control = &view_.control(index);
+    follow(row);
 }
 
 QString DefaultMarks::markText() {

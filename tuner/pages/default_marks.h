@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <deque>
 #include <QObject>
 #include <QString>
-#include <vector>
 
 struct CatalogueEntry;
 class QWidget;
@@ -43,6 +43,7 @@ private:
         bool stale = true;
     };
 
+    void add(int index);
     void follow(Row& row);
     void changed(Row& row);
     void dress(Row& row);
@@ -50,5 +51,5 @@ private:
     void paintMark(Row& row, QEvent* paint);
 
     const SaveView& view_;
-    std::vector<Row> rows_;
+    std::deque<Row> rows_; // grows as controls are made; the follows keep their rows
 };

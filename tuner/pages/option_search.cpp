@@ -2,6 +2,7 @@
 #include "pages/option_search.h"
 
 #include "catalogue/catalogue_binding.h"
+#include "catalogue/catalogue_pages.h"
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
 
@@ -95,57 +96,24 @@ void OptionSearch::txtFindChange() {
 }
 
 QString OptionSearch::placeOf(int index) const {
-    const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
-    QString place = pagesList_.item(pageRowOf(entry.tab))->text();
-    int tab = -1;
-    if (const ButtonTabs* tabs = tabsHolding(entry, &tab))
-        place += QStringLiteral(": ") + tabs->tabButton(tab)->text();
-    return place;
+    const TabPlace& place = tabPlace(optionsCatalogue()[size_t(index)].tab);
+    QString named = pagesList_.item(place.pageRow)->text();
+    if (place.position >= 0)
+        named += QStringLiteral(": ") + place.caption;
+    return named;
 }
 
 void OptionSearch::showOption(int index) {
     const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
+    const TabPlace& place = tabPlace(entry.tab);
     // Choosing the page first builds it, should it not be yet.
-    pagesList_.setCurrentRow(pageRowOf(entry.tab));
-    int tab = -1;
-    if (ButtonTabs* tabs = tabsHolding(entry, &tab); tabs && tabs->currentIndex() != tab)
-        tabs->tabButton(tab)->click();
+    pagesList_.setCurrentRow(place.pageRow);
+    if (place.position >= 0) {
+        auto* tabs = pages_.widget(place.pageRow)->findChild<ButtonTabs*>();
+        if (tabs->currentIndex() != place.position)
+            tabs->tabButton(place.position)->click();
+    }
     CatalogueBinding::of(form_).widget(entry).setFocus(Qt::OtherFocusReason);
-}
-
-// The button tabs whose tab *tab holds the entry's control, or nullptr for a
-// page without tabs. A page not built into the window yet holds its tabs all
-// the same.
-ButtonTabs* OptionSearch::tabsHolding(const CatalogueEntry& entry, int* tab) const {
-    QWidget& control = CatalogueBinding::of(form_).widget(entry);
-    for (QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
-        auto* tabs = qobject_cast<ButtonTabs*>(up);
-        for (int t = 0; tabs && t < tabs->count(); ++t) {
-            if (tabs->page(t)->isAncestorOf(&control)) {
-                *tab = t;
-                return tabs;
-            }
-        }
-    }
-    return nullptr;
-}
-
-int OptionSearch::pageRowOf(OptionTab tab) {
-    switch (tab) {
-    case OptionTab::VideoGeneral:
-    case OptionTab::VideoEngine:
-    case OptionTab::VideoLighting:
-    case OptionTab::VideoCaches:
-    case OptionTab::VideoOther:
-        return 2;
-    case OptionTab::SoundConfiguration:
-    case OptionTab::SoundCache:
-    case OptionTab::SoundConversation:
-        return 3;
-    case OptionTab::Keyboard:
-        return 4;
-    }
-    return 0;
 }
 
 void OptionSearch::choose(int row) {

@@ -5,10 +5,7 @@
 #include <QString>
 #include <vector>
 
-enum class OptionTab;
-class ButtonTabs;
 class QLineEdit;
-struct CatalogueEntry;
 class QListWidget;
 class QStackedWidget;
 class QWidget;
@@ -40,9 +37,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The row of the page list whose page holds a tab's options.
-    static int pageRowOf(OptionTab tab);
-    ButtonTabs* tabsHolding(const CatalogueEntry& entry, int* tab) const;
     void txtFindChange();
     void choose(int row);
 

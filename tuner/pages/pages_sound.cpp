@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 3 ("Sound configuration") and its three button-style tabs.
 
+#include "catalogue/catalogue_pages.h"
 #include "catalogue/options_catalogue.h"
 #include "GRVTuner1.h"
 #include "pages/page_builder.h"
@@ -53,19 +54,20 @@ QWidget* frmGRV::buildSoundPage() {
     QWidget* page = pages::makePage(Notebook1, &layout);
     soundTabs_ = new ButtonTabs(page);
     soundTabs_->setObjectName(QStringLiteral("tabsSound"));
-    soundTabs_->addTab(buildSoundConfigurationTab(), QStringLiteral("Configuration"));
+    soundTabs_->addTab(buildSoundConfigurationTab(),
+                       tabPlace(OptionTab::SoundConfiguration).caption);
 
     QVBoxLayout* cacheLayout = nullptr;
     QWidget* cache = pages::makePage(nullptr, &cacheLayout);
     pages::addCatalogueRows(cacheLayout, OptionTab::SoundCache, cache);
     cacheLayout->addStretch();
-    soundTabs_->addTab(cache, QStringLiteral("Sound cache"));
+    soundTabs_->addTab(cache, tabPlace(OptionTab::SoundCache).caption);
 
     QVBoxLayout* talkLayout = nullptr;
     QWidget* talk = pages::makePage(nullptr, &talkLayout);
     pages::addCatalogueRows(talkLayout, OptionTab::SoundConversation, talk, {-1, false});
     talkLayout->addStretch();
-    soundTabs_->addTab(talk, QStringLiteral("Conversation"));
+    soundTabs_->addTab(talk, tabPlace(OptionTab::SoundConversation).caption);
 
     layout->addWidget(soundTabs_);
     // One for the page: its three tabs are short, and the row under them is free.

@@ -273,17 +273,8 @@ QStringList GraphicsPresets::wouldChange(const Preset& preset) const {
                 after[i] = normalisedTexts(entry, *texts);
         }
         if (entry.number == 1 && after[i]) {
-            const RasterizerEffect effect =
-                rasterizerEffect(after[i]->value(0).toInt() - entry.offset);
-            const auto flag = [](bool on) {
-                return QStringList{on ? QStringLiteral("1") : QStringLiteral("0")};
-            };
-            if (effect.use16bitChecked)
-                after[size_t(requireCatalogueEntry(QStringLiteral("chkUse16bit")).number - 1)] =
-                    flag(*effect.use16bitChecked);
-            if (effect.compressedChecked)
-                after[size_t(requireCatalogueEntry(QStringLiteral("chkCompressed")).number - 1)] =
-                    flag(*effect.compressedChecked);
+            for (const auto& [box, texts] : rasterizerSettings(*after[i]))
+                after[size_t(box)] = texts;
         }
     }
     QStringList lines;

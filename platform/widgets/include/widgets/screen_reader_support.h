@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QAccessibleEvent;
 class QWidget;
 
 // What a screen reader on Linux needs beyond what Qt 6.4 gives it: a choice
@@ -24,3 +25,18 @@ void setSpokenRole(QWidget& widget, SpokenRole role);
 // Says text through a screen reader now: a notification of widget's window,
 // which the reader speaks as it appears.
 void announce(QWidget& widget, const QString& text);
+
+// While one lives, a screen reader is told nothing of the widgets made. A
+// page made while the program runs would tell it of every control it holds,
+// all hidden, and Orca falls silent under them for seconds; it learns of the
+// page's controls when the page shows.
+class QuietWhileMaking {
+public:
+    QuietWhileMaking();
+    ~QuietWhileMaking();
+    QuietWhileMaking(const QuietWhileMaking&) = delete;
+    QuietWhileMaking& operator=(const QuietWhileMaking&) = delete;
+
+private:
+    void (*previous_)(QAccessibleEvent*);
+};
