@@ -51,7 +51,7 @@ QSize SvgIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
 }
 
 QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) {
-    const quint64 key = (quint64(quint32(size.width())) << 32 | quint32(size.height())) * 8 + mode;
+    const Rendering key{size, mode};
     if (auto found = m_drawing->rendered.constFind(key); found != m_drawing->rendered.cend())
         return *found;
 

@@ -21,10 +21,18 @@ public:
     QIconEngine* clone() const override;
 
 private:
+    struct Rendering {
+        QSize size;
+        QIcon::Mode mode;
+        bool operator==(const Rendering&) const = default;
+        friend size_t qHash(const Rendering& r, size_t seed = 0) {
+            return qHashMulti(seed, r.size.width(), r.size.height(), int(r.mode));
+        }
+    };
     struct Drawing {
         QString resource;
         std::unique_ptr<QSvgRenderer> renderer;
-        QHash<quint64, QPixmap> rendered;
+        QHash<Rendering, QPixmap> rendered;
     };
 
     explicit SvgIconEngine(std::shared_ptr<Drawing> drawing);
