@@ -257,30 +257,32 @@ void frmGRV::lstOptionsClick() {
 }
 
 // Made without telling a screen reader (see QuietWhileMaking), which
-// learns of a page as it shows; what the page then reads may raise a box,
-// which it hears.
+// learns of a page as it shows; what the system page then reads may raise a
+// box, which it hears.
 void frmGRV::makePage(int row) {
-    if (row == systemPage) {
-        {
-            const QuietWhileMaking quiet;
+    {
+        const QuietWhileMaking quiet;
+        if (row == systemPage)
             buildPageInPlace(systemPage, buildSystemPage());
-        }
-        systemTuning_->readSystemSettings();
-    } else if (row == videoRow) {
-        makeVideoPage();
-    } else if (row == soundRow) {
-        makeSoundPage();
-    } else if (row == keyboardRow) {
-        makeKeyboardPage();
+        else if (row == videoRow)
+            makeVideoPage();
+        else if (row == soundRow)
+            makeSoundPage();
+        else if (row == keyboardRow)
+            makeKeyboardPage();
     }
+    if (row == systemPage)
+        systemTuning_->readSystemSettings();
 }
 
-// A page's controls take their held values before it joins the window.
+// A page's options take their held values before it joins the window.
+void frmGRV::placeCataloguePage(int row, QWidget* page, const std::vector<OptionTab>& tabs) {
+    CatalogueBinding::of(*this).bindTabs(*page, tabs);
+    buildPageInPlace(row, page);
+}
+
 void frmGRV::makeVideoPage() {
-    const QuietWhileMaking quiet;
-    QWidget* page = buildVideoPage();
-    CatalogueBinding::of(*this).bindTabs(*page, videoTabs);
-    buildPageInPlace(videoRow, page);
+    placeCataloguePage(videoRow, buildVideoPage(), videoTabs);
     putTabButtonsFirst(videoTabs_);
     takeVideoControls();
     // activated is the user's choice (mouse, keys, wheel) and also a click on
@@ -292,10 +294,7 @@ void frmGRV::makeVideoPage() {
 }
 
 void frmGRV::makeSoundPage() {
-    const QuietWhileMaking quiet;
-    QWidget* page = buildSoundPage();
-    CatalogueBinding::of(*this).bindTabs(*page, soundTabs);
-    buildPageInPlace(soundRow, page);
+    placeCataloguePage(soundRow, buildSoundPage(), soundTabs);
     putTabButtonsFirst(soundTabs_);
     for (RangeSlider* slider : {tbMaster, tbMusic, tbSpeech}) {
         connect(slider, &QSlider::valueChanged, this,
@@ -305,10 +304,7 @@ void frmGRV::makeSoundPage() {
 }
 
 void frmGRV::makeKeyboardPage() {
-    const QuietWhileMaking quiet;
-    QWidget* page = buildKeyboardPage();
-    CatalogueBinding::of(*this).bindTabs(*page, {OptionTab::Keyboard});
-    buildPageInPlace(keyboardRow, page);
+    placeCataloguePage(keyboardRow, buildKeyboardPage(), {OptionTab::Keyboard});
     connect(SpeedButton12, &QToolButton::clicked, this,
             gate_.wrap([this] { SpeedButton12Click(); }));
     connect(SpeedButton14, &QToolButton::clicked, this,

@@ -124,6 +124,7 @@ private:
     void makeVideoPage();
     void makeSoundPage();
     void makeKeyboardPage();
+    void placeCataloguePage(int row, QWidget* page, const std::vector<OptionTab>& tabs);
     void buildPageInPlace(int index, QWidget* page);
     void takeVideoControls();
     void enableTextureBoxes();
