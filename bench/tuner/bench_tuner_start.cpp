@@ -288,8 +288,10 @@ BENCHMARK(BM_FirstShow)->Iterations(20)->Unit(benchmark::kMillisecond);
 // and a button in a window, as every program with text does first: the style
 // and the widgets' first uses are paid there, and what the window pays after
 // them is its own. The bare window takes only the steps every program takes.
+// "show" is show() itself (polish, layout, the native window and its icon),
+// "exposed" the wait until the server exposes the window.
 const char* const coldSteps[] = {"application", "fonts",      "widgets", "services",
-                                 "window",      "formcreate", "show"};
+                                 "window",      "formcreate", "show",    "exposed"};
 
 // One start in a process of its own, each step timed: the milliseconds of
 // each on one line, in the order of coldSteps; bare: the bare window's start.
@@ -333,6 +335,7 @@ int coldStart(int argc, char** argv, bool bare) {
             step();
     }
     shown->show();
+    step();
     if (!QTest::qWaitForWindowExposed(shown))
         return 1;
     step();
