@@ -9,29 +9,29 @@
 #include <QStyleOption>
 
 SvgIconEngine::SvgIconEngine(const QString& resource)
-    : m_drawing(std::make_shared<Drawing>()) {
-    m_drawing->resource = resource;
+    : drawing_(std::make_shared<Drawing>()) {
+    drawing_->resource = resource;
 }
 
 SvgIconEngine::SvgIconEngine(std::shared_ptr<Drawing> drawing)
-    : m_drawing(std::move(drawing)) {}
+    : drawing_(std::move(drawing)) {}
 
 QIconEngine* SvgIconEngine::clone() const {
-    return new SvgIconEngine(m_drawing);
+    return new SvgIconEngine(drawing_);
 }
 
 const QSvgRenderer* SvgIconEngine::renderer() const {
-    if (!m_drawing->renderer)
-        m_drawing->renderer = std::make_unique<QSvgRenderer>(m_drawing->resource);
-    return m_drawing->renderer->isValid() ? m_drawing->renderer.get() : nullptr;
+    if (!drawing_->renderer)
+        drawing_->renderer = std::make_unique<QSvgRenderer>(drawing_->resource);
+    return drawing_->renderer->isValid() ? drawing_->renderer.get() : nullptr;
 }
 
 // Widgets ask this while they are laid out, long before anything is drawn, so
 // until the drawing has been parsed it is enough that the file is there.
 bool SvgIconEngine::isNull() {
-    if (!m_drawing->renderer)
-        return !QFileInfo::exists(m_drawing->resource);
-    return !m_drawing->renderer->isValid();
+    if (!drawing_->renderer)
+        return !QFileInfo::exists(drawing_->resource);
+    return !drawing_->renderer->isValid();
 }
 
 // The drawing's own size scaled into the size asked, keeping its proportions;
@@ -52,7 +52,7 @@ QSize SvgIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
 
 QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) {
     const Rendering key{size, mode};
-    if (auto found = m_drawing->rendered.constFind(key); found != m_drawing->rendered.cend())
+    if (auto found = drawing_->rendered.constFind(key); found != drawing_->rendered.cend())
         return *found;
 
     const QSize fitted = fittedSize(size);
@@ -61,7 +61,7 @@ QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State)
     QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    m_drawing->renderer->render(&painter);
+    drawing_->renderer->render(&painter);
     painter.end();
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
 
@@ -73,7 +73,7 @@ QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State)
         if (!generated.isNull())
             pixmap = generated;
     }
-    m_drawing->rendered.insert(key, pixmap);
+    drawing_->rendered.insert(key, pixmap);
     return pixmap;
 }
 

@@ -39,5 +39,5 @@ private:
     const QSvgRenderer* renderer() const;
     QSize fittedSize(const QSize& size) const;
 
-    std::shared_ptr<Drawing> m_drawing;
+    std::shared_ptr<Drawing> drawing_;
 };
