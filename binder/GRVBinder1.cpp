@@ -68,7 +68,7 @@ Form1::Form1(WindowsServices& services, HotkeyDialogRunner runHotkeyDialog, QWid
     , runKeyFinder_(runKeyFinderModally) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("GRV Keymap Editor"));
-    setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
+    setWindowIcon(svgWindowIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
     setFormFont(*this, QStringLiteral("Tahoma"), 11);
     setFixedSize(clientWidth, clientHeight);
     buildTitle();

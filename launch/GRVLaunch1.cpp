@@ -62,7 +62,7 @@ Form1::Form1(WindowsServices& services, SettingsStore& settings, ProfileFile& sy
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));
+    setWindowIcon(svgWindowIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));
     setFormFont(*this, QStringLiteral("Arial"), 12);
     buildControls();
     setFixedSize(290, 121);

@@ -87,7 +87,7 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(svgIcon(QStringLiteral(":/tuner/icons/grvtuner.svg")));
+    setWindowIcon(svgWindowIcon(QStringLiteral(":/tuner/icons/grvtuner.svg")));
     setFormFont(*this, QStringLiteral("Arial"), 13);
     setFixedSize(clientWidth, clientHeight);
 

@@ -13,6 +13,29 @@ SvgIconEngine::SvgIconEngine(const QString& resource)
     drawing_->resource = resource;
 }
 
+namespace {
+
+// The drawing's own size scaled into the size asked, keeping its proportions;
+// empty when it cannot be drawn.
+QSize fitted(const QSvgRenderer& svg, const QSize& size) {
+    if (!svg.isValid())
+        return QSize();
+    QSize scaled = svg.defaultSize();
+    if (!scaled.isNull())
+        scaled.scale(size, Qt::KeepAspectRatio);
+    return scaled.isEmpty() ? QSize() : scaled;
+}
+
+QImage render(QSvgRenderer& svg, const QSize& size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
+}
+
+} // namespace
+
 SvgIconEngine::SvgIconEngine(std::shared_ptr<Drawing> drawing)
     : drawing_(std::move(drawing)) {}
 
@@ -34,16 +57,35 @@ bool SvgIconEngine::isNull() {
     return !drawing_->renderer->isValid();
 }
 
-// The drawing's own size scaled into the size asked, keeping its proportions;
-// empty when it cannot be drawn.
 QSize SvgIconEngine::fittedSize(const QSize& size) const {
     const QSvgRenderer* svg = renderer();
-    if (!svg)
-        return QSize();
-    QSize fitted = svg->defaultSize();
-    if (!fitted.isNull())
-        fitted.scale(size, Qt::KeepAspectRatio);
-    return fitted.isEmpty() ? QSize() : fitted;
+    return svg ? fitted(*svg, size) : QSize();
+}
+
+// The thread parses a drawing of its own: nothing it touches is shared.
+void SvgIconEngine::renderAhead(const QList<QSize>& sizes) {
+    drawing_->ahead = sizes;
+    drawing_->aheadImages = std::async(std::launch::async, [resource = drawing_->resource, sizes] {
+        QSvgRenderer svg(resource);
+        QList<QImage> images;
+        for (const QSize& size : sizes) {
+            const QSize shown = fitted(svg, size);
+            images.append(shown.isEmpty() ? QImage() : render(svg, shown));
+        }
+        return images;
+    });
+}
+
+QList<QSize> SvgIconEngine::availableSizes(QIcon::Mode mode, QIcon::State) {
+    return mode == QIcon::Normal ? drawing_->ahead : QList<QSize>();
+}
+
+void SvgIconEngine::takeRenderedAhead() {
+    const QList<QImage> images = drawing_->aheadImages.get();
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const QPixmap pixmap = images[i].isNull() ? QPixmap() : QPixmap::fromImage(images[i]);
+        drawing_->rendered.insert({drawing_->ahead[i], QIcon::Normal}, pixmap);
+    }
 }
 
 QSize SvgIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
@@ -52,18 +94,15 @@ QSize SvgIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
 
 QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) {
     const Rendering key{size, mode};
+    if (drawing_->aheadImages.valid())
+        takeRenderedAhead();
     if (auto found = drawing_->rendered.constFind(key); found != drawing_->rendered.cend())
         return *found;
 
-    const QSize fitted = fittedSize(size);
-    if (fitted.isEmpty())
+    const QSize shown = fittedSize(size);
+    if (shown.isEmpty())
         return QPixmap();
-    QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    drawing_->renderer->render(&painter);
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    QPixmap pixmap = QPixmap::fromImage(render(*drawing_->renderer, shown));
 
     // Greyed, or tinted when chosen, exactly as the style treats any icon.
     if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {

@@ -5,6 +5,7 @@
 #include <QIconEngine>
 #include <QSvgRenderer>
 
+#include <future>
 #include <memory>
 
 // Draws one SVG drawing as an icon. Nothing is read until the icon is first
@@ -13,6 +14,12 @@
 class SvgIconEngine final : public QIconEngine {
 public:
     explicit SvgIconEngine(const QString& resource);
+
+    // Starts rendering the drawing at sizes, in the Normal mode, on a thread
+    // of its own; a pixmap of one of them is then taken from there. The sizes
+    // are the ones the icon says it has.
+    void renderAhead(const QList<QSize>& sizes);
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -33,11 +40,14 @@ private:
         QString resource;
         std::unique_ptr<QSvgRenderer> renderer;
         QHash<Rendering, QPixmap> rendered;
+        QList<QSize> ahead;
+        std::future<QList<QImage>> aheadImages; // one per size of ahead
     };
 
     explicit SvgIconEngine(std::shared_ptr<Drawing> drawing);
     const QSvgRenderer* renderer() const;
     QSize fittedSize(const QSize& size) const;
+    void takeRenderedAhead();
 
     std::shared_ptr<Drawing> drawing_;
 };

@@ -10,6 +10,12 @@ QIcon svgIcon(const QString& resource) {
     return QIcon(new SvgIconEngine(resource));
 }
 
+QIcon svgWindowIcon(const QString& resource) {
+    auto* engine = new SvgIconEngine(resource);
+    engine->renderAhead({QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)});
+    return QIcon(engine);
+}
+
 QPixmap svgPixmap(const QString& resource, QSize size) {
     QSvgRenderer renderer(resource);
     if (!renderer.isValid())

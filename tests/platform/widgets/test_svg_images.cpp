@@ -82,21 +82,28 @@ private slots:
     }
 
     void iconLooksAsTheSvgPluginDrawsIt_data() {
+        QTest::addColumn<bool>("window");
         QTest::addColumn<int>("size");
         QTest::addColumn<QIcon::Mode>("mode");
         for (int size : {16, 44, 128}) {
             const QByteArray n = QByteArray::number(size);
-            QTest::newRow(n + " normal") << size << QIcon::Normal;
-            QTest::newRow(n + " disabled") << size << QIcon::Disabled;
-            QTest::newRow(n + " selected") << size << QIcon::Selected;
-            QTest::newRow(n + " active") << size << QIcon::Active;
+            QTest::newRow(n + " normal") << false << size << QIcon::Normal;
+            QTest::newRow(n + " disabled") << false << size << QIcon::Disabled;
+            QTest::newRow(n + " selected") << false << size << QIcon::Selected;
+            QTest::newRow(n + " active") << false << size << QIcon::Active;
         }
+        // A window's icon: sizes rendered ahead, and others as any icon.
+        QTest::newRow("window 16 normal") << true << 16 << QIcon::Normal;
+        QTest::newRow("window 128 normal") << true << 128 << QIcon::Normal;
+        QTest::newRow("window 128 disabled") << true << 128 << QIcon::Disabled;
+        QTest::newRow("window 44 normal") << true << 44 << QIcon::Normal;
     }
     void iconLooksAsTheSvgPluginDrawsIt() {
+        QFETCH(bool, window);
         QFETCH(int, size);
         QFETCH(QIcon::Mode, mode);
         const QIcon reference(path);
-        const QIcon icon = svgIcon(path);
+        const QIcon icon = window ? svgWindowIcon(path) : svgIcon(path);
         const QSize asked(size, size);
 
         QCOMPARE(icon.actualSize(asked, mode), reference.actualSize(asked, mode));
@@ -148,13 +155,28 @@ private slots:
                  painted(reference, QSize(20, 20), QIcon::Normal));
     }
 
+    // A window's icon says it has the sizes it renders ahead, which the X
+    // platform then asks for; another icon has none of its own.
+    void windowIconHasTheSizesRenderedAhead() {
+        const QList<QSize> sizes{QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)};
+        QCOMPARE(svgWindowIcon(path).availableSizes(), sizes);
+        QVERIFY(svgWindowIcon(path).availableSizes(QIcon::Disabled).isEmpty());
+        QVERIFY(svgIcon(path).availableSizes().isEmpty());
+    }
+
+    void windowManagerGetsTheIconAtEverySize_data() {
+        QTest::addColumn<bool>("ahead");
+        QTest::newRow("any icon") << false;
+        QTest::newRow("a window's icon") << true;
+    }
     // The window manager gets the drawing at each of the sizes a desktop shows
     // (title bar, task bar, window switcher) as soon as the window is mapped.
     void windowManagerGetsTheIconAtEverySize() {
+        QFETCH(bool, ahead);
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("the window manager's icon exists only on an X server");
         QWidget window;
-        window.setWindowIcon(svgIcon(path));
+        window.setWindowIcon(ahead ? svgWindowIcon(path) : svgIcon(path));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QList<QImage> icons = windowManagerIcons(window);

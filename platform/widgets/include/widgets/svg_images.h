@@ -17,5 +17,11 @@
 // the file is missing).
 QIcon svgIcon(const QString& resource);
 
+// The same icon for a window's frame. The X platform hands the window manager
+// the icon at the sizes it has (16, 32, 64 and 128 px) when the window is
+// first shown, before the window is mapped; they are rendered at once on a
+// thread of their own, while the window is built, so the show waits for none.
+QIcon svgWindowIcon(const QString& resource);
+
 // A transparent pixmap of the drawing at that size; null when it cannot be read.
 QPixmap svgPixmap(const QString& resource, QSize size);
