@@ -3,56 +3,49 @@
 // turns with the bare window, in a player's setting. Run it on X with a
 // window manager, from a Release build:
 //   tests/support/on-x-server.sh build/bench/start/bench_programs_start
+//     [--rounds=N]      rounds of each program against the bare window (40)
+//     [--program=PATH]  that program as well (an earlier build, to compare with)
 
 #include "launch_to_mapped.h"
 #include "start_sandbox.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace {
 
-StartSandbox* sandbox = nullptr;
-
-void BM_LaunchToMapped(benchmark::State& state, const char* program) {
-    launchAgainstBareWindow(state, QStringLiteral(GRV_PROGRAM_DIR "/") + QLatin1String(program),
-                            [] { sandbox->restoreGameFolder(); });
+void registerProgram(const StartSandbox& sandbox, const std::string& name, const QString& program,
+                     int rounds) {
+    benchmark::RegisterBenchmark(
+        ("BM_LaunchToMapped/" + name).c_str(),
+        [&sandbox, program](benchmark::State& state) {
+            launchAgainstBareWindow(state, program, [&sandbox] { sandbox.restoreGameFolder(); });
+        })
+        ->Iterations(rounds)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
-BENCHMARK_CAPTURE(BM_LaunchToMapped, GRVTuner, "GRVTuner")
-    ->Iterations(40)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LaunchToMapped, GRVBinder, "GRVBinder")
-    ->Iterations(40)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LaunchToMapped, GRVLaunch, "GRVLaunch")
-    ->Iterations(40)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// --program=PATH: that program as well (an earlier build, to compare with).
 int main(int argc, char** argv) {
-    StartSandbox box;
-    sandbox = &box;
+    StartSandbox sandbox;
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (!argument.startsWith(QStringLiteral("--program=")))
-            continue;
-        const QString program = argument.mid(10);
-        benchmark::RegisterBenchmark("BM_LaunchToMapped/given",
-                                     [program](benchmark::State& state) {
-                                         launchAgainstBareWindow(
-                                             state, program, [] { sandbox->restoreGameFolder(); });
-                                     })
-            ->Iterations(40)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+    int rounds = 40;
+    QStringList given;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        if (argument.startsWith(QStringLiteral("--rounds=")))
+            rounds = std::max(1, argument.mid(9).toInt());
+        else if (argument.startsWith(QStringLiteral("--program=")))
+            given.append(argument.mid(10));
     }
+    for (const char* program : {"GRVTuner", "GRVBinder", "GRVLaunch"})
+        registerProgram(sandbox, program,
+                        QStringLiteral(GRV_PROGRAM_DIR "/") + QLatin1String(program), rounds);
+    for (const QString& program : given)
+        registerProgram(sandbox, "given", program, rounds);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -307,12 +307,16 @@ int coldStart(int argc, char** argv, bool bare) {
     if (!bare)
         installScreenReaderSupport();
     step();
+    // As each main does: the bare window's font is the application's, while
+    // GRVTuner leaves the application's font alone and gives its forms theirs.
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
-    QApplication::setFont(font);
+    if (bare)
+        QApplication::setFont(font);
     benchmark::DoNotOptimize(QFontMetrics(font).horizontalAdvance(QStringLiteral("Gravenmoor")));
     step();
     QWidget bareWindow;
+    bareWindow.setFont(font);
     bareWindow.setFixedSize(542, 395);
     auto* layout = new QVBoxLayout(&bareWindow);
     layout->addWidget(new QLabel(QStringLiteral("Gravenmoor folder :"), &bareWindow));
