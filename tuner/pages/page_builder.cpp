@@ -24,10 +24,8 @@ QWidget* makePage(QWidget* parent, QVBoxLayout** layout) {
 
 QGridLayout* addGroup(QVBoxLayout* layout, const QString& caption, QWidget* parent,
                       QLabel** title) {
+    // In the form's font, as every label of the form.
     auto* label = new QLabel(caption, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
     layout->addWidget(label);
     if (title)
         *title = label;
