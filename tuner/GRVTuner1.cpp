@@ -81,6 +81,9 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     : QWidget(parent)
     , services_(services)
     , runPresetWindow_(std::move(runPresetWindow)) {
+    // No screen reader knows of the window before it shows; it learns of
+    // every control then, so telling it of each one as it is made is waste.
+    const QuietWhileMaking quiet;
     setObjectName(QStringLiteral("frmGRV"));
     setWindowTitle(QStringLiteral("Gravenmoor Game Options & Tweaks - v.0.6 - ") +
                    QStringLiteral("by the Gravenmoor tools team"));
