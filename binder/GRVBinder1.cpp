@@ -9,6 +9,7 @@
 #include "widgets/form_helpers.h"
 #include "widgets/list_selection.h"
 #include "widgets/rich_list_box.h"
+#include "widgets/screen_reader_support.h"
 #include "widgets/svg_images.h"
 #include "widgets/toolbar_button.h"
 
@@ -66,6 +67,9 @@ Form1::Form1(WindowsServices& services, HotkeyDialogRunner runHotkeyDialog, QWid
     , keymap_(services)
     , gate_(services)
     , runKeyFinder_(runKeyFinderModally) {
+    // No screen reader knows of the window before it shows; it learns of
+    // every control then, so telling it of each one as it is made is waste.
+    const QuietWhileMaking quiet;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("GRV Keymap Editor"));
     setWindowIcon(svgWindowIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));

@@ -35,7 +35,6 @@ int main(int argc, char* argv[]) {
     binder::Form1 window(services, binder::runHotkeyDialogModally);
     // An error while opening the keymap is shown and the window opens anyway.
     runGuarded(services, [&window] { window.FormCreate(); });
-    runGuarded(services, [&window] { window.createHotkeyDialog(); });
     if (services.endRequested())
         return 0;
     window.show();

@@ -61,7 +61,6 @@ struct EditorFixture {
             return finder.result();
         });
         runGuarded(services, [this] { form->FormCreate(); });
-        form->createHotkeyDialog();
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("the editor window was not shown");

@@ -116,7 +116,6 @@ void TestBinderReentry::pressesUnderABoxInTheDialogDoNothing() {
         return binder::runHotkeyDialogModally(dialog);
     });
     runGuarded(services, [&form] { form.FormCreate(); });
-    form.createHotkeyDialog();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.cmbSections->setCurrentIndex(2);
