@@ -45,10 +45,10 @@ public:
     ~Form1() override;
 
     void FormCreate();
-    // Disposes of the previous hotkey dialog and makes a fresh one; each add
-    // or modify opens a fresh one, so none is made before the first.
+    // Disposes of the previous hotkey dialog and makes a fresh one, as each
+    // add or modify does.
     Form2& createHotkeyDialog();
-    // The dialog last made, or none before the first add or modify.
+    // The dialog last made; none before the first add or modify.
     Form2* hotkeyDialog() const;
     KeymapWorkingCopy& keymap() { return keymap_; }
     // How the finder is shown; modally unless a test scripts it.
