@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVLaunch1.h"
 
-#include "autostart_entry.h"
 #include "reboot_refusal.h"
 
 #include "profile/app_error.h"
 #include "profile/profile_file.h"
+#include "services/autostart_entry.h"
 #include "services/error_handler.h"
 #include "services/paths.h"
 #include "services/registry_names.h"

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "autostart_entry.h"
-
+#include "services/autostart_entry.h"
 #include "services/handler_gate.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "autostart_entry.h"
 #include "GRVLaunch1.h"
 #include "login_manager_reboot.h"
 #include "starter_stores.h"
 
 #include "desktop/linux_services.h"
+#include "services/autostart_entry.h"
 #include "services/display_check.h"
 #include "services/find_game_report.h"
 #include "services/program_options.h"

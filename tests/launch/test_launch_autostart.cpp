@@ -3,11 +3,12 @@
 // services: the entry beside the shell line, failures that leave nothing half
 // armed, a refused restart, and the shell role disarming before it starts the
 // game.
-#include "autostart_entry.h"
 #include "desktop_entry.h"
 #include "player_identity.h"
 #include "reboot_refusal.h"
 #include "starter_fixture.h"
+
+#include "services/autostart_entry.h"
 
 #include <QDir>
 #include <QProcess>

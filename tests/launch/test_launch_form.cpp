@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "autostart_entry.h"
 #include "file_size_limit.h"
 #include "player_identity.h"
 #include "screen_reader.h"
 #include "starter_fixture.h"
+
+#include "services/autostart_entry.h"
 
 #include <optional>
 #include <QAccessible>

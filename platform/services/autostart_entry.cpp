@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "autostart_entry.h"
+#include "services/autostart_entry.h"
 
 #include "profile/app_error.h"
 #include "profile/atomic_file.h"
