@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     // Several installs of the game and none chosen: the player picks one. Not
     // at the login an armed start runs: that run knows its place, and a
     // question there would keep the game from starting.
-    if (!AutostartEntry::armedPlace())
+    if (!AutostartEntry::isArmed())
         askForGameInstallAtStart(services, runInstallChooserModally);
     StarterStores stores(services);
     launch::Form1 form(services, *stores.settings, stores.systemIni);

@@ -176,7 +176,7 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup() {
     QFETCH(bool, stored);
     TestEnvironment env;
     const QString home = qEnvironmentVariable("HOME");
-    QString game = env.makeFolder(QStringLiteral("Games/Gravenmoor"));
+    QString game = makeGameFolder(env, QStringLiteral("Games/Gravenmoor"));
     QString windows = env.settingsRoot() + QStringLiteral("/windows");
     QString prefix;
     if (known == QLatin1String("registry")) {
@@ -184,11 +184,13 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup() {
     } else if (known.startsWith(QLatin1String("prefix"))) {
         prefix = makeGamePrefix(home + QStringLiteral("/.wine"), "C:\\\\Games\\\\Gravenmoor");
         game = prefix + QStringLiteral("/drive_c/Games/Gravenmoor");
-        if (known == QLatin1String("prefix"))
+        if (known == QLatin1String("prefix")) {
             QDir().mkpath(game);
+            writeBytes(game + QStringLiteral("/gm.exe"), "MZ");
+        }
         windows = prefix + QStringLiteral("/drive_c/windows");
     }
-    const QString mine = env.makeFolder(QStringLiteral("Mine"));
+    const QString mine = makeGameFolder(env, QStringLiteral("Mine"));
     if (stored)
         storeGameFolder(env, mine);
     const QString used = stored ? mine : known.isEmpty() ? QString() : game;
@@ -211,8 +213,19 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup() {
     if (used.isEmpty())
         return;
 
-    // Armed with that folder, in the Windows it belongs to.
+    // Armed with that folder, in the Windows it belongs to; refused at once
+    // when the login would find no game there.
     QTest::mouseClick(starter.form->BitBtn1, Qt::LeftButton);
+    if (!QFileInfo(used).isDir()) {
+        QCOMPARE(starter.services.errors.size(), 1);
+        QCOMPARE(starter.services.errors[0].text,
+                 "There is no gm.exe in " + used +
+                     ": nothing was armed. Choose the game's folder with \"Set GRV folder\", "
+                     "then open the starter again.");
+        QVERIFY(starter.services.confirmations.isEmpty());
+        QVERIFY(!QFileInfo::exists(windows + "/system.ini"));
+        return;
+    }
     QVERIFY(starter.services.errors.isEmpty());
     QVERIFY(readBytes(windows + "/system.ini")
                 .contains("shell=" + starter.services.ownExecutablePath().toUtf8()));
@@ -245,7 +258,7 @@ void TestLaunchForm::startArmsShellAndAsksForReboot() {
     QFETCH(QByteArray, after);
 
     TestEnvironment env;
-    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    storeGameFolder(env, makeGameFolder(env));
     if (before != noFile)
         writeBytes(systemIniFile(env), before);
     const QByteArray registryBefore = readBytes(registryFile(env));
@@ -276,7 +289,7 @@ void TestLaunchForm::startWithUnwritableSystemIniShowsError_data() {
 void TestLaunchForm::startWithUnwritableSystemIniShowsError() {
     QFETCH(QString, obstacle);
     TestEnvironment env;
-    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    storeGameFolder(env, makeGameFolder(env));
     const QString windows = folderJoin(env.settingsRoot(), QStringLiteral("windows"));
     const QByteArray normalIni = "[boot]\r\nshell=explorer.exe\r\n";
     if (obstacle == "file")
@@ -320,7 +333,7 @@ void TestLaunchForm::shellRoleWithUnwritableSystemIniShowsWindow_data() {
 void TestLaunchForm::shellRoleWithUnwritableSystemIniShowsWindow() {
     QFETCH(QString, obstacle);
     TestEnvironment env;
-    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    storeGameFolder(env, makeGameFolder(env));
     writeBytes(systemIniFile(env), armedIni);
     const QString entry =
         qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/grvlaunch-armed.desktop";
@@ -426,7 +439,7 @@ void TestLaunchForm::windowShowsCaptionsToScreenReaders() {
 
 void TestLaunchForm::keyboardAloneDrivesTheButtons() {
     TestEnvironment env;
-    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    storeGameFolder(env, makeGameFolder(env));
     Starter starter;
     launch::Form1& form = *starter.form;
     form.show();
@@ -466,7 +479,7 @@ void TestLaunchForm::nothingStartsUnderABoxOrPicker_data() {
 void TestLaunchForm::nothingStartsUnderABoxOrPicker() {
     QFETCH(QString, opener);
     TestEnvironment env;
-    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    storeGameFolder(env, makeGameFolder(env));
     const QByteArray normalIni = "[boot]\r\nshell=explorer.exe\r\n";
     writeBytes(systemIniFile(env), normalIni);
     Starter starter;
