@@ -194,24 +194,29 @@ void Form1::FormCreate() {
     removeEntry();
     if (folder_.isEmpty())
         folder_ = services_.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath);
-    if (!folder_.isEmpty()) {
-        BitBtn1->setEnabled(true);
-        const QString starts = QStringLiteral("Starts %1 at the next login")
-                                   .arg(folderJoin(folder_, QStringLiteral("gm.exe")));
-        BitBtn1->setToolTip(starts);
-        BitBtn1->setAccessibleDescription(starts);
-    }
+    BitBtn1->setEnabled(!folder_.isEmpty());
     mentionStart();
 }
 
-// A disabled button takes no focus, so a screen reader never meets it: the
-// button the focus starts on tells why it is off.
+// Whatever the install, and on or off, the button tells what it does at the
+// next login. A disabled button takes no focus, so a screen reader never
+// meets it: the button the focus starts on tells why it is off.
 void Form1::mentionStart() {
+    const QString game = folderJoin(folder_, QStringLiteral("gm.exe"));
+    QString starts;
     QString why;
-    if (!BitBtn1->isEnabled())
-        why = folder_.isEmpty()
-                  ? QStringLiteral("Start Gravenmoor is off: set the GRV folder first.")
-                  : QStringLiteral("Start Gravenmoor is off until GRVLaunch is started again.");
+    if (BitBtn1->isEnabled()) {
+        starts = QStringLiteral("Starts %1 at the next login").arg(game);
+    } else if (folder_.isEmpty()) {
+        starts = QStringLiteral("Starts Gravenmoor at the next login once the GRV folder is set");
+        why = QStringLiteral("Start Gravenmoor is off: set the GRV folder first.");
+    } else {
+        starts = QStringLiteral("Starts %1 at the next login once the starter is opened again")
+                     .arg(game);
+        why = QStringLiteral("Start Gravenmoor is off until GRVLaunch is started again.");
+    }
+    BitBtn1->setToolTip(starts);
+    BitBtn1->setAccessibleDescription(starts);
     BitBtn2->setAccessibleDescription(why);
 }
 

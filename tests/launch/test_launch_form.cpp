@@ -139,12 +139,16 @@ void TestLaunchForm::setFolderStoresFullPathForNextStart() {
         QVERIFY(!starter.form->BitBtn1->isEnabled());
         QCOMPARE(mention(starter),
                  QStringLiteral("Start Gravenmoor is off until GRVLaunch is started again."));
+        // Off or on, the button says what it does at the next login.
+        QCOMPARE(starter.form->BitBtn1->toolTip(),
+                 "Starts " + chosen + "/gm.exe at the next login once the starter is opened again");
     }
     QVERIFY(!QFileInfo::exists(systemIniFile(env)));
     Starter next;
     QCOMPARE(next.form->folderText(), chosen);
     QVERIFY(next.form->BitBtn1->isEnabled());
     QCOMPARE(mention(next), QString());
+    QCOMPARE(next.form->BitBtn1->toolTip(), "Starts " + chosen + "/gm.exe at the next login");
 }
 
 void TestLaunchForm::setFolderCancelledWritesNothing() {
@@ -199,8 +203,9 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup() {
     QVERIFY(starter.services.errors.isEmpty());
     QCOMPARE(starter.form->folderText(), used);
     QCOMPARE(starter.form->BitBtn1->isEnabled(), !used.isEmpty());
-    const QString shown =
-        used.isEmpty() ? QString() : "Starts " + used + "/gm.exe at the next login";
+    const QString shown = used.isEmpty()
+                              ? "Starts Gravenmoor at the next login once the GRV folder is set"
+                              : "Starts " + used + "/gm.exe at the next login";
     QCOMPARE(starter.form->BitBtn1->toolTip(), shown);
     QCOMPARE(starter.form->BitBtn1->accessibleDescription(), shown);
 
