@@ -4,10 +4,10 @@
 // (systemd-based GNOME and KDE sessions), whose unit systemd itself then
 // checks. For every program path each must run exactly the program; where
 // no entry can say it, arming is refused.
-#include "autostart_entry.h"
 #include "test_environment.h"
 
 #include "profile/app_error.h"
+#include "services/autostart_entry.h"
 #include "services/paths.h"
 
 #include <QDir>
