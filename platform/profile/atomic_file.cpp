@@ -27,7 +27,11 @@ std::atomic<int> failingStep{0};
 std::atomic<int> stepCount{0};
 std::atomic<int> syncCount{0};
 std::mutex hookMutex;
-std::function<void()> beforeSwap;
+std::function<void(ReplaceStep)> stepHook;
+// Whether this thread is in a conditional replace, whose points the hook sees,
+// and whether it runs a hook now.
+thread_local bool inConditional = false;
+thread_local bool inHook = false;
 
 const QByteArray temporaryMarker = ".grv-tmp-";
 
@@ -38,6 +42,21 @@ bool step() {
         return false;
     }
     return true;
+}
+
+void reach(ReplaceStep point) {
+    if (!inConditional || inHook)
+        return;
+    std::function<void(ReplaceStep)> hook;
+    {
+        const std::lock_guard lock(hookMutex);
+        hook = stepHook;
+    }
+    if (!hook)
+        return;
+    inHook = true;
+    hook(point);
+    inHook = false;
 }
 
 bool syncDescriptor(int fd) {
@@ -248,6 +267,7 @@ std::optional<Target> writableTarget(const QByteArray& path) {
 // Writes the whole new file into temp, with the old file's mode, owner and
 // attributes, and syncs it.
 bool fill(const Temporary& temp, const Target& target, const QByteArray& bytes) {
+    reach(ReplaceStep::Created);
     if (!step() || !writeAll(temp.fd(), bytes))
         return false;
     if (!step())
@@ -263,7 +283,11 @@ bool fill(const Temporary& temp, const Target& target, const QByteArray& bytes) 
             !copyUserAttributes(target.path, temp.fd()))
             return false;
     }
-    return step() && syncDescriptor(temp.fd());
+    reach(ReplaceStep::Filled);
+    if (!step() || !syncDescriptor(temp.fd()))
+        return false;
+    reach(ReplaceStep::Synced);
+    return true;
 }
 
 // newMode: the mode of a target that does not exist yet (before the umask).
@@ -334,9 +358,12 @@ ReplaceOutcome swapIfUnchanged(Temporary& temp, const QByteArray& target,
                 close(fd);
         }
     } closeHeld{held};
+    reach(ReplaceStep::Locked);
+    reach(ReplaceStep::Checked);
 
     if (!step() || !temp.name())
         return ReplaceOutcome::Failed;
+    reach(ReplaceStep::Named);
     const QByteArray scratch = temp.path();
     if (renameat2(AT_FDCWD, scratch.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) !=
         0) {
@@ -355,10 +382,14 @@ ReplaceOutcome swapIfUnchanged(Temporary& temp, const QByteArray& target,
         return ReplaceOutcome::Replaced;
     }
     temp.forgetName();
+    reach(ReplaceStep::Swapped);
     QByteArray tookOut;
     struct stat info {};
-    if (readRegularFile(scratch, tookOut, info) && tookOut == expected) {
+    const bool same = readRegularFile(scratch, tookOut, info) && tookOut == expected;
+    reach(ReplaceStep::TakenOutChecked);
+    if (same) {
         unlink(scratch.constData());
+        reach(ReplaceStep::Done);
         return ReplaceOutcome::Replaced;
     }
     // Another program wrote meanwhile: its file goes back in place, and the
@@ -369,7 +400,9 @@ ReplaceOutcome swapIfUnchanged(Temporary& temp, const QByteArray& target,
         rename(scratch.constData(), target.constData());
         return ReplaceOutcome::Changed;
     }
+    reach(ReplaceStep::SwappedBack);
     unlink(scratch.constData());
+    reach(ReplaceStep::Done);
     return ReplaceOutcome::Changed;
 }
 
@@ -410,16 +443,18 @@ ReplaceOutcome replaceFileIfUnchanged(const QString& path,
         return ReplaceOutcome::Failed;
     if (target->exists != expected.has_value())
         return ReplaceOutcome::Changed;
+    const bool outer = !inConditional;
+    inConditional = true;
+    struct Leave {
+        bool outer;
+        ~Leave() {
+            if (outer)
+                inConditional = false;
+        }
+    } leave{outer};
     Temporary temp(target->path, target->exists ? 0600 : 0666);
     if (temp.fd() < 0 || !fill(temp, *target, bytes))
         return ReplaceOutcome::Failed;
-    std::function<void()> hook;
-    {
-        const std::lock_guard lock(hookMutex);
-        hook = beforeSwap;
-    }
-    if (hook)
-        hook();
     return expected ? swapIfUnchanged(temp, target->path, *expected)
                     : putWhereNothingIs(temp, target->path);
 }
@@ -463,9 +498,9 @@ int removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) 
     return removed;
 }
 
-void setBeforeConditionalSwap(std::function<void()> hook) {
+void setReplaceStepHook(std::function<void(ReplaceStep)> hook) {
     const std::lock_guard lock(hookMutex);
-    beforeSwap = std::move(hook);
+    stepHook = std::move(hook);
 }
 
 bool replaceFileContents(const QString& path, const QByteArray& bytes, bool durable) {

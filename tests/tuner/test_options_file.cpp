@@ -254,12 +254,12 @@ void TestOptionsFile::aWriteBeforeTheReplaceIsKept() {
     }
 
     int swaps = 0;
-    setBeforeConditionalSwap([&] {
-        if (swaps++ == 0)
+    setReplaceStepHook([&](ReplaceStep point) {
+        if (point == ReplaceStep::Synced && swaps++ == 0)
             ProfileFile(path).WriteString("Mods", "Other", "8");
     });
     const QByteArray saved = saveOptions(services, game, *form);
-    setBeforeConditionalSwap({});
+    setReplaceStepHook({});
     QCOMPARE(swaps, 2);
     QCOMPARE(readBytes(path), readBytes(reference));
     QCOMPARE(saved, readBytes(reference));
@@ -277,10 +277,12 @@ void TestOptionsFile::aWriterThatNeverStopsFailsTheSave() {
     auto form = makeCatalogueForm();
     setControlState(*form, "speFar", "4000");
     int writes = 0;
-    setBeforeConditionalSwap(
-        [&] { ProfileFile(path).WriteString("Mods", "Count", QString::number(++writes)); });
+    setReplaceStepHook([&](ReplaceStep point) {
+        if (point == ReplaceStep::Synced)
+            ProfileFile(path).WriteString("Mods", "Count", QString::number(++writes));
+    });
     const QString message = messageOf([&] { saveOptions(services, game, *form); });
-    setBeforeConditionalSwap({});
+    setReplaceStepHook({});
     QCOMPARE(message, QStringLiteral("Unable to write to %1").arg(path));
     // Nothing of the save replaced the other program's last write.
     const QByteArray last = readBytes(path);

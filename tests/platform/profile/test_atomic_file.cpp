@@ -317,7 +317,9 @@ private slots:
         if (!before.isNull())
             writeBytes(path, before);
         QByteArray after = before;
-        setBeforeConditionalSwap([&] {
+        setReplaceStepHook([&](ReplaceStep point) {
+            if (point != ReplaceStep::Synced)
+                return;
             if (meanwhile == "replace" || meanwhile == "same") {
                 after = meanwhile == "same" ? before : QByteArray("[S]\r\nk=theirs\r\n");
                 QVERIFY(replaceFileContents(path, after));
@@ -333,7 +335,7 @@ private slots:
         });
         const ReplaceOutcome outcome = replaceFileIfUnchanged(
             path, expected.isNull() ? std::nullopt : std::optional(expected), "new");
-        setBeforeConditionalSwap({});
+        setReplaceStepHook({});
         QCOMPARE(outcome, replaced ? ReplaceOutcome::Replaced : ReplaceOutcome::Changed);
         QCOMPARE(QFileInfo::exists(path), replaced || !after.isNull());
         QCOMPARE(readBytes(path), replaced ? QByteArray("new") : after);

@@ -50,9 +50,22 @@ ReplaceOutcome replaceFileIfUnchanged(const QString& path,
 // about to lock. Returns how many were removed.
 int removeLeftoverTemporaries(const QString& folder, const QString& namePrefix);
 
-// Test seam: runs in a conditional replace once the new file is complete,
-// just before it is put in place (null: nothing).
-void setBeforeConditionalSwap(std::function<void()> hook);
+// Test seam: the points a conditional replace passes, in their order. A hook
+// runs at each one the replace reaches (null: nothing); a replace started from
+// inside a hook passes its points unseen.
+enum class ReplaceStep {
+    Created,         // the new file exists (unnamed where the file system allows), empty
+    Filled,          // its bytes, mode, owner and attributes are written, not yet synced
+    Synced,          // it is on disk
+    Locked,          // this replace's turn has come
+    Checked,         // the file in place was compared with what was expected
+    Named,           // the new file has its scratch name beside the target
+    Swapped,         // it is in place; the scratch name holds what was there
+    TakenOutChecked, // what the swap took out was compared with what was expected
+    SwappedBack,     // another program's file is back in place
+    Done,            // the scratch name is gone; the turn ends next
+};
+void setReplaceStepHook(std::function<void(ReplaceStep)> hook);
 
 // Copies the content of source over target the same way; an existing target
 // keeps its own mode, attributes and link. A new target gets the source's
