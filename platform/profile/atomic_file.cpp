@@ -267,10 +267,13 @@ bool fill(const Temporary& temp, const Target& target, const QByteArray& bytes) 
         return false;
     if (target.exists) {
         const struct stat& old = target.old;
-        // Only root can keep another user's ownership; anyone else gets a file of their own.
         // The owner goes first, since changing it clears set-id bits of the mode.
-        if (old.st_uid != geteuid() || old.st_gid != getegid()) {
-            [[maybe_unused]] const int kept = fchown(temp.fd(), old.st_uid, old.st_gid);
+        // Only root may give the file to another user; anyone else owns the new
+        // file, and keeps its group where they are a member of it, so the
+        // group's other members may still write it.
+        if ((old.st_uid != geteuid() || old.st_gid != getegid()) &&
+            fchown(temp.fd(), old.st_uid, old.st_gid) != 0) {
+            [[maybe_unused]] const int kept = fchown(temp.fd(), uid_t(-1), old.st_gid);
         }
         if (fchmod(temp.fd(), old.st_mode & 07777) != 0 ||
             !copyUserAttributes(target.path, temp.fd()))

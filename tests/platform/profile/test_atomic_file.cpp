@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "player_identity.h"
 #include "scratch_names.h"
 
 #include <chrono>
@@ -257,6 +258,66 @@ private slots:
         QCOMPARE(attribute(real, "user.DOSATTRIB"), QByteArray("0x2"));
         QCOMPARE(attribute(real, "user.note"), QByteArrayLiteral("a\0b"));
         QCOMPARE(folderEntries(env.root() + "/store"), QStringList{"real.ini"});
+    }
+
+    // A member of the file's group who is not its owner keeps the group and
+    // the mode, so the group's other members may still write the file; only
+    // root may give the new file to another user, and keeps the owner too.
+    void groupAndModeKept_data() {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("byRoot"); // else by a member of the group
+        const Operation conditional = [](const QString& folder) {
+            return replaceFileIfUnchanged(folder + "/options.ini", oldContent, "new") ==
+                           ReplaceOutcome::Replaced
+                       ? Outcome::Done
+                       : Outcome::Refused;
+        };
+        const Operation copied = [](const QString& folder) {
+            return copyOutcome(::copyFileContents(folder + "/source.kmp", folder + "/default.kmp"));
+        };
+        const Operation written = [](const QString& folder) {
+            return outcomeOf([&] { ProfileFile(folder + "/f.ini").WriteString("S", "k", "new"); },
+                             folder + "/f.ini");
+        };
+        QTest::newRow("options.ini saved by a member") << conditional << "options.ini" << false;
+        QTest::newRow("default.kmp copied over by a member") << copied << "default.kmp" << false;
+        QTest::newRow("profile written by a member") << written << "f.ini" << false;
+        QTest::newRow("options.ini saved by root") << conditional << "options.ini" << true;
+        QTest::newRow("default.kmp copied over by root") << copied << "default.kmp" << true;
+    }
+    void groupAndModeKept() {
+        QFETCH(Operation, operation);
+        QFETCH(QString, target);
+        QFETCH(bool, byRoot);
+        if (geteuid() != 0)
+            QSKIP("only root can take the identity of another member of a group");
+        TestEnvironment env;
+        const QString folder = env.makeFolder("game");
+        const gid_t users = usersGroup();
+        const QString path = folder + '/' + target;
+        QVERIFY(chmod(QFile::encodeName(env.root()).constData(), 0755) == 0);
+        QVERIFY(chown(QFile::encodeName(folder).constData(), 0, users) == 0);
+        setMode(folder, 0775);
+        writeBytes(folder + "/source.kmp", "copied");
+        writeBytes(path, oldContent);
+        // A member saves root's file; root saves the player's.
+        const uid_t owner = byRoot ? AsPlayer::playerId : 0;
+        QVERIFY(chown(QFile::encodeName(path).constData(), owner, users) == 0);
+        setMode(path, 0664);
+
+        const auto save = [&] {
+            return operation(folder) == Outcome::Done;
+        };
+        QVERIFY(byRoot ? save() : runAsMemberOf(users, save));
+        QVERIFY(readBytes(path) != oldContent);
+        struct stat st {};
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_gid, users);
+        QCOMPARE(st.st_mode & 07777, mode_t(0664));
+        // No one but root may give a file to root, so a member owns what it saved.
+        QCOMPARE(st.st_uid, uid_t(AsPlayer::playerId));
+        QCOMPARE(folderEntries(folder).filter("grv-tmp"), QStringList());
     }
 
     void copies_data() {

@@ -12,13 +12,15 @@ struct stat;
 // Replaces a file's content atomically: a complete new file is written beside
 // it, synced, and renamed over the old one, so a crash leaves the old or the new
 // file, never a mix. The old file's mode and user.* extended attributes are
-// kept (and its owner, where the process may set it). A symbolic link is
-// followed and stays a link. A file the process may not write, or anything
-// but a regular file (a folder, a named pipe, a device), is not replaced. With
-// durable, the folder is synced too, so the rename itself survives a power
-// cut. On failure nothing is changed, no temporary file is left, and false is
-// returned; only a failed folder sync comes after the rename, and it leaves
-// the new content in place.
+// kept, and its owner and group where the process may set them: root keeps
+// both; anyone else owns the new file, and keeps its group where they are a
+// member of it, so a file of a shared group stays the group's to write. A
+// symbolic link is followed and stays a link. A file the process may not
+// write, or anything but a regular file (a folder, a named pipe, a device), is
+// not replaced. With durable, the folder is synced too, so the rename itself
+// survives a power cut. On failure nothing is changed, no temporary file is
+// left, and false is returned; only a failed folder sync comes after the
+// rename, and it leaves the new content in place.
 //
 // The temporary file is created without a name where the file system allows
 // it, and is named ".<name>.grv-tmp-<pid>-<8 hex>" beside the target (pid:
