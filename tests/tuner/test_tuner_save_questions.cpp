@@ -201,9 +201,11 @@ void TestTunerSaveQuestions::aChangeAfterTheWindowsOwnSaveCounts() {
 void TestTunerSaveQuestions::whatAKilledSaveTookOut_data() {
     QTest::addColumn<bool>("writtenSince"); // options.ini written again after the kill
     QTest::addColumn<bool>("realBoxes");
-    QTest::newRow("put back") << false << false;
-    QTest::newRow("written since, kept") << true << false;
-    QTest::newRow("written since, kept, real box") << true << true;
+    QTest::addColumn<bool>("linked"); // options.ini a link to a file of another folder
+    QTest::newRow("put back") << false << false << false;
+    QTest::newRow("written since, kept") << true << false << false;
+    QTest::newRow("written since, kept, real box") << true << true << false;
+    QTest::newRow("linked, put back") << false << false << true;
 }
 
 // A save killed just after its swap had taken out another program's file:
@@ -213,17 +215,23 @@ void TestTunerSaveQuestions::whatAKilledSaveTookOut_data() {
 void TestTunerSaveQuestions::whatAKilledSaveTookOut() {
     QFETCH(bool, writtenSince);
     QFETCH(bool, realBoxes);
+    QFETCH(bool, linked);
     TestEnvironment env;
     const QString game = env.makeFolder(QStringLiteral("Gravenmoor"));
     const QString options = game + "/options.ini";
     env.setInstallPath(game);
+    // A replace of a link replaces the file it links to, beside which it works.
+    const QString real = linked ? env.makeFolder(QStringLiteral("store")) + "/real.ini" : options;
+    if (linked)
+        QVERIFY(QFile::link(real, options));
     // The killed save expected what it had loaded, and wrote over it.
     const QByteArray killedSave = loaded + "Saved=1\r\n";
     const QByteArray since("[Sound]\r\nMusicVolume=70\r\n");
-    writeBytes(options, writtenSince ? since : killedSave);
+    writeBytes(real, writtenSince ? since : killedSave);
     const QString scratch =
-        game + '/' +
-        scratch_names::swap("options.ini", scratch_names::endedProcessId(), loaded, killedSave);
+        QFileInfo(real).path() + '/' +
+        scratch_names::swap(QFileInfo(real).fileName().toLatin1(), scratch_names::endedProcessId(),
+                            loaded, killedSave);
     writeBytes(scratch, theirs);
 
     std::unique_ptr<FakeServices> services =
@@ -241,10 +249,10 @@ void TestTunerSaveQuestions::whatAKilledSaveTookOut() {
     QStringList told;
     if (writtenSince) {
         QCOMPARE(readBytes(game + '/' + kept[0]), theirs);
-        told << QStringLiteral("While a save was interrupted, another program wrote %1. What it "
-                               "wrote could not be put back, since %1 was changed again "
-                               "afterwards: it is kept as %2.")
-                    .arg(options, game + '/' + kept[0]);
+        told << "While a save was interrupted, another program wrote options.ini. What it wrote "
+                "could not be put back, since options.ini was changed again afterwards: it is "
+                "kept as " +
+                    game + '/' + kept[0] + '.';
     }
     QCOMPARE(realBoxes ? boxes.texts() : services->messages, told);
     QCOMPARE(music(form)->value(), writtenSince ? 70 : 50);

@@ -68,10 +68,10 @@ void tidyAfterKilledSaves(WindowsServices& services, const QString& folder, QWid
         kept += removeLeftoverTemporaries(real.path(), real.fileName()).kept;
     for (const QString& path : kept)
         services.showMessage(
-            &form, QStringLiteral("While a save was interrupted, another program wrote %1. What "
-                                  "it wrote could not be put back, since %1 was changed again "
-                                  "afterwards: it is kept as %2.")
-                       .arg(options, path));
+            &form, QStringLiteral("While a save was interrupted, another program wrote "
+                                  "options.ini. What it wrote could not be put back, since "
+                                  "options.ini was changed again afterwards: it is kept as %1.")
+                       .arg(path));
 }
 
 std::optional<QByteArray> optionsBytes(const QString& folder) {
