@@ -12,8 +12,19 @@ namespace {
 // As many links as the kernel follows before it gives up.
 constexpr int maxLinkHops = 40;
 
-QString dosDevice(const QString& prefix, QChar letter) {
-    return folderJoin(prefix, QStringLiteral("dosdevices/")) + letter.toLower() + QLatin1Char(':');
+bool entryExists(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The entry standing for a drive: its link in dosdevices. A prefix without
+// that folder has only C:, its drive_c, as Wine makes it when it first runs
+// there (it then adds the folder and its links).
+QString driveEntry(const QString& prefix, QChar letter) {
+    const QString devices = folderJoin(prefix, QStringLiteral("dosdevices"));
+    if (letter.toLower() == QLatin1Char('c') && !entryExists(devices))
+        return folderJoin(prefix, QStringLiteral("drive_c"));
+    return folderJoin(devices, QString(letter.toLower()) + QLatin1Char(':'));
 }
 
 // The folder a drive link leads to, in the words of its links (so a prefix
@@ -32,11 +43,6 @@ QString driveFolder(const QString& link) {
     if (real.isEmpty())
         return {};
     return target.canonicalFilePath() == real ? path : real;
-}
-
-bool entryExists(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 QString matchingEntry(const QString& folder, const QString& part) {
@@ -113,7 +119,7 @@ QString linuxPathInPrefix(const QString& prefix, const QString& windowsPath) {
     const QString drivePath = literal ? windowsPath.mid(literalMark.size()) : windowsPath;
     if (!isDrivePath(drivePath))
         return windowsPath;
-    const QString link = dosDevice(QDir::cleanPath(prefix), drivePath[0]);
+    const QString link = driveEntry(QDir::cleanPath(prefix), drivePath[0]);
     const QStringList parts = pathParts(drivePath, literal);
     QString path = driveFolder(link);
     if (path.isEmpty())
@@ -135,7 +141,7 @@ std::optional<QString> windowsPathInPrefix(const QString& prefix, const QString&
     qsizetype deepest = -1;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         const QString root =
-            QFileInfo(dosDevice(QDir::cleanPath(prefix), QLatin1Char(letter))).canonicalFilePath();
+            QFileInfo(driveEntry(QDir::cleanPath(prefix), QLatin1Char(letter))).canonicalFilePath();
         if (root.isEmpty() || !QFileInfo(root).isDir())
             continue;
         const QString base = root == QLatin1String("/") ? QString() : root;

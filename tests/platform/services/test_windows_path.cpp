@@ -17,7 +17,8 @@ void link(const QString& target, const QString& path) {
 // pfx/ with drives: c: the usual one; d: an absolute link to another folder;
 // e: leads nowhere; f: and g: lead to each other; h: is a file; i: leads to c:
 // through another link; z: is the whole file system, as Wine makes it. linked/ is a link to pfx/;
-// other/ has a dosdevices folder that is a link into pfx/.
+// other/ has a dosdevices folder that is a link into pfx/; bare/ has no
+// dosdevices folder.
 void layPrefix(const TestEnvironment& env) {
     const QString pfx = env.makeFolder(QStringLiteral("pfx"));
     for (const char* folder : {"drive_c/Games/Graven moor", "drive_c/Games/Twin",
@@ -37,6 +38,7 @@ void layPrefix(const TestEnvironment& env) {
     link(pfx, env.root() + "/linked");
     env.makeFolder(QStringLiteral("other/drive_c/Games"));
     link(devices, env.root() + "/other/dosdevices");
+    env.makeFolder(QStringLiteral("bare/drive_c/Games/Graven moor"));
 }
 
 } // namespace
@@ -149,9 +151,15 @@ private slots:
         QTest::newRow("linked dosdevices: the system's answer") << "other"
                                                                 << "C:\\Games"
                                                                 << "pfx/drive_c/Games";
+        QTest::newRow("no dosdevices: C: is drive_c") << "bare"
+                                                      << "c:\\GAMES\\graven moor"
+                                                      << "bare/drive_c/Games/Graven moor";
+        QTest::newRow("no dosdevices: no other drive") << "bare"
+                                                       << "D:\\Games"
+                                                       << "bare/dosdevices/d:/Games";
         QTest::newRow("prefix that does not exist") << "nowhere"
                                                     << "C:\\Games"
-                                                    << "nowhere/dosdevices/c:/Games";
+                                                    << "nowhere/drive_c/Games";
         QTest::newRow("share unchanged") << "pfx"
                                          << "\\\\server\\share\\x"
                                          << "\\\\server\\share\\x";
@@ -202,6 +210,9 @@ private slots:
         QTest::newRow("outside every drive but Z") << "pfx"
                                                    << "elsewhere/keys.kmp"
                                                    << "Z:{root}\\elsewhere\\keys.kmp";
+        QTest::newRow("no dosdevices: C: is drive_c") << "bare"
+                                                      << "bare/drive_c/Games/Graven moor"
+                                                      << "C:\\Games\\Graven moor";
         QTest::newRow("prefix without drives") << "nowhere"
                                                << "pfx/drive_c/keys.kmp"
                                                << "";

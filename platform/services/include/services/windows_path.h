@@ -19,7 +19,8 @@ bool isWindowsFolderPath(const QString& path);
 // .. are resolved and each part's trailing dots and blanks dropped, as
 // Windows does, except after \\?\ (taken literally). When the drive has no
 // link, or its link loops or leads nowhere, the path below dosdevices is
-// given as written, so that it reads as missing. Paths of other forms (UNC,
+// given as written, so that it reads as missing. A prefix without a
+// dosdevices folder has C: alone, its drive_c. Paths of other forms (UNC,
 // Linux paths) come back unchanged.
 QString linuxPathInPrefix(const QString& prefix, const QString& windowsPath);
 
