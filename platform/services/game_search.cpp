@@ -8,6 +8,7 @@
 #include "services/registry_names.h"
 #include "services/regular_file_reader.h"
 #include "services/windows_path.h"
+#include "services/wine_prefix.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -157,14 +158,16 @@ private:
             return false;
         }
         seen_.insert(identity);
-        bool hasRegistry = false;
-        const std::optional<PrefixInstallPath> value = prefixInstallPath(folder, &hasRegistry);
+        if (!isWinePrefix(folder)) {
+            say(place, isFolder(folderJoin(folder, QStringLiteral("drive_c")))
+                           ? QStringLiteral("not a Wine prefix (no user.reg or system.reg)")
+                           : QStringLiteral("not a Wine prefix (no drive_c)"));
+            return false;
+        }
+        const std::optional<PrefixInstallPath> value = prefixInstallPath(folder);
         if (!value) {
-            if (!hasRegistry)
-                say(place, QStringLiteral("not a Wine prefix (no user.reg or system.reg)"));
-            else
-                say(place, QStringLiteral("no Install Path in [%1] of user.reg or system.reg")
-                               .arg(RegistryNames::gameKey));
+            say(place, QStringLiteral("no Install Path in [%1] of user.reg or system.reg")
+                           .arg(RegistryNames::gameKey));
             return false;
         }
         if (!isWindowsFolderPath(value->value)) {
@@ -173,10 +176,14 @@ private:
             return false;
         }
         const QString gameFolder = linuxPathInPrefix(folder, value->value);
-        say(place,
-            QStringLiteral("the game: Install Path %1 in %2 is %3%4")
-                .arg(value->value, value->file, gameFolder,
-                     isFolder(gameFolder) ? QString() : QStringLiteral(" (no such folder)")));
+        if (!isFolder(gameFolder)) {
+            // An install whose folder is gone is nothing to offer or to start.
+            say(place, QStringLiteral("Install Path %1 in %2 is %3: no such folder")
+                           .arg(value->value, value->file, gameFolder));
+            return false;
+        }
+        say(place, QStringLiteral("the game: Install Path %1 in %2 is %3")
+                       .arg(value->value, value->file, gameFolder));
         const std::optional<struct stat> file = statOf(folderJoin(folder, value->file));
         const qint64 changed =
             file ? qint64(file->st_mtim.tv_sec) * 1000000000 + file->st_mtim.tv_nsec : 0;
@@ -316,22 +323,18 @@ private:
 
 } // namespace
 
-std::optional<PrefixInstallPath> prefixInstallPath(const QString& prefix, bool* hasRegistry) {
+std::optional<PrefixInstallPath> prefixInstallPath(const QString& prefix) {
     const QString user = QStringLiteral("user.reg");
     const QString system = QStringLiteral("system.reg");
-    bool userOpened = false, systemOpened = false;
-    std::optional<PrefixInstallPath> found;
     if (std::optional<QString> value =
             readWineRegistryString(folderJoin(prefix, user), QStringList{RegistryNames::gameKey},
-                                   RegistryNames::installPath, &userOpened))
-        found = PrefixInstallPath{*value, user};
-    else if (std::optional<QString> value = readWineRegistryString(
-                 folderJoin(prefix, system), QStringList{RegistryNames::gameKey, wow64GameKey},
-                 RegistryNames::installPath, &systemOpened))
-        found = PrefixInstallPath{*value, system};
-    if (hasRegistry)
-        *hasRegistry = userOpened || systemOpened;
-    return found;
+                                   RegistryNames::installPath))
+        return PrefixInstallPath{*value, user};
+    if (std::optional<QString> value = readWineRegistryString(
+            folderJoin(prefix, system), QStringList{RegistryNames::gameKey, wow64GameKey},
+            RegistryNames::installPath))
+        return PrefixInstallPath{*value, system};
+    return std::nullopt;
 }
 
 GameSearch searchGame(const PrefixPlaces& places, SearchReach reach) {

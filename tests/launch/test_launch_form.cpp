@@ -165,7 +165,7 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup_data() {
     QTest::addColumn<bool>("stored");   // Grvfolder set besides
     QTest::newRow("registry.ini") << "registry" << false;
     QTest::newRow("the game's prefix") << "prefix" << false;
-    QTest::newRow("the prefix, its folder gone") << "prefix, gone" << false;
+    QTest::newRow("the prefix, its folder gone: none") << "prefix, gone" << false;
     QTest::newRow("nothing") << "" << false;
     QTest::newRow("Grvfolder wins") << "prefix" << true;
 }
@@ -183,9 +183,14 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup() {
     } else if (known.startsWith(QLatin1String("prefix"))) {
         prefix = makeGamePrefix(home + QStringLiteral("/.wine"), "C:\\\\Games\\\\Gravenmoor");
         game = prefix + QStringLiteral("/drive_c/Games/Gravenmoor");
-        if (known == QLatin1String("prefix"))
+        if (known == QLatin1String("prefix")) {
             QDir().mkpath(game);
-        windows = prefix + QStringLiteral("/drive_c/windows");
+            windows = prefix + QStringLiteral("/drive_c/windows");
+        } else {
+            // An install whose folder is gone is no install: nothing is found.
+            game.clear();
+            prefix.clear();
+        }
     }
     const QString mine = env.makeFolder(QStringLiteral("Mine"));
     if (stored)

@@ -199,6 +199,8 @@ private slots:
         else
             writeBytes(prefix + "/user.reg", userReg);
         writeBytes(prefix + "/system.reg", systemReg);
+        for (const char* folder : {"User", "Machine", "Wow", "Plain"})
+            QVERIFY(QDir().mkpath(prefix + "/drive_c/" + folder));
         const GameSearch search = searchGame(homeOnly());
         if (found.isEmpty()) {
             QVERIFY(search.installs.isEmpty());
@@ -327,18 +329,22 @@ private slots:
 
     // --find-game of each program: the report with no display, exit 0 when
     // found and 1 when not.
+    // An install whose folder is gone counts as none.
     void findGameReport_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("folderGone");
         for (const char* program : {"GRVTuner", "GRVBinder", "GRVLaunch"}) {
-            QTest::addRow("%s, found", program) << program << true;
-            QTest::addRow("%s, not found", program) << program << false;
+            QTest::addRow("%s, found", program) << program << true << false;
+            QTest::addRow("%s, not found", program) << program << false << false;
+            QTest::addRow("%s, the folder gone", program) << program << false << true;
         }
     }
 
     void findGameReport() {
         QFETCH(QString, program);
         QFETCH(bool, installed);
+        QFETCH(bool, folderGone);
         TestEnvironment env;
         const QString home = qEnvironmentVariable("HOME");
         QString newest, older;
@@ -348,6 +354,8 @@ private slots:
             const timespec past[2] = {{time(nullptr) - 600, 0}, {time(nullptr) - 600, 0}};
             QVERIFY(utimensat(AT_FDCWD, QFile::encodeName(older + "/user.reg"), past, 0) == 0);
         }
+        if (folderGone)
+            older = makePrefix(home + "/Games/gone", "C:\\\\Games\\\\Gone");
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -366,6 +374,10 @@ private slots:
             lines.contains("registry.ini " + env.settingsRoot() + "/registry.ini: no such file"));
         if (!installed) {
             QCOMPARE(lines.last(), QStringLiteral("Game folder: not found"));
+            if (folderGone)
+                QVERIFY(lines.contains("Lutris " + older +
+                                       ": Install Path C:\\Games\\Gone in user.reg is " + older +
+                                       "/drive_c/Games/Gone: no such folder"));
             return;
         }
         QCOMPARE(

@@ -5,6 +5,8 @@
 #include "manager_files.h"
 #include "test_environment.h"
 
+#include "services/command_line.h"
+#include "services/game_search.h"
 #include "services/paths.h"
 #include "services/registry.h"
 #include "services/registry_names.h"
@@ -30,10 +32,15 @@ QByteArray userReg(const QByteArray& installPath, const QByteArray& more = {}) {
 }
 
 // A prefix as wineboot leaves it, as far as the search and the mapping look:
-// system.reg, user.reg (with the game's key when installPath is not null),
-// drive_c/windows and the c: drive.
-QString makePrefix(const QString& folder, const QByteArray& installPath = {}) {
+// system.reg, user.reg (with the game's key when installPath is not null, and
+// the folder it names on C:, as written, unless told not to), drive_c/windows
+// and the c: drive.
+QString makePrefix(const QString& folder, const QByteArray& installPath = {},
+                   bool makeGameFolder = true) {
     QDir().mkpath(folder + "/drive_c/windows");
+    if (makeGameFolder && installPath.startsWith("C:\\\\"))
+        QDir().mkpath(folder + "/drive_c/" +
+                      QString::fromUtf8(installPath.mid(4)).replace("\\\\", "/"));
     QDir().mkpath(folder + "/dosdevices");
     QFile::link(QStringLiteral("../drive_c"), folder + "/dosdevices/c:");
     writeBytes(folder + "/system.reg", "WINE REGISTRY Version 2\n");
@@ -159,6 +166,72 @@ private slots:
         QCOMPARE(steamLibraries(QByteArray("\0\xff{\"path\"}", 10)), QStringList());
     }
 
+    // What makes a prefix: the search finds the game in a folder exactly
+    // when a program there starts through Wine in it, and the keymap line
+    // and the starter (both winePrefixOf) see the same prefix.
+    void onePrefixNotion_data() {
+        QTest::addColumn<QStringList>("entries"); // of the folder, beside drive_c/Games/GM
+        QTest::addColumn<bool>("prefix");
+        QTest::addColumn<QString>("gameFolder"); // below the folder, when a prefix
+        const QString inDriveC = "drive_c/Games/GM";
+        QTest::newRow("user.reg and system.reg")
+            << QStringList{"user.reg", "system.reg", "dosdevices/c:"} << true << inDriveC;
+        QTest::newRow("user.reg alone")
+            << QStringList{"user.reg", "dosdevices/c:"} << true << inDriveC;
+        QTest::newRow("system.reg alone")
+            << QStringList{"system.reg", "dosdevices/c:"} << true << inDriveC;
+        QTest::newRow("no dosdevices: C: is drive_c")
+            << QStringList{"user.reg"} << true << inDriveC;
+        QTest::newRow("no drive_c")
+            << QStringList{"user.reg", "system.reg", "dosdevices/c:", "-drive_c"} << false << "";
+        QTest::newRow("user.reg a folder, no system.reg")
+            << QStringList{"user.reg/", "dosdevices/c:"} << false << "";
+        QTest::newRow("no registry file") << QStringList{"dosdevices/c:"} << false << "";
+    }
+
+    void onePrefixNotion() {
+        QFETCH(QStringList, entries);
+        QFETCH(bool, prefix);
+        QFETCH(QString, gameFolder);
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        const QString folder = home + "/.wine";
+        // Without drive_c the game lies in a folder the c: link names all the same.
+        const QString drive = entries.contains("-drive_c") ? "C drive" : "drive_c";
+        const QString game = folder + '/' + drive + "/Games/GM";
+        writeBytes(game + "/gm.exe", "MZ");
+        const QByteArray registry = userReg("C:\\\\Games\\\\GM");
+        if (entries.contains("user.reg"))
+            writeBytes(folder + "/user.reg", registry);
+        if (entries.contains("user.reg/"))
+            QVERIFY(QDir().mkpath(folder + "/user.reg"));
+        if (entries.contains("system.reg"))
+            writeBytes(folder + "/system.reg",
+                       entries.contains("user.reg") ? userReg({}) : registry);
+        if (entries.contains("dosdevices/c:")) {
+            QVERIFY(QDir().mkpath(folder + "/dosdevices"));
+            QVERIFY(QFile::link("../" + drive, folder + "/dosdevices/c:"));
+        }
+        const QString bin = env.makeFolder(QStringLiteral("bin"));
+        writeBytes(bin + "/wine", "#!/bin/false\n");
+        QVERIFY(chmod(QFile::encodeName(bin + "/wine").constData(), 0755) == 0);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin));
+        const CommandStart start = programStartFor(game + "/gm.exe");
+        qputenv("PATH", path);
+
+        const GameSearch search = searchGame({QString(), QString(), home});
+        QCOMPARE(winePrefixOf(game + "/gm.exe"), prefix ? folder : QString());
+        QCOMPARE(start.winePrefix, prefix ? folder : QString());
+        QCOMPARE(search.installs.size(), prefix ? 1 : 0);
+        if (prefix) {
+            QCOMPARE(search.installs[0].prefix, folder);
+            QCOMPARE(search.installs[0].gameFolder, folder + '/' + gameFolder);
+        } else {
+            QCOMPARE(search.report.filter("Wine " + folder + ": not a Wine prefix").size(), 1);
+        }
+    }
+
     void prefixOfAProgram_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("prefix");
@@ -168,8 +241,8 @@ private slots:
                                                         << "pfx/drive_c/inner";
         QTest::newRow("not below a prefix") << "Games/gm.exe"
                                             << "";
-        QTest::newRow("drive_c without system.reg") << "half/drive_c/gm.exe"
-                                                    << "";
+        QTest::newRow("drive_c without registry files") << "half/drive_c/gm.exe"
+                                                        << "";
     }
 
     void prefixOfAProgram() {
@@ -186,7 +259,7 @@ private slots:
     void servicesReadTheGameInThePrefix() {
         TestEnvironment env;
         const QString home = qEnvironmentVariable("HOME");
-        const QString prefix = makePrefix(home + "/.wine", "C:\\\\GAMES\\\\Graven Moor");
+        const QString prefix = makePrefix(home + "/.wine", "C:\\\\GAMES\\\\Graven Moor", false);
         writeBytes(prefix + "/user.reg",
                    userReg("C:\\\\GAMES\\\\Graven Moor",
                            "\n[GRVLaunch\\\\Settings] 1\n\"Grvfolder\"=\"c:\\\\games\\\\graven "

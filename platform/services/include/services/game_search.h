@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-// One install of the game: a Wine prefix whose registry holds the game's
-// Install Path.
+// One install of the game: a Wine prefix (isWinePrefix) whose registry holds
+// the game's Install Path, naming a folder that exists.
 struct GameInstall {
     QString gameFolder; // the Linux path its Install Path stands for
     QString prefix;
@@ -50,10 +50,8 @@ GameSearch searchGame(const PrefixPlaces& places, SearchReach reach = SearchReac
 // The game's Install Path in a prefix and the registry file it is in: its
 // user.reg, else its system.reg under the game's key, else under
 // Software\Wow6432Node. Empty when none holds a string there.
-// hasRegistry, when given, tells whether it has either file.
 struct PrefixInstallPath {
     QString value;
     QString file;
 };
-std::optional<PrefixInstallPath> prefixInstallPath(const QString& prefix,
-                                                   bool* hasRegistry = nullptr);
+std::optional<PrefixInstallPath> prefixInstallPath(const QString& prefix);
