@@ -189,6 +189,13 @@ std::optional<QString> stringOf(const QByteArray& value) {
     return text ? std::optional<QString>(cutAtNul(*text)) : std::nullopt;
 }
 
+std::optional<QString> pathOf(const QByteArray& value) {
+    std::optional<QString> text = stringOf(value);
+    if (text && text->size() > maxWindowsPath)
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 std::optional<QString> wineRegistryText(const QByteArray& line, qsizetype& position, char close) {
@@ -250,7 +257,7 @@ std::optional<QString> readWineRegistryString(const QString& path, const QString
 }
 
 std::optional<QString> readWineRegistryString(const QString& path, const QStringList& keyPaths,
-                                              const QString& valueName, bool* opened) {
+                                              const QString& valueName, bool* tooLarge) {
     QStringList keys;
     QList<QByteArray> asciiKeys;
     qsizetype limit = 0;
@@ -260,8 +267,10 @@ std::optional<QString> readWineRegistryString(const QString& path, const QString
         limit = qMax(limit, headerLimit(keys.last()));
     }
     RegularFileReader file(path);
-    if (opened)
-        *opened = file.isOpen();
+    if (tooLarge)
+        *tooLarge = file.size() > registryFileLimit;
+    if (file.size() > registryFileLimit)
+        return std::nullopt;
     QByteArray line;
     if (!file.nextLine(line, fileHeader.size() + 16) || line.trimmed() != fileHeader)
         return std::nullopt;
@@ -295,7 +304,7 @@ std::optional<QString> readWineRegistryString(const QString& path, const QString
             value.chop(1);
             value += withoutLeadingBlanks(more);
         }
-        found[inKey] = value.size() > valueLimit ? std::nullopt : stringOf(value);
+        found[inKey] = value.size() > valueLimit ? std::nullopt : pathOf(value);
     }
     for (const std::optional<QString>& value : found)
         if (value)

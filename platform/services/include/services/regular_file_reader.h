@@ -15,6 +15,8 @@ public:
     RegularFileReader& operator=(const RegularFileReader&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
+    // The size the file had when opened (0 when it is not open).
+    qint64 size() const { return size_; }
 
     // The next line without its line end (LF, or CR LF). Only the first keep
     // bytes of it are kept (all of it when keep is negative), and with first
@@ -33,6 +35,7 @@ public:
 private:
     bool fill();
 
+    qint64 size_ = 0;
     qint64 unread_ = 0; // of the size the file had when opened
     int fd_ = -1;
     QByteArray buffer_;
