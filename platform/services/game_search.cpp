@@ -84,6 +84,12 @@ public:
         const bool chosen = !found_.isEmpty();
         if (places_.environment.isEmpty())
             say(QStringLiteral("$WINEPREFIX"), QStringLiteral("not set"));
+        else if (!places_.environment.startsWith(QLatin1Char('/')))
+            // Wine refuses a relative one: taken from the working folder, it
+            // would find the game or not by where the program was started.
+            say(QStringLiteral("$WINEPREFIX"),
+                QStringLiteral("%1 ignored: not an absolute path, as Wine needs")
+                    .arg(places_.environment));
         else
             look(QStringLiteral("$WINEPREFIX"), places_.environment, false);
         look(QStringLiteral("Wine"), folderJoin(home_, QStringLiteral(".wine")), false);
@@ -164,7 +170,11 @@ private:
                            : QStringLiteral("not a Wine prefix (no drive_c)"));
             return false;
         }
-        const std::optional<PrefixInstallPath> value = prefixInstallPath(folder);
+        QStringList skipped;
+        const std::optional<PrefixInstallPath> value = prefixInstallPath(folder, &skipped);
+        for (const QString& file : skipped)
+            say(manager + QLatin1Char(' ') + folderJoin(folder, file),
+                QStringLiteral("skipped: larger than %1 MiB").arg(registryFileLimit >> 20));
         if (!value) {
             say(place, QStringLiteral("no Install Path in [%1] of user.reg or system.reg")
                            .arg(RegistryNames::gameKey));
@@ -236,7 +246,16 @@ private:
                 say(steam + QLatin1Char(' ') + vdf,
                     listed.size() == 1 ? QStringLiteral("1 library")
                                        : QStringLiteral("%1 libraries").arg(listed.size()));
-                libraries << listed;
+                for (const QString& library : listed) {
+                    // Steam writes each library's absolute path; one that is
+                    // not names no folder it knows of.
+                    if (library.startsWith(QLatin1Char('/')))
+                        libraries << library;
+                    else
+                        say(steam + QLatin1Char(' ') + vdf,
+                            QStringLiteral("library %1 ignored: not an absolute path")
+                                .arg(library));
+                }
             }
             for (const QString& library : libraries) {
                 const std::optional<struct stat> info = statOf(library);
@@ -323,17 +342,22 @@ private:
 
 } // namespace
 
-std::optional<PrefixInstallPath> prefixInstallPath(const QString& prefix) {
+std::optional<PrefixInstallPath> prefixInstallPath(const QString& prefix, QStringList* skipped) {
     const QString user = QStringLiteral("user.reg");
     const QString system = QStringLiteral("system.reg");
+    bool tooLarge = false;
     if (std::optional<QString> value =
             readWineRegistryString(folderJoin(prefix, user), QStringList{RegistryNames::gameKey},
-                                   RegistryNames::installPath))
+                                   RegistryNames::installPath, &tooLarge))
         return PrefixInstallPath{*value, user};
+    if (tooLarge && skipped)
+        *skipped << user;
     if (std::optional<QString> value = readWineRegistryString(
             folderJoin(prefix, system), QStringList{RegistryNames::gameKey, wow64GameKey},
-            RegistryNames::installPath))
+            RegistryNames::installPath, &tooLarge))
         return PrefixInstallPath{*value, system};
+    if (tooLarge && skipped)
+        *skipped << system;
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 // prints through the built programs.
 #include "test_environment.h"
 
+#include "services/find_game_report.h"
 #include "services/game_search.h"
 #include "services/paths.h"
 #include "services/registry_names.h"
@@ -13,8 +14,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -124,6 +127,9 @@ private slots:
                                       "{\"type\": \"wine\"}\n  },\n  \"version\": \"v0\"\n}\n";
         QTest::newRow("Heroic config")
             << "{root}/heroic/gravenmoor"
+            << "{config}/heroic/GamesConfig/gravenmoor.json" << heroicGame << "Heroic";
+        QTest::newRow("Heroic config, a prefix in any script")
+            << "{root}/Игры/游戏/🎮"
             << "{config}/heroic/GamesConfig/gravenmoor.json" << heroicGame << "Heroic";
         QTest::newRow("Flatpak Heroic config")
             << "{root}/heroic/gravenmoor"
@@ -301,6 +307,109 @@ private slots:
         for (const QString& skipped : {junkVdf, bigYml, bigJson})
             QVERIFY2(search.report.filter(skipped + ": skipped: larger than 1 MiB").size() == 1,
                      qPrintable(skipped));
+    }
+
+    // A registry file larger than any prefix's own is skipped unread and
+    // named; the prefix's other file is still read.
+    void largeRegistryFilesAreSkipped() {
+        TestEnvironment env;
+        const QString prefix = makePrefix(qEnvironmentVariable("HOME") + "/.wine");
+        writeBytes(prefix + "/user.reg",
+                   gameKeyWith("Software\\\\Talvenor\\\\Gravenmoor", "C:\\\\Elsewhere"));
+        QVERIFY(truncate(QFile::encodeName(prefix + "/user.reg").constData(), qint64(20) << 30) ==
+                0);
+        writeBytes(prefix + "/system.reg",
+                   gameKeyWith("Software\\\\Talvenor\\\\Gravenmoor", "C:\\\\Games\\\\GM"));
+        const GameSearch search = searchGame(homeOnly());
+        QCOMPARE(search.installs.size(), 1);
+        QCOMPARE(search.installs[0].gameFolder, prefix + "/drive_c/Games/GM");
+        QVERIFY(
+            search.report.contains("Wine " + prefix + "/user.reg: skipped: larger than 64 MiB"));
+    }
+
+    // Paths that would be taken from wherever the program was started are
+    // not taken: a relative $WINEPREFIX (Wine refuses one) and a relative
+    // library of libraryfolders.vdf (Steam writes absolute ones).
+    void relativePathsAreIgnored() {
+        TestEnvironment env;
+        const QString here = env.makeFolder("started here");
+        const QString steam = env.dataHome() + "/Steam";
+        for (const QString& folder :
+             {here + "/prefix", here + "/Library/steamapps/compatdata/1/pfx",
+              steam + "/Library/steamapps/compatdata/1/pfx"})
+            makePrefix(folder, "C:\\\\Games\\\\GM");
+        writeBytes(steam + "/steamapps/libraryfolders.vdf",
+                   "\"libraryfolders\" { \"1\" { \"path\" \"Library\" } }\n");
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(here));
+        const GameSearch search = searchGame({QString(), "prefix", qEnvironmentVariable("HOME")});
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(search.installs.isEmpty());
+        QVERIFY(search.report.contains(
+            "$WINEPREFIX: prefix ignored: not an absolute path, as Wine needs"));
+        QVERIFY(search.report.contains("Steam " + steam +
+                                       "/steamapps/libraryfolders.vdf: library Library ignored: "
+                                       "not an absolute path"));
+    }
+
+    // What a file holds cannot forge a line of --find-game's report nor
+    // reach the terminal raw: a prefix path and an Install Path of each kind
+    // of control character.
+    void reportShowsControlCharactersEscaped_data() {
+        QTest::addColumn<QByteArray>("text"); // as YAML writes it in a double-quoted scalar
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line break")
+            << QByteArray("\\nGame folder: /forged") << "\\nGame folder: /forged";
+        QTest::newRow("carriage return")
+            << QByteArray("\\rGame folder: /forged") << "\\rGame folder: /forged";
+        QTest::newRow("terminal escape")
+            << QByteArray("\\e[2J\\e]0;title\\a") << "\\x1b[2J\\x1b]0;title\\x07";
+        QTest::newRow("C1 control") << QByteArray("\\x9b2J\\N") << "\\x9b2J\\x85";
+        QTest::newRow("line separator")
+            << QByteArray("\\LGame folder: /forged") << "\\u2028Game folder: /forged";
+    }
+
+    void reportShowsControlCharactersEscaped() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, shown);
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        writeBytes(env.root() + "/config/lutris/games/gm.yml",
+                   "game:\n  prefix: \"" + home.toUtf8() + "/x" + text + "\"\n");
+        // The game's folder named with the same characters (no separator), in user.reg.
+        QString folder = QString::fromUtf8(text).replace('/', '_');
+        folder.replace("\\n", "\n")
+            .replace("\\r", "\r")
+            .replace("\\e", "\x1b")
+            .replace("\\a", "\a");
+        folder.replace("\\x9b", QChar(0x9b))
+            .replace("\\N", QChar(0x85))
+            .replace("\\L", QChar(0x2028));
+        const QString prefix = makePrefix(home + "/.wine");
+        QDir().mkpath(prefix + "/drive_c/GM" + folder);
+        QByteArray escapedFolder;
+        for (const QChar c : folder)
+            escapedFolder +=
+                c.unicode() < 0x20 || c.unicode() > 0x7e
+                    ? "\\x" + QByteArray::number(c.unicode(), 16).rightJustified(4, '0')
+                    : QByteArray(1, char(c.unicode()));
+        writeBytes(prefix + "/user.reg",
+                   gameKeyWith("Software\\\\Talvenor\\\\Gravenmoor", "C:\\\\GM" + escapedFolder));
+
+        const FindGameReport report = ::findGameReport();
+        QVERIFY(report.found);
+        for (const QChar c : report.text) {
+            const char16_t u = c.unicode();
+            QVERIFY2(u == '\n' || (u >= 0x20 && u != 0x7f && (u < 0x80 || u >= 0xa0) &&
+                                   u != 0x2028 && u != 0x2029),
+                     qPrintable(QString::number(u, 16)));
+        }
+        const QStringList lines = report.text.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.filter(QRegularExpression("^Game folder: ")).size(), 1);
+        QVERIFY(lines.contains("Lutris " + env.root() + "/config/lutris/games/gm.yml: prefix " +
+                               home + "/x" + shown));
+        QVERIFY(lines.contains("Game folder: " + prefix + "/drive_c/GM" +
+                               QString(shown).replace('/', '_')));
     }
 
     // Manager files of every kind of junk are read past without a crash.
