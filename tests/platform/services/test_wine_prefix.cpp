@@ -12,11 +12,14 @@
 #include "services/registry_names.h"
 #include "services/wine_prefix.h"
 
+#include <cstring>
 #include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +49,20 @@ QString makePrefix(const QString& folder, const QByteArray& installPath = {},
     writeBytes(folder + "/system.reg", "WINE REGISTRY Version 2\n");
     writeBytes(folder + "/user.reg", userReg(installPath));
     return folder;
+}
+
+// A value in KiB of /proc/self/status, read without the allocations of Qt's files.
+qint64 statusKib(const char* field) {
+    char text[4096];
+    const int fd = open("/proc/self/status", O_RDONLY);
+    const ssize_t n = fd >= 0 ? read(fd, text, sizeof text - 1) : -1;
+    if (fd >= 0)
+        close(fd);
+    if (n <= 0)
+        return -1;
+    text[n] = 0;
+    const char* at = strstr(text, field);
+    return at ? atoll(at + strlen(field)) : -1;
 }
 
 void setChanged(const QString& prefix, qint64 secondsAgo) {
@@ -230,6 +247,91 @@ private slots:
         } else {
             QCOMPARE(search.report.filter("Wine " + folder + ": not a Wine prefix").size(), 1);
         }
+    }
+
+    // The prefix: of a Lutris game config and Bottles' custom_bottles_path,
+    // as YAML has them.
+    void managersYaml_data() {
+        QTest::addColumn<QByteArray>("yml");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("custom");
+        QTest::newRow("block style") << QByteArray("game:\n  exe: gm.exe\n  prefix: /p/gm\n"
+                                                   "custom_bottles_path: /b\n")
+                                     << "/p/gm"
+                                     << "/b";
+        QTest::newRow("flow style") << QByteArray("{game: {prefix: '/p/gm'}, custom_bottles_path: "
+                                                  "\"/b\"}")
+                                    << "/p/gm"
+                                    << "/b";
+        QTest::newRow("any script")
+            << QByteArray("game:\n  prefix: /Игры/游戏/🎮\n") << "/Игры/游戏/🎮"
+            << "";
+        QTest::newRow("a key given twice: the last")
+            << QByteArray("game:\n  prefix: /first\ngame:\n  prefix: /second\n") << "/second"
+            << "";
+        QTest::newRow("null forms")
+            << QByteArray("game:\n  prefix: ~\ncustom_bottles_path: null\n") << ""
+            << "";
+        QTest::newRow("quoted ~ is text") << QByteArray("game: {prefix: \"~\"}\n") << "~"
+                                          << "";
+        QTest::newRow("nested deeper, not the key")
+            << QByteArray("other:\n  game:\n    prefix: /no\ngame:\n  sub: {prefix: /no}\n") << ""
+            << "";
+        QTest::newRow("a key that is a collection")
+            << QByteArray("game:\n  ? [prefix]\n  : /no\n") << ""
+            << "";
+        QTest::newRow("prefix a list") << QByteArray("game:\n  prefix: [/a]\n") << ""
+                                       << "";
+        QTest::newRow("second document not read")
+            << QByteArray("game: {exe: x}\n---\ngame: {prefix: /no}\n") << ""
+            << "";
+        QTest::newRow("malformed after the key")
+            << QByteArray("game:\n  prefix: /p\n  bad: [\n") << ""
+            << "";
+        QTest::newRow("nesting past the depth") << QByteArray(100000, '[') << ""
+                                                << "";
+        // 1 MiB of 520,000 scalars, the key after them all.
+        QByteArray many = "junk: [";
+        while (many.size() < 1040000)
+            many += "a,";
+        QTest::newRow("520,000 scalars before the key")
+            << QByteArray(many + "a]\ngame:\n  prefix: /late\n") << "/late"
+            << "";
+    }
+
+    void managersYaml() {
+        QFETCH(QByteArray, yml);
+        QFETCH(QString, prefix);
+        QFETCH(QString, custom);
+        QCOMPARE(lutrisGamePrefix(yml), prefix);
+        QCOMPARE(bottlesCustomPath(yml), custom);
+    }
+
+    // Reading a YAML file of 1 MiB (as much as is read) holds a few MB
+    // whatever it holds: a tree of its 520,000 scalars would take hundreds.
+    void yamlReaderMemoryIsFlat() {
+        QByteArray many = "junk: [";
+        while (many.size() < (1 << 20) - 32)
+            many += "a,";
+        many += "a]\ngame: {prefix: /late}\n";
+        QVERIFY(many.size() <= managerFileLimit);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // The peak from here on: the parent's pages are not counted.
+            const int clear = open("/proc/self/clear_refs", O_WRONLY);
+            const bool reset = clear >= 0 && write(clear, "5", 1) == 1;
+            const qint64 before = statusKib("VmHWM:");
+            const bool found = lutrisGamePrefix(many) == QLatin1String("/late");
+            const qint64 grown = statusKib("VmHWM:") - before;
+            _exit(!reset || !found ? 255 : int(qMin<qint64>(grown >> 10, 254)));
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QVERIFY2(WEXITSTATUS(status) != 255, "no peak to measure, or the prefix not read");
+        QVERIFY2(WEXITSTATUS(status) < 64,
+                 qPrintable(QString::number(WEXITSTATUS(status)) + " MiB"));
     }
 
     void prefixOfAProgram_data() {
