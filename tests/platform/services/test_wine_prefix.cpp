@@ -310,6 +310,9 @@ private slots:
     // Reading a YAML file of 1 MiB (as much as is read) holds a few MB
     // whatever it holds: a tree of its 520,000 scalars would take hundreds.
     void yamlReaderMemoryIsFlat() {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer's allocator keeps freed memory: no peak to measure");
+#endif
         QByteArray many = "junk: [";
         while (many.size() < (1 << 20) - 32)
             many += "a,";
