@@ -2,6 +2,7 @@
 #include "services/game_search.h"
 
 #include "manager_files.h"
+#include "registry_memo.h"
 #include "wine_registry_file.h"
 
 #include "services/paths.h"
@@ -345,16 +346,17 @@ private:
 std::optional<PrefixInstallPath> prefixInstallPath(const QString& prefix, QStringList* skipped) {
     const QString user = QStringLiteral("user.reg");
     const QString system = QStringLiteral("system.reg");
+    RegistryMemo& memo = RegistryMemo::shared();
     bool tooLarge = false;
     if (std::optional<QString> value =
-            readWineRegistryString(folderJoin(prefix, user), QStringList{RegistryNames::gameKey},
-                                   RegistryNames::installPath, &tooLarge))
+            memo.read(folderJoin(prefix, user), QStringList{RegistryNames::gameKey},
+                      RegistryNames::installPath, &tooLarge))
         return PrefixInstallPath{*value, user};
     if (tooLarge && skipped)
         *skipped << user;
-    if (std::optional<QString> value = readWineRegistryString(
-            folderJoin(prefix, system), QStringList{RegistryNames::gameKey, wow64GameKey},
-            RegistryNames::installPath, &tooLarge))
+    if (std::optional<QString> value =
+            memo.read(folderJoin(prefix, system), QStringList{RegistryNames::gameKey, wow64GameKey},
+                      RegistryNames::installPath, &tooLarge))
         return PrefixInstallPath{*value, system};
     if (tooLarge && skipped)
         *skipped << system;
@@ -362,5 +364,7 @@ std::optional<PrefixInstallPath> prefixInstallPath(const QString& prefix, QStrin
 }
 
 GameSearch searchGame(const PrefixPlaces& places, SearchReach reach) {
-    return Search(places, reach).run();
+    GameSearch search = Search(places, reach).run();
+    RegistryMemo::shared().save();
+    return search;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <QString>
 #include <QStringList>
+#include <sys/stat.h>
 
 // One string value of a Wine registry file (user.reg) in Wine's text form:
 //
@@ -30,6 +31,19 @@ std::optional<QString> readWineRegistryString(const QString& path, const QString
 // tooLarge, when given, tells whether the file was passed over for its size.
 std::optional<QString> readWineRegistryString(const QString& path, const QStringList& keyPaths,
                                               const QString& valueName, bool* tooLarge = nullptr);
+
+// All a read of the file found: the value, whether there was a regular file
+// to read and whether it was passed over for its size, and the status of the
+// file read (as it was opened, so a file replaced meanwhile is not mistaken
+// for the one read).
+struct WineRegistryRead {
+    std::optional<QString> value;
+    bool opened = false;
+    bool tooLarge = false;
+    struct stat status {};
+};
+WineRegistryRead readWineRegistryFile(const QString& path, const QStringList& keyPaths,
+                                      const QString& valueName);
 
 // The most characters (UTF-16 code units) of a Windows path, \\?\ form and all.
 inline constexpr qsizetype maxWindowsPath = 32767;

@@ -2,6 +2,7 @@
 // Finding the game's Wine prefix, and the services reading the game through it,
 // on prefixes laid out here.
 #include "fake_services.h"
+#include "finder_runs.h"
 #include "manager_files.h"
 #include "test_environment.h"
 
@@ -159,7 +160,7 @@ private slots:
                        "\n\t}\n}\n");
 
         const PrefixPlaces places{placeOf(env, "chosen"), placeOf(env, "environment"), home};
-        QCOMPARE(findGamePrefix(places), placeOf(env, found));
+        QCOMPARE(finderPrefix(places), placeOf(env, found));
     }
 
     void chosenPrefixMayStartAtHome() {
@@ -167,7 +168,7 @@ private slots:
         const QString home = qEnvironmentVariable("HOME");
         makePrefix(home + "/wine/grv", "C:\\\\Games");
         makePrefix(home + "/.wine", "C:\\\\Other");
-        QCOMPARE(findGamePrefix({"~/wine/grv", {}, home}), home + "/wine/grv");
+        QCOMPARE(finderPrefix({"~/wine/grv", {}, home}), home + "/wine/grv");
     }
 
     void steamLibrariesFromVdf() {
@@ -237,7 +238,7 @@ private slots:
         const CommandStart start = programStartFor(game + "/gm.exe");
         qputenv("PATH", path);
 
-        const GameSearch search = searchGame({QString(), QString(), home});
+        const GameSearch search = finderSearch({QString(), QString(), home});
         QCOMPARE(winePrefixOf(game + "/gm.exe"), prefix ? folder : QString());
         QCOMPARE(start.winePrefix, prefix ? folder : QString());
         QCOMPARE(search.installs.size(), prefix ? 1 : 0);
@@ -373,6 +374,7 @@ private slots:
         const QString game = env.makeFolder("home/.wine/drive_c/Games/Graven moor");
         const QByteArray userRegBefore = readBytes(prefix + "/user.reg");
 
+        warmFinderCache();
         FakeServices services;
         QCOMPARE(services.readRegistryString(gameKey, "Install Path"), game);
         QCOMPARE(services.windowsDirectory(), prefix + "/drive_c/windows");
@@ -399,6 +401,7 @@ private slots:
         const QString home = qEnvironmentVariable("HOME");
         makePrefix(home + "/.wine", "C:\\\\Games");
         env.setInstallPath("/srv/Gravenmoor");
+        warmFinderCache();
         FakeServices services;
         QCOMPARE(services.readRegistryString(gameKey, "Install Path"),
                  QStringLiteral("/srv/Gravenmoor"));
@@ -413,6 +416,7 @@ private slots:
         const QString chosen = makePrefix(env.root() + "/Chosen Prefix", "C:\\\\Chosen");
         env.setRegistryValue("GRVTools\\Wine", "Prefix", chosen);
         qputenv("WINEPREFIX", QFile::encodeName(makePrefix(env.root() + "/env", "C:\\\\Env")));
+        warmFinderCache();
         FakeServices services;
         QCOMPARE(services.readRegistryString(gameKey, "Install Path"), chosen + "/drive_c/Chosen");
         QCOMPARE(services.windowsDirectory(), chosen + "/drive_c/windows");
@@ -420,6 +424,7 @@ private slots:
 
     void withoutAnyPrefixNothingChanges() {
         TestEnvironment env;
+        warmFinderCache();
         FakeServices services;
         QCOMPARE(services.readRegistryString(gameKey, "Install Path"), QString());
         QCOMPARE(services.windowsDirectory(), env.settingsRoot() + "/windows");
