@@ -20,6 +20,9 @@ namespace {
 // rest. Another version or another program's file does not start so.
 const QByteArray magic = QByteArrayLiteral("gravenmoor-tools registry files 1 ");
 
+// Against damage, not forgery: whoever may write the file may write anything.
+constexpr QCryptographicHash::Algorithm checksum = QCryptographicHash::Sha1;
+
 qint64 nanoseconds(const timespec& time) {
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
@@ -101,29 +104,39 @@ void RegistryMemo::load() {
         return;
     const QByteArray body = file.bytes.mid(headEnd + 1);
     if (file.bytes.mid(magic.size(), headEnd - magic.size()) !=
-        QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex())
+        QCryptographicHash::hash(body, checksum).toHex())
         return;
+    // Lines: "q <query>" for each query, numbered from 0 in their order,
+    // then "device inode size modified changed query value" for each file,
+    // the query by its number, the query and the value in hex of their
+    // UTF-8 ("-" for no value); the file used last first.
     QHash<Key, Entry> read;
-    // Lines: device inode size modified changed query value, the query and
-    // the value in hex of their UTF-8 ("-" for no value); the first is the
-    // one used last.
+    QStringList queries;
     const QList<QByteArray> lines = body.split('\n');
     qsizetype count = 0;
     for (const QByteArray& line : lines) {
         if (line.isEmpty())
             continue;
+        if (line.startsWith("q ")) {
+            const std::optional<QByteArray> query = fromHex(line.mid(2));
+            if (!query || queries.size() >= maxEntries)
+                return;
+            queries << QString::fromUtf8(*query);
+            continue;
+        }
         const QList<QByteArray> fields = line.split(' ');
         Key key;
+        quint64 query = 0;
         if (fields.size() != 7 || !toNumber(fields[0], key.file.device) ||
             !toNumber(fields[1], key.file.inode) || !toNumber(fields[2], key.file.size) ||
-            !toNumber(fields[3], key.file.modified) || !toNumber(fields[4], key.file.changed))
+            !toNumber(fields[3], key.file.modified) || !toNumber(fields[4], key.file.changed) ||
+            !toNumber(fields[5], query) || query >= quint64(queries.size()))
             return;
-        const std::optional<QByteArray> query = fromHex(fields[5]);
         const std::optional<QByteArray> value =
             fields[6] == "-" ? std::optional<QByteArray>(QByteArray()) : fromHex(fields[6]);
-        if (!query || !value || ++count > maxEntries)
+        if (!value || ++count > maxEntries)
             return;
-        key.query = QString::fromUtf8(*query);
+        key.query = queries[qsizetype(query)];
         Entry entry;
         if (fields[6] != "-")
             entry.value = QString::fromUtf8(*value);
@@ -165,26 +178,38 @@ std::optional<QString> RegistryMemo::read(const QString& path, const QStringList
 }
 
 void RegistryMemo::save() {
-    if (!dirty_)
+    if (!dirty_ || !QDir().mkpath(QFileInfo(path_).absolutePath()))
         return;
     dirty_ = false;
     QList<std::pair<Key, Entry>> kept(entries_.keyValueBegin(), entries_.keyValueEnd());
     std::sort(kept.begin(), kept.end(),
               [](const auto& a, const auto& b) { return a.second.used > b.second.used; });
-    QByteArray body;
+    QHash<QString, qsizetype> queries;
+    QByteArray head, body;
     qsizetype count = 0;
     for (const auto& [key, entry] : kept) {
+        qsizetype query = queries.value(key.query, -1);
+        QByteArray queryLine;
+        if (query < 0) {
+            query = queries.size();
+            queryLine = "q " + key.query.toUtf8().toHex() + '\n';
+        }
         const QByteArray line =
             QByteArray::number(key.file.device) + ' ' + QByteArray::number(key.file.inode) + ' ' +
             QByteArray::number(key.file.size) + ' ' + QByteArray::number(key.file.modified) + ' ' +
-            QByteArray::number(key.file.changed) + ' ' + key.query.toUtf8().toHex() + ' ' +
+            QByteArray::number(key.file.changed) + ' ' + QByteArray::number(query) + ' ' +
             (entry.value ? entry.value->toUtf8().toHex() : QByteArray("-")) + '\n';
-        if (++count > maxEntries || magic.size() + 65 + body.size() + line.size() > maxFileSize)
+        if (++count > maxEntries ||
+            magic.size() + 65 + head.size() + body.size() + queryLine.size() + line.size() >
+                maxFileSize)
             break;
+        if (!queryLine.isEmpty()) {
+            queries.insert(key.query, query);
+            head += queryLine;
+        }
         body += line;
     }
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    replaceFileContents(path_, magic + QCryptographicHash::hash(body, QCryptographicHash::Sha256)
-                                           .toHex() +
-                                   '\n' + body);
+    body.prepend(head);
+    replaceFileContents(path_,
+                        magic + QCryptographicHash::hash(body, checksum).toHex() + '\n' + body);
 }

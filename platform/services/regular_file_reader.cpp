@@ -188,18 +188,23 @@ bool RegularFileReader::skipToLineHolding(char first, const QByteArray& word, qs
     for (;;) {
         const char* data = buffer_.constData();
         const qsizetype size = buffer_.size();
+        const char* const end = data + size;
+        // The next of each letter from where it was last looked for; end
+        // when there is none.
         const char* nextLower = nullptr;
-        const char* nextUpper = nullptr;
+        const char* nextUpper = upper == lower ? end : nullptr;
+        const auto next = [&](const char*& at, char letter) {
+            if (!at || (at < data + from && at != end)) {
+                at = static_cast<const char*>(memchr(data + from, letter, size_t(size - from)));
+                if (!at)
+                    at = end;
+            }
+        };
         while (from < size) {
-            if (!nextLower || nextLower < data + from)
-                nextLower =
-                    static_cast<const char*>(memchr(data + from, lower, size_t(size - from)));
-            if (upper != lower && (!nextUpper || nextUpper < data + from))
-                nextUpper =
-                    static_cast<const char*>(memchr(data + from, upper, size_t(size - from)));
-            const char* hit =
-                !nextUpper || (nextLower && nextLower < nextUpper) ? nextLower : nextUpper;
-            if (!hit) {
+            next(nextLower, lower);
+            next(nextUpper, upper);
+            const char* hit = qMin(nextLower, nextUpper);
+            if (hit == end) {
                 from = size;
                 break;
             }
