@@ -6,6 +6,7 @@
 // registry.ini; mapping long paths; and the services' start-up reads with
 // and without any prefix on the machine.
 #include "desktop/linux_services.h"
+#include "registry_memo.h"
 #include "services/game_search.h"
 #include "services/paths.h"
 #include "services/registry.h"
@@ -103,8 +104,10 @@ QByteArray junk(qsizetype size) {
     return bytes;
 }
 
-// The search as a program does it at start, with no prefix chosen: everywhere.
+// The search as a program does it at start, with no prefix chosen: everywhere,
+// with nothing remembered of an earlier one.
 GameSearch searchFrom(const QString& home) {
+    RegistryMemo::forget(); // as at a start: nothing remembered
     return searchGame({QString(), QString(), home}, SearchReach::UntilChosen);
 }
 
@@ -318,6 +321,9 @@ int main(int argc, char** argv) {
         std::printf("%s\n", ownPeakKib().constData());
         return 0;
     }
+    // The searches here read every file each time: no cache of what was read
+    // (bench_real_prefixes times the search with it).
+    qputenv("XDG_CACHE_HOME", "/proc/gravenmoor-no-cache");
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
