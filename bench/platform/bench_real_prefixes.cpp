@@ -6,7 +6,8 @@
 // pages dropped from the page cache before each search); each a start with
 // nothing changed since the cache was written, a first run (no cache yet),
 // a start after one system.reg changed, and without any cache. The counter
-// read_KiB is what the process read per search (/proc/self/io rchar).
+// read_KiB is what the process read per search (/proc/self/io rchar);
+// peak_MiB, of the first runs, the peak memory of a process searching once.
 #include "real_prefix.h"
 
 #include "services/game_search.h"
@@ -17,6 +18,7 @@
 #endif
 
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <QCoreApplication>
@@ -94,6 +96,24 @@ void dropFromPageCache(const QString& path) {
     }
 }
 
+// This process's peak resident memory (VmHWM), in KiB.
+QByteArray ownPeakKib() {
+    for (const QByteArray& line : readWhole("/proc/self/status").split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0);
+    return "-1";
+}
+
+// The peak memory of a process that starts, searches home once and ends,
+// in MiB: exec'd afresh, so that nothing of this one counts.
+double peakOfSearch(const QString& home) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--search-once", home});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        return -1;
+    return child.readAllStandardOutput().trimmed().toDouble() / 1024.0;
+}
+
 void search(benchmark::State& state, int prefixes, bool real, bool cold, Start start) {
     const RealRegistry registry = real ? realRegistry() : syntheticRegistry();
     if (!registry.why.isEmpty()) {
@@ -134,6 +154,10 @@ void search(benchmark::State& state, int prefixes, bool real, bool cold, Start s
     }
     state.counters["read_KiB"] =
         benchmark::Counter(double(read) / 1024, benchmark::Counter::kAvgIterations);
+    if (start == Start::FirstRun && !cold) {
+        QFile::remove(cache);
+        state.counters["peak_MiB"] = peakOfSearch(home.home);
+    }
 }
 
 void registerAll() {
@@ -142,7 +166,8 @@ void registerAll() {
         int prefixes;
         bool real;
     };
-    const Home homes[] = {{"Real50", 50, true}, {"Real1000", 1000, true}, {"Synthetic1000", 1000, false}};
+    const Home homes[] = {
+        {"Real50", 50, true}, {"Real1000", 1000, true}, {"Synthetic1000", 1000, false}};
     const std::pair<const char*, Start> starts[] = {{"Steady", Start::Steady},
                                                     {"FirstRun", Start::FirstRun},
                                                     {"OneChanged", Start::OneChanged},
@@ -152,17 +177,23 @@ void registerAll() {
             for (const auto& [startName, start] : starts) {
                 const std::string name = std::string("BM_Search_") + home.name +
                                          (cold ? "_Cold_" : "_Warm_") + startName;
-                benchmark::RegisterBenchmark(name.c_str(),
-                                             [home, cold, start = start](benchmark::State& s) {
-                                                 search(s, home.prefixes, home.real, cold, start);
-                                             })
-                    ->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(name.c_str(), [home, cold,
+                                                            start = start](benchmark::State& s) {
+                    search(s, home.prefixes, home.real, cold, start);
+                })->Unit(benchmark::kMillisecond);
             }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // The child of peakOfSearch: one search, nothing else.
+    if (argc == 3 && std::strcmp(argv[1], "--search-once") == 0) {
+        benchmark::DoNotOptimize(searchGame({QString(), QString(), QFile::decodeName(argv[2])},
+                                            SearchReach::UntilChosen));
+        std::printf("%s\n", ownPeakKib().constData());
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     registerAll();

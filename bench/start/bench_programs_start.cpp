@@ -103,8 +103,10 @@ int main(int argc, char** argv) {
         registerProgram(sandbox, program, path, rounds);
         registerProgram(playersHome, std::string(program) + "/PlayersHome", path, rounds);
     }
-    for (const QString& program : given)
+    for (const QString& program : given) {
         registerProgram(sandbox, "given", program, rounds);
+        registerProgram(playersHome, "given/PlayersHome", program, rounds);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
