@@ -368,9 +368,14 @@ GraphicsPresets& frmGRV::graphicsPresets() const {
 
 void frmGRV::tbMasterChange(RangeSlider* changed) {
     changed->setSelection(0, changed->value());
-    lblMaster->setText(QString::number(tbMaster->value()));
-    lblMusic->setText(QString::number(tbMusic->value()));
-    lblSpeech->setText(QString::number(tbSpeech->value()));
+    // What a save writes: the position, or a volume of its own the slider
+    // cannot reach ("150"), until the player moves it.
+    const auto readOut = [](const RangeSlider* slider) {
+        return savedTexts(requireCatalogueEntry(slider->objectName()), *slider).value(0);
+    };
+    lblMaster->setText(readOut(tbMaster));
+    lblMusic->setText(readOut(tbMusic));
+    lblSpeech->setText(readOut(tbSpeech));
 }
 
 bool frmGRV::saveAsked() {

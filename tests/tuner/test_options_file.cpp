@@ -178,7 +178,8 @@ void TestOptionsFile::saveWithoutOptionsWritesOnlyTheCatalogue() {
     saveOptions(services, game, *form);
 
     const QByteArray written = readBytes(game + "/options.ini");
-    QVERIFY(written.startsWith("[Game]\r\nGame Rasterizer=1\r\n"));
+    // A list that never showed a value writes none.
+    QVERIFY(written.startsWith("[Game]\r\nGame Rasterizer=\r\n"));
     QVERIFY(written.contains("[Interface]\r\nCurrent_Keymap=\r\n"));
     QVERIFY(!written.contains("UseCompressedTextures"));
     QCOMPARE(readBytes(game + "/options_backup.bak"), QByteArray("old backup"));

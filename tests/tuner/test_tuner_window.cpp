@@ -589,8 +589,9 @@ void TestTunerWindow::rasterizerRuleAtLoad_data() {
     QTest::newRow("DirectX 7 with 16 bit off")
         << QByteArray("Game Rasterizer=2\r\n[Performance]\r\nUse16BitTextures=0\r\n") << 0 << false
         << false << true << false;
-    QTest::newRow("no rasterizer item counts as not Glide")
-        << QByteArray("Game Rasterizer=9\r\n[Performance]\r\nUseCompressedTextures=1\r\n") << -1
+    // The list's item of its own, after its three.
+    QTest::newRow("a rasterizer of its own counts as not Glide")
+        << QByteArray("Game Rasterizer=9\r\n[Performance]\r\nUseCompressedTextures=1\r\n") << 3
         << false << true << true << true;
 }
 
@@ -618,7 +619,9 @@ void TestTunerWindow::volumeReadOuts() {
     auto* speech = w.find<QLabel>("lblSpeech");
     QCOMPARE(master->text(), QStringLiteral("0"));
     QCOMPARE(music->text(), QStringLiteral("75"));
-    QCOMPARE(speech->text(), QStringLiteral("100"));
+    // Beyond the slider's end: it stands at 100 and reads out what a save keeps.
+    QCOMPARE(w.find<RangeSlider>("tbSpeech")->value(), 100);
+    QCOMPARE(speech->text(), QStringLiteral("150"));
     QCOMPARE(w.find<RangeSlider>("tbMusic")->selectionEnd(), 75);
     QCOMPARE(w.find<RangeSlider>("tbMusic")->selectionStart(), 0);
 
@@ -1072,8 +1075,9 @@ void TestTunerWindow::pagesNotOpenedSaveAsOpenedOnes() {
     w.clickButton("Button1");
     QVERIFY(w.services.errors.isEmpty());
     QCOMPARE(notOpened, readBytes(w.optionsPath()));
-    QVERIFY(notOpened.contains("MiddleClippingPlaneDistance=4000"));
-    QVERIFY(notOpened.contains("MasterVolume=100"));
+    // What no control can show is kept as it came.
+    QVERIFY(notOpened.contains("MiddleClippingPlaneDistance=$FA0"));
+    QVERIFY(notOpened.contains("MasterVolume=150"));
     QVERIFY(notOpened.contains("[Mods]\r\nKey=1"));
 }
 

@@ -284,7 +284,8 @@ QStringList GraphicsPresets::wouldChange(const Preset& preset) const {
         const CatalogueEntry& entry = catalogue[i];
         // Not view_.texts(): the compressed box is never saved, yet Load changes it.
         const QStringList now = view_.shown(int(i));
-        if (now != *after[i])
+        // Load leaves a control at the preset's value as it is ("0x258" for 600).
+        if (comparableTexts(entry, now) != *after[i])
             lines.append(entryLabel(entry) + QStringLiteral(": ") + valueDisplay(entry, now) +
                          QStringLiteral(" \u2192 ") + valueDisplay(entry, *after[i]));
     }
