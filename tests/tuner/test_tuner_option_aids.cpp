@@ -349,7 +349,7 @@ void TestTunerOptionAids::valuesOfTheirOwnAreShownToldAndKept() {
     QCOMPARE(w.find<QCheckBox>("chkSoundCache")->checkState(), Qt::PartiallyChecked);
     check("chkSoundCache", told("chkSoundCache", "yes, which is neither 1 (on) nor 0 (off)", "on"));
 
-    // Untouched, a save would change nothing.
+    // Untouched, a save would change nothing, and writes nothing.
     auto* open = w.find<QPushButton>("btnChanges");
     QTest::mouseClick(open, Qt::LeftButton);
     auto* dialog = w.find<QDialog>("frmChanges");
@@ -358,6 +358,9 @@ void TestTunerOptionAids::valuesOfTheirOwnAreShownToldAndKept() {
     QCOMPARE(itemTexts(list), QStringList{QStringLiteral("No changes.")});
     QTest::mouseClick(dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
     QTRY_VERIFY(!dialog->isVisible());
+    w.clickButton("Button1");
+    QCOMPARE(readBytes(w.optionsPath()), odd);
+    QVERIFY(!QFileInfo::exists(w.game + "/options_backup.bak"));
 
     // Another resolution is a change; the one of its own, chosen again, is none.
     showPlace(w, 2, 0);
@@ -433,15 +436,15 @@ void TestTunerOptionAids::changesListAgainstTheFileOnDisk() {
     QTest::mouseClick(dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
     QTRY_VERIFY(!dialog->isVisible());
 
-    // Closed, the window's buttons work again: the save asks about the other
-    // program's edit, then writes what the list promised.
-    w.services.confirmAnswers.push_back(Answer::Yes);
+    // Closed, the window's buttons work again: with no change left, as the
+    // list promised, the save writes nothing and asks nothing.
     w.clickButton("Button1");
-    QCOMPARE(w.services.confirmations.size(), 1);
+    QCOMPARE(w.services.confirmations.size(), 0);
     QCOMPARE(w.services.errors.size(), 0);
-    const QByteArray saved = readBytes(w.optionsPath());
-    QVERIFY(saved.contains("FarClippingPlaneDistance=$FA0"));
-    QVERIFY(saved.contains("MiddleClippingPlaneDistance=3050"));
+    QCOMPARE(readBytes(w.optionsPath()), edited);
+    QVERIFY(!QFileInfo::exists(w.game + "/options_backup.bak"));
+    QCOMPARE(w.find<QLabel>("lblStatus")->text(),
+             QStringLiteral("Nothing to save: options.ini holds these options."));
 }
 
 void TestTunerOptionAids::changesUndoOneLineByKeys() {

@@ -7,11 +7,14 @@
 #include "screen_reader.h"
 #include "tuner_window.h"
 
+#include "profile/profile_file.h"
 #include "services/error_handler.h"
 #include "widgets/rich_list_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -21,6 +24,12 @@ namespace {
 const QString question = QStringLiteral("Save the changes to options.ini?");
 
 enum class Finish { SaveThenClose, Close, CloseCancelThenClose };
+
+// A common widescreen edit, and values out of range or not numbers.
+const char* const widescreen =
+    "[Game]\r\nGameScreenWidth=1920\r\nGameScreenHeight=1080\r\n[Lighting]\r\n"
+    "Lightquality=7\r\nMaxCount=abc\r\n[Sound]\r\nSpeakerConfig=12\r\nEnableAcoustics=0\r\n"
+    "MasterVolume=150\r\n";
 
 bool savedWithEax(const QByteArray& options) {
     return options.contains("\r\nEnableAcoustics=1\r\n");
@@ -35,6 +44,8 @@ private slots:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("GRVTuner")); }
     void changeThenFinish_data();
     void changeThenFinish();
+    void savedTwiceThenClosed_data();
+    void savedTwiceThenClosed();
 };
 
 void TestTunerRealBoxes::changeThenFinish_data() {
@@ -100,6 +111,82 @@ void TestTunerRealBoxes::changeThenFinish() {
     } else {
         QCOMPARE(after, demoOptions());
     }
+}
+
+void TestTunerRealBoxes::savedTwiceThenClosed_data() {
+    QTest::addColumn<QByteArray>("options"); // null: no options.ini
+    QTest::addColumn<bool>("change");
+    QTest::newRow("values the window cannot show, untouched") << QByteArray(widescreen) << false;
+    QTest::newRow("values the window cannot show, one changed") << QByteArray(widescreen) << true;
+    QTest::newRow("no options.ini") << QByteArray() << false;
+}
+
+// Save and exit pressed twice (a double click, or a player who saw nothing
+// happen), then the window closed: no box comes up, what the window cannot
+// show is kept, and the backup is the file as it was before.
+void TestTunerRealBoxes::savedTwiceThenClosed() {
+    QFETCH(QByteArray, options);
+    QFETCH(bool, change);
+    TestEnvironment env;
+    const QString game = env.makeFolder(QStringLiteral("Gravenmoor"));
+    env.setInstallPath(game);
+    const QString path = game + QStringLiteral("/options.ini");
+    if (!options.isNull())
+        writeBytes(path, options);
+    RealBoxServices services;
+    tuner::frmGRV form(services);
+    runGuarded(services, [&form] { form.FormCreate(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    KeyboardPlayer player({});
+    QString toldFirst;
+    QString told;
+    QTimer::singleShot(0, &form, [&] {
+        if (change) {
+            TunerWindow::clickRow(form.findChild<RichListBox*>("lstOptions"), 3);
+            auto* eax = form.findChild<QCheckBox*>("chkEAX");
+            QTest::mouseClick(eax, Qt::LeftButton, {}, QPoint(4, eax->height() / 2));
+        }
+        auto* save = form.findChild<QPushButton*>("Button1");
+        auto* status = form.findChild<QLabel*>("lblStatus");
+        QTest::mouseClick(save, Qt::LeftButton);
+        toldFirst = status->text();
+        QTest::mouseClick(save, Qt::LeftButton);
+        told = status->text();
+        form.windowHandle()->close();
+    });
+    QVERIFY2(runUntilTheProgramEnds(), qPrintable(player.seen().join(" | ")));
+    QCOMPARE(player.seen(), QStringList());
+    QVERIFY(services.errors.isEmpty());
+    QVERIFY(!form.isVisible());
+
+    const QStringList files = QDir(game).entryList(QDir::Files);
+    if (options.isNull()) {
+        // The game's defaults, written once: the second press found them in place.
+        QCOMPARE(files, QStringList{"options.ini"});
+        QVERIFY2(toldFirst.startsWith("options.ini created at "), qPrintable(toldFirst));
+        QCOMPARE(told, QStringLiteral("Nothing to save: options.ini holds these options."));
+        ProfileFile saved(path);
+        QCOMPARE(saved.ReadString("Sound", "MasterVolume", "<missing>"), QStringLiteral("100"));
+        QCOMPARE(saved.ReadString("Game", "GameScreenWidth", "<missing>"), QStringLiteral("640"));
+        return;
+    }
+    const QByteArray after = readBytes(path);
+    if (!change) {
+        QCOMPARE(after, options);
+        QCOMPARE(files, QStringList{"options.ini"});
+        QCOMPARE(told, QStringLiteral("Nothing to save: options.ini holds these options."));
+        return;
+    }
+    QVERIFY(savedWithEax(after));
+    for (const char* kept :
+         {"\r\nGameScreenWidth=1920\r\nGameScreenHeight=1080\r\n", "\r\nLightquality=7\r\n",
+          "\r\nSpeakerConfig=12\r\n", "\r\nMasterVolume=150\r\n", "\r\nMaxCount=abc\r\n"})
+        QVERIFY2(after.contains(kept), kept);
+    QCOMPARE(readBytes(game + QStringLiteral("/options_backup.bak")), options);
+    QVERIFY2(toldFirst.startsWith("Saved at "), qPrintable(toldFirst));
+    QCOMPARE(told, QStringLiteral("Nothing to save: options.ini holds these options."));
 }
 
 QTEST_MAIN(TestTunerRealBoxes)

@@ -163,9 +163,14 @@ void TestTunerSaveQuestions::changedByAnotherProgram() {
         QCOMPARE(readBytes(w.game + "/options_backup.bak"), onDisk);
         break;
     case Answer::No:
-        // The window shows the file again, and saving it asks no more.
+        // The window shows the file again, and saving it asks no more and,
+        // with nothing to change, writes nothing.
         QCOMPARE(snapshot(w.game), before);
         QCOMPARE(music(*w.form)->value(), 50);
+        w.clickButton("Button1");
+        QCOMPARE(w.services.confirmations.size(), 1);
+        QCOMPARE(snapshot(w.game), before);
+        music(*w.form)->setValue(55);
         w.clickButton("Button1");
         QCOMPARE(w.services.confirmations.size(), 1);
         QCOMPARE(readBytes(w.optionsPath()), savedOver(theirs, *w.form));

@@ -8,6 +8,7 @@
 #include "screen_reader.h"
 #include "tuner_window.h"
 
+#include "profile/profile_file.h"
 #include "services/error_handler.h"
 #include "widgets/button_tabs.h"
 #include "widgets/number_field.h"
@@ -675,17 +676,44 @@ void TestTunerWindow::numberFieldsStepAndSave() {
     QVERIFY(saved.contains("\r\nMaxInstancesPerFrame=0\r\n"));
 }
 
+// A game folder the game never ran in: the window holds the game's defaults,
+// as a load of an empty file gives, says that a save makes the file, and a
+// save writes those defaults, not a file of zeros.
 void TestTunerWindow::warningWithoutOptionsFile() {
     TunerWindow without(QByteArray{});
     QVERIFY(!without.find<QLabel>("Label54")->isHidden());
     QCOMPARE(without.find<QLabel>("Label54")->text(),
              QStringLiteral("Set the correct folder of Gravenmoor."));
-    QCOMPARE(without.find<QComboBox>("cmbResolution")->currentIndex(), -1);
-    QCOMPARE(without.find<QLabel>("lblMusic")->text(), QStringLiteral("0"));
+    auto* created = without.find<QLabel>("lblNewOptions");
+    QVERIFY(!created->isHidden());
+    QCOMPARE(created->text(), QStringLiteral("No options.ini here yet: the game's defaults are "
+                                             "shown, and Save and exit creates the file with "
+                                             "them and your changes."));
+    QCOMPARE(without.find<QComboBox>("cmbResolution")->currentText(), QStringLiteral("640x480"));
+    QCOMPARE(without.find<QLabel>("lblMaster")->text(), QStringLiteral("100"));
+    QCOMPARE(without.find<QLabel>("lblMusic")->text(), QStringLiteral("75"));
+    QCOMPARE(without.find<QLineEdit>("txtKeymap")->text(), QStringLiteral("default.kmp"));
     QCOMPARE(without.find<QLineEdit>("txtPath")->text(), without.game + "/");
+
+    without.clickButton("Button1");
+    QVERIFY(without.services.errors.isEmpty());
+    QVERIFY(without.services.confirmations.isEmpty());
+    ProfileFile saved(without.optionsPath());
+    for (const CatalogueRow& r : catalogueTable()) {
+        if (r.writeSection.isEmpty())
+            continue;
+        QCOMPARE(saved.ReadString(r.writeSection, r.writeKey, "<missing>"), r.defaultValue);
+        if (!r.key2.isEmpty())
+            QCOMPARE(saved.ReadString(r.writeSection, r.key2, "<missing>"), r.defaultValue2);
+    }
+    QVERIFY(created->isHidden());
+    QVERIFY(without.find<QLabel>("lblStatus")->text().startsWith("options.ini created at "));
+    // Nothing else there to back up.
+    QCOMPARE(QDir(without.game).entryList(QDir::Files), QStringList{"options.ini"});
 
     TunerWindow with(demoOptions());
     QVERIFY(with.find<QLabel>("Label54")->isHidden());
+    QVERIFY(with.find<QLabel>("lblNewOptions")->isHidden());
     QCOMPARE(with.find<QComboBox>("cmbResolution")->currentText(), QStringLiteral("800x600"));
 }
 
@@ -791,7 +819,7 @@ void TestTunerWindow::choosingTheFolderLoadsWhileNothingIsLoaded() {
     // A folder without the file changes nothing and keeps the warning.
     choose(w.env.makeFolder("Empty"));
     QVERIFY(!warning->isHidden());
-    QCOMPARE(w.find<QLabel>("lblMusic")->text(), QStringLiteral("0"));
+    QCOMPARE(w.find<QLabel>("lblMusic")->text(), QStringLiteral("75"));
 
     choose(real);
     QVERIFY(warning->isHidden());
@@ -823,8 +851,9 @@ void TestTunerWindow::neverLoadedFormIsNotSavedOverAFile() {
     QCOMPARE(w.services.errors.size(), 1);
     QCOMPARE(w.services.errors[0].text,
              real + "/options.ini has not been loaded: saving now would replace its options with "
-                    "the empty form. Choose its folder again with the button beside the folder "
-                    "field, or type it and leave the field, to load it first.");
+                    "the ones shown, which are not its own. Choose its folder again with the "
+                    "button beside the folder field, or type it and leave the field, to load it "
+                    "first.");
     QCOMPARE(QDir(real).entryList(QDir::Files), QStringList({"options.ini"}));
     QCOMPARE(readBytes(real + "/options.ini"), options);
 
@@ -1061,24 +1090,31 @@ void TestTunerWindow::pagesNotOpenedSaveAsOpenedOnes() {
                            "[Sound]\r\nMasterVolume=150\r\nSpeakerConfig=0\r\n"
                            "[Conversation]\r\nDisableWinKey=1\r\n"
                            "[Interface]\r\nCurrent_Keymap=my keys.kmp\r\n[Mods]\r\nKey=1\r\n";
+    // Saved into a folder without options.ini, every option is written.
+    const auto saveElsewhere = [](TunerWindow& w) {
+        const QString copy = w.env.makeFolder("Copy");
+        w.find<QLineEdit>("txtPath")->setText(copy);
+        w.clickButton("Button1");
+        return readBytes(copy + "/options.ini");
+    };
     QByteArray notOpened;
     {
         TunerWindow w(odd);
         for (const char* made : {"cmbResolution", "tbMaster", "txtKeymap"})
             QVERIFY2(!w.form->findChild<QWidget*>(made), made);
-        w.clickButton("Button1");
+        notOpened = saveElsewhere(w);
         QVERIFY(w.services.errors.isEmpty());
-        notOpened = readBytes(w.optionsPath());
     }
     TunerWindow w(odd);
     w.openEveryPage();
-    w.clickButton("Button1");
+    QCOMPARE(saveElsewhere(w), notOpened);
     QVERIFY(w.services.errors.isEmpty());
-    QCOMPARE(notOpened, readBytes(w.optionsPath()));
     // What no control can show is kept as it came.
-    QVERIFY(notOpened.contains("MiddleClippingPlaneDistance=$FA0"));
-    QVERIFY(notOpened.contains("MasterVolume=150"));
-    QVERIFY(notOpened.contains("[Mods]\r\nKey=1"));
+    for (const char* kept :
+         {"Game Rasterizer=5", "GameScreenWidth=1600", "GameScreenHeight=1200",
+          "MiddleClippingPlaneDistance=$FA0", "PoofFlames=yes", "MasterVolume=150",
+          "SpeakerConfig=0", "PoofOptimize=3", "Current_Keymap=my keys.kmp"})
+        QVERIFY2(notOpened.contains(QByteArray("\r\n") + kept + "\r\n"), kept);
 }
 
 QTEST_MAIN(TestTunerWindow)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -102,11 +103,19 @@ ChangesDialog::ChangesDialog(WindowsServices& services, SaveView& view,
 
 void ChangesDialog::refresh() {
     const int keep = lstChanges->currentRow();
-    changes_ = changesAgainstFile(view_, optionsPath_());
+    const QString path = optionsPath_();
+    changes_ = changesAgainstFile(view_, path);
     lstChanges->clear();
     for (const OptionChange& change : changes_)
         lstChanges->addItem(change.line);
-    if (changes_.empty()) {
+    // After the lines, whose rows are those of the changes: they are told
+    // against the game's defaults, which it plays with until the file is there.
+    if (!QFileInfo(path).isFile()) {
+        auto* created = new QListWidgetItem(
+            QStringLiteral("There is no options.ini yet: a save creates it with every option."),
+            lstChanges);
+        created->setFlags(Qt::ItemIsEnabled);
+    } else if (changes_.empty()) {
         auto* none = new QListWidgetItem(QStringLiteral("No changes."), lstChanges);
         none->setFlags(Qt::ItemIsEnabled);
     }
