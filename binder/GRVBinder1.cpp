@@ -430,7 +430,8 @@ bool Form1::saveAndExit() {
         if (!services_.maySaveWhileGameRuns(this, keymap_.gameFolder()))
             return false;
         if (keymap_.keymapChangedSinceOpen() &&
-            services_.confirm(this, changedQuestion, ConfirmButtons::YesNo) != Answer::Yes)
+            services_.confirm(this, changedQuestion, ConfirmButtons::YesNo,
+                              DefaultButton::Spares) != Answer::Yes)
             return false;
     }
     keymap_.Save();

@@ -247,8 +247,8 @@ void Form1::armGameStart() {
         putShellBack(previous);
         throw;
     }
-    if (services_.confirm(this, QStringLiteral("Reboot now ?"), ConfirmButtons::YesNo) ==
-        Answer::Yes) {
+    if (services_.confirm(this, QStringLiteral("Reboot now ?"), ConfirmButtons::YesNo,
+                          DefaultButton::Spares) == Answer::Yes) {
         // Reported before the end is asked for, which would close the box.
         if (const std::optional<QString> refusal = services_.reboot())
             reportError(services_, rebootRefusedMessage(*refusal));

@@ -411,7 +411,7 @@ bool frmGRV::saveAsked() {
         switch (services_.confirm(this,
                                   QStringLiteral("options.ini was changed by another program since "
                                                  "it was loaded. Save your settings over it?"),
-                                  ConfirmButtons::YesNoCancel)) {
+                                  ConfirmButtons::YesNoCancel, DefaultButton::Spares)) {
         case Answer::Yes:
             break;
         case Answer::No:

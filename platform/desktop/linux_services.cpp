@@ -188,17 +188,23 @@ void LinuxServices::showMessage(QWidget* owner, const QString& text) {
     runMessageBox(box, owner);
 }
 
-Answer LinuxServices::confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) {
+Answer LinuxServices::confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                              DefaultButton byDefault) {
     QMessageBox::StandardButtons choice = QMessageBox::Ok | QMessageBox::Cancel;
-    QMessageBox::StandardButton preferred = QMessageBox::Ok;
+    QMessageBox::StandardButton acting = QMessageBox::Ok;
+    QMessageBox::StandardButton sparing = QMessageBox::Cancel;
     if (buttons != ConfirmButtons::OkCancel) {
         choice = QMessageBox::Yes | QMessageBox::No;
-        preferred = QMessageBox::Yes;
+        acting = QMessageBox::Yes;
+        sparing = QMessageBox::No;
     }
-    if (buttons == ConfirmButtons::YesNoCancel)
+    if (buttons == ConfirmButtons::YesNoCancel) {
         choice |= QMessageBox::Cancel;
+        sparing = QMessageBox::Cancel;
+    }
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text, choice);
-    box.setDefaultButton(preferred);
+    // The default button has the focus as well: Space presses it too.
+    box.setDefaultButton(byDefault == DefaultButton::Spares ? sparing : acting);
     switch (runMessageBox(box, owner)) {
     case QMessageBox::Ok:
         return Answer::Ok;

@@ -14,5 +14,5 @@ bool WindowsServices::maySaveWhileGameRuns(QWidget* owner, const QString& gameFo
            confirm(owner,
                    QStringLiteral("Gravenmoor is running. Changes saved now may be overwritten "
                                   "when it ends. Save anyway?"),
-                   ConfirmButtons::YesNo) == Answer::Yes;
+                   ConfirmButtons::YesNo, DefaultButton::Spares) == Answer::Yes;
 }

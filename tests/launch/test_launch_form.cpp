@@ -259,6 +259,8 @@ void TestLaunchForm::startArmsShellAndAsksForReboot() {
     QCOMPARE(starter.services.confirmations.size(), 1);
     QCOMPARE(starter.services.confirmations[0].text, QStringLiteral("Reboot now ?"));
     QCOMPARE(starter.services.confirmations[0].buttons, ConfirmButtons::YesNo);
+    // No has the focus: a second Space does not restart the computer.
+    QCOMPARE(starter.services.confirmations[0].byDefault, DefaultButton::Spares);
     QCOMPARE(starter.services.rebootRequests, reboots);
     QCOMPARE(starter.services.terminateRequests, 1);
     QVERIFY(starter.services.programs.isEmpty());

@@ -61,8 +61,9 @@ void FakeServices::showMessage(QWidget*, const QString& text) {
     duringModal(text);
 }
 
-Answer FakeServices::confirm(QWidget*, const QString& text, ConfirmButtons buttons) {
-    confirmations.append({text, buttons});
+Answer FakeServices::confirm(QWidget*, const QString& text, ConfirmButtons buttons,
+                             DefaultButton byDefault) {
+    confirmations.append({text, buttons, byDefault});
     duringModal(text);
     if (confirmAnswers.empty())
         return buttons == ConfirmButtons::YesNo ? Answer::No : Answer::Cancel;

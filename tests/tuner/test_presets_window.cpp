@@ -450,6 +450,7 @@ void TestPresetsWindow::replaceAsksFirst() {
     QCOMPARE(p.services.confirmations.size(), 1);
     QCOMPARE(p.services.confirmations[0].text, "Replace the preset " + existingName + "?");
     QCOMPARE(p.services.confirmations[0].buttons, ConfirmButtons::YesNo);
+    QCOMPARE(p.services.confirmations[0].byDefault, DefaultButton::Spares);
     const QString path = p.folder() + "/" + existingFile;
     QCOMPARE(QDir(p.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{existingFile});

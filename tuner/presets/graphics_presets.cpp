@@ -444,7 +444,7 @@ bool GraphicsPresets::savePreset(QWidget* owner, const QString& name, const QStr
     }
     if (!replaced.isEmpty() &&
         services_.confirm(owner, QStringLiteral("Replace the preset %1?").arg(replaced),
-                          ConfirmButtons::YesNo) != Answer::Yes)
+                          ConfirmButtons::YesNo, DefaultButton::Spares) != Answer::Yes)
         return false;
     makeParentFolder(target);
     writePreset(target, presetFromControls(view_, name, pages, notes));

@@ -146,6 +146,46 @@ private slots:
         QCOMPARE(shown, expected[buttons]);
     }
 
+    void defaultButtonSparesWhatAQuestionWouldOverwrite_data() {
+        QTest::addColumn<ConfirmButtons>("buttons");
+        QTest::addColumn<DefaultButton>("byDefault");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Answer>("answer");
+        const DefaultButton acts = DefaultButton::Acts;
+        const DefaultButton spares = DefaultButton::Spares;
+        QTest::newRow("Enter on a question that acts")
+            << ConfirmButtons::YesNo << acts << int(Qt::Key_Return) << Answer::Yes;
+        QTest::newRow("Enter on ok/cancel that acts")
+            << ConfirmButtons::OkCancel << acts << int(Qt::Key_Return) << Answer::Ok;
+        QTest::newRow("Enter on yes/no that overwrites")
+            << ConfirmButtons::YesNo << spares << int(Qt::Key_Return) << Answer::No;
+        QTest::newRow("Space on yes/no that reboots")
+            << ConfirmButtons::YesNo << spares << int(Qt::Key_Space) << Answer::No;
+        QTest::newRow("Enter on ok/cancel that overwrites")
+            << ConfirmButtons::OkCancel << spares << int(Qt::Key_Return) << Answer::Cancel;
+        QTest::newRow("Enter on three that overwrites")
+            << ConfirmButtons::YesNoCancel << spares << int(Qt::Key_Return) << Answer::Cancel;
+        QTest::newRow("Space on three that overwrites")
+            << ConfirmButtons::YesNoCancel << spares << int(Qt::Key_Space) << Answer::Cancel;
+    }
+
+    // The key goes where a player's goes: Enter to the box, Space to the
+    // button with the focus.
+    void defaultButtonSparesWhatAQuestionWouldOverwrite() {
+        QFETCH(ConfirmButtons, buttons);
+        QFETCH(DefaultButton, byDefault);
+        QFETCH(int, key);
+        QFETCH(Answer, answer);
+        LinuxServices services;
+        whenModalShown([&](QWidget* modal) {
+            QWidget* target = key == Qt::Key_Space ? modal->focusWidget() : modal;
+            QVERIFY(target);
+            QTest::keyClick(target, Qt::Key(key));
+        });
+        QCOMPARE(services.confirm(nullptr, QStringLiteral("Replace it?"), buttons, byDefault),
+                 answer);
+    }
+
     void messageAndErrorBoxes() {
         LinuxServices services;
         QList<QMessageBox::Icon> icons;

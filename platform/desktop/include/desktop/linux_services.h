@@ -49,7 +49,8 @@ public:
     std::optional<QString> openFile(QWidget* owner, const QString& filter,
                                     const QString& initialFolder) override;
     void showMessage(QWidget* owner, const QString& text) override;
-    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) override;
+    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                   DefaultButton byDefault = DefaultButton::Acts) override;
     void showError(const QString& title, const QString& text) override;
 
     void terminate() override;

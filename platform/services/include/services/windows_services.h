@@ -12,6 +12,11 @@ class QWidget;
 
 enum class WindowMode { Normal, Maximized, Hidden };
 enum class ConfirmButtons { OkCancel, YesNo, YesNoCancel };
+// The button a question's box presses on Enter and has the focus at first:
+// the one that acts (OK, Yes), or, for a question whose OK or Yes overwrites
+// a file or restarts the computer, the one that spares it (Cancel where there
+// is one, else No), so that Enter or a second Space changes nothing.
+enum class DefaultButton { Acts, Spares };
 enum class Answer { Ok, Cancel, Yes, No };
 
 // A key under HKEY_CURRENT_USER used as a store of sections (subkeys) and
@@ -82,7 +87,8 @@ public:
     virtual std::optional<QString> openFile(QWidget* owner, const QString& filter,
                                             const QString& initialFolder) = 0;
     virtual void showMessage(QWidget* owner, const QString& text) = 0;
-    virtual Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) = 0;
+    virtual Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                           DefaultButton byDefault = DefaultButton::Acts) = 0;
     virtual void showError(const QString& title, const QString& text) = 0;
 
     // Ends the program once the current handler returns; during window
