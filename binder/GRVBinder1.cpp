@@ -420,9 +420,9 @@ void Form1::deleteBinding() {
 }
 
 void Form1::showHelp() {
-    services_.runCommand(QStringLiteral("start ") + services_.programFolder() +
-                             QStringLiteral("GRVBinderHelp.htm"),
-                         WindowMode::Normal);
+    const QString page = services_.programFolder() + QStringLiteral("GRVBinderHelp.htm");
+    if (!services_.runCommand(QStringLiteral("start ") + page, WindowMode::Normal))
+        throw helpPageNotShown(page);
 }
 
 bool Form1::saveAndExit() {

@@ -533,7 +533,9 @@ void frmGRV::backUpOptions() {
 }
 
 void frmGRV::showHelp() {
-    services_.openDocument(this, services_.programFolder() + QStringLiteral("GRVTunerHelp.htm"));
+    const QString page = services_.programFolder() + QStringLiteral("GRVTunerHelp.htm");
+    if (!services_.openDocument(this, page))
+        throw helpPageNotShown(page);
 }
 
 void frmGRV::chooseKeymap() {
@@ -549,11 +551,15 @@ void frmGRV::startKeymapEditor() {
 }
 
 void frmGRV::webLabelClick(const LinkLabel* label) {
-    services_.runCommand(QStringLiteral("start ") + label->text(), WindowMode::Hidden);
+    if (!services_.runCommand(QStringLiteral("start ") + label->text(), WindowMode::Hidden))
+        throw AppError(
+            QStringLiteral("No web browser could be started to open %1.").arg(label->text()));
 }
 
 void frmGRV::mailLabelClick(const LinkLabel* label) {
-    services_.runCommand(QStringLiteral("start mailto:") + label->text(), WindowMode::Hidden);
+    if (!services_.runCommand(QStringLiteral("start mailto:") + label->text(), WindowMode::Hidden))
+        throw AppError(
+            QStringLiteral("No mail program could be started to write to %1.").arg(label->text()));
 }
 
 QPushButton* frmGRV::resetButton(const std::vector<OptionTab>& tabs, const QString& what,

@@ -46,6 +46,9 @@ public:
     // When set, startProgram also decides the start as the real services do
     // (raising their errors) and records the decision in launches.
     bool planStarts = false;
+    // No web browser or mail program here: "start X" and openDocument start
+    // nothing and say so.
+    bool noOpeners = false;
 
     // What the programs asked for.
     QList<Started> commands;      // runCommand
@@ -70,9 +73,9 @@ public:
     quint64 totalPhysicalMemory() override { return memoryBytes; }
     QString ownExecutablePath() override;
 
-    void runCommand(const QString& commandLine, WindowMode mode) override;
+    bool runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
-    void openDocument(QWidget* owner, const QString& path) override;
+    bool openDocument(QWidget* owner, const QString& path) override;
     std::optional<QString> reboot() override {
         ++rebootRequests;
         return rebootRefusal;

@@ -592,6 +592,17 @@ void TestPresetsWindow::sendOpensAMessageOfThePreset() {
     QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded), decodeWindows1252(file));
     QVERIFY(p.services.programs.isEmpty());
 
+    // No mail program: said in the window, with the file to attach.
+    p.services.noOpeners = true;
+    QTest::mouseClick(p.button("Button5"), Qt::LeftButton);
+    QCOMPARE(p.services.commands.size(), 2);
+    QCOMPARE(p.services.errors.size(), 1);
+    QCOMPARE(p.services.errors[0].text,
+             "No mail program could be started to send the preset R&D = 100% + more. Its file "
+             "is " +
+                 p.folder() + "/rnd.vpre: attach it to a mail to grvtools@example.org.");
+    p.services.noOpeners = false;
+
     // A file no command line can carry is not handed over at all.
     QByteArray huge = file;
     while (huge.size() < 200 * 1024)
@@ -599,7 +610,7 @@ void TestPresetsWindow::sendOpensAMessageOfThePreset() {
     p.addPreset("rnd.vpre", huge);
     p.choose("R&D = 100% + more");
     QTest::mouseClick(p.button("Button5"), Qt::LeftButton);
-    QCOMPARE(p.services.commands.size(), 1);
+    QCOMPARE(p.services.commands.size(), 2);
     QCOMPARE(p.services.messages.size(), 1);
     QVERIFY(p.services.messages[0].startsWith("The preset R&D = 100% + more is too large"));
 }

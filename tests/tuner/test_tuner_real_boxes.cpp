@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -30,6 +31,18 @@ const char* const widescreen =
     "[Game]\r\nGameScreenWidth=1920\r\nGameScreenHeight=1080\r\n[Lighting]\r\n"
     "Lightquality=7\r\nMaxCount=abc\r\n[Sound]\r\nSpeakerConfig=12\r\nEnableAcoustics=0\r\n"
     "MasterVolume=150\r\n";
+
+// The real boxes, and the desktop's real opener, as Qt looks for it.
+struct RealOpenerServices : RealBoxServices {
+    bool runCommand(const QString& commandLine, WindowMode mode) override {
+        FakeServices::runCommand(commandLine, mode);
+        return LinuxServices::runCommand(commandLine, mode);
+    }
+    bool openDocument(QWidget* owner, const QString& path) override {
+        FakeServices::openDocument(owner, path);
+        return LinuxServices::openDocument(owner, path);
+    }
+};
 
 bool savedWithEax(const QByteArray& options) {
     return options.contains("\r\nEnableAcoustics=1\r\n");
@@ -46,6 +59,7 @@ private slots:
     void changeThenFinish();
     void savedTwiceThenClosed_data();
     void savedTwiceThenClosed();
+    void helpWithoutABrowserSaysWhereItIs();
 };
 
 void TestTunerRealBoxes::changeThenFinish_data() {
@@ -187,6 +201,41 @@ void TestTunerRealBoxes::savedTwiceThenClosed() {
     QCOMPARE(readBytes(game + QStringLiteral("/options_backup.bak")), options);
     QVERIFY2(toldFirst.startsWith("Saved at "), qPrintable(toldFirst));
     QCOMPARE(told, QStringLiteral("Nothing to save: options.ini holds these options."));
+}
+
+// No browser on the machine (nothing on an empty PATH): Help says so in a
+// box, with where the page is, and nothing starts.
+void TestTunerRealBoxes::helpWithoutABrowserSaysWhereItIs() {
+    TestEnvironment env;
+    const QString game = env.makeFolder(QStringLiteral("Gravenmoor"));
+    env.setInstallPath(game);
+    writeBytes(game + QStringLiteral("/options.ini"), demoOptions());
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    qputenv("PATH", QFile::encodeName(env.makeFolder(QStringLiteral("empty"))));
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    RealOpenerServices services;
+    tuner::frmGRV form(services);
+    runGuarded(services, [&form] { form.FormCreate(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    KeyboardPlayer player({Qt::Key_Return});
+    QTimer::singleShot(0, &form, [&] {
+        QTest::mouseClick(form.findChild<QToolButton*>("SpeedButton7"), Qt::LeftButton);
+        form.windowHandle()->close();
+    });
+    const bool ended = runUntilTheProgramEnds();
+    qputenv("PATH", path);
+    if (!browser.isNull())
+        qputenv("BROWSER", browser);
+    QVERIFY2(ended, qPrintable(player.seen().join(" | ")));
+    QCOMPARE(player.seen(),
+             QStringList{"No web browser could be started to show the help. The help page is " +
+                         services.programFolder() + "GRVTunerHelp.htm: open it in a web browser."});
+    QVERIFY(player.keysLeft().empty());
+    QCOMPARE(services.documents, QStringList{services.programFolder() + "GRVTunerHelp.htm"});
 }
 
 QTEST_MAIN(TestTunerRealBoxes)

@@ -992,6 +992,25 @@ void TestTunerWindow::startsGoThroughTheServices() {
         QCOMPARE(command.mode, WindowMode::Hidden);
     QCOMPARE(web->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QVERIFY(web->font().underline());
+    QVERIFY(w.services.errors.isEmpty());
+
+    // Without a browser or a mail program the window says so, and where.
+    w.services.noOpeners = true;
+    w.clickButton("SpeedButton7");
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 0);
+    QTest::mouseClick(web, Qt::LeftButton);
+    QTest::mouseClick(mail, Qt::LeftButton);
+    QStringList told;
+    for (const auto& error : w.services.errors)
+        told << error.text;
+    QCOMPARE(told,
+             (QStringList{"No web browser could be started to show the help. The help page "
+                          "is " +
+                              programFolder +
+                              "GRVTunerHelp.htm: open it in a web "
+                              "browser.",
+                          "No web browser could be started to open " + web->text() + ".",
+                          "No mail program could be started to write to " + mail->text() + "."}));
 }
 
 void TestTunerWindow::exitClosesWithoutSaving() {

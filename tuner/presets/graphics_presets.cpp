@@ -473,5 +473,8 @@ void GraphicsPresets::sendChosenPreset() {
                                           .arg(name, chosen_->path));
         return;
     }
-    services_.runCommand(QStringLiteral("start ") + address, WindowMode::Normal);
+    if (!services_.runCommand(QStringLiteral("start ") + address, WindowMode::Normal))
+        throw AppError(QStringLiteral("No mail program could be started to send the preset %1. "
+                                      "Its file is %2: attach it to a mail to %3.")
+                           .arg(name, chosen_->path, mailAddress_.text()));
 }

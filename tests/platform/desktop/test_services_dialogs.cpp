@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFileDialog>
@@ -55,6 +56,10 @@ QStringList filesBelow(const QString& root) {
 
 class TestServicesDialogs : public QObject {
     Q_OBJECT
+
+public slots:
+    // Stands for the desktop's mail program: what it was handed.
+    void mailProgram(const QUrl& url) { mailed_ << url; }
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("GRVTest")); }
@@ -184,6 +189,26 @@ private slots:
         });
         QCOMPARE(services.confirm(nullptr, QStringLiteral("Replace it?"), buttons, byDefault),
                  answer);
+    }
+
+    // Whether the desktop's opener could start anything, as Qt tells it; a
+    // handler stands for the mail program, so nothing is started. (The
+    // offscreen platform opens nothing; on X the opener is looked for on
+    // PATH: test_tuner_real_boxes.)
+    void openersThatCannotStartSaySo() {
+        TestEnvironment env;
+        const QString page = env.root() + QStringLiteral("/help.htm");
+        writeBytes(page, "<html></html>");
+        LinuxServices services;
+        const QString mail = QStringLiteral("start mailto:someone@example.org?subject=x");
+        QVERIFY(!services.runCommand(mail, WindowMode::Hidden));
+        QVERIFY(!services.openDocument(nullptr, page));
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "mailProgram");
+        const bool mailed = services.runCommand(mail, WindowMode::Hidden);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QVERIFY(mailed);
+        QCOMPARE(mailed_,
+                 QList<QUrl>{QUrl(QStringLiteral("mailto:someone@example.org?subject=x"))});
     }
 
     void messageAndErrorBoxes() {
@@ -325,6 +350,9 @@ private slots:
         QCOMPARE(filters, (QStringList{"Keymaps (*.kmp)", "All files (*)"}));
         QCOMPARE(startFolder, folder);
     }
+
+private:
+    QList<QUrl> mailed_;
 };
 
 QTEST_MAIN(TestServicesDialogs)

@@ -39,9 +39,9 @@ public:
     quint64 totalPhysicalMemory() override;
     QString ownExecutablePath() override;
 
-    void runCommand(const QString& commandLine, WindowMode mode) override;
+    bool runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
-    void openDocument(QWidget* owner, const QString& path) override;
+    bool openDocument(QWidget* owner, const QString& path) override;
     std::optional<QString> reboot() override;
 
     std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt,

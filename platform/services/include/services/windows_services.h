@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "profile/app_error.h"
 #include "services/game_search.h"
 #include "services/paths.h"
 
@@ -71,11 +72,14 @@ public:
 
     // A fixed command line ("Scandiskw", "Control sysdm.cpl") split at blanks,
     // or "start X" to open document or address X. Never through a shell.
-    virtual void runCommand(const QString& commandLine, WindowMode mode) = 0;
+    // False when no program could be started to open X (no web browser, no
+    // mail program): the caller says so, and where X is.
+    virtual bool runCommand(const QString& commandLine, WindowMode mode) = 0;
     // One program path, passed whole (spaces and all), without arguments.
     virtual void startProgram(const QString& programPath, WindowMode mode) = 0;
-    // Opens a document in its associated program.
-    virtual void openDocument(QWidget* owner, const QString& path) = 0;
+    // Opens a document in its associated program; false when no program
+    // could be started for it.
+    virtual bool openDocument(QWidget* owner, const QString& path) = 0;
     // Asks for a restart without forcing programs to close. Empty when the
     // request was accepted, else why it was refused or could not be made.
     virtual std::optional<QString> reboot() = 0;
@@ -96,3 +100,7 @@ public:
     virtual void terminate() = 0;
     virtual bool endRequested() const = 0;
 };
+
+// What the Help buttons raise when no program could be started to show their
+// page: that, and where the page is.
+AppError helpPageNotShown(const QString& page);
