@@ -503,11 +503,36 @@ void frmGRV::chooseInstallClick() {
                                                    "places looked at."));
         return;
     }
-    if (const auto install = chooseGameInstall(services_, runInstallChooser_, this)) {
-        txtPath->setText(folderJoin(install->gameFolder, QString()));
+    const std::optional<GameInstall> install =
+        pickGameInstall(services_, runInstallChooser_, this, txtPath->text());
+    if (!install)
+        return;
+    const bool other = QDir::cleanPath(install->gameFolder) != QDir::cleanPath(txtPath->text());
+    if (other && saveView_.differsFromBaseline()) {
+        switch (services_.confirm(this,
+                                  QStringLiteral("Save the changes to options.ini before switching "
+                                                 "to the install in %1?")
+                                      .arg(install->gameFolder),
+                                  ConfirmButtons::YesNoCancel)) {
+        case Answer::Yes:
+            if (!saveAsked())
+                return;
+            break;
+        case Answer::No:
+            break;
+        default:
+            return;
+        }
+    }
+    services_.chooseGameInstall(*install);
+    if (!other) {
         if (!optionsLoaded_)
             loadFromFolderField(MissingOptions::LoadNothing);
+        return;
     }
+    // The other install's own options, or its defaults: never this one's.
+    txtPath->setText(folderJoin(install->gameFolder, QString()));
+    loadFromFolderField(MissingOptions::LoadDefaults);
 }
 
 void frmGRV::txtPathExit() {

@@ -63,7 +63,9 @@ public:
     void Button2Click() { close(); }
     void SpeedButton1Click() { browseGameFolder(); }
     void txtPathExit();
-    // Chooses among the installs of the game found in Wine prefixes.
+    // Chooses among the installs of the game found in Wine prefixes; another
+    // one, once unsaved changes are saved or dropped as the player answers,
+    // is loaded.
     void chooseInstallClick();
     void setInstallChooser(InstallChooserRunner run) { runInstallChooser_ = std::move(run); }
     void SpeedButton2Click() { backUpOptions(); }

@@ -13,11 +13,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWindow>
 
 namespace {
@@ -60,6 +62,7 @@ private slots:
     void savedTwiceThenClosed_data();
     void savedTwiceThenClosed();
     void helpWithoutABrowserSaysWhereItIs();
+    void switchingInstallsAsksAboutChanges();
 };
 
 void TestTunerRealBoxes::changeThenFinish_data() {
@@ -236,6 +239,64 @@ void TestTunerRealBoxes::helpWithoutABrowserSaysWhereItIs() {
                          services.programFolder() + "GRVTunerHelp.htm: open it in a web browser."});
     QVERIFY(player.keysLeft().empty());
     QCOMPARE(services.documents, QStringList{services.programFolder() + "GRVTunerHelp.htm"});
+}
+
+// "Installs..." with a change not saved: the real question, answered Yes,
+// saves it into the install in use before the other one's options load.
+void TestTunerRealBoxes::switchingInstallsAsksAboutChanges() {
+    TestEnvironment env;
+    const QString home = qEnvironmentVariable("HOME");
+    QStringList games;
+    for (const QString& prefix : {home + "/.wine", home + "/Games/gm"}) {
+        QDir().mkpath(prefix + "/drive_c/GM");
+        QDir().mkpath(prefix + "/dosdevices");
+        QFile::link("../drive_c", prefix + "/dosdevices/c:");
+        writeBytes(prefix + "/user.reg", "WINE REGISTRY Version 2\n[Software\\\\Talvenor\\\\"
+                                         "Gravenmoor]\n\"Install Path\"=\"C:\\\\GM\"\n");
+        games << prefix + "/drive_c/GM";
+    }
+    writeBytes(games[0] + "/options.ini", demoOptions());
+    writeBytes(games[1] + "/options.ini", "[Sound]\r\nMusicVolume=50\r\n");
+    env.setInstallPath(games[0]);
+    RealBoxServices services;
+    tuner::frmGRV form(services);
+    QString picked;
+    form.setInstallChooser([&](GameInstallChooser& chooser) {
+        chooser.show();
+        QTreeWidget* list = chooser.list();
+        picked = list->currentItem() ? list->currentItem()->text(2) : QString();
+        const QTreeWidgetItem* other = list->findItems(games[1], Qt::MatchExactly, 2).value(0);
+        if (!other)
+            return int(QDialog::Rejected);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(other).center());
+        chooser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return chooser.result();
+    });
+    runGuarded(services, [&form] { form.FormCreate(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    KeyboardPlayer player({Qt::Key_Y});
+    QString music;
+    QTimer::singleShot(0, &form, [&] {
+        TunerWindow::clickRow(form.findChild<RichListBox*>("lstOptions"), 3);
+        auto* eax = form.findChild<QCheckBox*>("chkEAX");
+        QTest::mouseClick(eax, Qt::LeftButton, {}, QPoint(4, eax->height() / 2));
+        TunerWindow::clickRow(form.findChild<RichListBox*>("lstOptions"), 0);
+        QTest::mouseClick(form.findChild<QToolButton*>("chooseInstallButton"), Qt::LeftButton);
+        music = form.findChild<QLabel*>("lblMusic")->text();
+        form.windowHandle()->close();
+    });
+    QVERIFY2(runUntilTheProgramEnds(), qPrintable(player.seen().join(" | ")));
+    QCOMPARE(player.seen(), QStringList{"Save the changes to options.ini before switching to the "
+                                        "install in " +
+                                        games[1] + "?"});
+    QCOMPARE(picked, games[0]);
+    QVERIFY(savedWithEax(readBytes(games[0] + "/options.ini")));
+    QCOMPARE(readBytes(games[1] + "/options.ini"), QByteArray("[Sound]\r\nMusicVolume=50\r\n"));
+    QCOMPARE(music, QStringLiteral("50"));
+    QVERIFY(services.errors.isEmpty());
 }
 
 QTEST_MAIN(TestTunerRealBoxes)

@@ -75,7 +75,7 @@ private slots:
     void warningWithoutOptionsFile();
     void noRegistryValueShowsRootFolder();
     void pickersFillTheFields();
-    void installChooserFillsTheFolder();
+    void installsSwitchWithTheirValues();
     void choosingTheFolderLoadsWhileNothingIsLoaded_data();
     void choosingTheFolderLoadsWhileNothingIsLoaded();
     void neverLoadedFormIsNotSavedOverAFile();
@@ -748,17 +748,31 @@ void TestTunerWindow::pickersFillTheFields() {
     QCOMPARE(w.find<QLineEdit>("txtKeymap")->text(), QStringLiteral("default.kmp"));
 }
 
-void TestTunerWindow::installChooserFillsTheFolder() {
+// "Installs...": the install in use is picked at first, another one is
+// loaded with its own options, and unsaved changes are saved or dropped
+// first, as the player answers.
+void TestTunerWindow::installsSwitchWithTheirValues() {
     TunerWindow w(demoOptions());
     auto* path = w.find<QLineEdit>("txtPath");
     int runs = 0;
-    w.form->setInstallChooser([&runs](GameInstallChooser& chooser) {
+    QString pick; // the game folder of the row clicked; empty for Cancel
+    QString preselected;
+    bool okEnabled = false;
+    w.form->setInstallChooser([&](GameInstallChooser& chooser) {
         ++runs;
         chooser.show();
         QTreeWidget* list = chooser.list();
+        preselected = list->currentItem() ? list->currentItem()->text(2) : QString();
+        auto* buttons = chooser.findChild<QDialogButtonBox*>();
+        okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+        const QList<QTreeWidgetItem*> rows = list->findItems(pick, Qt::MatchExactly, 2);
+        if (rows.isEmpty()) {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            return chooser.result();
+        }
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->topLevelItem(1)).center());
-        chooser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                          list->visualItemRect(rows.first()).center());
+        buttons->button(QDialogButtonBox::Ok)->click();
         return chooser.result();
     });
     w.clickButton("chooseInstallButton");
@@ -767,8 +781,11 @@ void TestTunerWindow::installChooserFillsTheFolder() {
              QStringList{"No install of the game was found in a Wine prefix. GRVTuner "
                          "--find-game lists the places looked at."});
 
-    // Two installs: the one picked fills the folder field and is kept.
+    // Two installs in prefixes besides the one registry.ini names; one has
+    // no options.ini yet.
     const QString home = qEnvironmentVariable("HOME");
+    const QString wine = home + "/.wine/drive_c/GM";
+    const QString other = home + "/Games/gm/drive_c/GM";
     for (const QString& prefix : {home + "/.wine", home + "/Games/gm"}) {
         QDir().mkpath(prefix + "/drive_c/GM");
         QDir().mkpath(prefix + "/dosdevices");
@@ -776,14 +793,69 @@ void TestTunerWindow::installChooserFillsTheFolder() {
         writeBytes(prefix + "/user.reg", "WINE REGISTRY Version 2\n[Software\\\\Talvenor\\\\"
                                          "Gravenmoor]\n\"Install Path\"=\"C:\\\\GM\"\n");
     }
+    const QByteArray wineOptions("[Sound]\r\nMusicVolume=33\r\n");
+    writeBytes(wine + "/options.ini", wineOptions);
+    auto* music = w.find<QLabel>("lblMusic");
+    const auto prefixChosen = [&w] {
+        return w.services.readRegistryString("GRVTools\\Wine", "Prefix");
+    };
+
+    // The folder in use is none of them: nothing is picked, OK waits.
+    pick = wine;
     w.clickButton("chooseInstallButton");
-    QCOMPARE(runs, 1);
-    QCOMPARE(path->text(), home + "/Games/gm/drive_c/GM/");
-    QCOMPARE(w.services.readRegistryString("GRVTools\\Wine", "Prefix"), home + "/Games/gm");
+    QCOMPARE(preselected, QString());
+    QVERIFY(!okEnabled);
+    QCOMPARE(path->text(), wine + "/");
+    QCOMPARE(music->text(), QStringLiteral("33"));
+    QCOMPARE(prefixChosen(), home + "/.wine");
     // registry.ini's Install Path would still win over the choice: it follows.
-    QCOMPARE(w.services.readRegistryString("Software\\Talvenor\\Gravenmoor", "Install Path"),
-             home + "/Games/gm/drive_c/GM");
-    QCOMPARE(w.find<QComboBox>("cmbResolution")->currentText(), QStringLiteral("800x600"));
+    QCOMPARE(w.services.readRegistryString("Software\\Talvenor\\Gravenmoor", "Install Path"), wine);
+    QVERIFY(w.services.confirmations.isEmpty());
+
+    // Now it is picked; an unsaved change is asked about, and Cancel stays.
+    w.clickEax();
+    pick = other;
+    w.services.confirmAnswers.push_back(Answer::Cancel);
+    w.clickButton("chooseInstallButton");
+    QCOMPARE(preselected, wine);
+    QCOMPARE(w.services.confirmations.size(), 1);
+    QCOMPARE(w.services.confirmations[0].text,
+             "Save the changes to options.ini before switching to the install in " + other + "?");
+    QCOMPARE(w.services.confirmations[0].buttons, ConfirmButtons::YesNoCancel);
+    QCOMPARE(path->text(), wine + "/");
+    QVERIFY(w.find<QCheckBox>("chkEAX")->isChecked());
+    QCOMPARE(prefixChosen(), home + "/.wine");
+
+    // No: the change is dropped, the other install's defaults shown.
+    w.services.confirmAnswers.push_back(Answer::No);
+    w.clickButton("chooseInstallButton");
+    QCOMPARE(path->text(), other + "/");
+    QCOMPARE(music->text(), QStringLiteral("75"));
+    QVERIFY(!w.find<QCheckBox>("chkEAX")->isChecked());
+    QVERIFY(!w.find<QLabel>("Label54")->isHidden());
+    QCOMPARE(prefixChosen(), home + "/Games/gm");
+    QCOMPARE(readBytes(wine + "/options.ini"), wineOptions);
+
+    // Yes: saved into the install in use, then the other one loaded.
+    w.clickEax();
+    pick = wine;
+    w.services.confirmAnswers.push_back(Answer::Yes);
+    w.clickButton("chooseInstallButton");
+    QCOMPARE(preselected, other);
+    QCOMPARE(w.services.confirmations.size(), 3);
+    QVERIFY(readBytes(other + "/options.ini").contains("\r\nEnableAcoustics=1\r\n"));
+    QCOMPARE(path->text(), wine + "/");
+    QCOMPARE(music->text(), QStringLiteral("33"));
+    QVERIFY(!w.find<QCheckBox>("chkEAX")->isChecked());
+    QCOMPARE(readBytes(wine + "/options.ini"), wineOptions);
+    QVERIFY(w.services.errors.isEmpty());
+
+    // The install in use picked again: nothing asked, nothing reloaded.
+    w.clickEax();
+    w.clickButton("chooseInstallButton");
+    QCOMPARE(preselected, wine);
+    QCOMPARE(w.services.confirmations.size(), 3);
+    QVERIFY(w.find<QCheckBox>("chkEAX")->isChecked());
 }
 
 void TestTunerWindow::choosingTheFolderLoadsWhileNothingIsLoaded_data() {
