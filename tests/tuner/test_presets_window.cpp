@@ -178,6 +178,7 @@ private slots:
     void shownNamesAreOneLineAndTellFilesApart();
     void aNameWhoseFileIsAFolder();
     void memoHasACaretThatShowsFocus();
+    void memoShowsNoLineCut();
     void longNameIsCutToTheList();
     void detailsShowEverythingWithoutScrolling();
 };
@@ -918,6 +919,35 @@ void TestPresetsWindow::memoHasACaretThatShowsFocus() {
     QVERIFY(memo->viewport()->grab().toImage() != unfocused);
 }
 
+// The memo shows whole lines: of each, all or nothing is seen (a pixel aside,
+// as keys scroll it), at the start and scrolled by the arrows.
+void TestPresetsWindow::memoShowsNoLineCut() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.choose("Fastest");
+    auto* memo = p.find<QPlainTextEdit>("memPreset");
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    const QRect viewport = memo->viewport()->rect();
+    for (int step = 0; step < 4; ++step) {
+        int whole = 0;
+        QTextCursor line(memo->document());
+        do {
+            const QRect shown = memo->cursorRect(line);
+            const int seen = shown.intersected(viewport).height();
+            QVERIFY2(seen <= 1 || seen >= shown.height() - 1,
+                     qPrintable(QStringLiteral("%1 of %2 rows of \"%3\" seen")
+                                    .arg(seen)
+                                    .arg(shown.height())
+                                    .arg(line.block().text())));
+            whole += seen >= shown.height() - 1;
+        } while (line.movePosition(QTextCursor::Down));
+        QCOMPARE(whole, 3);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(memo, Qt::Key_Down);
+    }
+}
+
 // A name of 278 characters neither widens the list nor its drop-down past the
 // window; the row shows its start, the whole name is in its tooltip and name.
 void TestPresetsWindow::longNameIsCutToTheList() {
@@ -970,6 +1000,9 @@ void TestPresetsWindow::detailsShowEverythingWithoutScrolling() {
     QVERIFY(details.isModal());
     auto* text = details.findChild<QPlainTextEdit*>("memDetails");
     QCOMPARE(text->toPlainText(), memo);
+    // Named after the preset, which the memo's text is not.
+    QCOMPARE(details.windowTitle(), QStringLiteral("Preset details: Fastest"));
+    QCOMPARE(text->accessibleName(), QStringLiteral("Preset details: Fastest"));
     QTRY_COMPARE(text->verticalScrollBar()->maximum(), 0);
     QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
     // Every line of the text on its own line of the window: nothing wrapped.

@@ -145,6 +145,7 @@ private slots:
     void changesReachAPageNotMadeYet();
     void searchListsMatches_data();
     void searchListsMatches();
+    void matchesAreSetApart();
     void choosingAMatchShowsItsControl_data();
     void choosingAMatchShowsItsControl();
 };
@@ -547,6 +548,49 @@ void TestTunerOptionAids::searchListsMatches() {
     QVERIFY(field->text().isEmpty());
     QVERIFY(!found->isVisible());
     QVERIFY(pages->isVisible());
+}
+
+// Each match reads as its caption over where it is, the place smaller and
+// dimmed, and a line parts it from the next match.
+void TestTunerOptionAids::matchesAreSetApart() {
+    TunerWindow w(fixture);
+    QTest::keyClicks(w.find<QLineEdit>("txtFind"), QStringLiteral("clipping"));
+    auto* found = w.find<QListWidget>("lstFound");
+    QVERIFY(found && found->isVisible());
+    // A list lays out its rows on a later turn of the event loop: now.
+    found->doItemsLayout();
+    const QImage image = found->viewport()->grab().toImage();
+    const QColor base = found->palette().color(QPalette::Base);
+    const auto darkness = [&](int x, int y) {
+        return base.lightness() - QColor(image.pixel(x, y)).lightness();
+    };
+    for (int row = 0; row < found->count(); ++row) {
+        const QRect item = found->visualItemRect(found->item(row));
+        // The caption at the top in the text's colour, the place at the
+        // bottom dimmed.
+        const auto darkestIn = [&](int from, int to) {
+            int darkest = 0;
+            for (int y = from; y <= to; ++y)
+                for (int x = item.left() + 1; x < item.right() - 1; ++x)
+                    darkest = std::max(darkest, darkness(x, y));
+            return darkest;
+        };
+        const int third = item.height() / 3;
+        const int caption = darkestIn(item.top(), item.top() + third);
+        const int place = darkestIn(item.bottom() - third, item.bottom() - 2);
+        QVERIFY2(caption > 150 && place > 40 && place + 40 < caption,
+                 qPrintable(QStringLiteral("%1: %2, %3")
+                                .arg(found->item(row)->text())
+                                .arg(caption)
+                                .arg(place)));
+        // The parting line: across the row, in one colour, not the base's.
+        int ruled = 0;
+        for (int x = item.left(); x <= item.right(); ++x)
+            ruled +=
+                image.pixel(x, item.bottom()) == image.pixel(item.center().x(), item.bottom()) &&
+                darkness(x, item.bottom()) > 10;
+        QVERIFY2(ruled > item.width() * 9 / 10, qPrintable(found->item(row)->text()));
+    }
 }
 
 void TestTunerOptionAids::choosingAMatchShowsItsControl_data() {

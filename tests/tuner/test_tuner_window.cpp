@@ -36,6 +36,7 @@
 #include <QStyleOptionComboBox>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 namespace {
@@ -61,6 +62,7 @@ private slots:
     void navigationRowsAreDrawnAsDesigned();
     void iconsAreDrawn();
     void closedChoiceListsShowTheirItemsWhole();
+    void wrappedCaptionsKeepTheirColon();
     void everyInputAnnouncesItsCaption();
     void navigationFollowsMouseAndKeys();
     void highlightedRowIsAlwaysThePageShown_data();
@@ -358,6 +360,51 @@ void TestTunerWindow::closedChoiceListsShowTheirItemsWhole() {
     QCOMPARE(checked,
              QStringList({"cmbDepth", "cmbLightQuality", "cmbMipMapping", "cmbPoofOptimization",
                           "cmbPresets", "cmbRasterizer", "cmbResolution", "cmbSpeakers"}));
+}
+
+// The lines a word-wrapped label breaks its text into, as it draws it.
+QStringList wrappedLines(const QLabel& label) {
+    const int width =
+        label.contentsRect().width() - 2 * label.margin() - std::max(0, label.indent());
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << label.text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A caption that wraps keeps its colon with a word ("Max amount of meshes
+// per frame :" once left the colon alone on its second line).
+void TestTunerWindow::wrappedCaptionsKeepTheirColon() {
+    TunerWindow w(demoOptions());
+    int wrapped = 0;
+    auto* list = w.find<RichListBox>("lstOptions");
+    for (int page = 0; page < list->count(); ++page) {
+        TunerWindow::clickRow(list, page);
+        ButtonTabs* tabs = nullptr;
+        for (ButtonTabs* shown : w.form->findChildren<ButtonTabs*>())
+            tabs = tabs ? tabs : (shown->isVisible() ? shown : nullptr);
+        for (int t = 0; t < (tabs ? tabs->count() : 1); ++t) {
+            if (tabs)
+                QTest::mouseClick(tabs->tabButton(t), Qt::LeftButton);
+            for (QLabel* label : w.form->findChildren<QLabel*>()) {
+                if (!label->isVisible() || !label->wordWrap() || !label->buddy())
+                    continue;
+                const QStringList lines = wrappedLines(*label);
+                wrapped += lines.size() > 1;
+                QVERIFY2(!lines.contains(QStringLiteral(":")), qPrintable(lines.join(" | ")));
+            }
+        }
+    }
+    // Some do wrap, or this would show nothing.
+    QVERIFY(wrapped > 3);
 }
 
 void TestTunerWindow::everyInputAnnouncesItsCaption() {
