@@ -63,6 +63,7 @@ private slots:
     void iconsAreDrawn();
     void closedChoiceListsShowTheirItemsWhole();
     void wrappedCaptionsKeepTheirColon();
+    void aValueOfItsOwnWidensNoList();
     void everyInputAnnouncesItsCaption();
     void navigationFollowsMouseAndKeys();
     void highlightedRowIsAlwaysThePageShown_data();
@@ -405,6 +406,30 @@ void TestTunerWindow::wrappedCaptionsKeepTheirColon() {
     }
     // Some do wrap, or this would show nothing.
     QVERIFY(wrapped > 3);
+}
+
+// A long value of its own is cut in its item: no list grows past what its
+// own items need, so no page's layout moves.
+void TestTunerWindow::aValueOfItsOwnWidensNoList() {
+    const QByteArray junk = "[Game]\r\nGame Rasterizer=" + QByteArray(40, 'W') +
+                            "\r\nGameScreenWidth=" + QByteArray(20, 'W') +
+                            "\r\nGameScreenDepth=" + QByteArray(40, 'W') +
+                            "\r\n[Lighting]\r\n"
+                            "Lightquality=" +
+                            QByteArray(40, 'W') +
+                            "\r\n[Sound]\r\n"
+                            "SpeakerConfig=" +
+                            QByteArray(40, 'W') + "\r\n";
+    TunerWindow plain(demoOptions());
+    TunerWindow odd(junk);
+    for (const char* name :
+         {"cmbRasterizer", "cmbResolution", "cmbDepth", "cmbLightQuality", "cmbSpeakers"}) {
+        auto* own = odd.find<QComboBox>(name);
+        QCOMPARE(own->count(), plain.find<QComboBox>(name)->count() + 1);
+        QCOMPARE(own->currentIndex(), own->count() - 1);
+        QVERIFY2(own->itemText(own->currentIndex()).endsWith(u'\u2026'), name);
+        QVERIFY2(own->sizeHint().width() <= plain.find<QComboBox>(name)->sizeHint().width(), name);
+    }
 }
 
 void TestTunerWindow::everyInputAnnouncesItsCaption() {

@@ -21,8 +21,6 @@
 namespace {
 
 constexpr int sliderMaximum = 100;
-// A value of its own longer than this is cut in its item; it is kept whole.
-constexpr qsizetype ownItemLength = 24;
 
 const QString none = QStringLiteral("(none)");
 const QString empty = QStringLiteral("(empty)");
@@ -112,8 +110,15 @@ QComboBox* makeChoiceList(const CatalogueEntry& e, QWidget* parent) {
 int ownItem(const CatalogueEntry& e, QComboBox& list, const QString& text,
             const QStringList& texts) {
     const int at = int(e.items.size());
-    const QString shown =
-        text.size() > ownItemLength ? text.left(ownItemLength - 1) + u'\u2026' : text;
+    // Cut to the list's widest item, so that it widens nothing ("1920x1080"
+    // is as wide as "1280x1024"); the tooltip tells it whole.
+    const QFontMetrics metrics = list.fontMetrics();
+    int widest = 0;
+    for (const QString& item : e.items)
+        widest = std::max(widest, metrics.horizontalAdvance(item));
+    const QString shown = metrics.horizontalAdvance(text) <= widest
+                              ? text
+                              : metrics.elidedText(text, Qt::ElideRight, widest);
     if (list.count() <= at) {
         list.addItem(shown);
     } else if (list.itemData(at).toStringList() != texts) {
