@@ -430,6 +430,8 @@ bool frmGRV::saveAsked() {
     if (!optionsLoaded_)
         savedInto_ = options;
     saveView_.rememberBaseline();
+    // The folder holds the file now.
+    Label54->setVisible(false);
     lblNewOptions->setVisible(false);
     const QString time = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
     tellSaved(created ? QStringLiteral("options.ini created at %1.").arg(time)

@@ -779,6 +779,7 @@ void TestTunerWindow::warningWithoutOptionsFile() {
             QCOMPARE(saved.ReadString(r.writeSection, r.key2, "<missing>"), r.defaultValue2);
     }
     QVERIFY(created->isHidden());
+    QVERIFY(without.find<QLabel>("Label54")->isHidden());
     QVERIFY(without.find<QLabel>("lblStatus")->text().startsWith("options.ini created at "));
     // Nothing else there to back up.
     QCOMPARE(QDir(without.game).entryList(QDir::Files), QStringList{"options.ini"});
