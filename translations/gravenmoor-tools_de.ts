@@ -1,0 +1,1053 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AppError</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben in %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb der Grenzen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>OptionTabs</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Engine options</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Weiteres</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Sound cache</source>
+        <translation>Sound-Cache</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Gespräche</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsCatalogue</name>
+    <message>
+        <source>Rasterizer : </source>
+        <translation>Rasterizer:</translation>
+    </message>
+    <message>
+        <source>Resolution : </source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>Depth : </source>
+        <translation>Farbtiefe:</translation>
+    </message>
+    <message>
+        <source>Mip-mapping level :</source>
+        <translation>Mipmap-Stufe:</translation>
+    </message>
+    <message>
+        <source>Use 16 bit textures (recommended)</source>
+        <translation>16-Bit-Texturen verwenden (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Use compressed textures (for S3 cards)</source>
+        <translation>Komprimierte Texturen (für S3-Karten)</translation>
+    </message>
+    <message>
+        <source>High-res sky (slows down game)</source>
+        <translation>Hochauflösender Himmel (bremst das Spiel)</translation>
+    </message>
+    <message>
+        <source>Object clipping distance (middle) :</source>
+        <translation>Sichtweite für Objekte (Mitte):</translation>
+    </message>
+    <message>
+        <source>Terrain clipping distance (far) :</source>
+        <translation>Sichtweite für Gelände (fern):</translation>
+    </message>
+    <message>
+        <source>Dungeon clipping distance :</source>
+        <translation>Sichtweite in Dungeons:</translation>
+    </message>
+    <message>
+        <source>Particle flames</source>
+        <translation>Partikelflammen</translation>
+    </message>
+    <message>
+        <source>Poof particles optimization level : </source>
+        <translation>Optimierungsstufe der Poof-Partikel:</translation>
+    </message>
+    <message>
+        <source>Object size :</source>
+        <translation>Objektgröße:</translation>
+    </message>
+    <message>
+        <source>Distance :</source>
+        <translation>Entfernung:</translation>
+    </message>
+    <message>
+        <source>Light quality : </source>
+        <translation>Lichtqualität:</translation>
+    </message>
+    <message>
+        <source>Maximum number of lights :</source>
+        <translation>Höchstzahl an Lichtquellen:</translation>
+    </message>
+    <message>
+        <source>Skip frames before update :</source>
+        <translation>Frames bis zur Neuberechnung:</translation>
+    </message>
+    <message>
+        <source>Light movement before update :</source>
+        <translation>Lichtbewegung bis zur Neuberechnung:</translation>
+    </message>
+    <message>
+        <source>Allow flickering lights</source>
+        <translation>Flackernde Lichter zulassen</translation>
+    </message>
+    <message>
+        <source>Max distance flickering effect :</source>
+        <translation>Max. Entfernung für Flackern:</translation>
+    </message>
+    <message>
+        <source>Water shading</source>
+        <translation>Wasserschattierung</translation>
+    </message>
+    <message>
+        <source>Trees shadows</source>
+        <translation>Schatten von Bäumen</translation>
+    </message>
+    <message>
+        <source>Unused surfaces stay in memory for </source>
+        <translation>Unbenutzte Oberflächen bleiben im Speicher für </translation>
+    </message>
+    <message>
+        <source>Surfaces pool size : </source>
+        <translation>Größe des Oberflächen-Pools:</translation>
+    </message>
+    <message>
+        <source>Unused meshes stay in memory for </source>
+        <translation>Unbenutzte Meshes bleiben im Speicher für </translation>
+    </message>
+    <message>
+        <source>Max amount of meshes per frame : </source>
+        <translation>Max. Anzahl Meshes pro Frame:</translation>
+    </message>
+    <message>
+        <source>Max amount of meshes read from HD per frame : </source>
+        <translation>Max. Meshes pro Frame von der Festplatte:</translation>
+    </message>
+    <message>
+        <source>Meshes cache size (bytes) : </source>
+        <translation>Größe des Mesh-Caches (Bytes):</translation>
+    </message>
+    <message>
+        <source>Windows view range : </source>
+        <translation>Sichtweite durch Fenster:</translation>
+    </message>
+    <message>
+        <source>Camera focal length : </source>
+        <translation>Brennweite der Kamera:</translation>
+    </message>
+    <message>
+        <source>Camera distance from Avatar : </source>
+        <translation>Kameraabstand zum Avatar:</translation>
+    </message>
+    <message>
+        <source>Speaker configuration : </source>
+        <translation>Lautsprecher-Konfiguration:</translation>
+    </message>
+    <message>
+        <source>Angle of stereo speakers : </source>
+        <translation>Winkel der Stereolautsprecher:</translation>
+    </message>
+    <message>
+        <source>Frames before sound update : </source>
+        <translation>Frames bis zur Klang-Neuberechnung:</translation>
+    </message>
+    <message>
+        <source>Sounds fall rate : </source>
+        <translation>Abklingrate der Klänge:</translation>
+    </message>
+    <message>
+        <source>Milliseconds per frame read from CD : </source>
+        <translation>Millisekunden pro Frame von CD:</translation>
+    </message>
+    <message>
+        <source>EAX enabled (not recommended)</source>
+        <translation>EAX aktiviert (nicht empfohlen)</translation>
+    </message>
+    <message>
+        <source>Master volume : </source>
+        <translation>Gesamtlautstärke:</translation>
+    </message>
+    <message>
+        <source>Music volume : </source>
+        <translation>Musiklautstärke:</translation>
+    </message>
+    <message>
+        <source>Speech volume : </source>
+        <translation>Sprachlautstärke:</translation>
+    </message>
+    <message>
+        <source>Cache enabled</source>
+        <translation>Cache aktiviert</translation>
+    </message>
+    <message>
+        <source>Use pre-allocated blocks for cache</source>
+        <translation>Vorab reservierte Blöcke für den Cache</translation>
+    </message>
+    <message>
+        <source>Cache size (bytes) : </source>
+        <translation>Cache-Größe (Bytes):</translation>
+    </message>
+    <message>
+        <source>Cached sound expires after : </source>
+        <translation>Zwischengespeicherter Klang verfällt nach:</translation>
+    </message>
+    <message>
+        <source>Audio speech</source>
+        <translation>Gesprochene Dialoge</translation>
+    </message>
+    <message>
+        <source>On-screen text</source>
+        <translation>Text auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Avatar echoes responses</source>
+        <translation>Avatar spricht Antworten mit</translation>
+    </message>
+    <message>
+        <source>Keymap file :</source>
+        <translation>Tastenbelegungsdatei:</translation>
+    </message>
+    <message>
+        <source>Quick spell targeting</source>
+        <translation>Schnelle Zauberzielwahl</translation>
+    </message>
+    <message>
+        <source>Disable Windows keys (Alt-Tab, Ctrl-Esc)</source>
+        <translation>Windows-Tasten sperren (Alt-Tab, Strg-Esc)</translation>
+    </message>
+    <message>
+        <source>frames</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>world units</source>
+        <translation>Welteinheiten</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>DirectX 7 (recommended)</source>
+        <translation>DirectX 7 (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Glide (for 3dfx cards)</source>
+        <translation>Glide (für 3dfx-Karten)</translation>
+    </message>
+    <message>
+        <source>DirectX 6</source>
+        <translation>DirectX 6</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Highest detail level</source>
+        <translation>Höchste Detailstufe</translation>
+    </message>
+    <message>
+        <source>Medium detal level</source>
+        <translation>Mittlere Detailstufe</translation>
+    </message>
+    <message>
+        <source>Low detail level</source>
+        <translation>Niedrige Detailstufe</translation>
+    </message>
+    <message>
+        <source>0 - none, best quality</source>
+        <translation>0 - keine, beste Qualität</translation>
+    </message>
+    <message>
+        <source>1 - non-critical calculated but transformed</source>
+        <translation>1 - Unwichtiges berechnet, aber transformiert</translation>
+    </message>
+    <message>
+        <source>2 - non-critical not calculated nor transformed</source>
+        <translation>2 - Unwichtiges weder berechnet noch transformiert</translation>
+    </message>
+    <message>
+        <source>3 - non-critical cease incepting children</source>
+        <translation>3 - Unwichtiges erzeugt keine Kinder mehr</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Dürftig</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Höchste</translation>
+    </message>
+    <message>
+        <source>1 - Headphones</source>
+        <translation>1 - Kopfhörer</translation>
+    </message>
+    <message>
+        <source>2 - Mono</source>
+        <translation>2 - Mono</translation>
+    </message>
+    <message>
+        <source>3 - Quad</source>
+        <translation>3 - Quadro</translation>
+    </message>
+    <message>
+        <source>4 - Stereo</source>
+        <translation>4 - Stereo</translation>
+    </message>
+    <message>
+        <source>5 - Surround (slows down a lot)</source>
+        <translation>5 - Surround (bremst stark)</translation>
+    </message>
+    <message>
+        <source> Renderer </source>
+        <translation> Darstellung </translation>
+    </message>
+    <message>
+        <source> Textures </source>
+        <translation> Texturen </translation>
+    </message>
+    <message>
+        <source> Clipping planes </source>
+        <translation> Sichtweiten </translation>
+    </message>
+    <message>
+        <source> Poof </source>
+        <translation> Poof </translation>
+    </message>
+    <message>
+        <source> Culling </source>
+        <translation> Culling </translation>
+    </message>
+    <message>
+        <source> Surfaces cache (D3D dead pool) </source>
+        <translation> Oberflächen-Cache (D3D Dead Pool) </translation>
+    </message>
+    <message>
+        <source> Mesh cache </source>
+        <translation> Mesh-Cache </translation>
+    </message>
+    <message>
+        <source> Camera options </source>
+        <translation> Kameraoptionen </translation>
+    </message>
+    <message>
+        <source> Other options </source>
+        <translation> Weitere Optionen </translation>
+    </message>
+    <message>
+        <source>Chooses the graphics interface the game draws its scenes with. Pick the one your card supports best: another may be slower or leave the game without a picture.</source>
+        <translation>Wählt die Grafikschnittstelle, mit der das Spiel seine Szenen zeichnet. Nehmen Sie die, die Ihre Karte am besten unterstützt: Eine andere kann langsamer sein oder das Spiel ohne Bild lassen.</translation>
+    </message>
+    <message>
+        <source>The size of the game&apos;s screen in pixels. A larger screen is sharper but every frame takes longer to draw and needs more video memory.</source>
+        <translation>Die Größe des Spielbilds in Pixeln. Ein größeres Bild ist schärfer, aber jedes Frame braucht länger und mehr Grafikspeicher.</translation>
+    </message>
+    <message>
+        <source>The bits of colour per pixel. 32 shades colours more smoothly at a cost in speed and video memory; 16 is faster.</source>
+        <translation>Die Farbbits pro Pixel. 32 gibt weichere Farbverläufe und kostet Geschwindigkeit und Grafikspeicher; 16 ist schneller.</translation>
+    </message>
+    <message>
+        <source>How textures far from the camera are replaced by smaller copies of themselves. A higher detail level keeps distant surfaces sharp but costs speed; Off is fastest but distant textures shimmer.</source>
+        <translation>Wie Texturen fern der Kamera durch kleinere Kopien ihrer selbst ersetzt werden. Eine höhere Detailstufe hält ferne Flächen scharf, kostet aber Geschwindigkeit; Aus ist am schnellsten, doch ferne Texturen flimmern.</translation>
+    </message>
+    <message>
+        <source>Keeps textures in 16-bit colour, which halves their memory and speeds up drawing. Turning it off gives richer texture colours where the rasterizer allows it.</source>
+        <translation>Hält Texturen in 16-Bit-Farbe, was ihren Speicher halbiert und das Zeichnen beschleunigt. Ausgeschaltet gibt es sattere Texturfarben, wo der Rasterizer es erlaubt.</translation>
+    </message>
+    <message>
+        <source>Keeps textures compressed, the form some older cards draw directly, so more of them fit in video memory. Other cards may draw them wrongly, and some rasterizers cannot use it.</source>
+        <translation>Hält Texturen komprimiert, in der Form, die manche ältere Karten direkt zeichnen, sodass mehr davon in den Grafikspeicher passen. Andere Karten zeichnen sie womöglich falsch, und manche Rasterizer können es nicht nutzen.</translation>
+    </message>
+    <message>
+        <source>Draws the sky from a high-resolution texture. It looks finer but slows the game down, most on cards with little video memory.</source>
+        <translation>Zeichnet den Himmel aus einer hochauflösenden Textur. Das sieht feiner aus, bremst aber das Spiel, am meisten auf Karten mit wenig Grafikspeicher.</translation>
+    </message>
+    <message>
+        <source>How far away objects are still drawn. A larger distance shows more of the world at once but slows every frame; a smaller one makes objects pop up closer to you.</source>
+        <translation>Bis zu welcher Entfernung Objekte noch gezeichnet werden. Eine größere Entfernung zeigt mehr von der Welt auf einmal, bremst aber jedes Frame; eine kleinere lässt Objekte näher bei Ihnen auftauchen.</translation>
+    </message>
+    <message>
+        <source>How far away the terrain is still drawn. Raising it shows more landscape at a cost in speed; lowering it is faster and brings the horizon closer.</source>
+        <translation>Bis zu welcher Entfernung das Gelände noch gezeichnet wird. Höher zeigt mehr Landschaft und kostet Geschwindigkeit; niedriger ist schneller und rückt den Horizont näher.</translation>
+    </message>
+    <message>
+        <source>How far the game draws inside dungeons and buildings. A larger distance shows long halls whole but costs speed; a smaller one hides their far end.</source>
+        <translation>Wie weit das Spiel in Dungeons und Gebäuden zeichnet. Eine größere Entfernung zeigt lange Hallen ganz, kostet aber Geschwindigkeit; eine kleinere verbirgt ihr fernes Ende.</translation>
+    </message>
+    <message>
+        <source>Draws fire as particles instead of flat pictures. Flames look livelier, but every fire in view costs drawing time.</source>
+        <translation>Zeichnet Feuer aus Partikeln statt aus flachen Bildern. Flammen wirken lebendiger, aber jedes sichtbare Feuer kostet Zeichenzeit.</translation>
+    </message>
+    <message>
+        <source>How much work the game saves on particle effects (poofs) such as smoke and sparks. A higher level skips more of the less important particles: faster, but the effects look sparser.</source>
+        <translation>Wie viel Arbeit das Spiel bei Partikeleffekten (Poofs) wie Rauch und Funken spart. Eine höhere Stufe lässt mehr der weniger wichtigen Partikel aus: schneller, aber die Effekte wirken spärlicher.</translation>
+    </message>
+    <message>
+        <source>Objects smaller than this are left out once they are far enough away. A larger size leaves out more, which is faster but empties the distance; a smaller one keeps detail at a cost in speed.</source>
+        <translation>Objekte, die kleiner sind, werden weggelassen, sobald sie weit genug entfernt sind. Eine größere Angabe lässt mehr weg, was schneller ist, aber die Ferne leert; eine kleinere behält Details und kostet Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>The distance from which small objects are left out. A larger distance keeps them in view longer but costs speed; a smaller one drops them sooner.</source>
+        <translation>Die Entfernung, ab der kleine Objekte weggelassen werden. Eine größere Entfernung hält sie länger im Blick, kostet aber Geschwindigkeit; eine kleinere lässt sie früher fallen.</translation>
+    </message>
+    <message>
+        <source>How carefully the light on surfaces is worked out. Higher quality gives softer, truer lighting and costs speed; Poor is the fastest.</source>
+        <translation>Wie sorgfältig das Licht auf Flächen berechnet wird. Höhere Qualität gibt weicheres, echteres Licht und kostet Geschwindigkeit; Dürftig ist am schnellsten.</translation>
+    </message>
+    <message>
+        <source>The most light sources that shine at the same time. More lights make busy scenes truer but slower; fewer leave some torches and spells dark.</source>
+        <translation>Die meisten Lichtquellen, die zugleich leuchten. Mehr Lichter machen volle Szenen echter, aber langsamer; weniger lassen manche Fackeln und Zauber dunkel.</translation>
+    </message>
+    <message>
+        <source>How many frames pass before the lighting is worked out again. More frames save time but light lags behind what moves; fewer keep it exact at a cost in speed.</source>
+        <translation>Wie viele Frames vergehen, bevor die Beleuchtung neu berechnet wird. Mehr Frames sparen Zeit, aber das Licht hinkt dem Bewegten nach; weniger halten es genau und kosten Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>How far a light must move before the lighting is worked out again. A larger distance saves time but lights jump; a smaller one lets them glide at a cost in speed.</source>
+        <translation>Wie weit sich ein Licht bewegen muss, bevor die Beleuchtung neu berechnet wird. Eine größere Strecke spart Zeit, aber Lichter springen; eine kleinere lässt sie gleiten und kostet Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Lets torches and fires flicker. It looks livelier, but every flickering light costs a little time in each frame.</source>
+        <translation>Lässt Fackeln und Feuer flackern. Das wirkt lebendiger, aber jedes flackernde Licht kostet in jedem Frame etwas Zeit.</translation>
+    </message>
+    <message>
+        <source>How far away lights still flicker. A larger distance keeps distant fires alive at a cost in speed; a smaller one holds them steady sooner.</source>
+        <translation>Bis zu welcher Entfernung Lichter noch flackern. Eine größere Entfernung hält ferne Feuer lebendig und kostet Geschwindigkeit; eine kleinere lässt sie früher ruhig brennen.</translation>
+    </message>
+    <message>
+        <source>Shades water with moving light. Water looks finer but costs speed wherever much of it is in view.</source>
+        <translation>Schattiert Wasser mit bewegtem Licht. Wasser sieht feiner aus, kostet aber Geschwindigkeit, wo viel davon zu sehen ist.</translation>
+    </message>
+    <message>
+        <source>Lets trees cast shadows on the ground. It looks more natural but slows down scenes with many trees.</source>
+        <translation>Lässt Bäume Schatten auf den Boden werfen. Das wirkt natürlicher, bremst aber Szenen mit vielen Bäumen.</translation>
+    </message>
+    <message>
+        <source>How many frames an unused drawing surface stays in video memory before it is freed. Longer spares the time to make it again when you look back, but holds more memory.</source>
+        <translation>Wie viele Frames eine unbenutzte Zeichenfläche im Grafikspeicher bleibt, bevor sie freigegeben wird. Länger spart die Zeit, sie neu anzulegen, wenn Sie zurückblicken, belegt aber mehr Speicher.</translation>
+    </message>
+    <message>
+        <source>How many unused surfaces the pool keeps at most. A larger pool saves time when a scene comes back but takes more video memory; a smaller one frees memory sooner.</source>
+        <translation>Wie viele unbenutzte Flächen der Pool höchstens behält. Ein größerer Pool spart Zeit, wenn eine Szene wiederkehrt, belegt aber mehr Grafikspeicher; ein kleinerer gibt Speicher früher frei.</translation>
+    </message>
+    <message>
+        <source>How many frames an unused model stays in memory before it is dropped. Longer means fewer reloads when you turn round, at a cost in memory.</source>
+        <translation>Wie viele Frames ein unbenutztes Modell im Speicher bleibt, bevor es verworfen wird. Länger heißt weniger Nachladen, wenn Sie sich umdrehen, kostet aber Speicher.</translation>
+    </message>
+    <message>
+        <source>The most copies of one model drawn in a frame. More copies show crowded scenes whole but cost speed; fewer leave some out.</source>
+        <translation>Die meisten Kopien eines Modells, die in einem Frame gezeichnet werden. Mehr Kopien zeigen volle Szenen ganz, kosten aber Geschwindigkeit; weniger lassen einige weg.</translation>
+    </message>
+    <message>
+        <source>The most models read from the hard disk in one frame. More brings new scenery in sooner but can make the game stutter; fewer keeps it smooth while models appear later.</source>
+        <translation>Die meisten Modelle, die in einem Frame von der Festplatte gelesen werden. Mehr bringt neue Umgebung früher ins Bild, kann das Spiel aber ruckeln lassen; weniger hält es flüssig, während Modelle später erscheinen.</translation>
+    </message>
+    <message>
+        <source>The memory kept for models, in bytes. A larger cache reads the hard disk less often but takes memory from the rest of the system.</source>
+        <translation>Der für Modelle vorgehaltene Speicher, in Bytes. Ein größerer Cache liest seltener von der Festplatte, nimmt aber dem übrigen System Speicher weg.</translation>
+    </message>
+    <message>
+        <source>How far you see through windows and doorways into the rooms beyond. A longer range shows more but costs speed.</source>
+        <translation>Wie weit Sie durch Fenster und Türen in die Räume dahinter sehen. Eine größere Weite zeigt mehr, kostet aber Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s focal length: a larger value narrows the view, a smaller one widens it. A wider view shows more of the world and so costs speed.</source>
+        <translation>Die Brennweite der Kamera: Ein größerer Wert verengt den Blick, ein kleinerer weitet ihn. Ein weiterer Blick zeigt mehr von der Welt und kostet darum Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>How far behind your Avatar the camera stays. Farther shows more around you at a cost in speed; nearer gives a closer view.</source>
+        <translation>Wie weit hinter Ihrem Avatar die Kamera bleibt. Weiter weg zeigt mehr von der Umgebung und kostet Geschwindigkeit; näher gibt einen engeren Blick.</translation>
+    </message>
+    <message>
+        <source>The speakers or headphones the sound is mixed for. Choose what you have: surround sound suits surround speakers but slows the game down a lot.</source>
+        <translation>Die Lautsprecher oder Kopfhörer, für die der Klang gemischt wird. Wählen Sie, was Sie haben: Surround passt zu Surround-Lautsprechern, bremst das Spiel aber stark.</translation>
+    </message>
+    <message>
+        <source>The angle between your stereo speakers, in degrees, by which sounds are placed. Match it to where your speakers stand: a wider angle spreads sounds further apart.</source>
+        <translation>Der Winkel zwischen Ihren Stereolautsprechern in Grad, nach dem Klänge platziert werden. Passen Sie ihn an die Stellung Ihrer Lautsprecher an: Ein größerer Winkel rückt Klänge weiter auseinander.</translation>
+    </message>
+    <message>
+        <source>How many frames pass before the places of sounds are updated. More frames save time but sounds lag behind what moves; fewer keep them exact.</source>
+        <translation>Wie viele Frames vergehen, bevor die Positionen der Klänge aktualisiert werden. Mehr Frames sparen Zeit, aber Klänge hinken dem Bewegten nach; weniger halten sie genau.</translation>
+    </message>
+    <message>
+        <source>How quickly sounds grow quieter with distance. A larger value lets you hear things from farther away, so more sounds play at once and cost time.</source>
+        <translation>Wie schnell Klänge mit der Entfernung leiser werden. Ein größerer Wert lässt Sie Dinge von weiter her hören, sodass mehr Klänge zugleich spielen und Zeit kosten.</translation>
+    </message>
+    <message>
+        <source>How much sound, in milliseconds, is read from the CD in each frame. More keeps music and speech from breaking up but can make the game stutter; less keeps frames smooth.</source>
+        <translation>Wie viel Klang, in Millisekunden, in jedem Frame von der CD gelesen wird. Mehr verhindert, dass Musik und Sprache abreißen, kann das Spiel aber ruckeln lassen; weniger hält die Frames flüssig.</translation>
+    </message>
+    <message>
+        <source>Adds the sound card&apos;s room effects, such as echoes in caves, where the card has them. It costs speed and can garble sound, so it is best left off.</source>
+        <translation>Fügt die Raumeffekte der Soundkarte hinzu, etwa Echos in Höhlen, wo die Karte sie hat. Das kostet Geschwindigkeit und kann den Klang verzerren; lassen Sie es besser aus.</translation>
+    </message>
+    <message>
+        <source>The volume of all the game&apos;s sound; music and speech are mixed under it. Raising it makes everything louder, and Off silences the game.</source>
+        <translation>Die Lautstärke aller Klänge des Spiels; Musik und Sprache werden darunter gemischt. Höher macht alles lauter, und Aus lässt das Spiel verstummen.</translation>
+    </message>
+    <message>
+        <source>The volume of the music, under the master volume. Lower it to hear speech and effects better; Off silences the music.</source>
+        <translation>Die Lautstärke der Musik, unter der Gesamtlautstärke. Senken Sie sie, um Sprache und Effekte besser zu hören; Aus lässt die Musik verstummen.</translation>
+    </message>
+    <message>
+        <source>The volume of spoken dialogue, under the master volume. Raise it when voices are lost under the music; Off silences speech.</source>
+        <translation>Die Lautstärke gesprochener Dialoge, unter der Gesamtlautstärke. Erhöhen Sie sie, wenn Stimmen in der Musik untergehen; Aus lässt die Sprache verstummen.</translation>
+    </message>
+    <message>
+        <source>Keeps sounds in memory after they have played, so they need not be read again. Sounds start sooner, at the cost of the memory the cache takes.</source>
+        <translation>Behält Klänge nach dem Abspielen im Speicher, sodass sie nicht neu gelesen werden müssen. Klänge setzen früher ein, auf Kosten des Speichers, den der Cache belegt.</translation>
+    </message>
+    <message>
+        <source>Sets the cache&apos;s memory aside in blocks when the game starts. Caching is quicker and memory stays in one piece, but the memory is taken even while unused.</source>
+        <translation>Reserviert den Speicher des Caches beim Spielstart in Blöcken. Das Zwischenspeichern geht schneller und der Speicher bleibt an einem Stück, ist aber auch dann belegt, wenn er ungenutzt ist.</translation>
+    </message>
+    <message>
+        <source>The memory kept for cached sounds, in bytes. A larger cache reads sounds less often but takes memory from the rest of the game.</source>
+        <translation>Der für zwischengespeicherte Klänge vorgehaltene Speicher, in Bytes. Ein größerer Cache liest Klänge seltener, nimmt aber dem übrigen Spiel Speicher weg.</translation>
+    </message>
+    <message>
+        <source>How long an unused sound stays in the cache, in milliseconds. Longer means fewer reloads of sounds heard again, at a cost in memory.</source>
+        <translation>Wie lange ein unbenutzter Klang im Cache bleibt, in Millisekunden. Länger heißt weniger Nachladen wiederkehrender Klänge, kostet aber Speicher.</translation>
+    </message>
+    <message>
+        <source>Plays the voices of conversations. Turn it off to read conversations in silence, with on-screen text.</source>
+        <translation>Spielt die Stimmen der Gespräche ab. Schalten Sie es aus, um Gespräche still als Text auf dem Bildschirm zu lesen.</translation>
+    </message>
+    <message>
+        <source>Shows what is said in conversations as text on the screen. Turn it off to only hear the voices.</source>
+        <translation>Zeigt das in Gesprächen Gesagte als Text auf dem Bildschirm. Schalten Sie es aus, um nur die Stimmen zu hören.</translation>
+    </message>
+    <message>
+        <source>Lets your Avatar speak the replies you choose in conversations. Turning it off skips them, so conversations go faster.</source>
+        <translation>Lässt Ihren Avatar die Antworten aussprechen, die Sie in Gesprächen wählen. Ausgeschaltet entfallen sie, und Gespräche gehen schneller.</translation>
+    </message>
+    <message>
+        <source>The keymap file in the game folder from which the game takes its key bindings. Another file changes which key does what; the keymap editor edits default.kmp.</source>
+        <translation>Die Tastenbelegungsdatei im Spielordner, aus der das Spiel seine Tastenbelegung nimmt. Eine andere Datei ändert, welche Taste was tut; der Tastenbelegungs-Editor bearbeitet default.kmp.</translation>
+    </message>
+    <message>
+        <source>Casts a spell that needs a target on whatever is under the cursor, without asking for the target first. Quicker in a fight, but a stray cursor picks the wrong target.</source>
+        <translation>Wirkt einen Zauber, der ein Ziel braucht, auf das, was unter dem Mauszeiger liegt, ohne erst nach dem Ziel zu fragen. Schneller im Kampf, doch ein verirrter Zeiger trifft das falsche Ziel.</translation>
+    </message>
+    <message>
+        <source>Keeps the Windows keys, Alt-Tab and Ctrl-Esc from taking you out of the game by accident. Turn it off to switch to other programs while you play.</source>
+        <translation>Verhindert, dass die Windows-Tasten, Alt-Tab und Strg-Esc Sie versehentlich aus dem Spiel holen. Schalten Sie es aus, um beim Spielen zu anderen Programmen zu wechseln.</translation>
+    </message>
+</context>
+<context>
+    <name>binder::Form1</name>
+    <message>
+        <source>GRV Keymap Editor</source>
+        <translation>GRV Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>Gravenmoor Keymap Editor</source>
+        <translation>Gravenmoor Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>Free keymap tool for Gravenmoor players</source>
+        <translation>Freies Tastenbelegungs-Werkzeug für Gravenmoor</translation>
+    </message>
+    <message>
+        <source>Section : </source>
+        <translation>Abschnitt:</translation>
+    </message>
+    <message>
+        <source>Hotkey</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Add new</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Modify action</source>
+        <translation>Aktion ändern</translation>
+    </message>
+    <message>
+        <source>Delete hotkey</source>
+        <translation>Taste löschen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; exit</source>
+        <translation>Speichern &amp;&amp; beenden</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete this keystroke?<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Soll diese Tastenbelegung wirklich gelöscht werden?<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>GRV Keymap settings saved ok on file : default.kmp</source>
+        <translation>GRV-Tastenbelegung gespeichert in der Datei: default.kmp</translation>
+    </message>
+</context>
+<context>
+    <name>binder::Form2</name>
+    <message>
+        <source>Add / modify hotkey</source>
+        <translation>Taste hinzufügen / ändern</translation>
+    </message>
+    <message>
+        <source>Choose hotkey : </source>
+        <translation>Taste wählen:</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Choose action : </source>
+        <translation>Aktion wählen:</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select an action.</source>
+        <translation>Wählen Sie eine Aktion.</translation>
+    </message>
+    <message>
+        <source>Hotkey already in use. Choose another one or delete the previous</source>
+        <translation>Taste schon belegt. Wählen Sie eine andere oder löschen Sie die bisherige Belegung</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb der Grenzen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>binder::HotkeyCatalogue</name>
+    <message>
+        <source>Movement</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Interaction</source>
+        <translation>Interaktion</translation>
+    </message>
+    <message>
+        <source>Combat</source>
+        <translation>Kampf</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Camera control</source>
+        <translation>Kamerasteuerung</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>Keymap shortcuts</source>
+        <translation>Kürzel der Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>Bug corrections</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>Cheating</source>
+        <translation>Schummeln</translation>
+    </message>
+</context>
+<context>
+    <name>launch::Form1</name>
+    <message>
+        <source>Gravenmoor Starter</source>
+        <translation>Gravenmoor-Starter</translation>
+    </message>
+    <message>
+        <source>Gravenmoor Starter </source>
+        <translation>Gravenmoor-Starter </translation>
+    </message>
+    <message>
+        <source>Gravenmoor tools, free for every player.</source>
+        <translation>Gravenmoor-Tools, frei für alle Spieler.</translation>
+    </message>
+    <message>
+        <source>Start Gravenmoor</source>
+        <translation>Gravenmoor starten</translation>
+    </message>
+    <message>
+        <source>Set GRV folder</source>
+        <translation>GRV-Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Reboot now ?</source>
+        <translation>Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Select GRV Folder</source>
+        <translation>GRV-Ordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>tuner::GraphicsPresets</name>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Send your preset !</source>
+        <translation>Vorgabe einsenden!</translation>
+    </message>
+</context>
+<context>
+    <name>tuner::SystemTuningPage</name>
+    <message>
+        <source>Hard disk</source>
+        <translation>Festplatte</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+    <message>
+        <source>Autorun programs</source>
+        <translation>Autostart-Programme</translation>
+    </message>
+    <message>
+        <source>Autorun services</source>
+        <translation>Autostart-Dienste</translation>
+    </message>
+    <message>
+        <source>Virtual memory</source>
+        <translation>Virtueller Speicher</translation>
+    </message>
+    <message>
+        <source>Scan and defrag your HD regularly : </source>
+        <translation>Prüfen und defragmentieren Sie die Festplatte regelmäßig:</translation>
+    </message>
+    <message>
+        <source>Launch Scandisk</source>
+        <translation>Scandisk starten</translation>
+    </message>
+    <message>
+        <source>Launch Defrag</source>
+        <translation>Defrag starten</translation>
+    </message>
+    <message>
+        <source> HD Cache </source>
+        <translation> Festplatten-Cache </translation>
+    </message>
+    <message>
+        <source>Decrease values to gain memory, increase to gain HD performance.</source>
+        <translation>Kleinere Werte sparen Speicher, größere machen die Festplatte schneller.</translation>
+    </message>
+    <message>
+        <source>Recommended for your setup :</source>
+        <translation>Empfohlen für Ihr System:</translation>
+    </message>
+    <message>
+        <source>Chunk size :</source>
+        <translation>Blockgröße:</translation>
+    </message>
+    <message>
+        <source>Max disk cache :</source>
+        <translation>Max. Plattencache:</translation>
+    </message>
+    <message>
+        <source>Min disk cache :</source>
+        <translation>Min. Plattencache:</translation>
+    </message>
+    <message>
+        <source>Restore previous</source>
+        <translation>Vorherige Werte</translation>
+    </message>
+    <message>
+        <source>These changes will need a restart to take effect.</source>
+        <translation>Diese Änderungen wirken erst nach einem Neustart.</translation>
+    </message>
+    <message>
+        <source>You should activate DMA for all your hard disks if supported.</source>
+        <translation>Schalten Sie DMA für alle Festplatten ein, die es können.</translation>
+    </message>
+    <message>
+        <source>You can free up some memory by removing auto-startup programs : </source>
+        <translation>Sie können Speicher freigeben, indem Sie Autostart-Programme entfernen:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Sorry, not implemented yet !!!</source>
+        <translation>Leider noch nicht umgesetzt!</translation>
+    </message>
+    <message>
+        <source>You can improve your performance by setting appropriately the virtual memory : </source>
+        <translation>Mit gut eingestelltem virtuellem Speicher läuft Ihr System schneller:</translation>
+    </message>
+    <message>
+        <source>- set Manual  ;</source>
+        <translation>- wählen Sie Manuell;</translation>
+    </message>
+    <message>
+        <source>- specify Maximum and Minimum the same size (approx. twice your RAM amount);</source>
+        <translation>- geben Sie Maximum und Minimum gleich groß an (etwa doppelt so viel wie Ihr RAM);</translation>
+    </message>
+    <message>
+        <source>You should also :</source>
+        <translation>Außerdem sollten Sie:</translation>
+    </message>
+    <message>
+        <source>- put the paging file on another drive ; </source>
+        <translation>- die Auslagerungsdatei auf ein anderes Laufwerk legen.</translation>
+    </message>
+    <message>
+        <source>Open Control panel</source>
+        <translation>Systemsteuerung öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>tuner::frmGRV</name>
+    <message>
+        <source>Gravenmoor Game Options &amp; Tweaks - v.0.6 - </source>
+        <translation>Gravenmoor Spieloptionen &amp; Feinschliff - v.0.6 - </translation>
+    </message>
+    <message>
+        <source>by the Gravenmoor tools team</source>
+        <translation>vom Team der Gravenmoor-Tools</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>System optimizations</source>
+        <translation>Systemoptimierung</translation>
+    </message>
+    <message>
+        <source>Video configuration</source>
+        <translation>Videoeinstellungen</translation>
+    </message>
+    <message>
+        <source>Sound configuration</source>
+        <translation>Soundeinstellungen</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Save and exit</source>
+        <translation>Speichern und beenden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Gravenmoor folder :</source>
+        <translation>Gravenmoor-Ordner:</translation>
+    </message>
+    <message>
+        <source>Set the correct folder of Gravenmoor.</source>
+        <translation>Geben Sie den richtigen Gravenmoor-Ordner an.</translation>
+    </message>
+    <message>
+        <source> Tools </source>
+        <translation> Werkzeuge </translation>
+    </message>
+    <message>
+        <source>Backup INI file</source>
+        <translation>INI-Datei sichern</translation>
+    </message>
+    <message>
+        <source> About </source>
+        <translation> Über </translation>
+    </message>
+    <message>
+        <source>This program is designed to work with 1.19 patch.</source>
+        <translation>Dieses Programm ist für Patch 1.19 gemacht.</translation>
+    </message>
+    <message>
+        <source>You can drop me a line at : </source>
+        <translation>Schreiben Sie mir an: </translation>
+    </message>
+    <message>
+        <source>Suggestions &amp; critiques are welcome!</source>
+        <translation>Vorschläge und Kritik sind willkommen!</translation>
+    </message>
+    <message>
+        <source> Graphics presets </source>
+        <translation> Grafikvorgaben </translation>
+    </message>
+    <message>
+        <source>These options may affect and hinder gameplay.</source>
+        <translation>Diese Optionen können das Spiel verändern und stören.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Launch Keymap editor</source>
+        <translation>Tastenbelegung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Arrows sensitivity : </source>
+        <translation>Pfeiltasten-Empfindlichkeit:</translation>
+    </message>
+    <message>
+        <source>No misc options have not been implemented yet!</source>
+        <translation>Sonstige Optionen gibt es noch keine!</translation>
+    </message>
+    <message>
+        <source>if you have any suggestion, please drop me a line at</source>
+        <translation>Vorschläge schreiben Sie mir bitte an</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Keymaps|*.kmp|All files|*.*</source>
+        <translation>Tastenbelegungen|*.kmp|Alle Dateien|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>tuner::frmSavePreset</name>
+    <message>
+        <source>Save preset</source>
+        <translation>Vorgabe speichern</translation>
+    </message>
+    <message>
+        <source>Save options of the following pages : </source>
+        <translation>Optionen dieser Seiten speichern:</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Weiteres</translation>
+    </message>
+    <message>
+        <source>Preset name : </source>
+        <translation>Name der Vorgabe:</translation>
+    </message>
+    <message>
+        <source>Author / notes : </source>
+        <translation>Autor / Notizen:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>
