@@ -14,6 +14,8 @@
 # usage: check_package.sh <build folder> <source folder>
 set -u
 build=$1
+# The languages shipped besides English, as ctest hands them over.
+: "${GRV_LANGUAGES:?set GRV_LANGUAGES to the shipped languages, as ctest does}"
 source=$2
 scratch=$(mktemp -d)
 pids=()
@@ -89,6 +91,12 @@ check_layout() { # prefix
         ln -sfn "$launcher" "$scratch/link-to-$command"
         [ "$(readlink -f "$scratch/link-to-$command")" = "$(readlink -f "$programs/$program")" ] \
             || fail "a link to $launcher does not lead to $program"
+    done
+    # Each shipped language's catalogue beside the programs, as the build made it.
+    for language in $GRV_LANGUAGES; do
+        cmp -s "$programs/translations/gravenmoor-tools_$language.qm" \
+            "$build/bin/translations/gravenmoor-tools_$language.qm" \
+            || fail "the $language translation is not in $programs/translations"
     done
 }
 
@@ -182,6 +190,9 @@ check_metainfo() { # root, prefix below it
             && [ -f "$1/share/applications/$command.desktop" ] \
             || fail "$file does not launch the installed $command.desktop"
         grep -q "<release version=\"$version\"" "$file" || fail "$file has no release $version"
+        for language in $GRV_LANGUAGES; do
+            grep -q "<lang>$language</lang>" "$file" || fail "$file does not list $language"
+        done
     done
 }
 
