@@ -6,6 +6,8 @@
 
 #include "profile/atomic_file.h"
 
+#include "atomic_file_hooks.h"
+
 #include <optional>
 #include <QByteArray>
 #include <sys/stat.h>

@@ -3,6 +3,7 @@
 // load and a save of options.ini do, the preset file format, and the presets
 // that come with the program.
 
+#include "atomic_file_hooks.h"
 #include "catalogue/catalogue_pages.h"
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
