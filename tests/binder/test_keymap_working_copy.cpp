@@ -5,6 +5,7 @@
 #include "player_identity.h"
 
 #include "profile/app_error.h"
+#include "profile/atomic_file.h"
 #include "services/file_attributes.h"
 
 #include <functional>
@@ -50,6 +51,7 @@ private slots:
     void startsAsAPlayer_data();
     void startsAsAPlayer();
     void oneEditorPerGameFolder();
+    void anOpenEditorLeavesTheFolderToOtherSaves();
     void loadSectionCutsCommentsAtTheFirstSemicolon_data();
     void loadSectionCutsCommentsAtTheFirstSemicolon();
     void loadSectionListsKeysInFileOrderOnce();
@@ -284,6 +286,25 @@ void TestKeymapWorkingCopy::oneEditorPerGameFolder() {
     third.Open();
     QVERIFY(third.editable());
     QCOMPARE(readBytes(game.workingPath()), sampleKeymap());
+}
+
+// GRVTuner saves options.ini into the same folder while the keymap editor it
+// started is open: each save takes the folder's turn for an instant.
+void TestKeymapWorkingCopy::anOpenEditorLeavesTheFolderToOtherSaves() {
+    TestEnvironment env;
+    GameFolder game(env, sampleKeymap());
+    FakeServices services;
+    KeymapWorkingCopy keymap(services);
+    keymap.Open();
+    QVERIFY(keymap.editable());
+
+    const QString options = game.file(QStringLiteral("options.ini"));
+    QCOMPARE(replaceFileIfUnchanged(options, std::nullopt, "[Game]\r\n"), ReplaceOutcome::Replaced);
+    QCOMPARE(replaceFileIfUnchanged(options, QByteArray("[Game]\r\n"), "[Sound]\r\n"),
+             ReplaceOutcome::Replaced);
+    keymap.Add("Movement", "shift+f", "jump");
+    keymap.Save();
+    QCOMPARE(readBytes(game.keymapPath()), readBytes(game.workingPath()));
 }
 
 void TestKeymapWorkingCopy::loadSectionCutsCommentsAtTheFirstSemicolon_data() {
