@@ -435,9 +435,9 @@ void Form1::deleteBinding() {
 }
 
 void Form1::showHelp() {
-    services_.runCommand(QStringLiteral("start ") + services_.programFolder() +
-                             QStringLiteral("GRVBinderHelp.htm"),
-                         WindowMode::Normal);
+    const QString page = services_.programFolder() + QStringLiteral("GRVBinderHelp.htm");
+    if (!services_.runCommand(QStringLiteral("start ") + page, WindowMode::Normal))
+        throw helpPageNotShown(page);
 }
 
 bool Form1::saveAndExit() {
@@ -451,7 +451,8 @@ bool Form1::saveAndExit() {
         if (keymap_.editable()) {
             const std::optional<QByteArray> now = keymap_.keymapNow();
             if (now != replacing) {
-                if (services_.confirm(this, changedQuestion, ConfirmButtons::YesNo) != Answer::Yes)
+                if (services_.confirm(this, changedQuestion, ConfirmButtons::YesNo,
+                                      DefaultButton::Spares) != Answer::Yes)
                     return false;
                 replacing = now;
             }
