@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding, loading and replacing options.ini, on a bare form of the catalogue.
 
+#include "atomic_file_hooks.h"
 #include "catalogue/options_catalogue.h"
 #include "catalogue/options_file.h"
 #include "catalogue_form.h"

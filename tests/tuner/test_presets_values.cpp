@@ -3,6 +3,7 @@
 // load and a save of options.ini do, the preset file format, and the presets
 // that come with the program.
 
+#include "atomic_file_hooks.h"
 #include "catalogue/catalogue_pages.h"
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
@@ -82,6 +83,7 @@ private slots:
     void folderListingAndChoices();
     void presetsFolderFollowsXdg();
     void builtinPresetsHoldOnlyAcceptedValues();
+    void everyVideoOptionSaysWhatThePresetsDo();
     void helpPageTableMatchesTheBuiltinPresets();
 
 private:
@@ -595,6 +597,25 @@ void TestPresetsValues::builtinPresetsHoldOnlyAcceptedValues() {
         held << e.control + "=" + defaults.texts(e).value_or(QStringList{"<missing>"}).join('|');
     }
     QCOMPARE(held, expected);
+}
+
+// "Fastest" and "Best looking" claim every video option: a row that says
+// neither a value nor that they keep it would be silently kept by both.
+void TestPresetsValues::everyVideoOptionSaysWhatThePresetsDo() {
+    const Preset& fastest = builtinPresets()[1];
+    const Preset& bestLooking = builtinPresets()[2];
+    for (const CatalogueEntry& e : optionsCatalogue()) {
+        const QByteArray name = e.control.toLatin1();
+        const char* control = name.constData();
+        if (!e.saved || !videoPageOf(e)) {
+            // A preset holds nothing else, so a value there would be lost.
+            QVERIFY2(!e.presetsSaid && !e.fastest && !e.bestLooking, control);
+            continue;
+        }
+        QVERIFY2(e.presetsSaid, control);
+        QCOMPARE(fastest.texts(e).has_value(), e.fastest.has_value());
+        QCOMPARE(bestLooking.texts(e).has_value(), e.bestLooking.has_value());
+    }
 }
 
 // The help page's table, as the build wrote it, is the player's only view of

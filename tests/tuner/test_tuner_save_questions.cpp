@@ -262,7 +262,9 @@ void TestTunerSaveQuestions::whatAKilledSaveTookOut() {
     QCOMPARE(realBoxes ? boxes.texts() : services->messages, told);
     QCOMPARE(music(form)->value(), writtenSince ? 70 : 50);
 
+    // An edit, so that the save writes.
     const QByteArray onDisk = readBytes(options);
+    music(form)->setValue(60);
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     QVERIFY(services->confirmations.isEmpty());
     QCOMPARE(realBoxes ? boxes.texts() : services->messages, told);
