@@ -5,8 +5,8 @@
 
 // An exclusive lock on a folder, held for the object's life or until unlock().
 // The kernel keeps it (flock on the folder itself, so no lock file is left
-// behind) and drops it with the process however that ends: a crash never
-// leaves the folder locked.
+// behind; on Windows a named mutex of the session) and drops it with the
+// process however that ends: a crash never leaves the folder locked.
 class FolderLock {
 public:
     FolderLock() = default;
@@ -22,5 +22,6 @@ public:
     void unlock();
 
 private:
-    int fd_ = -1;
+    // The folder's descriptor; on Windows the handle of the lock's mutex.
+    qintptr fd_ = -1;
 };

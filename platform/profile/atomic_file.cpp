@@ -375,6 +375,10 @@ ReplaceOutcome swapIfUnchanged(Temporary& temp, const QByteArray& target,
 
 } // namespace
 
+QByteArray nativeFileName(const QString& path) {
+    return QFile::encodeName(path);
+}
+
 int openRegularFile(const QByteArray& nativePath, qint64* size) {
     return openRegular(nativePath, nullptr, size);
 }

@@ -6,12 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString folderJoin(const QString& folder, const QString& name) {
-    if (folder.endsWith(QLatin1Char('/')))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
-
 QString configHome() {
     // An empty XDG_CONFIG_HOME counts as unset, as the desktop's own tools do.
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -25,10 +19,6 @@ QString dataHome() {
     if (data.isEmpty())
         return folderJoin(QDir::homePath(), QStringLiteral(".local/share"));
     return data;
-}
-
-QString settingsRoot() {
-    return folderJoin(configHome(), QStringLiteral("gravenmoor-tools"));
 }
 
 QString registryFilePath() {

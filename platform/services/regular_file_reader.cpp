@@ -13,7 +13,7 @@ constexpr qsizetype chunkSize = 64 * 1024;
 }
 
 RegularFileReader::RegularFileReader(const QString& path)
-    : fd_(openRegularFile(QFile::encodeName(path), &unread_)) {}
+    : fd_(openRegularFile(nativeFileName(path), &unread_)) {}
 
 RegularFileReader::~RegularFileReader() {
     if (fd_ >= 0)

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Appends a file name to a folder, adding the separator unless the folder
-// already ends with one; an empty folder becomes "/".
+// already ends with one; an empty folder becomes "/" (on Windows a backslash,
+// where a folder ending in either separator takes the name as it is).
 QString folderJoin(const QString& folder, const QString& name);
 
 // $XDG_CONFIG_HOME, or ~/.config when it is unset or empty.
@@ -13,8 +14,8 @@ QString configHome();
 // $XDG_DATA_HOME, or ~/.local/share when it is unset or empty.
 QString dataHome();
 
-// $XDG_CONFIG_HOME/gravenmoor-tools (~/.config/gravenmoor-tools when unset).
-// Nothing is created.
+// $XDG_CONFIG_HOME/gravenmoor-tools (~/.config/gravenmoor-tools when unset);
+// on Windows %APPDATA%\gravenmoor-tools. Nothing is created.
 QString settingsRoot();
 
 // The file holding the HKEY_CURRENT_USER keys.

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "services/paths.h"
+
+#include <QDir>
+
+#include <windows.h>
+#include <shlobj.h>
+
+QString folderJoin(const QString& folder, const QString& name) {
+    // Folders come with backslashes from the registry and with slashes from
+    // Qt's dialogs; either ends one.
+    if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('\\') + name;
+}
+
+QString settingsRoot() {
+    // %APPDATA% as the process has it, so a test can point it elsewhere;
+    // the system's own answer when it is unset.
+    QString appData = qEnvironmentVariable("APPDATA");
+    if (appData.isEmpty()) {
+        wchar_t* known = nullptr;
+        if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known) == S_OK)
+            appData = QString::fromWCharArray(known);
+        CoTaskMemFree(known);
+    }
+    return folderJoin(QDir::toNativeSeparators(appData), QStringLiteral("gravenmoor-tools"));
+}

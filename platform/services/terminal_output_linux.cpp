@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "services/terminal_output.h"
+
+#include <QFile>
+#include <cstdio>
+
+std::unique_ptr<QIODevice> openTerminalOutput() {
+    auto out = std::make_unique<QFile>();
+    out->open(stdout, QIODevice::WriteOnly);
+    return out;
+}
