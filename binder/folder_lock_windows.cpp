@@ -14,10 +14,10 @@ FolderLock::~FolderLock() {
 
 bool FolderLock::tryLock(const QString& folder) {
     unlock();
-    const HANDLE dir = CreateFileW(QDir::toNativeSeparators(folder).toStdWString().c_str(),
-                                   FILE_READ_ATTRIBUTES,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE dir =
+        CreateFileW(QDir::toNativeSeparators(folder).toStdWString().c_str(), FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (dir == INVALID_HANDLE_VALUE)
         return true;
     BY_HANDLE_FILE_INFORMATION info{};

@@ -26,10 +26,11 @@ bool enableShutdownPrivilege() {
     TOKEN_PRIVILEGES privileges{};
     privileges.PrivilegeCount = 1;
     privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
-    const bool found = LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid);
-    const bool adjusted =
-        found && AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr) &&
-        GetLastError() == ERROR_SUCCESS;
+    const bool found =
+        LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid);
+    const bool adjusted = found &&
+                          AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr) &&
+                          GetLastError() == ERROR_SUCCESS;
     CloseHandle(token);
     return adjusted;
 }

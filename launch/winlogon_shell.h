@@ -4,10 +4,9 @@
 #include <QString>
 
 // How the next login is armed on Windows (autostart_entry_windows.cpp): the
-// per-user Shell value of HKEY_CURRENT_USER\Software\Microsoft\Windows NT\
-// CurrentVersion\Winlogon, which Windows runs at a login in place of the
-// desktop shell; what the starter wrote there, and what was there before, is
-// kept in its own key, GRVLaunch\Armed.
+// per-user Shell value of the Winlogon key below HKEY_CURRENT_USER, which
+// Windows runs at a login in place of the desktop shell; what the starter wrote there, and what was
+// there before, is kept in its own key, GRVLaunch\Armed.
 namespace WinlogonShell {
 
 inline const QString winlogonKey =

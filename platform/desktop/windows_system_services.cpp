@@ -9,8 +9,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 namespace {
 
@@ -77,11 +77,10 @@ void createProcess(const QString& program, const QStringList& arguments, const Q
     PROCESS_INFORMATION process{};
     // A program named without a folder is looked for as the system does.
     const bool pathGiven = application.contains(QLatin1Char('\\'));
-    if (!CreateProcessW(pathGiven ? app.c_str() : nullptr, line.data(), nullptr, nullptr, FALSE,
-                        0, nullptr, folder.isEmpty() ? nullptr : cwd.c_str(), &startup,
-                        &process))
-        throw AppError(
-            QStringLiteral("Cannot start %1: %2").arg(application, systemErrorText(GetLastError())));
+    if (!CreateProcessW(pathGiven ? app.c_str() : nullptr, line.data(), nullptr, nullptr, FALSE, 0,
+                        nullptr, folder.isEmpty() ? nullptr : cwd.c_str(), &startup, &process))
+        throw AppError(QStringLiteral("Cannot start %1: %2")
+                           .arg(application, systemErrorText(GetLastError())));
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
 }

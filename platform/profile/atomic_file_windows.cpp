@@ -375,7 +375,8 @@ int removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) 
     const QString base = QDir::toNativeSeparators(folder);
     const QString start = QLatin1Char('.') + namePrefix;
     WIN32_FIND_DATAW found{};
-    const std::wstring pattern = (base + QLatin1Char('\\') + start + QLatin1Char('*')).toStdWString();
+    const std::wstring pattern =
+        (base + QLatin1Char('\\') + start + QLatin1Char('*')).toStdWString();
     HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
                                      FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE)
@@ -387,8 +388,8 @@ int removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) 
     int removed = 0;
     do {
         const QString name = QString::fromWCharArray(found.cFileName);
-        const quint64 written =
-            (quint64(found.ftLastWriteTime.dwHighDateTime) << 32) | found.ftLastWriteTime.dwLowDateTime;
+        const quint64 written = (quint64(found.ftLastWriteTime.dwHighDateTime) << 32) |
+                                found.ftLastWriteTime.dwLowDateTime;
         // One still open for a write refuses to be deleted: it is shared for reading only.
         if (!name.startsWith(start, Qt::CaseInsensitive) ||
             name.indexOf(temporaryMarker, start.size()) < 0 ||

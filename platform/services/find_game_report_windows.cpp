@@ -55,7 +55,8 @@ FindGameReport findGameReport() {
     }
     FindGameReport report;
     report.found = !folder.isEmpty();
-    lines << QStringLiteral("Game folder: ") + (report.found ? folder : QStringLiteral("not found"));
+    lines << QStringLiteral("Game folder: ") +
+                 (report.found ? folder : QStringLiteral("not found"));
     report.text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return report;
 }

@@ -8,8 +8,8 @@
 
 #include <QDir>
 
-#include <windows.h>
 #include <tlhelp32.h>
+#include <windows.h>
 
 namespace {
 

@@ -3,15 +3,19 @@
 
 #include <QDir>
 
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 QString folderJoin(const QString& folder, const QString& name) {
     // Folders come with backslashes from the registry and with slashes from
-    // Qt's dialogs; either ends one.
+    // Qt's dialogs; either ends one, and a folder is joined with the kind it
+    // holds, so that a path reads one way.
     if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
         return folder + name;
-    return folder + QLatin1Char('\\') + name;
+    const QChar separator = folder.contains(QLatin1Char('/')) && !folder.contains(QLatin1Char('\\'))
+                                ? QLatin1Char('/')
+                                : QLatin1Char('\\');
+    return folder + separator + name;
 }
 
 QString settingsRoot() {

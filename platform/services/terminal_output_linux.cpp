@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/terminal_output.h"
 
-#include <QFile>
 #include <cstdio>
+#include <QFile>
 
 std::unique_ptr<QIODevice> openTerminalOutput() {
     auto out = std::make_unique<QFile>();

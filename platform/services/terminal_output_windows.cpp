@@ -44,9 +44,9 @@ private:
         if (given == nullptr || given == INVALID_HANDLE_VALUE) {
             if (!AttachConsole(ATTACH_PARENT_PROCESS))
                 return;
-            given = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                nullptr);
+            given =
+                CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
             if (given == INVALID_HANDLE_VALUE)
                 return;
             // The prompt came back when the program started: the answer

@@ -119,8 +119,8 @@ void WindowsRegistry::write(const QString& keyPath, const QString& valueName,
 }
 
 bool WindowsRegistry::remove(const QString& keyPath, const QString& valueName) const {
-    const LSTATUS status =
-        RegDeleteKeyValueW(HKEY_CURRENT_USER, wide(fullPath(keyPath)).c_str(), wide(valueName).c_str());
+    const LSTATUS status = RegDeleteKeyValueW(HKEY_CURRENT_USER, wide(fullPath(keyPath)).c_str(),
+                                              wide(valueName).c_str());
     return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }
 

@@ -23,6 +23,8 @@ TestEnvironment::TestEnvironment()
     , hadHome_(qEnvironmentVariableIsSet("HOME"))
     , oldWinePrefix_(qgetenv("WINEPREFIX"))
     , hadWinePrefix_(qEnvironmentVariableIsSet("WINEPREFIX"))
+    , oldAppData_(qgetenv("APPDATA"))
+    , hadAppData_(qEnvironmentVariableIsSet("APPDATA"))
     , outer_(innermost) {
     if (!dir_.isValid())
         qFatal("TestEnvironment: no temporary folder");
@@ -31,6 +33,7 @@ TestEnvironment::TestEnvironment()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
     qputenv("HOME", QFile::encodeName(home));
+    qputenv("APPDATA", QFile::encodeName(config));
     // A player's own Wine prefix must not be searched for the game.
     qunsetenv("WINEPREFIX");
     innermost = this;
@@ -52,6 +55,10 @@ TestEnvironment::~TestEnvironment() {
         qunsetenv("HOME");
     if (hadWinePrefix_)
         qputenv("WINEPREFIX", oldWinePrefix_);
+    if (hadAppData_)
+        qputenv("APPDATA", oldAppData_);
+    else
+        qunsetenv("APPDATA");
 }
 
 const TestEnvironment* TestEnvironment::current() {

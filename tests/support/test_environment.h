@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A sandbox for one test: XDG_CONFIG_HOME, XDG_DATA_HOME and HOME point into a
+// A sandbox for one test: XDG_CONFIG_HOME, XDG_DATA_HOME, HOME and APPDATA point into a
 // temporary folder for the object's life, and WINEPREFIX is unset, so nothing
 // reaches the user's real settings, files or Wine prefixes.
 class TestEnvironment {
@@ -45,6 +45,9 @@ private:
     bool hadHome_;
     QByteArray oldWinePrefix_;
     bool hadWinePrefix_;
+    // Windows keeps the settings in %APPDATA%: the sandbox's settings folder there too.
+    QByteArray oldAppData_;
+    bool hadAppData_;
     const TestEnvironment* outer_;
 };
 

@@ -5,7 +5,8 @@
 
 // Appends a file name to a folder, adding the separator unless the folder
 // already ends with one; an empty folder becomes "/" (on Windows a backslash,
-// where a folder ending in either separator takes the name as it is).
+// where a folder ending in either separator takes the name as it is, and
+// one holding only slashes is joined with a slash).
 QString folderJoin(const QString& folder, const QString& name);
 
 // $XDG_CONFIG_HOME, or ~/.config when it is unset or empty.
