@@ -3,14 +3,16 @@
 
 #include "profile/app_error.h"
 #include "services/paths.h"
+#include "services/registry_names.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QWidget>
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 
 namespace {
 
@@ -127,6 +129,14 @@ QString WindowsSystemServices::readRegistryString(const QString& keyPath,
 
 std::unique_ptr<SettingsStore> WindowsSystemServices::openSettings(const QString& keyName) {
     return registry_.settings(keyName);
+}
+
+QString WindowsSystemServices::installPathAdvice() {
+    return QStringLiteral(
+               "The game's setup writes it as the value \"%1\" of "
+               "HKEY_CURRENT_USER\\%2 or HKEY_LOCAL_MACHINE\\%2: install the game again, "
+               "or set that value to the game folder (see Help).")
+        .arg(RegistryNames::installPath, RegistryNames::gameKey);
 }
 
 const GameSearch& WindowsSystemServices::gameSearch(SearchReach) {

@@ -379,6 +379,10 @@ QByteArray nativeFileName(const QString& path) {
     return QFile::encodeName(path);
 }
 
+bool moveFileOver(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 int openRegularFile(const QByteArray& nativePath, qint64* size) {
     return openRegular(nativePath, nullptr, size);
 }

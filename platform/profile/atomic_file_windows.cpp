@@ -317,6 +317,11 @@ QByteArray nativeFileName(const QString& path) {
     return path.toUtf8();
 }
 
+bool moveFileOver(const QString& from, const QString& to) {
+    return MoveFileExW(wide(from).c_str(), wide(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 int openRegularFile(const QByteArray& nativePath, qint64* size) {
     Handle file = win32::openForReading(win32::widePath(nativePath));
     if (!file.valid()) {

@@ -8,8 +8,9 @@
 
 #include <QDir>
 
-#include <tlhelp32.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <tlhelp32.h>
 
 namespace {
 

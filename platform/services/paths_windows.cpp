@@ -3,8 +3,9 @@
 
 #include <QDir>
 
-#include <shlobj.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shlobj.h>
 
 QString folderJoin(const QString& folder, const QString& name) {
     // Folders come with backslashes from the registry and with slashes from

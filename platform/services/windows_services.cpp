@@ -2,10 +2,17 @@
 #include "services/windows_services.h"
 
 #include "profile/app_error.h"
+#include "services/registry_names.h"
 
 void WindowsServices::copyFileOrRaise(const QString& source, const QString& target) {
     if (!copyFile(source, target))
         throw AppError::unableToWrite(target);
+}
+
+QString WindowsServices::installPathAdvice() {
+    return QStringLiteral("Put the line \"%1=<game folder>\" in the section [%2] of %3, or install "
+                          "the game in a Wine prefix (see Help).")
+        .arg(RegistryNames::installPath, RegistryNames::gameKey, registryFilePath());
 }
 
 bool WindowsServices::maySaveWhileGameRuns(QWidget* owner, const QString& gameFolder) {

@@ -6,8 +6,10 @@
 
 #include "profile/app_error.h"
 #include "services/file_attributes.h"
+#include "services/paths.h"
 
 #include <functional>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -127,7 +129,8 @@ void TestKeymapWorkingCopy::openWithoutInstallPathWritesNothing() {
 
     KeymapWorkingCopy keymap(services);
     keymap.Open();
-    QCOMPARE(keymap.workingCopyPath(), QStringLiteral("/~keymaptmp.kmp"));
+    // A lone separator and the name: "\~keymaptmp.kmp" on Windows.
+    QCOMPARE(keymap.workingCopyPath(), QDir::separator() + QStringLiteral("~keymaptmp.kmp"));
     QVERIFY(keymap.sections().isEmpty());
     QVERIFY(!QFileInfo::exists("/~keymaptmp.kmp"));
     QVERIFY(!QFileInfo::exists("/default_backup.kmp"));
@@ -190,6 +193,12 @@ void TestKeymapWorkingCopy::startsAsAPlayer() {
         writeBytes(game.workingPath(), stale);
     }
     FakeServices services;
+#ifdef Q_OS_WIN
+    // Windows ignores a folder's read-only flag, and no mode keeps a file from its owner.
+    if (start == Start::ReadOnlyFolderWithEarlierCopies ||
+        start == Start::ReadOnlyFolderFirstStart || start == Start::UnreadableKeymap)
+        QSKIP("a Linux permission: Windows has no such file or folder");
+#endif
 
     AsPlayer player(env.root());
     const auto readOnly = [](const QString& path) {
@@ -236,7 +245,7 @@ void TestKeymapWorkingCopy::startsAsAPlayer() {
     problem.replace("{folder}", folderText)
         .replace("{keymap}", keymap.keymapPath())
         .replace("{backup}", game.backupPath())
-        .replace("{registry}", env.settingsRoot() + "/registry.ini");
+        .replace("{registry}", folderJoin(env.settingsRoot(), "registry.ini"));
     QVERIFY(!keymap.editable());
     QCOMPARE(keymap.problem(), problem);
     QVERIFY(!keymap.isOpen());

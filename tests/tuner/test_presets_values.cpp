@@ -339,6 +339,9 @@ void TestPresetsValues::replacingAPresetKeepsNothingOfTheOld() {
 }
 
 void TestPresetsValues::unwritableFolderLeavesNothing() {
+#ifdef Q_OS_WIN
+    QSKIP("a Linux permission: Windows ignores a folder's read-only flag");
+#endif
     const QString folder = env_.makeFolder("locked");
     const QString path = folder + "/mine.vpre";
     const QByteArray old = "[Preset]\r\nName=Mine\r\n";

@@ -220,8 +220,7 @@ void writePreset(const QString& path, const Preset& preset) {
         QFile::remove(temporary);
         throw AppError::unableToWrite(path);
     }
-    if (std::rename(QFile::encodeName(temporary).constData(),
-                    QFile::encodeName(path).constData()) != 0) {
+    if (!moveFileOver(temporary, path)) {
         QFile::remove(temporary);
         throw AppError::unableToWrite(path);
     }

@@ -17,6 +17,7 @@ public:
 
     QString readRegistryString(const QString& keyPath, const QString& valueName) override;
     std::unique_ptr<SettingsStore> openSettings(const QString& keyName) override;
+    QString installPathAdvice() override;
     // No Wine prefixes on Windows: the game is where the registry says.
     const GameSearch& gameSearch(SearchReach reach) override;
     void chooseGameInstall(const GameInstall& install) override;

@@ -60,6 +60,11 @@ void setBeforeConditionalSwap(std::function<void()> hook);
 // source, or one that is no regular file, copies nothing.
 bool copyFileContents(const QString& source, const QString& target);
 
+// Moves the complete file at from over to, replacing what is there: a rename
+// on Linux; on Windows, whose rename() refuses an existing target, a replacing
+// move written through. False when it cannot.
+bool moveFileOver(const QString& from, const QString& to);
+
 // A path as the functions here that take one as bytes expect it: the local
 // 8-bit encoding on Linux, UTF-8 on Windows (whose wide calls they use, so
 // that no name goes through the ANSI code page).

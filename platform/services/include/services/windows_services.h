@@ -34,6 +34,9 @@ public:
     // Registry, HKEY_CURRENT_USER. A missing key or value reads as empty text.
     virtual QString readRegistryString(const QString& keyPath, const QString& valueName) = 0;
     virtual std::unique_ptr<SettingsStore> openSettings(const QString& keyName) = 0;
+    // How a player sets the game folder, for the message that says none is
+    // set: by default the line of registry.ini, or a game in a Wine prefix.
+    virtual QString installPathAdvice();
 
     // The installs of the game found in Wine prefixes, the one in use first.
     // UntilChosen stops at the prefix chosen before when it holds the game.
