@@ -16,14 +16,15 @@
 #
 #   scripts/build-windows.sh            libraries, programs, tests, installer, zip
 #   scripts/build-windows.sh --deps     the libraries only
-#   scripts/build-windows.sh --tests    all of it, then the tests under Wine
-# JOBS sets the build's parallelism (default: the number of cores, at most 8).
+# scripts/test-windows.sh runs the tests under Wine. JOBS sets the build's
+# parallelism (default: the number of cores, at most 8).
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 source=$PWD
 mode=${1:-all}
 jobs=${JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
+scripts/install-deps.sh --windows
 out=$source/build-windows
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/gravenmoor-tools/windows
 toolchain=$source/cmake/mingw-w64-x86_64.cmake
@@ -168,3 +169,39 @@ cmake --build "$build" -j"$jobs" >"$out/build.log" || {
     grep -E -A12 -m8 'error|FAILED' "$out/build.log" | cut -c1-400 >&2
     exit 1
 }
+
+# The program folder as a player gets it: the programs and help pages, the
+# licence, the Qt libraries and plugins they load, and MinGW's C++ runtime,
+# all stripped.
+version=$(sed -n 's/^project(GravenmoorTools VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+stage=$out/stage/Gravenmoor\ tools
+say "Putting the program folder together"
+rm -rf "$out/stage"
+mkdir -p "$stage/platforms" "$stage/styles"
+cp "$build/bin/"GRV*.exe "$build/bin/"*.htm "$stage/"
+cp "$source/LICENSE" "$stage/LICENSE.txt"
+cp "$qt_prefix/bin/"Qt6{Core,Gui,Widgets}.dll "$stage/"
+cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    cp "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)" "$stage/"
+done
+find "$stage" -name '*.exe' -o -name '*.dll' | while read -r file; do
+    x86_64-w64-mingw32-strip --strip-unneeded "$file"
+done
+
+say "Writing the installer and the zip into $out/dist"
+dist=$out/dist
+rm -rf "$dist"
+mkdir -p "$dist"
+# The uninstaller removes what was installed, file by file, and no more.
+filelist=$out/stage/uninstall-files.nsh
+(cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g' | sort |
+    sed 's|.*|    Delete "$INSTDIR\\&"|'
+ cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g' | sort -r |
+    sed 's|.*|    RMDir "$INSTDIR\\&"|') >"$filelist"
+makensis -V2 -DSTAGE="$stage" -DVERSION="$version" -DICON="$build/tuner/GRVTuner.ico" \
+    -DFILELIST="$filelist" -DOUTFILE="$dist/gravenmoor-tools-$version-setup.exe" \
+    "$source/packaging/windows/installer.nsi" >"$out/installer.log"
+(cd "$out/stage" && zip -q -r -9 "$dist/gravenmoor-tools-$version-windows-x64.zip" "Gravenmoor tools")
+ls -l "$dist"

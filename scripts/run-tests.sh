@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: offscreen, the window tests again on a
 # private X server with a window manager, permission rows as an ordinary user,
-# the Wine tests on a throw-away prefix; then all again under the sanitizers.
+# the Wine tests on a throw-away prefix; then all again under the sanitizers;
+# then the Windows build under Wine.
 # Both builds are the presets of CMakePresets.json: dev in build, asan in
 # build-asan.
 set -euo pipefail
@@ -23,3 +24,6 @@ ctest --preset dev -j"$jobs"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"
 ctest --preset asan -j"$jobs"
+
+# The Windows build, its tests under Wine, the installer and the zip.
+scripts/test-windows.sh
