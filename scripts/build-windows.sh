@@ -118,7 +118,8 @@ build_qt() {
         "${qt_options[@]}" >"$cache/qt-configure.log"
     cmake --build "$cache/build-qt" -j"$jobs" >"$cache/qt-build.log"
     cmake --install "$cache/build-qt" >/dev/null
-    rm -rf "$cache/build-qt"
+    # The unpacked source is fetched again should other options need it.
+    rm -rf "$cache/build-qt" "$src"
     touch "$qt_prefix/.complete"
 }
 
@@ -141,7 +142,7 @@ build_yaml() {
         "${yaml_options[@]}" >"$cache/yaml-configure.log"
     cmake --build "$cache/build-yaml" -j"$jobs" >"$cache/yaml-build.log"
     cmake --install "$cache/build-yaml" >/dev/null
-    rm -rf "$cache/build-yaml"
+    rm -rf "$cache/build-yaml" "$src"
     touch "$yaml_prefix/.complete"
 }
 

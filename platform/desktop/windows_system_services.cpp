@@ -6,6 +6,8 @@
 #include "services/registry_names.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QWidget>
@@ -118,7 +120,8 @@ QString systemFolder() {
 
 WindowsSystemServices::WindowsSystemServices(RebootRequest rebootRequest, QString registryBase)
     : LinuxServices(std::move(rebootRequest))
-    , registry_(std::move(registryBase)) {
+    , registry_(registryBase)
+    , registryBase_(std::move(registryBase)) {
     noSearch_.report << QStringLiteral("Windows: the game is looked for in the registry only");
 }
 
@@ -144,6 +147,90 @@ const GameSearch& WindowsSystemServices::gameSearch(SearchReach) {
 }
 
 void WindowsSystemServices::chooseGameInstall(const GameInstall&) {}
+
+namespace {
+
+const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+
+struct RunKey {
+    HKEY root;
+    QString name; // as regedit shows it
+};
+
+// The 32-bit programs' key is named by its path in the 64-bit view, as regedit shows it.
+QList<RunKey> runKeys(const QString& base) {
+    const QString key = base.isEmpty() ? runKey : base + QLatin1Char('\\') + runKey;
+    const QString key32 = QString(key).replace(QStringLiteral("Software\\Microsoft"),
+                                               QStringLiteral("Software\\WOW6432Node\\Microsoft"));
+    return {{HKEY_CURRENT_USER, QStringLiteral("HKEY_CURRENT_USER\\") + key},
+            {HKEY_LOCAL_MACHINE, QStringLiteral("HKEY_LOCAL_MACHINE\\") + key},
+            {HKEY_LOCAL_MACHINE, QStringLiteral("HKEY_LOCAL_MACHINE\\") + key32}};
+}
+
+QString subkeyOf(const QString& shown) {
+    return shown.section(QLatin1Char('\\'), 1);
+}
+
+} // namespace
+
+QList<WindowsServices::LoginProgram> WindowsSystemServices::loginPrograms() {
+    QList<LoginProgram> programs;
+    for (const RunKey& run : runKeys(registryBase_)) {
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(run.root, subkeyOf(run.name).toStdWString().c_str(), 0,
+                          KEY_READ | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS)
+            continue;
+        const qsizetype first = programs.size();
+        for (DWORD index = 0;; ++index) {
+            wchar_t name[16384];
+            DWORD nameLength = DWORD(std::size(name));
+            wchar_t data[32768];
+            DWORD size = sizeof data - sizeof(wchar_t);
+            DWORD type = 0;
+            const LSTATUS status = RegEnumValueW(key, index, name, &nameLength, nullptr, &type,
+                                                 reinterpret_cast<BYTE*>(data), &size);
+            if (status == ERROR_MORE_DATA)
+                continue;
+            if (status != ERROR_SUCCESS)
+                break;
+            if (type != REG_SZ && type != REG_EXPAND_SZ)
+                continue;
+            data[size / sizeof(wchar_t)] = L'\0';
+            programs.append({QString::fromWCharArray(name, int(nameLength)),
+                             QString::fromWCharArray(data), run.name});
+        }
+        RegCloseKey(key);
+        // Each key's programs by name, as Windows' own lists show them.
+        std::sort(programs.begin() + first, programs.end(),
+                  [](const LoginProgram& a, const LoginProgram& b) {
+                      return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+                  });
+    }
+    return programs;
+}
+
+void WindowsSystemServices::removeLoginProgram(const LoginProgram& program) {
+    for (const RunKey& run : runKeys(registryBase_)) {
+        if (run.name != program.key)
+            continue;
+        HKEY key = nullptr;
+        LSTATUS status = RegOpenKeyExW(run.root, subkeyOf(run.name).toStdWString().c_str(), 0,
+                                       KEY_SET_VALUE | KEY_WOW64_64KEY, &key);
+        if (status == ERROR_SUCCESS) {
+            status = RegDeleteValueW(key, program.name.toStdWString().c_str());
+            RegCloseKey(key);
+        }
+        if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND)
+            return;
+        throw AppError(QStringLiteral("%1 cannot be removed from %2: %3.")
+                           .arg(program.name, program.key, systemErrorText(DWORD(status))));
+    }
+}
+
+QString WindowsSystemServices::diskCacheRemark() {
+    return QStringLiteral("This Windows keeps its disk cache itself: system.ini's figures have no "
+                          "effect here, and nothing on this tab changes them.");
+}
 
 QString WindowsSystemServices::shortPathName(const QString& path) {
     const std::wstring name = QDir::toNativeSeparators(path).toStdWString();

@@ -9,6 +9,10 @@ void WindowsServices::copyFileOrRaise(const QString& source, const QString& targ
         throw AppError::unableToWrite(target);
 }
 
+void WindowsServices::removeLoginProgram(const LoginProgram& program) {
+    throw AppError(QStringLiteral("%1 cannot be removed here.").arg(program.name));
+}
+
 QString WindowsServices::installPathAdvice() {
     return QStringLiteral("Put the line \"%1=<game folder>\" in the section [%2] of %3, or install "
                           "the game in a Wine prefix (see Help).")

@@ -204,6 +204,8 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
     layout->addWidget(note(QStringLiteral(":/tuner/icons/system/note.svg"),
                            QStringLiteral("These changes will need a restart to take effect."),
                            tab));
+    if (const QString remark = services_.diskCacheRemark(); !remark.isEmpty())
+        layout->addWidget(note(QStringLiteral(":/tuner/icons/system/info.svg"), remark, tab));
     layout->addWidget(
         note(QStringLiteral(":/tuner/icons/system/info.svg"),
              QStringLiteral("You should activate DMA for all your hard disks if supported."), tab));
@@ -312,11 +314,23 @@ void SystemTuningPage::readSystemSettings() {
 
 void SystemTuningPage::listStartupFolder() {
     FileListBox1->clear();
-    for (const QFileInfo& file : startupFiles(startupFolder_)) {
+    const QFileInfoList files = startupFiles(startupFolder_);
+    for (const QFileInfo& file : files) {
         FileListBox1->addItem(file.fileName());
         FileListBox1->setImageIndex(FileListBox1->count() - 1,
                                     isProgram(file) ? ProgramImage : DocumentImage);
     }
+    loginPrograms_ = services_.loginPrograms();
+    for (const WindowsServices::LoginProgram& program : loginPrograms_) {
+        FileListBox1->addItem(program.name);
+        const int row = FileListBox1->count() - 1;
+        FileListBox1->setImageIndex(row, ProgramImage);
+        const QString started =
+            QStringLiteral("%1, started by %2").arg(program.command, program.key);
+        FileListBox1->item(row)->setToolTip(started);
+        FileListBox1->item(row)->setData(Qt::AccessibleDescriptionRole, started);
+    }
+    startupFileCount_ = int(files.size());
 }
 
 void SystemTuningPage::runScandisk() {
@@ -337,7 +351,11 @@ void SystemTuningPage::deleteStartupItem() {
     const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
     if (selected.isEmpty())
         return;
-    services_.deleteFile(folderJoin(startupFolder_, selected.first()->text()));
+    const int row = FileListBox1->row(selected.first());
+    if (row >= startupFileCount_)
+        services_.removeLoginProgram(loginPrograms_.at(row - startupFileCount_));
+    else
+        services_.deleteFile(folderJoin(startupFolder_, selected.first()->text()));
     listStartupFolder();
 }
 

@@ -22,6 +22,11 @@ public:
     const GameSearch& gameSearch(SearchReach reach) override;
     void chooseGameInstall(const GameInstall& install) override;
 
+    // The Run keys: HKEY_CURRENT_USER's, then HKEY_LOCAL_MACHINE's in both views.
+    QList<LoginProgram> loginPrograms() override;
+    void removeLoginProgram(const LoginProgram& program) override;
+    QString diskCacheRemark() override;
+
     QString shortPathName(const QString& path) override;
     QString windowsDirectory() override;
 
@@ -33,5 +38,6 @@ public:
 
 private:
     WindowsRegistry registry_;
+    QString registryBase_;
     GameSearch noSearch_;
 };

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -64,6 +65,20 @@ public:
     bool maySaveWhileGameRuns(QWidget* owner, const QString& gameFolder);
 
     virtual quint64 totalPhysicalMemory() = 0;
+
+    // Programs started at login besides the files of the Startup folder: on
+    // Windows the values of the Run keys. None by default.
+    struct LoginProgram {
+        QString name;    // the value's name, as the list shows it
+        QString command; // what it starts
+        QString key;     // where it is kept, as a player finds it in regedit
+    };
+    virtual QList<LoginProgram> loginPrograms() { return {}; }
+    // Stops one of them from starting at login; AppError when it cannot.
+    virtual void removeLoginProgram(const LoginProgram& program);
+    // What the system tuning page should say of system.ini's disk-cache
+    // figures on this system; empty when they are what it uses.
+    virtual QString diskCacheRemark() { return {}; }
     virtual QString ownExecutablePath() = 0;
     QString programFolder() { return folderOfExecutable(ownExecutablePath()); }
 
