@@ -10,8 +10,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QUuid>
 #include <QtTest>
+#include <QUuid>
 
 #include <windows.h>
 
