@@ -6,21 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString configHome() {
-    // An empty XDG_CONFIG_HOME counts as unset, as the desktop's own tools do.
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty())
-        return folderJoin(QDir::homePath(), QStringLiteral(".config"));
-    return config;
-}
-
-QString dataHome() {
-    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (data.isEmpty())
-        return folderJoin(QDir::homePath(), QStringLiteral(".local/share"));
-    return data;
-}
-
 QString registryFilePath() {
     return folderJoin(settingsRoot(), QStringLiteral("registry.ini"));
 }

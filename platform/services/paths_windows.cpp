@@ -19,9 +19,10 @@ QString folderJoin(const QString& folder, const QString& name) {
     return folder + separator + name;
 }
 
-QString settingsRoot() {
-    // %APPDATA% as the process has it, so a test can point it elsewhere;
-    // the system's own answer when it is unset.
+// The user's application-data folder: %APPDATA% as the process has it, so a
+// test can point it elsewhere; the system's own answer when it is unset.
+// Settings and presets alike live there, as a Windows program's do.
+QString configHome() {
     QString appData = qEnvironmentVariable("APPDATA");
     if (appData.isEmpty()) {
         wchar_t* known = nullptr;
@@ -29,5 +30,13 @@ QString settingsRoot() {
             appData = QString::fromWCharArray(known);
         CoTaskMemFree(known);
     }
-    return folderJoin(QDir::toNativeSeparators(appData), QStringLiteral("gravenmoor-tools"));
+    return QDir::toNativeSeparators(appData);
+}
+
+QString dataHome() {
+    return configHome();
+}
+
+QString settingsRoot() {
+    return folderJoin(configHome(), QStringLiteral("gravenmoor-tools"));
 }

@@ -508,6 +508,9 @@ void TestPresetsValues::folderListingAndChoices() {
 }
 
 void TestPresetsValues::presetsFolderFollowsXdg() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the presets in %APPDATA% (test_windows_system_page)");
+#endif
     QCOMPARE(presetsFolder(), env_.dataHome() + "/gravenmoor-tools/presets");
     const QByteArray data = qgetenv("XDG_DATA_HOME");
     qunsetenv("XDG_DATA_HOME");

@@ -3,12 +3,15 @@
 // by the Run keys listed beside the Startup folder's files, and removed
 // when picked, and the note that system.ini's disk-cache figures do nothing.
 #include "desktop/windows_system_services.h"
+#include "presets/preset_store.h"
 #include "services/handler_gate.h"
+#include "services/paths.h"
 #include "system/system_tuning.h"
 #include "test_environment.h"
 #include "widgets/rich_list_box.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QtTest>
 #include <QUuid>
@@ -80,6 +83,15 @@ private slots:
         page.findChild<QAbstractButton*>(QStringLiteral("SpeedButton8"))->click();
         QCOMPARE(rows(*list), QStringList{QStringLiteral("Chat")});
         QVERIFY(!QFileInfo::exists(startup + QStringLiteral("/helper.exe")));
+    }
+
+    // A Windows program's settings and presets: in the user's application data.
+    void presetsAndSettingsLiveInAppData() {
+        TestEnvironment env;
+        const QString appData = QDir::toNativeSeparators(qEnvironmentVariable("APPDATA"));
+        QVERIFY(!appData.isEmpty());
+        QCOMPARE(settingsRoot(), appData + QStringLiteral("\\gravenmoor-tools"));
+        QCOMPARE(presetsFolder(), appData + QStringLiteral("\\gravenmoor-tools\\presets"));
     }
 
     void theDiskCacheFiguresDoNothingHere() {

@@ -9,10 +9,12 @@
 // one holding only slashes is joined with a slash).
 QString folderJoin(const QString& folder, const QString& name);
 
-// $XDG_CONFIG_HOME, or ~/.config when it is unset or empty.
+// $XDG_CONFIG_HOME, or ~/.config when it is unset or empty; on Windows the
+// user's application-data folder (%APPDATA%).
 QString configHome();
 
-// $XDG_DATA_HOME, or ~/.local/share when it is unset or empty.
+// $XDG_DATA_HOME, or ~/.local/share when it is unset or empty; on Windows
+// %APPDATA% as well.
 QString dataHome();
 
 // $XDG_CONFIG_HOME/gravenmoor-tools (~/.config/gravenmoor-tools when unset);
