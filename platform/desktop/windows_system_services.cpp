@@ -228,8 +228,7 @@ void WindowsSystemServices::removeLoginProgram(const LoginProgram& program) {
 }
 
 QString WindowsSystemServices::diskCacheRemark() {
-    return QStringLiteral("This Windows keeps its disk cache itself: system.ini's figures have no "
-                          "effect here, and nothing on this tab changes them.");
+    return QStringLiteral("No effect on this Windows.");
 }
 
 QString WindowsSystemServices::shortPathName(const QString& path) {

@@ -100,7 +100,7 @@ private slots:
         SystemTuningPage page(services, gate);
         bool told = false;
         for (const QLabel* label : page.findChildren<QLabel*>())
-            told |= label->text().contains(QStringLiteral("have no effect here"));
+            told |= label->text() == QStringLiteral("No effect on this Windows.");
         QVERIFY(told);
     }
 

@@ -198,14 +198,17 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
     SpeedButton6 =
         speedButton(QStringLiteral("Restore previous"), QStringLiteral("SpeedButton6"), tab);
     restore->addWidget(SpeedButton6);
-    restore->addStretch();
+    // Beside the button, where the full page has room for one more line.
+    if (const QString remark = services_.diskCacheRemark(); !remark.isEmpty())
+        restore->addWidget(note(QStringLiteral(":/tuner/icons/system/info.svg"), remark, tab), 1);
+    else
+        restore->addStretch();
     layout->addLayout(restore);
 
     layout->addWidget(note(QStringLiteral(":/tuner/icons/system/note.svg"),
                            QStringLiteral("These changes will need a restart to take effect."),
                            tab));
-    if (const QString remark = services_.diskCacheRemark(); !remark.isEmpty())
-        layout->addWidget(note(QStringLiteral(":/tuner/icons/system/info.svg"), remark, tab));
+
     layout->addWidget(
         note(QStringLiteral(":/tuner/icons/system/info.svg"),
              QStringLiteral("You should activate DMA for all your hard disks if supported."), tab));
