@@ -3,6 +3,7 @@
 
 #include "game_keymap.h"
 #include "GRVBinder2.h"
+#include "hotkey_catalogue.h"
 
 #include "services/error_handler.h"
 #include "services/windows_services.h"
@@ -169,6 +170,11 @@ void Form1::buildBindings() {
             return lstHotkeysDrawItem(painter, option, index);
         });
     keepCurrentRowOnSelection(*lstHotkeys);
+    // As players expect of a list of bindings: a double-click changes the action.
+    connect(lstHotkeys, &QListWidget::itemDoubleClicked, this, gate_.wrap([this] {
+        if (ToolbarButton973->isEnabled())
+            ToolbarButton973Click();
+    }));
 
     lblProblem = new QLabel(this);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
@@ -352,13 +358,14 @@ bool Form1::lstHotkeysDrawItem(QPainter* painter, const QStyleOptionViewItem& op
     painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
                              : option.palette.color(QPalette::Text));
     painter->setFont(lstHotkeys->font());
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    // Both columns on one line, centred in the row, whatever the font.
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     painter->setClipRect(QRect(0, row.top(), split, row.height()));
-    painter->drawText(QRect(row.left() + 1, row.top() + 1, split, row.height() - 1), flags,
+    painter->drawText(QRect(row.left() + 1, row.top(), split, row.height()), flags,
                       index.data(Qt::DisplayRole).toString());
     painter->setClipRect(row);
-    painter->drawText(QRect(row.left() + split + 4, row.top() + 2, row.width(), row.height() - 2),
-                      flags, index.data(RichListBox::FreeTextRole).toString());
+    painter->drawText(QRect(row.left() + split + 4, row.top(), row.width(), row.height()), flags,
+                      index.data(RichListBox::FreeTextRole).toString());
     painter->restore();
     return true;
 }
@@ -366,6 +373,11 @@ bool Form1::lstHotkeysDrawItem(QPainter* painter, const QStyleOptionViewItem& op
 void Form1::addBinding() {
     Form2& dialog = createHotkeyDialog();
     dialog.selectDefaults();
+    QStringList shownActions;
+    for (int row = 0; row < lstHotkeys->count(); ++row)
+        shownActions << lstHotkeys->freeText(row);
+    dialog.selectActionOfGroup(
+        HotkeyCatalogue::groupRowFor(cmbSections->currentText(), shownActions));
     if (runHotkeyDialog_(dialog) != QDialog::Accepted)
         return;
     const QString hotkey = dialog.GetShortcut();

@@ -199,6 +199,12 @@ void Form2::selectDefaults() {
     ListBox1->setFocus();
 }
 
+void Form2::selectActionOfGroup(int headerRow) {
+    const int header = headerRow < 0 ? 0 : headerRow;
+    lstHotkeys->setCurrentRow(headerRow < 0 ? header : header + 1);
+    lstHotkeys->scrollToItem(lstHotkeys->item(header), QAbstractItemView::PositionAtTop);
+}
+
 void Form2::enterModifyMode(const QString& hotkey, const QString& currentAction) {
     const QString wanted = currentAction.trimmed();
     const QStringList& rows = HotkeyCatalogue::actionRows();

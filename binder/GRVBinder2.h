@@ -37,6 +37,10 @@ public:
     // modify mode also preselects the binding's action, shows its hotkey and
     // moves the action panel over the hotkey part.
     void selectDefaults();
+    // Add mode: the first action of the group headed by headerRow, the header
+    // shown as the top row; with no group (-1), the first header row, so
+    // that no action of a group foreign to the section is taken by an OK.
+    void selectActionOfGroup(int headerRow);
     void enterModifyMode(const QString& hotkey, const QString& currentAction);
     int mode() const { return mode_; }
 

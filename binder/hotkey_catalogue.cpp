@@ -157,6 +157,38 @@ bool isHeaderRow(const QString& row) {
     return row.startsWith(QLatin1Char('>'));
 }
 
+int groupRowFor(const QString& section, const QStringList& actions) {
+    const QList<Group> all = groups();
+    // Two for each action of the section in the group, one for the section's name.
+    QList<int> scores(all.size(), 0);
+    for (const QString& action : actions) {
+        for (qsizetype group = 0; group < all.size(); ++group) {
+            if (all[group].actions.contains(action.trimmed(), Qt::CaseInsensitive)) {
+                scores[group] += 2;
+                break;
+            }
+        }
+    }
+    const QString name = section.trimmed();
+    for (qsizetype group = 0; !name.isEmpty() && group < all.size(); ++group) {
+        const QString caption = QString::fromLatin1(all[group].caption);
+        if (caption.compare(name, Qt::CaseInsensitive) == 0 ||
+            caption.startsWith(name + QLatin1Char(' '), Qt::CaseInsensitive))
+            scores[group] += 1;
+    }
+    qsizetype chosen = -1;
+    for (qsizetype group = 0; group < all.size(); ++group) {
+        if (scores[group] > 0 && (chosen < 0 || scores[group] > scores[chosen]))
+            chosen = group;
+    }
+    if (chosen < 0)
+        return -1;
+    int header = 0;
+    for (qsizetype group = 0; group < chosen; ++group)
+        header += 1 + int(all[group].actions.size());
+    return header;
+}
+
 QString lowerAscii(const QString& text) {
     QString result = text;
     for (QChar& c : result) {

@@ -19,6 +19,14 @@ const QStringList& groupCaptions();
 
 bool isHeaderRow(const QString& row);
 
+// The header row of the group a section's bindings belong to: the group
+// most of its actions are in, the section's own name deciding a tie (the
+// group whose caption is that name or begins with it: "Camera" for CAMERA
+// CONTROL), then the catalogue's order; for a section with none of the
+// catalogue's actions, the group its name gives. -1 when none fits. Actions
+// match without regard to case or surrounding blanks.
+int groupRowFor(const QString& section, const QStringList& actions);
+
 // Lower case as the keymap files use it: only the letters A to Z change.
 QString lowerAscii(const QString& text);
 

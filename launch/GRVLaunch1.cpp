@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVLaunch1.h"
 
-#include "autostart_entry.h"
 #include "reboot_refusal.h"
 
 #include "profile/app_error.h"
 #include "profile/profile_file.h"
+#include "services/armed_start.h"
+#include "services/autostart_entry.h"
 #include "services/error_handler.h"
 #include "services/paths.h"
 #include "services/registry_names.h"
@@ -28,9 +29,6 @@
 namespace launch {
 
 namespace {
-const QString bootSection = QStringLiteral("boot");
-const QString shellKey = QStringLiteral("shell");
-const QString normalShell = QStringLiteral("explorer.exe");
 const QString settingsSection = QStringLiteral("Settings");
 const QString folderValue = QStringLiteral("Grvfolder");
 
@@ -131,25 +129,6 @@ void Form1::buildControls() {
     setTabOrder(BitBtn2, BitBtn3);
 }
 
-void Form1::writeShell(ProfileFile& ini, const QString& shell) {
-    // The Windows folder appears with the first write into it.
-    makeParentFolder(ini.path());
-    ini.WriteString(bootSection, shellKey, shell);
-}
-
-std::optional<QString> Form1::shellLine() {
-    if (!systemIni_.ReadSection(bootSection).contains(shellKey, Qt::CaseInsensitive))
-        return std::nullopt;
-    return systemIni_.ReadString(bootSection, shellKey, QString());
-}
-
-void Form1::putShellBack(const std::optional<QString>& shell) {
-    if (shell)
-        systemIni_.WriteString(bootSection, shellKey, *shell);
-    else
-        systemIni_.DeleteKey(bootSection, shellKey);
-}
-
 void Form1::removeEntry() {
     try {
         AutostartEntry::removeOwn();
@@ -173,7 +152,7 @@ ProfileFile& Form1::armedSystemIni(std::optional<AutostartEntry::ArmedPlace>& ar
                                    std::unique_ptr<ProfileFile>& opened) {
     if (!armed)
         return systemIni_;
-    const QString path = folderJoin(armed->windowsFolder, QStringLiteral("system.ini"));
+    const QString path = ArmedStart::systemIniIn(armed->windowsFolder);
     if (!QFileInfo(path).isFile()) {
         armed.reset();
         removeEntry();
@@ -196,57 +175,107 @@ void Form1::FormCreate() {
     std::optional<AutostartEntry::ArmedPlace> armed = AutostartEntry::armedPlace();
     std::unique_ptr<ProfileFile> opened;
     ProfileFile* ini = &armedSystemIni(armed, opened);
-    const QString shell = ini->ReadString(bootSection, shellKey, normalShell).toUpper();
-    if (shell != normalShell.toUpper()) {
+    const QString shell = ArmedStart::shellLine(*ini).value_or(ArmedStart::normalShell());
+    if (takesLoginRole(shell)) {
         // Disarmed first, so a game that fails to start never leaves the
         // next login armed.
-        writeShell(*ini, normalShell);
+        ArmedStart::writeShell(*ini, ArmedStart::normalShell());
         removeEntry();
         const QString game = armed && !armed->gameFolder.isEmpty() ? armed->gameFolder : folder_;
         services_.startProgram(folderJoin(game, QStringLiteral("gm.exe")), WindowMode::Normal);
         services_.terminate();
         return;
     }
-    // The shell line was put back by hand: the entry alone would open this
-    // window at every login.
+    // Disarmed elsewhere: the shell line put back by hand, which leaves the
+    // entry to open this window at every login, or the entry removed or
+    // switched off, which leaves the shell line to start the game at the
+    // player's next start of the starter.
+    ArmedStart::putNormalShellBack(*ini, services_.ownExecutablePath());
     removeEntry();
     if (folder_.isEmpty())
         folder_ = services_.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath);
-    if (!folder_.isEmpty()) {
-        BitBtn1->setEnabled(true);
-        const QString starts = QStringLiteral("Starts %1 at the next login")
-                                   .arg(folderJoin(folder_, QStringLiteral("gm.exe")));
-        BitBtn1->setToolTip(starts);
-        BitBtn1->setAccessibleDescription(starts);
-    }
+    BitBtn1->setEnabled(!folder_.isEmpty());
     mentionStart();
 }
 
-// A disabled button takes no focus, so a screen reader never meets it: the
-// button the focus starts on tells why it is off.
+// Whatever the install, and on or off, the button tells what it does at the
+// next login. A disabled button takes no focus, so a screen reader never
+// meets it: the button the focus starts on tells why it is off.
 void Form1::mentionStart() {
+    const QString game = folderJoin(folder_, QStringLiteral("gm.exe"));
+    QString starts;
     QString why;
-    if (!BitBtn1->isEnabled())
-        why = folder_.isEmpty()
-                  ? QStringLiteral("Start Gravenmoor is off: set the GRV folder first.")
-                  : QStringLiteral("Start Gravenmoor is off until GRVLaunch is started again.");
+    if (BitBtn1->isEnabled()) {
+        starts = QStringLiteral("Starts %1 at the next login").arg(game);
+    } else if (folder_.isEmpty()) {
+        starts = QStringLiteral("Starts Gravenmoor at the next login once the GRV folder is set");
+        why = QStringLiteral("Start Gravenmoor is off: set the GRV folder first.");
+    } else {
+        starts = QStringLiteral("Starts %1 at the next login once the starter is opened again")
+                     .arg(game);
+        why = QStringLiteral("Start Gravenmoor is off until GRVLaunch is started again.");
+    }
+    BitBtn1->setToolTip(starts);
+    BitBtn1->setAccessibleDescription(starts);
     BitBtn2->setAccessibleDescription(why);
+}
+
+bool Form1::takesLoginRole(const QString& shell) {
+    if (shell.toUpper() == ArmedStart::normalShell().toUpper())
+        return false;
+    // Naming this program with no entry the session runs, the shell line is
+    // one a removed or switched-off entry left: the player started it.
+    return AutostartEntry::isArmed() ||
+           !ArmedStart::namesProgram(shell, services_.ownExecutablePath());
+}
+
+void Form1::checkGameThere(const QString& gameFolder) {
+    if (!QFileInfo(folderJoin(gameFolder, QStringLiteral("gm.exe"))).isFile())
+        throw AppError(QStringLiteral("There is no gm.exe in %1: nothing was armed. Choose the "
+                                      "game's folder with \"Set GRV folder\", then open the "
+                                      "starter again.")
+                           .arg(gameFolder.isEmpty() ? QStringLiteral("/") : gameFolder));
+}
+
+void Form1::disarmElsewhere(const std::optional<AutostartEntry::ArmedPlace>& before,
+                            const QString& armedBefore, const QString& windowsNow) {
+    if (!before || armedBefore.isEmpty() ||
+        QFileInfo(before->windowsFolder).absoluteFilePath() ==
+            QFileInfo(windowsNow).absoluteFilePath())
+        return;
+    const QString path = ArmedStart::systemIniIn(before->windowsFolder);
+    if (!QFileInfo(path).isFile())
+        return;
+    // The new start is armed already: a failure here is told, and the
+    // question still comes.
+    try {
+        ProfileFile earlier(path);
+        ArmedStart::putNormalShellBack(earlier, armedBefore);
+    } catch (const AppError& error) {
+        reportError(services_, error.message());
+    }
 }
 
 void Form1::armGameStart() {
     const QString program = services_.ownExecutablePath();
+    const AutostartEntry::ArmedPlace place = placeToArm();
     // Refused before anything is written: nothing is armed.
     AutostartEntry::checkProgram(program);
-    const std::optional<QString> previous = shellLine();
-    writeShell(systemIni_, program);
+    checkGameThere(place.gameFolder);
+    // One start armed at a time: another install's is undone once this one is armed.
+    const std::optional<AutostartEntry::ArmedPlace> before = AutostartEntry::armedPlace();
+    const QString armedBefore = AutostartEntry::armedProgram();
+    const std::optional<QString> previous = ArmedStart::shellLine(systemIni_);
+    ArmedStart::writeShell(systemIni_, program);
     // Nothing reads system.ini at a Linux login: the desktop session's
     // autostart runs the starter instead. Armed both ways, or not at all.
     try {
-        AutostartEntry::write(program, placeToArm());
+        AutostartEntry::write(program, place);
     } catch (const AppError&) {
-        putShellBack(previous);
+        ArmedStart::putShellLineBack(systemIni_, previous);
         throw;
     }
+    disarmElsewhere(before, armedBefore, place.windowsFolder);
     if (services_.confirm(this, QStringLiteral("Reboot now ?"), ConfirmButtons::YesNo) ==
         Answer::Yes) {
         // Reported before the end is asked for, which would close the box.

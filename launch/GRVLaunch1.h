@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "autostart_entry.h"
-
+#include "services/autostart_entry.h"
 #include "services/handler_gate.h"
 
 #include <memory>
@@ -59,10 +58,15 @@ private:
     void chooseGameFolder();
     void showHelp();
     void buildControls();
-    static void writeShell(ProfileFile& ini, const QString& shell);
-    // The shell value of [boot], empty when system.ini has no such line.
-    std::optional<QString> shellLine();
-    void putShellBack(const std::optional<QString>& shell);
+    // Whether a run that finds this shell value starts the game: anything but
+    // the normal shell, unless it names this program and no entry armed it.
+    bool takesLoginRole(const QString& shell);
+    // Refuses a start that would find no gm.exe at the login.
+    static void checkGameThere(const QString& gameFolder);
+    // Puts the normal shell back where the entry replaced had armed another
+    // Windows (before, running armedBefore), telling what it cannot do.
+    void disarmElsewhere(const std::optional<AutostartEntry::ArmedPlace>& before,
+                         const QString& armedBefore, const QString& windowsNow);
     // Removes the starter's own entry, reporting what it cannot remove.
     void removeEntry();
     AutostartEntry::ArmedPlace placeToArm();

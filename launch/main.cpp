@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "autostart_entry.h"
 #include "GRVLaunch1.h"
 #include "starter_stores.h"
 #include "system_restart.h"
 
 #include "desktop/system_services.h"
+#include "services/autostart_entry.h"
 #include "services/display_check.h"
 #include "services/find_game_report.h"
 #include "services/program_options.h"
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     // Several installs of the game and none chosen: the player picks one. Not
     // at the login an armed start runs: that run knows its place, and a
     // question there would keep the game from starting.
-    if (!AutostartEntry::armedPlace())
+    if (!AutostartEntry::isArmed())
         askForGameInstallAtStart(services, runInstallChooserModally);
     StarterStores stores(services);
     launch::Form1 form(services, *stores.settings, stores.systemIni);

@@ -236,6 +236,7 @@ void frmGRV::FormCreate() {
 
 void frmGRV::loadFromFolderField() {
     Label54->setVisible(false);
+    tidyAfterKilledSaves(services_, txtPath->text(), *this);
     // Read before the load: a change in between is asked about at the next save.
     knownPath_ = QDir::cleanPath(folderJoin(txtPath->text(), QStringLiteral("options.ini")));
     knownBytes_ = optionsBytes(txtPath->text());

@@ -7,13 +7,18 @@
 // with ReplaceFileW, which keeps the replaced file's security, short name and
 // streams, or with a write-through MoveFileExW where there is nothing to
 // replace. While a temporary file is open it is shared for reading only, so
-// no cleaner can delete it: the lock the Linux code takes.
+// no clean-up can delete it: the lock the Linux code takes. A folder's turn
+// is a named mutex of the session, named after the folder's identity, which
+// the system hands on when its holder ends however it ends.
 #include "profile/atomic_file.h"
 
 #include "win32_files.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <atomic>
 #include <cerrno>
@@ -21,6 +26,7 @@
 #include <io.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -30,7 +36,35 @@ std::atomic<int> failingStep{0};
 std::atomic<int> stepCount{0};
 std::atomic<int> syncCount{0};
 std::mutex hookMutex;
-std::function<void()> beforeSwap;
+std::function<void(ReplaceStep)> stepHook;
+thread_local bool inConditional = false;
+thread_local bool inHook = false;
+
+void reach(ReplaceStep point) {
+    if (!inConditional || inHook)
+        return;
+    std::function<void(ReplaceStep)> hook;
+    {
+        const std::lock_guard lock(hookMutex);
+        hook = stepHook;
+    }
+    if (!hook)
+        return;
+    inHook = true;
+    hook(point);
+    inHook = false;
+}
+
+struct ConditionalScope {
+    ConditionalScope() { inConditional = true; }
+    ~ConditionalScope() { inConditional = false; }
+    ConditionalScope(const ConditionalScope&) = delete;
+    ConditionalScope& operator=(const ConditionalScope&) = delete;
+};
+
+// A turn lasts a few reads and renames of one file.
+constexpr DWORD turnWaitMs = 5000;
+constexpr qsizetype keptNameLength = 200;
 
 const QString temporaryMarker = QStringLiteral(".grv-tmp-");
 
@@ -101,10 +135,20 @@ std::optional<Target> writableTarget(const QString& path) {
     return target;
 }
 
-QString freshName(const QString& target) {
+// ".<target>.grv-tmp-<pid>-<8 hex>", and for what a swap takes out
+// "-<digest of expected>-<digest of the new bytes>" after it.
+QString freshName(const QString& target, const QString& tag = QString()) {
     // Leave room for the marker within the 255-character name limit.
-    return folderOf(target) + QStringLiteral("\\.") + nameOf(target).left(200) + temporaryMarker +
-           QString::number(QRandomGenerator::global()->generate(), 16);
+    return folderOf(target) + QStringLiteral("\\.") + nameOf(target).left(keptNameLength) +
+           temporaryMarker + QString::number(GetCurrentProcessId()) + QLatin1Char('-') +
+           QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                    QLatin1Char('0')) +
+           tag;
+}
+
+QString digestOf(const QByteArray& bytes) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(12));
 }
 
 // A temporary file beside the target, removed again unless put in place.
@@ -162,6 +206,7 @@ bool writeAll(HANDLE file, const QByteArray& bytes) {
 // Writes the whole new file into temp with the old file's attributes, and
 // flushes it.
 bool fill(Temporary& temp, const Target& target, const QByteArray& bytes) {
+    reach(ReplaceStep::Created);
     if (!step() || !writeAll(temp.handle(), bytes))
         return false;
     if (!step())
@@ -172,8 +217,10 @@ bool fill(Temporary& temp, const Target& target, const QByteArray& bytes) {
         if (!SetFileInformationByHandle(temp.handle(), FileBasicInfo, &basic, sizeof basic))
             return false;
     }
+    reach(ReplaceStep::Filled);
     if (!step() || !flush(temp.handle()))
         return false;
+    reach(ReplaceStep::Synced);
     temp.close();
     return true;
 }
@@ -223,103 +270,171 @@ bool replace(const QString& path, const QByteArray& bytes, bool durable) {
     return !durable || (step() && flushFolder(folderOf(target->path)));
 }
 
-// The volume and file of a handle.
-std::pair<quint64, quint64> fileIdOf(HANDLE file) {
+// A folder's identity, which names its turn; nothing for a folder not there.
+std::optional<QString> folderIdentity(const QString& folder) {
+    const Handle dir(CreateFileW(wide(folder).c_str(), FILE_READ_ATTRIBUTES, win32::shareAll,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(file, &info))
-        return {0, 0};
-    return {info.dwVolumeSerialNumber, (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    if (!dir.valid() || !GetFileInformationByHandle(dir.get(), &info))
+        return std::nullopt;
+    return QStringLiteral("%1-%2-%3")
+        .arg(info.dwVolumeSerialNumber, 8, 16, QLatin1Char('0'))
+        .arg(info.nFileIndexHigh, 8, 16, QLatin1Char('0'))
+        .arg(info.nFileIndexLow, 8, 16, QLatin1Char('0'));
 }
 
-// A byte far past any end of file: locking it orders the conditional
-// replaces of one file without keeping anyone from reading or writing it,
-// which a lock on its content would (Windows' locks are mandatory).
-constexpr DWORD turnOffsetHigh = 0x7fffffff;
-constexpr DWORD turnOffset = 0xfffffff0;
-
-// Locks the file in place, so that conditional replaces of it take turns
-// (another program's writes do not wait); invalid when it is not there or
-// stays locked for a second, and the replace goes on unordered.
-Handle lockFileInPlace(const QString& target) {
-    const std::wstring name = target.toStdWString();
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        Handle held = win32::openForReading(name);
-        if (!held.valid())
-            return held;
-        OVERLAPPED at{};
-        at.Offset = turnOffset;
-        at.OffsetHigh = turnOffsetHigh;
-        if (LockFileEx(held.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                       &at)) {
-            // Still the file in place, not one a finished turn swapped away.
-            const Handle now = win32::openForReading(name);
-            if (now.valid() && fileIdOf(now.get()) == fileIdOf(held.get()))
-                return held;
-        }
-        held.reset();
-        Sleep(1);
+// A replace's or a clean-up's turn in a folder, which every process of this
+// code takes there; an abandoned mutex (its holder was killed) is a turn too.
+class FolderTurn {
+public:
+    explicit FolderTurn(const QString& folder) {
+        const std::optional<QString> identity = folderIdentity(folder);
+        if (!identity)
+            return;
+        const QString name = QStringLiteral("Local\\gravenmoor-tools-turn-") + *identity;
+        mutex_ = CreateMutexW(nullptr, FALSE, name.toStdWString().c_str());
+        if (!mutex_)
+            return;
+        const DWORD waited = WaitForSingleObject(mutex_, turnWaitMs);
+        held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
     }
-    return Handle();
-}
+    ~FolderTurn() {
+        if (held_)
+            ReleaseMutex(mutex_);
+        if (mutex_)
+            CloseHandle(mutex_);
+    }
+    FolderTurn(const FolderTurn&) = delete;
+    FolderTurn& operator=(const FolderTurn&) = delete;
+    bool held() const { return held_; }
 
-bool holds(const QString& path, const QByteArray& bytes) {
+private:
+    HANDLE mutex_ = nullptr;
+    bool held_ = false;
+};
+
+std::optional<QByteArray> contentOf(const QString& path) {
     QByteArray content;
     const Handle file = win32::openForReading(path.toStdWString());
-    return file.valid() && win32::readAll(file.get(), content) && content == bytes;
+    if (!file.valid() || !win32::readAll(file.get(), content))
+        return std::nullopt;
+    return content;
 }
 
 void remove(const QString& path) {
     DeleteFileW(path.toStdWString().c_str());
 }
 
-// Puts temp in place, taking out what was there under a scratch name, then
-// looks at what it took out: when that is not what was expected, it goes back.
-ReplaceOutcome swapIfUnchanged(Temporary& temp, const Target& target, const QByteArray& expected,
-                               const QByteArray& bytes) {
-    Handle held = lockFileInPlace(target.path);
-    if (!step())
-        return ReplaceOutcome::Failed;
-    const QString scratch = freshName(target.path);
-    if (!replaceWith(temp, target, scratch)) {
-        const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND ? ReplaceOutcome::Changed : ReplaceOutcome::Failed;
+// Gives another program's file a name beside its target that no clean-up
+// touches; empty when it cannot.
+QString keepAside(const QString& scratch, const QString& target) {
+    const QString base = target + QStringLiteral(".kept-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+    for (int counter = 1; counter < 100; ++counter) {
+        const QString kept =
+            counter == 1 ? base : base + QLatin1Char('-') + QString::number(counter);
+        if (MoveFileExW(scratch.toStdWString().c_str(), kept.toStdWString().c_str(),
+                        MOVEFILE_WRITE_THROUGH))
+            return kept;
+        if (GetLastError() != ERROR_ALREADY_EXISTS && GetLastError() != ERROR_FILE_EXISTS)
+            return {};
     }
-    held.reset();
-    if (holds(scratch, expected)) {
-        remove(scratch);
-        return ReplaceOutcome::Replaced;
-    }
-    // Another program wrote meanwhile: its file goes back in place, and the
-    // second scratch name then holds this write, or a still newer file of
-    // someone else, which is put back in its turn.
-    const std::wstring inPlace = target.path.toStdWString();
-    const std::wstring scratchName = scratch.toStdWString();
-    const QString second = freshName(target.path);
-    const std::wstring secondName = second.toStdWString();
-    if (!ReplaceFileW(inPlace.c_str(), scratchName.c_str(), secondName.c_str(),
+    return {};
+}
+
+// Puts scratch, another program's file, back in place of target while target
+// still holds placed (the file this code put there); what it takes out goes.
+bool putBack(const QString& scratch, const QString& target, const QByteArray& placed) {
+    if (contentOf(target) != placed)
+        return false;
+    const QString second = freshName(target);
+    if (!ReplaceFileW(target.toStdWString().c_str(), scratch.toStdWString().c_str(),
+                      second.toStdWString().c_str(),
                       REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
-                      nullptr)) {
-        MoveFileExW(scratchName.c_str(), inPlace.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-        return ReplaceOutcome::Changed;
-    }
-    if (holds(second, bytes))
+                      nullptr))
+        return false;
+    // What came out is this code's file, or in that instant a newer one of
+    // someone else's, which is kept.
+    if (contentOf(second) == placed)
         remove(second);
     else
-        MoveFileExW(secondName.c_str(), inPlace.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        keepAside(second, target);
+    return true;
+}
+
+// In the turn: the file in place is compared with expected; the new file
+// goes in, and what it took out, under a scratch name that says what it
+// should be, is compared again, since a program that takes no turns may write
+// at any instant. Another program's write taken out goes straight back.
+ReplaceOutcome swapIfUnchanged(Temporary& temp, const Target& target, const QByteArray& expected,
+                               const QByteArray& bytes) {
+    const std::optional<QByteArray> inPlace = contentOf(target.path);
+    reach(ReplaceStep::Checked);
+    if (!inPlace)
+        return GetLastError() == ERROR_FILE_NOT_FOUND ? ReplaceOutcome::Changed
+                                                      : ReplaceOutcome::Failed;
+    if (*inPlace != expected)
+        return ReplaceOutcome::Changed;
+    const QString scratch = freshName(target.path, QLatin1Char('-') + digestOf(expected) +
+                                                       QLatin1Char('-') + digestOf(bytes));
+    reach(ReplaceStep::Named);
+    if (!step())
+        return ReplaceOutcome::Failed;
+    if (!replaceWith(temp, target, scratch))
+        return GetLastError() == ERROR_FILE_NOT_FOUND ? ReplaceOutcome::Changed
+                                                      : ReplaceOutcome::Failed;
+    reach(ReplaceStep::Swapped);
+    const std::optional<QByteArray> tookOut = contentOf(scratch);
+    reach(ReplaceStep::TakenOutChecked);
+    if (tookOut == expected) {
+        remove(scratch);
+        reach(ReplaceStep::Done);
+        return ReplaceOutcome::Replaced;
+    }
+    if (putBack(scratch, target.path, bytes))
+        reach(ReplaceStep::SwappedBack);
+    else
+        keepAside(scratch, target.path);
+    reach(ReplaceStep::Done);
     return ReplaceOutcome::Changed;
+}
+
+// A scratch name of this code beside a file whose name starts with prefix.
+struct Scratch {
+    QString target; // the name of the file it was made beside, perhaps cut short
+    DWORD pid = 0;
+    QString expected; // digests; empty for a name without them
+    QString placed;
+};
+
+std::optional<Scratch> scratchOf(const QString& name, const QString& namePrefix) {
+    static const QRegularExpression pattern(QStringLiteral(
+        "^\\.(.+)\\.grv-tmp-([1-9][0-9]{0,9})-[0-9a-f]{8}(?:-([0-9a-f]{12})-([0-9a-f]{12}))?$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch() || !match.captured(1).startsWith(namePrefix, Qt::CaseInsensitive))
+        return std::nullopt;
+    const qint64 pid = match.captured(2).toLongLong();
+    if (pid > qint64(0xffffffff))
+        return std::nullopt;
+    return Scratch{match.captured(1), DWORD(pid), match.captured(3), match.captured(4)};
+}
+
+bool running(DWORD pid) {
+    if (pid == GetCurrentProcessId())
+        return true;
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!process)
+        return GetLastError() == ERROR_ACCESS_DENIED; // another user's, alive
+    DWORD code = 0;
+    const bool alive = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return alive;
 }
 
 } // namespace
 
 QByteArray nativeFileName(const QString& path) {
     return path.toUtf8();
-}
-
-bool moveFileOver(const QString& from, const QString& to) {
-    return MoveFileExW(wide(from).c_str(), wide(to).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 int openRegularFile(const QByteArray& nativePath, qint64* size) {
@@ -355,62 +470,92 @@ ReplaceOutcome replaceFileIfUnchanged(const QString& path,
         return ReplaceOutcome::Failed;
     if (target->exists != expected.has_value())
         return ReplaceOutcome::Changed;
+    const ConditionalScope scope;
     Temporary temp(target->path);
     if (!temp.valid() || !fill(temp, *target, bytes))
         return ReplaceOutcome::Failed;
-    std::function<void()> hook;
-    {
-        const std::lock_guard lock(hookMutex);
-        hook = beforeSwap;
-    }
-    if (hook)
-        hook();
+    // The turn is not held while the new file is written and flushed.
+    const FolderTurn turn(folderOf(target->path));
+    if (!turn.held())
+        return ReplaceOutcome::Failed;
+    reach(ReplaceStep::Locked);
     if (expected)
         return swapIfUnchanged(temp, *target, *expected, bytes);
+    reach(ReplaceStep::Checked);
     if (!step())
         return ReplaceOutcome::Failed;
-    if (moveInto(temp, target->path, false))
+    if (moveInto(temp, target->path, false)) {
+        reach(ReplaceStep::Done);
         return ReplaceOutcome::Replaced;
+    }
     const DWORD error = GetLastError();
     return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? ReplaceOutcome::Changed
                                                                        : ReplaceOutcome::Failed;
 }
 
-int removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) {
+Leftovers removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) {
+    Leftovers found;
     const QString base = QDir::toNativeSeparators(folder);
-    const QString start = QLatin1Char('.') + namePrefix;
-    WIN32_FIND_DATAW found{};
+    WIN32_FIND_DATAW entry{};
     const std::wstring pattern =
-        (base + QLatin1Char('\\') + start + QLatin1Char('*')).toStdWString();
-    HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+        (base + QStringLiteral("\\.") + namePrefix + QLatin1Char('*')).toStdWString();
+    HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry,
                                      FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE)
-        return 0;
-    FILETIME now{};
-    GetSystemTimeAsFileTime(&now);
-    const quint64 quietSince =
-        ((quint64(now.dwHighDateTime) << 32) | now.dwLowDateTime) - 60ull * 10'000'000ull;
-    int removed = 0;
+        return found;
+    std::vector<std::pair<QString, Scratch>> names;
     do {
-        const QString name = QString::fromWCharArray(found.cFileName);
-        const quint64 written = (quint64(found.ftLastWriteTime.dwHighDateTime) << 32) |
-                                found.ftLastWriteTime.dwLowDateTime;
-        // One still open for a write refuses to be deleted: it is shared for reading only.
-        if (!name.startsWith(start, Qt::CaseInsensitive) ||
-            name.indexOf(temporaryMarker, start.size()) < 0 ||
-            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
-            written > quietSince)
+        if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
             continue;
-        if (DeleteFileW((base + QLatin1Char('\\') + name).toStdWString().c_str()))
-            ++removed;
-    } while (FindNextFileW(search, &found));
+        const QString name = QString::fromWCharArray(entry.cFileName);
+        if (const std::optional<Scratch> scratch = scratchOf(name, namePrefix))
+            names.emplace_back(name, *scratch);
+    } while (FindNextFileW(search, &entry));
     FindClose(search);
-    return removed;
+    if (names.empty())
+        return found;
+    // No replace is between its swap and its look at what it took out meanwhile.
+    const FolderTurn turn(base);
+    if (!turn.held())
+        return found;
+    for (const auto& [name, scratch] : names) {
+        const QString path = base + QLatin1Char('\\') + name;
+        // One still open for a write refuses to be deleted: it is shared for reading only.
+        if (scratch.placed.isEmpty()) {
+            if (!running(scratch.pid) && DeleteFileW(path.toStdWString().c_str()))
+                ++found.removed;
+            continue;
+        }
+        const std::optional<QByteArray> bytes = contentOf(path);
+        if (!bytes)
+            continue;
+        const QString digest = digestOf(*bytes);
+        if (digest == scratch.expected || (digest == scratch.placed && !running(scratch.pid))) {
+            found.removed += DeleteFileW(path.toStdWString().c_str()) ? 1 : 0;
+            continue;
+        }
+        if (digest == scratch.placed)
+            continue;
+        // Another program's file, which the swap that took it out did not put back.
+        const QString target = base + QLatin1Char('\\') + scratch.target;
+        if (scratch.target.size() < keptNameLength) {
+            const std::optional<QByteArray> inPlace = contentOf(target);
+            if (inPlace && digestOf(*inPlace) == scratch.placed &&
+                putBack(path, target, *inPlace)) {
+                found.putBack << target;
+                continue;
+            }
+        }
+        const QString kept = keepAside(path, target);
+        if (!kept.isEmpty())
+            found.kept << kept;
+    }
+    return found;
 }
 
-void setBeforeConditionalSwap(std::function<void()> hook) {
+void setReplaceStepHook(std::function<void(ReplaceStep)> hook) {
     const std::lock_guard lock(hookMutex);
-    beforeSwap = std::move(hook);
+    stepHook = std::move(hook);
 }
 
 bool replaceFileContents(const QString& path, const QByteArray& bytes, bool durable) {

@@ -74,6 +74,24 @@ int inkColumns(const QImage& image, const QRect& row, int x0, int x1) {
     return columns;
 }
 
+// The first and last line of row `row` between x0 and x1 (exclusive) that
+// hold ink; {-1, -1} when none does.
+QPair<int, int> inkLines(const QImage& image, const QRect& row, int x0, int x1) {
+    const QColor fill = image.pixelColor(row.right() - 1, row.top());
+    QPair<int, int> lines(-1, -1);
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (image.pixelColor(x, y) != fill) {
+                if (lines.first < 0)
+                    lines.first = y;
+                lines.second = y;
+                break;
+            }
+        }
+    }
+    return lines;
+}
+
 int opaquePixels(const QImage& image) {
     int opaque = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -103,6 +121,10 @@ private slots:
     void failedSaveKeepsTheWindowAndTheWorkingCopy();
     void failedWritesLeaveTheListAsItWas();
     void headerBoundaryMovesTheColumns();
+    void hotkeyAndActionShareALine();
+    void addNewStartsInTheSectionsGroup_data();
+    void addNewStartsInTheSectionsGroup();
+    void doubleClickModifiesTheAction();
     void keymapWithoutSections_data();
     void keymapWithoutSections();
     void startProblemsAreShown_data();
@@ -387,6 +409,101 @@ void TestKeymapEditor::headerBoundaryMovesTheColumns() {
         QCOMPARE(inkColumns(image, row, split, split + 4), 0);
         QVERIFY2(inkColumns(image, row, split + 4, split + 12) > 0, "action not at its column");
     }
+}
+
+// The same letters in both columns are drawn on the same lines of the row.
+void TestKeymapEditor::hotkeyAndActionShareALine() {
+    EditorFixture fixture("[S]\r\nxmx=xmx\r\n");
+    RichListBox* list = fixture.form->lstHotkeys;
+    const QRect row = list->visualItemRect(list->item(0));
+    const int split = fixture.form->Header1->sectionSize(0);
+    const QImage image = list->viewport()->grab().toImage();
+    const QPair<int, int> hotkey = inkLines(image, row, 0, split);
+    QVERIFY(hotkey.first >= row.top());
+    QCOMPARE(inkLines(image, row, split + 1, row.right()), hotkey);
+}
+
+// "Add new" starts on an action of the group the shown section's bindings
+// are in, never on one of another group.
+void TestKeymapEditor::addNewStartsInTheSectionsGroup_data() {
+    QTest::addColumn<QByteArray>("keymap");
+    QTest::addColumn<QString>("current"); // the action row chosen
+    QTest::addColumn<QString>("top");     // the first row shown
+    QTest::newRow("movement") << sampleKeymap() << " toggle_movement_speed"
+                              << ">MOVEMENT";
+    QTest::newRow("an interface section holding interaction's actions")
+        << QByteArray("[Interface]\r\ne=activate_hand\r\ntab=toggle_mainUI\r\n"
+                      "i=activate_inventory ; bag\r\nc=enter_combat\r\n")
+        << " activate_hand"
+        << ">INTERACTION";
+    QTest::newRow("actions in letters of any case")
+        << QByteArray("[Keys]\r\nc=Enter_Combat\r\n") << " enter_combat"
+        << ">COMBAT";
+    // One of each: the section's name decides.
+    QTest::newRow("a tie, decided by the name")
+        << QByteArray("[Camera]\r\nf12=take_screenshot\r\nkeypad+=zoom_in\r\n") << " camera_mode"
+        << ">CAMERA CONTROL";
+    QTest::newRow("no binding yet: the name")
+        << QByteArray("[Cheating]\r\n") << " toggle_avatar_fly"
+        << ">CHEATING";
+    // No group fits: no action is taken by a hasty OK.
+    QTest::newRow("nothing fits") << QByteArray("[Misc]\r\nq=**no action set/error**\r\n")
+                                  << ">MOVEMENT"
+                                  << ">MOVEMENT";
+}
+
+void TestKeymapEditor::addNewStartsInTheSectionsGroup() {
+    QFETCH(QByteArray, keymap);
+    QFETCH(QString, current);
+    QFETCH(QString, top);
+    EditorFixture fixture(keymap);
+    QString shownTop;
+    fixture.script = [&](binder::Form2& dialog) {
+        QCOMPARE(dialog.lstHotkeys->currentItem()->text(), current);
+        QVERIFY(dialog.lstHotkeys->currentItem()->isSelected());
+        shownTop = dialog.lstHotkeys->itemAt(2, 2)->text();
+        // The hotkey part starts as it always does.
+        QCOMPARE(dialog.StaticText1->text(), QStringLiteral("a"));
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    };
+    QTest::mouseClick(fixture.form->ToolbarButton972, Qt::LeftButton);
+
+    QCOMPARE(fixture.dialogRuns, 1);
+    QCOMPARE(shownTop, top);
+    if (current.startsWith('>')) {
+        QCOMPARE(fixture.services.messages, QStringList{"Select an action."});
+        QCOMPARE(readBytes(fixture.game.workingPath()), keymap);
+    } else {
+        QCOMPARE(fixture.rows().last(), "a|" + current.trimmed());
+    }
+}
+
+// A double-click on a binding opens "Modify action" for it.
+void TestKeymapEditor::doubleClickModifiesTheAction() {
+    EditorFixture fixture;
+    RichListBox* list = fixture.form->lstHotkeys;
+    fixture.script = [](binder::Form2& dialog) {
+        QCOMPARE(dialog.mode(), int(binder::Form2::ModifyMode));
+        QCOMPARE(dialog.lblHotkey->text(), QStringLiteral("Hotkey : shift+a"));
+        QCOMPARE(dialog.chosenAction(), QStringLiteral("sidestep_left"));
+        clickRowNamed(dialog.lstHotkeys, " sidestep_right");
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    };
+    // A double-click as the window system delivers one: a click, then the
+    // second press as a double-click.
+    const auto doubleClick = [list](const QPoint& at) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    };
+    const QPoint at = list->visualItemRect(list->item(2)).center();
+    doubleClick(at);
+
+    QCOMPARE(fixture.dialogRuns, 1);
+    QCOMPARE(fixture.rows(), (QStringList{"w|forward", "space|jump ", "shift+a|sidestep_right"}));
+    QVERIFY(readBytes(fixture.game.workingPath()).contains("\r\nshift+a=sidestep_right\r\n"));
+    // Below the rows there is no binding to change.
+    doubleClick(QPoint(at.x(), list->viewport()->height() - 2));
+    QCOMPARE(fixture.dialogRuns, 1);
 }
 
 void TestKeymapEditor::keymapWithoutSections_data() {

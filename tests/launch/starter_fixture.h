@@ -45,6 +45,13 @@ inline void storeGameFolder(const TestEnvironment& env, const QString& folder) {
                          folder);
 }
 
+// A game folder as "Start Gravenmoor" needs it: it holds a gm.exe.
+inline QString makeGameFolder(const TestEnvironment& env, const QString& name = "game") {
+    const QString folder = env.makeFolder(name);
+    writeBytes(folderJoin(folder, QStringLiteral("gm.exe")), "MZ");
+    return folder;
+}
+
 // Stands for a file that does not exist, so that "absent" and "empty" differ.
 inline const QByteArray noFile = QByteArrayLiteral("<no file>");
 

@@ -3,11 +3,12 @@
 // services: the entry beside the shell line, failures that leave nothing half
 // armed, a refused restart, and the shell role disarming before it starts the
 // game.
-#include "autostart_entry.h"
 #include "desktop_entry.h"
 #include "player_identity.h"
 #include "reboot_refusal.h"
 #include "starter_fixture.h"
+
+#include "services/autostart_entry.h"
 
 #include <QDir>
 #include <QProcess>
@@ -66,7 +67,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(bool, viaLink);
         TestEnvironment env;
-        const QString game = env.makeFolder("game");
+        const QString game = makeGameFolder(env);
         storeGameFolder(env, game);
         writeBytes(systemIniFile(env), normalIni);
         Starter starter;
@@ -101,26 +102,45 @@ private slots:
     void refusedArmingWritesNothing_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("dataHome"); // {root}: the sandbox; empty keeps its own
+        QTest::addColumn<QString>("game");     // what the game folder holds
         QTest::addColumn<QString>("message");
         QTest::newRow("no link can stand in")
             << "/opt/100%/GRVLaunch"
             << "{root}/data\\x"
+            << "gm.exe"
             << "The next login cannot be armed from /opt/100%: desktops do not run a program from "
                "there, nor from {root}/data\\x/gravenmoor-tools, where a link to it would go. "
                "Move the starter to another folder, then try again.";
         QTest::newRow("folder name not UTF-8")
-            << QString::fromUtf8("/opt/gr\xfcv/GRVLaunch") << QString()
+            << QString::fromUtf8("/opt/gr\xfcv/GRVLaunch") << QString() << "gm.exe"
             << QString::fromUtf8("The next login cannot be armed from /opt/gr\xfcv: the folder's "
                                  "name is not valid UTF-8, which autostart entries require. Move "
                                  "the starter to another folder, then try again.");
+        const QString noGame = "There is no gm.exe in {root}/game: nothing was armed. Choose the "
+                               "game's folder with \"Set GRV folder\", then open the starter "
+                               "again.";
+        QTest::newRow("no gm.exe") << "/opt/grv/GRVLaunch" << QString() << "nothing" << noGame;
+        QTest::newRow("gm.exe is a folder")
+            << "/opt/grv/GRVLaunch" << QString() << "gm.exe folder" << noGame;
+        QTest::newRow("GM.EXE, as the login would not find it")
+            << "/opt/grv/GRVLaunch" << QString() << "GM.EXE" << noGame;
+        QTest::newRow("game folder gone") << "/opt/grv/GRVLaunch" << QString() << "gone" << noGame;
     }
 
     void refusedArmingWritesNothing() {
         QFETCH(QString, program);
         QFETCH(QString, dataHome);
+        QFETCH(QString, game);
         QFETCH(QString, message);
         TestEnvironment env;
-        storeGameFolder(env, env.makeFolder("game"));
+        const QString folder = env.root() + "/game";
+        if (game == "gm.exe" || game == "GM.EXE")
+            writeBytes(folder + "/" + game, "MZ");
+        else if (game == "gm.exe folder")
+            env.makeFolder("game/gm.exe");
+        else if (game == "nothing")
+            env.makeFolder("game");
+        storeGameFolder(env, folder);
         writeBytes(systemIniFile(env), normalIni);
         if (!dataHome.isEmpty())
             qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.replace("{root}", env.root())));
@@ -133,8 +153,62 @@ private slots:
         QCOMPARE(starter.services.errors[0].text, message.replace("{root}", env.root()));
         QCOMPARE(readBytes(systemIniFile(env)), normalIni);
         QVERIFY(!QFileInfo::exists(entryPath()));
+        QVERIFY(!QFileInfo(AutostartEntry::linkPath()).isSymLink());
         QVERIFY(starter.services.confirmations.isEmpty());
         QCOMPARE(starter.services.terminateRequests, 0);
+    }
+
+    // Two windows of the starter open at once, each in its own install (a
+    // prefix found through ~/.wine, then registry.ini naming a native one):
+    // one start is armed at a time, so arming the second puts the first's
+    // shell line back.
+    void armingAnotherInstallDisarmsTheFirst_data() {
+        QTest::addColumn<bool>("firstReadOnly");
+        QTest::newRow("first put back") << false;
+        QTest::newRow("first cannot be written") << true;
+    }
+
+    void armingAnotherInstallDisarmsTheFirst() {
+        QFETCH(bool, firstReadOnly);
+        TestEnvironment env;
+        const QString program = QStringLiteral("/opt/grv/GRVLaunch");
+        const QString prefix =
+            makeGamePrefix(qEnvironmentVariable("HOME") + "/.wine", "C:\\\\Games\\\\Gravenmoor");
+        const QString firstGame = prefix + "/drive_c/Games/Gravenmoor";
+        QDir().mkpath(firstGame);
+        writeBytes(firstGame + "/gm.exe", "MZ");
+        const QString firstIni = prefix + "/drive_c/windows/system.ini";
+        writeBytes(firstIni, normalIni);
+        const auto asProgram = [&](FakeServices& services) {
+            services.executablePath = program;
+        };
+        Starter first(asProgram);
+        QCOMPARE(first.stores->systemIni.path(), firstIni);
+        env.setInstallPath(makeGameFolder(env, "native"));
+        writeBytes(systemIniFile(env), normalIni);
+        Starter second(asProgram);
+        QCOMPARE(second.stores->systemIni.path(), systemIniFile(env));
+
+        QTest::mouseClick(first.form->BitBtn1, Qt::LeftButton);
+        QCOMPARE(readBytes(firstIni), armedIni(program));
+        AsPlayer player(env.root());
+        if (firstReadOnly)
+            QVERIFY(chmod(QFile::encodeName(firstIni).constData(), 0444) == 0);
+        QTest::mouseClick(second.form->BitBtn1, Qt::LeftButton);
+
+        QStringList errors;
+        for (const auto& error : second.services.errors)
+            errors << error.text;
+        QCOMPARE(errors, firstReadOnly ? QStringList{"Unable to write to " + firstIni + "."}
+                                       : QStringList());
+        QCOMPARE(readBytes(firstIni), firstReadOnly ? armedIni(program) : normalIni);
+        QCOMPARE(readBytes(systemIniFile(env)), armedIni(program));
+        const QMap<QString, QString> keys = desktopEntryKeys(readBytes(entryPath()));
+        QCOMPARE(keys.value("X-GRVLaunch-Windows-Folder"), env.settingsRoot() + "/windows");
+        QCOMPARE(keys.value("X-GRVLaunch-Game-Folder"), env.root() + "/native");
+        // Armed all the same: the question comes.
+        QCOMPARE(second.services.confirmations.size(), 1);
+        QCOMPARE(second.services.terminateRequests, 1);
     }
 
     void armingFailsWithNothingHalfArmed_data() {
@@ -157,7 +231,7 @@ private slots:
         QFETCH(QByteArray, ini);
         QFETCH(QString, error);
         TestEnvironment env;
-        storeGameFolder(env, env.makeFolder("game"));
+        storeGameFolder(env, makeGameFolder(env));
         writeBytes(systemIniFile(env), ini);
         const QString autostart = qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart";
         const QByteArray handWritten = "[Desktop Entry]\nType=Application\nName=Mine\nExec=true\n";
@@ -193,7 +267,7 @@ private slots:
 
     void ownEntryIsReplaced() {
         TestEnvironment env;
-        storeGameFolder(env, env.makeFolder("game"));
+        storeGameFolder(env, makeGameFolder(env));
         writeBytes(entryPath(), AutostartEntry::contents("/old/place/GRVLaunch"));
         Starter starter;
         starter.services.executablePath = QStringLiteral("/new/place/GRVLaunch");
@@ -205,7 +279,7 @@ private slots:
 
     void refusedRestartIsReported() {
         TestEnvironment env;
-        storeGameFolder(env, env.makeFolder("game"));
+        storeGameFolder(env, makeGameFolder(env));
         writeBytes(systemIniFile(env), normalIni);
         Starter starter;
         starter.services.executablePath = QStringLiteral("/opt/grv/GRVLaunch");
@@ -308,21 +382,27 @@ private slots:
 
     // Every way the help page and the README give to undo an armed start by
     // hand, then the next start of the starter (as the login runs it, or by
-    // hand): nothing is left that would open it at a later login.
+    // hand): nothing is left that would open it at a later login, and with no
+    // entry the desktop runs, that start is the player's: no game.
     void undoByHandLeavesNothingArmed_data() {
         QTest::addColumn<QString>("undo");
-        QTest::addColumn<bool>("gameStarts"); // the shell line still names the starter
-        QTest::newRow("shell line put back") << "shell" << false;
-        QTest::newRow("entry deleted") << "entry" << true;
-        QTest::newRow("both") << "both" << false;
-        QTest::newRow("entry switched off in the desktop's list") << "hidden" << true;
+        QTest::addColumn<bool>("sameStarter"); // the next start is the starter that armed
+        QTest::addColumn<bool>("gameStarts");
+        QTest::newRow("shell line put back") << "shell" << true << false;
+        QTest::newRow("entry deleted") << "entry" << true << false;
+        QTest::newRow("both") << "both" << true << false;
+        QTest::newRow("entry switched off in the desktop's list") << "hidden" << true << false;
+        QTest::newRow("entry switched off, GNOME's way") << "gnome off" << true << false;
+        // The line names another program: another shell, which starts the game.
+        QTest::newRow("entry deleted, another starter opened") << "entry" << false << true;
     }
 
     void undoByHandLeavesNothingArmed() {
         QFETCH(QString, undo);
+        QFETCH(bool, sameStarter);
         QFETCH(bool, gameStarts);
         TestEnvironment env;
-        const QString game = env.makeFolder("game");
+        const QString game = makeGameFolder(env);
         storeGameFolder(env, game);
         writeBytes(systemIniFile(env), normalIni);
         const QString program = QStringLiteral("/opt/100% grv/GRVLaunch"); // armed through the link
@@ -340,8 +420,12 @@ private slots:
             QVERIFY(QFile::remove(entryPath()));
         if (undo == "hidden") // as a desktop's list of login programs turns one off
             writeBytes(entryPath(), readBytes(entryPath()) + "Hidden=true\n");
+        if (undo == "gnome off")
+            writeBytes(entryPath(), readBytes(entryPath()) + "X-GNOME-Autostart-enabled=false\n");
 
-        Starter next;
+        Starter next([&](FakeServices& services) {
+            services.executablePath = sameStarter ? program : QStringLiteral("/usr/bin/GRVLaunch");
+        });
         QVERIFY(next.services.errors.isEmpty());
         QCOMPARE(readBytes(systemIniFile(env)), normalIni);
         QVERIFY(!QFileInfo::exists(entryPath()));

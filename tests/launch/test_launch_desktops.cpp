@@ -4,10 +4,10 @@
 // (systemd-based GNOME and KDE sessions), whose unit systemd itself then
 // checks. For every program path each must run exactly the program; where
 // no entry can say it, arming is refused.
-#include "autostart_entry.h"
 #include "test_environment.h"
 
 #include "profile/app_error.h"
+#include "services/autostart_entry.h"
 #include "services/paths.h"
 
 #include <QDir>
@@ -123,6 +123,8 @@ private slots:
         QTest::newRow("a field code") << "opt/%f %u"
                                       << "" << true;
         QTest::newRow("line break") << "opt/two\nlines"
+                                    << "" << true;
+        QTest::newRow("C1 control") << "opt/next\u0085line"
                                     << "" << true;
         QTest::newRow("all at once, home with a blank") << "opt/100% \"$x\" `y` \\z it's"
                                                         << "home of mine/share" << true;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "autostart_entry.h"
 #include "file_size_limit.h"
 #include "player_identity.h"
 #include "screen_reader.h"
 #include "starter_fixture.h"
+
+#include "services/autostart_entry.h"
 
 #include <optional>
 #include <QAccessible>
@@ -138,12 +139,16 @@ void TestLaunchForm::setFolderStoresFullPathForNextStart() {
         QVERIFY(!starter.form->BitBtn1->isEnabled());
         QCOMPARE(mention(starter),
                  QStringLiteral("Start Gravenmoor is off until GRVLaunch is started again."));
+        // Off or on, the button says what it does at the next login.
+        QCOMPARE(starter.form->BitBtn1->toolTip(),
+                 "Starts " + chosen + "/gm.exe at the next login once the starter is opened again");
     }
     QVERIFY(!QFileInfo::exists(systemIniFile(env)));
     Starter next;
     QCOMPARE(next.form->folderText(), chosen);
     QVERIFY(next.form->BitBtn1->isEnabled());
     QCOMPARE(mention(next), QString());
+    QCOMPARE(next.form->BitBtn1->toolTip(), "Starts " + chosen + "/gm.exe at the next login");
 }
 
 void TestLaunchForm::setFolderCancelledWritesNothing() {
@@ -175,7 +180,7 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup() {
     QFETCH(bool, stored);
     TestEnvironment env;
     const QString home = qEnvironmentVariable("HOME");
-    QString game = env.makeFolder(QStringLiteral("Games/Gravenmoor"));
+    QString game = makeGameFolder(env, QStringLiteral("Games/Gravenmoor"));
     QString windows = env.settingsRoot() + QStringLiteral("/windows");
     QString prefix;
     if (known == QLatin1String("registry")) {
@@ -183,11 +188,13 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup() {
     } else if (known.startsWith(QLatin1String("prefix"))) {
         prefix = makeGamePrefix(home + QStringLiteral("/.wine"), "C:\\\\Games\\\\Gravenmoor");
         game = prefix + QStringLiteral("/drive_c/Games/Gravenmoor");
-        if (known == QLatin1String("prefix"))
+        if (known == QLatin1String("prefix")) {
             QDir().mkpath(game);
+            writeBytes(game + QStringLiteral("/gm.exe"), "MZ");
+        }
         windows = prefix + QStringLiteral("/drive_c/windows");
     }
-    const QString mine = env.makeFolder(QStringLiteral("Mine"));
+    const QString mine = makeGameFolder(env, QStringLiteral("Mine"));
     if (stored)
         storeGameFolder(env, mine);
     const QString used = stored ? mine : known.isEmpty() ? QString() : game;
@@ -196,8 +203,9 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup() {
     QVERIFY(starter.services.errors.isEmpty());
     QCOMPARE(starter.form->folderText(), used);
     QCOMPARE(starter.form->BitBtn1->isEnabled(), !used.isEmpty());
-    const QString shown =
-        used.isEmpty() ? QString() : "Starts " + used + "/gm.exe at the next login";
+    const QString shown = used.isEmpty()
+                              ? "Starts Gravenmoor at the next login once the GRV folder is set"
+                              : "Starts " + used + "/gm.exe at the next login";
     QCOMPARE(starter.form->BitBtn1->toolTip(), shown);
     QCOMPARE(starter.form->BitBtn1->accessibleDescription(), shown);
 
@@ -210,8 +218,19 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup() {
     if (used.isEmpty())
         return;
 
-    // Armed with that folder, in the Windows it belongs to.
+    // Armed with that folder, in the Windows it belongs to; refused at once
+    // when the login would find no game there.
     QTest::mouseClick(starter.form->BitBtn1, Qt::LeftButton);
+    if (!QFileInfo(used).isDir()) {
+        QCOMPARE(starter.services.errors.size(), 1);
+        QCOMPARE(starter.services.errors[0].text,
+                 "There is no gm.exe in " + used +
+                     ": nothing was armed. Choose the game's folder with \"Set GRV folder\", "
+                     "then open the starter again.");
+        QVERIFY(starter.services.confirmations.isEmpty());
+        QVERIFY(!QFileInfo::exists(windows + "/system.ini"));
+        return;
+    }
     QVERIFY(starter.services.errors.isEmpty());
     QVERIFY(readBytes(windows + "/system.ini")
                 .contains("shell=" + starter.services.ownExecutablePath().toUtf8()));
@@ -244,7 +263,7 @@ void TestLaunchForm::startArmsShellAndAsksForReboot() {
     QFETCH(QByteArray, after);
 
     TestEnvironment env;
-    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    storeGameFolder(env, makeGameFolder(env));
     if (before != noFile)
         writeBytes(systemIniFile(env), before);
     const QByteArray registryBefore = readBytes(registryFile(env));
@@ -275,7 +294,7 @@ void TestLaunchForm::startWithUnwritableSystemIniShowsError_data() {
 void TestLaunchForm::startWithUnwritableSystemIniShowsError() {
     QFETCH(QString, obstacle);
     TestEnvironment env;
-    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    storeGameFolder(env, makeGameFolder(env));
     const QString windows = folderJoin(env.settingsRoot(), QStringLiteral("windows"));
     const QByteArray normalIni = "[boot]\r\nshell=explorer.exe\r\n";
     if (obstacle == "file")
@@ -319,7 +338,7 @@ void TestLaunchForm::shellRoleWithUnwritableSystemIniShowsWindow_data() {
 void TestLaunchForm::shellRoleWithUnwritableSystemIniShowsWindow() {
     QFETCH(QString, obstacle);
     TestEnvironment env;
-    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    storeGameFolder(env, makeGameFolder(env));
     writeBytes(systemIniFile(env), armedIni);
     const QString entry =
         qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/grvlaunch-armed.desktop";
@@ -425,7 +444,7 @@ void TestLaunchForm::windowShowsCaptionsToScreenReaders() {
 
 void TestLaunchForm::keyboardAloneDrivesTheButtons() {
     TestEnvironment env;
-    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    storeGameFolder(env, makeGameFolder(env));
     Starter starter;
     launch::Form1& form = *starter.form;
     form.show();
@@ -465,7 +484,7 @@ void TestLaunchForm::nothingStartsUnderABoxOrPicker_data() {
 void TestLaunchForm::nothingStartsUnderABoxOrPicker() {
     QFETCH(QString, opener);
     TestEnvironment env;
-    storeGameFolder(env, env.makeFolder(QStringLiteral("game")));
+    storeGameFolder(env, makeGameFolder(env));
     const QByteArray normalIni = "[boot]\r\nshell=explorer.exe\r\n";
     writeBytes(systemIniFile(env), normalIni);
     Starter starter;

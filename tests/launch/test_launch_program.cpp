@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop_entry.h"
+#include "process_state.h"
 #include "starter_fixture.h"
 #include "test_environment.h"
+
+#include "services/autostart_entry.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,7 @@ private slots:
     void shellRoleRestoresShellStartsGameAndEnds_data();
     void shellRoleRestoresShellStartsGameAndEnds();
     void nextLoginRunsTheEntryAsADesktopSessionDoes();
+    void startWithTheEntryGoneShowsTheWindow();
     void helpPageSitsBesideProgram();
 };
 
@@ -81,6 +85,8 @@ void TestLaunchProgram::shellRoleRestoresShellStartsGameAndEnds() {
                          relative ? QStringLiteral("Gravenmoor Game") : game);
     const QString systemIni = env.settingsRoot() + QStringLiteral("/windows/system.ini");
     writeBytes(systemIni, "[boot]\r\nshell=" + program.toUtf8() + "\r\n[vcache]\r\nx=1\r\n");
+    // As the login runs it: its entry there.
+    writeBytes(AutostartEntry::path(), AutostartEntry::contents(program));
     const QString registry = env.settingsRoot() + QStringLiteral("/registry.ini");
     const QByteArray registryBefore = readBytes(registry);
 
@@ -179,6 +185,36 @@ void TestLaunchProgram::nextLoginRunsTheEntryAsADesktopSessionDoes() {
     QTRY_VERIFY_WITH_TIMEOUT(readBytes(note).endsWith('\n'), 5000);
     QTest::qWait(200); // a second start would have left its line by now
     QCOMPARE(readBytes(note), QFileInfo(game).canonicalFilePath().toUtf8() + '\n');
+}
+
+// The entry gone (deleted, or switched off in the desktop's list) and the
+// shell line still naming the starter: the player opened it, so the line is
+// put back and the window shown, and no game starts.
+void TestLaunchProgram::startWithTheEntryGoneShowsTheWindow() {
+    TestEnvironment env;
+    const QString game = installStandIn(env, QStringLiteral("game"));
+    env.setRegistryValue(QStringLiteral("GRVLaunch\\Settings"), QStringLiteral("Grvfolder"), game);
+    const QString program = QDir(programDir()).filePath(QStringLiteral("GRVLaunch"));
+    const QString systemIni = env.settingsRoot() + QStringLiteral("/windows/system.ini");
+    writeBytes(systemIni, "[boot]\r\nshell=" + program.toUtf8() + "\r\n[vcache]\r\nx=1\r\n");
+
+    QProcess starter;
+    starter.setProcessEnvironment(sessionEnvironment(env));
+    starter.setWorkingDirectory(env.root());
+    starter.start(program, {});
+    QVERIFY(starter.waitForStarted(5000));
+    const bool waits = QTest::qWaitFor(
+        [&starter] {
+            return starter.state() != QProcess::Running || waitsInEventLoop(starter.processId());
+        },
+        20000);
+    const bool running = starter.state() == QProcess::Running;
+    starter.kill();
+    starter.waitForFinished(5000);
+    QVERIFY2(waits && running, "GRVLaunch ended instead of showing its window");
+    QCOMPARE(readBytes(systemIni),
+             QByteArray("[boot]\r\nshell=explorer.exe\r\n[vcache]\r\nx=1\r\n"));
+    QVERIFY(!QFileInfo::exists(game + QStringLiteral("/gm-started.txt")));
 }
 
 void TestLaunchProgram::helpPageSitsBesideProgram() {

@@ -5,6 +5,7 @@
 #include "catalogue/options_file.h"
 #include "catalogue_form.h"
 #include "fake_services.h"
+#include "scratch_names.h"
 #include "test_environment.h"
 
 #include "profile/app_error.h"
@@ -13,7 +14,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -254,12 +254,12 @@ void TestOptionsFile::aWriteBeforeTheReplaceIsKept() {
     }
 
     int swaps = 0;
-    setBeforeConditionalSwap([&] {
-        if (swaps++ == 0)
+    setReplaceStepHook([&](ReplaceStep point) {
+        if (point == ReplaceStep::Synced && swaps++ == 0)
             ProfileFile(path).WriteString("Mods", "Other", "8");
     });
     const QByteArray saved = saveOptions(services, game, *form);
-    setBeforeConditionalSwap({});
+    setReplaceStepHook({});
     QCOMPARE(swaps, 2);
     QCOMPARE(readBytes(path), readBytes(reference));
     QCOMPARE(saved, readBytes(reference));
@@ -277,10 +277,12 @@ void TestOptionsFile::aWriterThatNeverStopsFailsTheSave() {
     auto form = makeCatalogueForm();
     setControlState(*form, "speFar", "4000");
     int writes = 0;
-    setBeforeConditionalSwap(
-        [&] { ProfileFile(path).WriteString("Mods", "Count", QString::number(++writes)); });
+    setReplaceStepHook([&](ReplaceStep point) {
+        if (point == ReplaceStep::Synced)
+            ProfileFile(path).WriteString("Mods", "Count", QString::number(++writes));
+    });
     const QString message = messageOf([&] { saveOptions(services, game, *form); });
-    setBeforeConditionalSwap({});
+    setReplaceStepHook({});
     QCOMPARE(message, QStringLiteral("Unable to write to %1").arg(path));
     // Nothing of the save replaced the other program's last write.
     const QByteArray last = readBytes(path);
@@ -335,22 +337,34 @@ void TestOptionsFile::aRacingWriterAndSavesLoseNothing() {
     QVERIFY(after.contains("FarClippingPlaneDistance=" + QByteArray::number(lastSaved) + "\r\n"));
 }
 
+// What killed saves left goes first: their scratch files, and another
+// program's file that one had taken out goes back, so the save builds on it.
 void TestOptionsFile::saveRemovesWhatKilledSavesLeft() {
     TestEnvironment env;
     FakeServices services;
     const QString game = env.makeFolder("game");
-    writeBytes(game + "/options.ini", options);
-    for (const char* name : {".options.ini.grv-tmp-5e1f", ".options_tmp.bak.grv-tmp-a07"}) {
-        writeBytes(game + '/' + name, options);
-        QFile file(game + '/' + name);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-2),
-                                 QFileDevice::FileModificationTime));
-    }
+    const qint64 ended = scratch_names::endedProcessId();
+    const QByteArray killedSave = options + "Killed=1\r\n";
+    const QByteArray theirs = options + "[Theirs]\r\nKey=8\r\n";
+    writeBytes(game + "/options.ini", killedSave);
+    writeBytes(game + '/' + scratch_names::plain("options.ini", ended), killedSave);
+    writeBytes(game + '/' + scratch_names::plain("options_tmp.bak", ended, "00a07f00"), options);
+    writeBytes(game + '/' + scratch_names::swap("options.ini", ended, options, killedSave), theirs);
     auto form = makeCatalogueForm();
+    setControlState(*form, "speFar", "4000");
+    const QString reference = env.root() + "/reference.ini";
+    writeBytes(reference, theirs);
+    {
+        ProfileFile oneByOne(reference);
+        saveCatalogue(oneByOne, *form);
+    }
+
     saveOptions(services, game, *form);
+    QCOMPARE(readBytes(game + "/options.ini"), readBytes(reference));
+    QCOMPARE(readBytes(game + "/options_backup.bak"), theirs);
     QCOMPARE(QDir(game).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"options.ini", "options_backup.bak"}));
+    QVERIFY(services.messages.isEmpty());
 }
 
 void TestOptionsFile::saveWritesWhatWritesOneByOneWouldInFewSyncs_data() {

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +72,7 @@ private slots:
     void saveViewTellsAChangeFromItsUndoing();
     void presetFileIsAPieceOfOptionsIni();
     void replacingAPresetKeepsNothingOfTheOld();
+    void aGroupMemberKeepsAPresetsGroupAndMode();
     void unwritableFolderLeavesNothing();
     void everyFailedStepLeavesTheOldPreset();
     void fileNamesFromPresetNames_data();
@@ -336,6 +338,45 @@ void TestPresetsValues::replacingAPresetKeepsNothingOfTheOld() {
                                          "[Performance]\r\nMaximumPortalRange=800\r\n"));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"mine.vpre"});
+}
+
+// A preset of a shared folder, replaced by a member of its group who does
+// not own it, stays the group's to write.
+void TestPresetsValues::aGroupMemberKeepsAPresetsGroupAndMode() {
+#ifdef Q_OS_WIN
+    QSKIP("a Linux permission: Windows files have no group and mode");
+#else
+    if (geteuid() != 0)
+        QSKIP("only root can take the identity of another member of a group");
+    const QString folder = env_.makeFolder("shared");
+    const QString path = folder + "/mine.vpre";
+    const unsigned users = usersGroup();
+    writeBytes(path, "[Preset]\r\nName=Mine\r\nPages=Other\r\n");
+    QCOMPARE(chmod(QFile::encodeName(env_.root()).constData(), 0755), 0);
+    for (const QString& file : {folder, path})
+        QCOMPARE(chown(QFile::encodeName(file).constData(), 0, users), 0);
+    QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0775), 0);
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0664), 0);
+    Preset preset;
+    preset.name = "Mine";
+    preset.pages = {"Caches"};
+
+    QVERIFY(runAsMemberOf(users, [&] {
+        try {
+            writePreset(path, preset);
+            return true;
+        } catch (const AppError&) {
+            return false;
+        }
+    }));
+    QCOMPARE(readBytes(path), QByteArray("[Preset]\r\nName=Mine\r\nPages=Caches\r\n"));
+    struct stat st {};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_gid, gid_t(users));
+    QCOMPARE(st.st_mode & 07777, mode_t(0664));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"mine.vpre"});
+#endif
 }
 
 void TestPresetsValues::unwritableFolderLeavesNothing() {

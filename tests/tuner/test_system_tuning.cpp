@@ -2,8 +2,10 @@
 #include "system/system_tuning.h"
 
 #include "fake_services.h"
+#include "player_identity.h"
 #include "test_environment.h"
 
+#include "services/autostart_entry.h"
 #include "services/file_attributes.h"
 #include "services/handler_gate.h"
 #include "services/paths.h"
@@ -25,6 +27,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(WindowMode)
 
@@ -132,6 +135,9 @@ private slots:
     void longWindowsFolderIsUsedWhole();
     void startupListShowsOrdinaryFilesSorted();
     void startupListSkipsHiddenFlag();
+    void desktopEntriesAreListedByName();
+    void deletingTheStartersEntryDisarmsIt_data();
+    void deletingTheStartersEntryDisarmsIt();
     void unusableStartupFolderListsNothing_data();
     void unusableStartupFolderListsNothing();
     void deletingTheOnlyFile_data();
@@ -272,6 +278,125 @@ void TestSystemTuning::startupListSkipsHiddenFlag() {
     Page page(services);
 
     QCOMPARE(rows(page.list()), QStringList({"shown.desktop"}));
+}
+
+// A desktop lists an entry by its Name=; so does the page, sorted by it, and
+// Delete still takes the file the row stands for.
+void TestSystemTuning::desktopEntriesAreListedByName() {
+    TestEnvironment env;
+    FakeServices services;
+    const QString folder = autostartFolder();
+    writeBytes(folderJoin(folder, "a-mixer.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Zed Mixer\nExec=mixer\n");
+    writeBytes(folderJoin(folder, "z-notes.desktop"),
+               "# notes\n[Desktop Entry]\nName = Alpha Notes \nName[de]=Notizen\nExec=notes\n");
+    // No name of its own, or a name outside the entry's group: the file name.
+    writeBytes(folderJoin(folder, "nameless.desktop"), "[Desktop Entry]\nExec=x\n");
+    writeBytes(folderJoin(folder, "other.desktop"), "[Other]\nName=Not this\n");
+    writeBytes(folderJoin(folder, "m.txt"), "Name=Not a desktop entry\n");
+    Page page(services);
+    page.openAutorunPrograms();
+
+    RichListBox* list = page.list();
+    QCOMPARE(rows(list), QStringList({"Alpha Notes", "m.txt", "nameless.desktop", "other.desktop",
+                                      "Zed Mixer"}));
+    QCOMPARE(list->item(4)->toolTip(), QStringLiteral("a-mixer.desktop"));
+    QCOMPARE(list->item(4)->data(Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("a-mixer.desktop"));
+    page.clickRow(4);
+    page.press("SpeedButton8");
+    QCOMPARE(folderEntries(folder),
+             QStringList({"m.txt", "nameless.desktop", "other.desktop", "z-notes.desktop"}));
+    QCOMPARE(rows(list).first(), QStringLiteral("Alpha Notes"));
+}
+
+// The starter's autostart entry, deleted from the list: the shell line it
+// armed goes back too, in the system.ini the entry names, or the starter
+// would start the game the next time it is opened.
+void TestSystemTuning::deletingTheStartersEntryDisarmsIt_data() {
+    QTest::addColumn<QString>("program");  // the starter that armed
+    QTest::addColumn<QString>("armedIn");  // "found": the Windows the page reads; "prefix"
+    QTest::addColumn<QString>("shell");    // the armed system.ini's line; {program}
+    QTest::addColumn<QString>("obstacle"); // "read-only": that system.ini; "theirs": the entry
+    QTest::addColumn<QString>("shellAfter");
+    QTest::addColumn<bool>("entryGone");
+    const QString plain = "/opt/grv/GRVLaunch";
+    const QString viaLink = "/opt/100% grv/GRVLaunch";
+    QTest::newRow("armed here") << plain << "found"
+                                << "{program}"
+                                << ""
+                                << "explorer.exe" << true;
+    QTest::newRow("armed through the link") << viaLink << "found"
+                                            << "{program}"
+                                            << ""
+                                            << "explorer.exe" << true;
+    QTest::newRow("armed in another prefix") << plain << "prefix"
+                                             << "{program}"
+                                             << ""
+                                             << "explorer.exe" << true;
+    QTest::newRow("shell line names another program") << plain << "found"
+                                                      << "othershell.exe"
+                                                      << ""
+                                                      << "othershell.exe" << true;
+    QTest::newRow("system.ini cannot be written") << plain << "found"
+                                                  << "{program}"
+                                                  << "read-only"
+                                                  << "{program}" << false;
+    QTest::newRow("an entry of that name written by hand") << plain << "found"
+                                                           << "{program}"
+                                                           << "theirs"
+                                                           << "{program}" << true;
+}
+
+void TestSystemTuning::deletingTheStartersEntryDisarmsIt() {
+    QFETCH(QString, program);
+    QFETCH(QString, armedIn);
+    QFETCH(QString, shell);
+    QFETCH(QString, obstacle);
+    QFETCH(QString, shellAfter);
+    QFETCH(bool, entryGone);
+    TestEnvironment env;
+    FakeServices services;
+    const QString found = services.windowsDirectory();
+    const QString windows = armedIn == "prefix" ? env.makeFolder("pfx/drive_c/windows") : found;
+    const QByteArray rest = "\r\n[vcache]\r\nchunksize=512\r\n";
+    const auto ini = [&](const QString& value) {
+        return "[boot]\r\nshell=" + QString(value).replace("{program}", program).toLatin1() + rest;
+    };
+    writeBytes(folderJoin(windows, "system.ini"), ini(shell));
+    if (armedIn == "prefix") // the Windows found here is armed by hand: not the entry's
+        writeBytes(folderJoin(found, "system.ini"), ini("{program}"));
+    const QString entry = AutostartEntry::path();
+    if (obstacle == "theirs") {
+        writeBytes(entry, "[Desktop Entry]\nType=Application\nName=Gravenmoor Starter\nExec=x\n");
+    } else {
+        AutostartEntry::write(program, {windows, armedIn == "prefix" ? env.root() + "/pfx" : "",
+                                        env.makeFolder("game")});
+    }
+    const QString link = AutostartEntry::linkPath();
+    QCOMPARE(QFileInfo(link).isSymLink(), program.contains('%') && obstacle != "theirs");
+    AsPlayer player(env.root());
+    if (obstacle == "read-only")
+        QVERIFY(chmod(QFile::encodeName(folderJoin(windows, "system.ini")).constData(), 0444) == 0);
+    Page page(services);
+    page.openAutorunPrograms();
+    QCOMPARE(rows(page.list()), QStringList{"Gravenmoor Starter"});
+    page.clickRow(0);
+    page.press("SpeedButton8");
+
+    QStringList errors;
+    for (const auto& error : services.errors)
+        errors << error.text;
+    QCOMPARE(errors, obstacle == "read-only" ? QStringList{"Unable to write to " +
+                                                           folderJoin(windows, "system.ini") + "."}
+                                             : QStringList());
+    QCOMPARE(readBytes(folderJoin(windows, "system.ini")), ini(shellAfter));
+    if (armedIn == "prefix")
+        QCOMPARE(readBytes(folderJoin(found, "system.ini")), ini("{program}"));
+    QCOMPARE(!QFileInfo::exists(entry), entryGone);
+    QCOMPARE(page.list()->count(), entryGone ? 0 : 1);
+    if (entryGone)
+        QVERIFY(!QFileInfo(link).isSymLink());
 }
 
 void TestSystemTuning::unusableStartupFolderListsNothing_data() {

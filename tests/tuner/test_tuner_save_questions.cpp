@@ -7,6 +7,7 @@
 #include "catalogue/options_catalogue.h"
 #include "real_boxes.h"
 #include "running_game.h"
+#include "scratch_names.h"
 #include "tuner_window.h"
 
 #include "profile/profile_file.h"
@@ -74,6 +75,8 @@ private slots:
     void changedByAnotherProgram_data();
     void changedByAnotherProgram();
     void aChangeAfterTheWindowsOwnSaveCounts();
+    void whatAKilledSaveTookOut_data();
+    void whatAKilledSaveTookOut();
     void realBoxesAnsweredByTheKeyboard();
 };
 
@@ -193,6 +196,73 @@ void TestTunerSaveQuestions::aChangeAfterTheWindowsOwnSaveCounts() {
     QCOMPARE(w.services.confirmations.size(), 1);
     QCOMPARE(w.services.confirmations[0].text, changedQuestion);
     QCOMPARE(readBytes(other + "/options.ini"), theirs);
+}
+
+void TestTunerSaveQuestions::whatAKilledSaveTookOut_data() {
+    QTest::addColumn<bool>("writtenSince"); // options.ini written again after the kill
+    QTest::addColumn<bool>("realBoxes");
+    QTest::addColumn<bool>("linked"); // options.ini a link to a file of another folder
+    QTest::newRow("put back") << false << false << false;
+    QTest::newRow("written since, kept") << true << false << false;
+    QTest::newRow("written since, kept, real box") << true << true << false;
+    QTest::newRow("linked, put back") << false << false << true;
+}
+
+// A save killed just after its swap had taken out another program's file:
+// the next start puts it back before it loads, or tells where it is kept when
+// options.ini was written again since; either way the window loads what is
+// there, and a save asks nothing.
+void TestTunerSaveQuestions::whatAKilledSaveTookOut() {
+    QFETCH(bool, writtenSince);
+    QFETCH(bool, realBoxes);
+    QFETCH(bool, linked);
+    TestEnvironment env;
+    const QString game = env.makeFolder(QStringLiteral("Gravenmoor"));
+    const QString options = game + "/options.ini";
+    env.setInstallPath(game);
+    // A replace of a link replaces the file it links to, beside which it works.
+    const QString real = linked ? env.makeFolder(QStringLiteral("store")) + "/real.ini" : options;
+    if (linked)
+        QVERIFY(QFile::link(real, options));
+    // The killed save expected what it had loaded, and wrote over it.
+    const QByteArray killedSave = loaded + "Saved=1\r\n";
+    const QByteArray since("[Sound]\r\nMusicVolume=70\r\n");
+    writeBytes(real, writtenSince ? since : killedSave);
+    const QString scratch =
+        QFileInfo(real).path() + '/' +
+        scratch_names::swap(QFileInfo(real).fileName().toLatin1(), scratch_names::endedProcessId(),
+                            loaded, killedSave);
+    writeBytes(scratch, theirs);
+
+    std::unique_ptr<FakeServices> services =
+        realBoxes ? std::make_unique<RealBoxServices>() : std::make_unique<FakeServices>();
+    KeyboardAnswers boxes;
+    boxes.press({Qt::Key_Return});
+    tuner::frmGRV form(*services);
+    runGuarded(*services, [&] { form.FormCreate(); });
+
+    QVERIFY(services->errors.isEmpty());
+    QVERIFY(!QFileInfo::exists(scratch));
+    const QStringList kept = QDir(game).entryList({"options.ini.kept-*"}, QDir::Files);
+    QCOMPARE(kept.size(), writtenSince ? 1 : 0);
+    QCOMPARE(readBytes(options), writtenSince ? since : theirs);
+    QStringList told;
+    if (writtenSince) {
+        QCOMPARE(readBytes(game + '/' + kept[0]), theirs);
+        told << "While a save was interrupted, another program wrote options.ini. What it wrote "
+                "could not be put back, since options.ini was changed again afterwards: it is "
+                "kept as " +
+                    game + '/' + kept[0] + '.';
+    }
+    QCOMPARE(realBoxes ? boxes.texts() : services->messages, told);
+    QCOMPARE(music(form)->value(), writtenSince ? 70 : 50);
+
+    const QByteArray onDisk = readBytes(options);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(services->confirmations.isEmpty());
+    QCOMPARE(realBoxes ? boxes.texts() : services->messages, told);
+    QVERIFY(services->errors.isEmpty());
+    QCOMPARE(readBytes(options), savedOver(onDisk, form));
 }
 
 void TestTunerSaveQuestions::realBoxesAnsweredByTheKeyboard() {

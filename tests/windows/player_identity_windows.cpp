@@ -6,3 +6,12 @@
 AsPlayer::AsPlayer(const QString&) {}
 
 AsPlayer::~AsPlayer() = default;
+
+// No groups to share files through: nothing to run as a member of one.
+unsigned usersGroup() {
+    return 0;
+}
+
+bool runAsMemberOf(unsigned, const std::function<bool()>&) {
+    return false;
+}

@@ -7,6 +7,7 @@
 #include "services/file_attributes.h"
 #include "test_environment.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QtTest>
 
@@ -32,7 +33,7 @@ class TestWindowsFiles : public QObject {
 private slots:
     void cleanup() {
         armWriteFault(0);
-        setBeforeConditionalSwap({});
+        setReplaceStepHook({});
     }
 
     // Binary mode: no LF becomes CRLF, a ^Z ends nothing, a NUL is a byte.
@@ -167,30 +168,56 @@ private slots:
         }
     }
 
-    // What another program wrote up to the swap is never lost.
+    // What another program wrote up to the swap, or in the instant before
+    // it, is never lost: the check in the turn sees the first, and the look
+    // at what the swap took out the second, which goes back in place.
+    void conditionalReplaceAgainstAnotherWriter_data() {
+        QTest::addColumn<ReplaceStep>("when");
+        QTest::newRow("before the turn") << ReplaceStep::Synced;
+        QTest::newRow("between the check and the swap") << ReplaceStep::Checked;
+    }
     void conditionalReplaceAgainstAnotherWriter() {
+        QFETCH(ReplaceStep, when);
         TestEnvironment env;
         const QString game = env.makeFolder(QStringLiteral("game"));
         const QString path = game + QStringLiteral("/options.ini");
         writeBytes(path, "loaded\r\n");
-        QCOMPARE(replaceFileIfUnchanged(path, QByteArray("loaded\r\n"), "saved\r\n"),
-                 ReplaceOutcome::Replaced);
-        QCOMPARE(readBytes(path), QByteArray("saved\r\n"));
-
-        setBeforeConditionalSwap([&] { writeBytes(path, "the game's own\r\n"); });
-        QCOMPARE(replaceFileIfUnchanged(path, QByteArray("saved\r\n"), "lost?\r\n"),
+        QList<ReplaceStep> passed;
+        setReplaceStepHook([&](ReplaceStep step) {
+            passed << step;
+            if (step == when)
+                writeBytes(path, "the game's own\r\n");
+        });
+        QCOMPARE(replaceFileIfUnchanged(path, QByteArray("loaded\r\n"), "lost?\r\n"),
                  ReplaceOutcome::Changed);
         QCOMPARE(readBytes(path), QByteArray("the game's own\r\n"));
         QCOMPARE(folderEntries(game), QStringList{QStringLiteral("options.ini")});
+        if (when == ReplaceStep::Checked)
+            QVERIFY(passed.contains(ReplaceStep::SwappedBack));
 
-        // Expected absent, and someone made it meanwhile.
+        setReplaceStepHook({});
+        QCOMPARE(replaceFileIfUnchanged(path, QByteArray("the game's own\r\n"), "saved\r\n"),
+                 ReplaceOutcome::Replaced);
+        QCOMPARE(readBytes(path), QByteArray("saved\r\n"));
+        QCOMPARE(folderEntries(game), QStringList{QStringLiteral("options.ini")});
+    }
+
+    // Expected absent, and someone made it meanwhile; or nobody did.
+    void conditionalReplaceOfNoFile() {
+        TestEnvironment env;
+        const QString game = env.makeFolder(QStringLiteral("game"));
         const QString fresh = game + QStringLiteral("/fresh.ini");
-        setBeforeConditionalSwap([&] { writeBytes(fresh, "theirs"); });
+        setReplaceStepHook([&](ReplaceStep step) {
+            if (step == ReplaceStep::Checked)
+                writeBytes(fresh, "theirs");
+        });
         QCOMPARE(replaceFileIfUnchanged(fresh, std::nullopt, "mine"), ReplaceOutcome::Changed);
         QCOMPARE(readBytes(fresh), QByteArray("theirs"));
-        setBeforeConditionalSwap({});
+        setReplaceStepHook({});
         QCOMPARE(replaceFileIfUnchanged(game + QStringLiteral("/new.ini"), std::nullopt, "mine"),
                  ReplaceOutcome::Replaced);
+        QCOMPARE(folderEntries(game),
+                 (QStringList{QStringLiteral("fresh.ini"), QStringLiteral("new.ini")}));
     }
 
     // Two saves of the same loaded file at once: one wins, the other is told.
@@ -234,43 +261,65 @@ private slots:
         QCOMPARE(file.ReadInteger(QStringLiteral("Game"), QStringLiteral("Gamma"), 0), 7);
     }
 
-    // Scratch files of killed writes go; one still being written stays.
+    // What killed writes left: their own scratch files go once their process
+    // has ended and nothing holds them; what a killed swap took out goes back
+    // while the target holds that swap's file, else it is kept aside.
     void leftoversOfKilledWrites() {
         TestEnvironment env;
         const QString game = env.makeFolder(QStringLiteral("game"));
-        const QString old = game + QStringLiteral("/.options.ini.grv-tmp-1a2b");
-        const QString recent = game + QStringLiteral("/.options.ini.grv-tmp-3c4d");
-        const QString open = game + QStringLiteral("/.options.ini.grv-tmp-5e6f");
-        const QString other = game + QStringLiteral("/.default.kmp.grv-tmp-7a8b");
-        for (const QString& file : {old, recent, open, other})
-            writeBytes(file, "partial");
-        // Written two minutes ago.
-        FILETIME now{};
-        GetSystemTimeAsFileTime(&now);
-        ULARGE_INTEGER then{};
-        then.LowPart = now.dwLowDateTime;
-        then.HighPart = now.dwHighDateTime;
-        then.QuadPart -= 120ull * 10'000'000ull;
-        const FILETIME past{then.LowPart, then.HighPart};
-        for (const QString& file : {old, open, other}) {
-            HANDLE h = CreateFileW(QDir::toNativeSeparators(file).toStdWString().c_str(),
-                                   FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                   0, nullptr);
-            QVERIFY(h != INVALID_HANDLE_VALUE);
-            QVERIFY(SetFileTime(h, nullptr, nullptr, &past));
-            CloseHandle(h);
-        }
-        // Held as a write holds its scratch file: shared for reading only.
-        HANDLE held =
-            CreateFileW(QDir::toNativeSeparators(open).toStdWString().c_str(), GENERIC_WRITE,
+        const auto digest = [](const QByteArray& bytes) {
+            return QString::fromLatin1(
+                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(12));
+        };
+        // Windows' process ids are multiples of four: 999999 is no process.
+        const QString dead = QStringLiteral("/.options.ini.grv-tmp-999999-");
+        const QString alive =
+            QStringLiteral("/.options.ini.grv-tmp-%1-").arg(GetCurrentProcessId());
+        const QString ownOfEnded = game + dead + QStringLiteral("0000000a");
+        const QString ownOfRunning = game + alive + QStringLiteral("0000000b");
+        const QString held = game + dead + QStringLiteral("0000000c");
+        const QString takenOut = game + dead + QStringLiteral("0000000d-") + digest("loaded") +
+                                 QLatin1Char('-') + digest("saved");
+        const QString expectedOut = game +
+                                    QStringLiteral("/.default.kmp.grv-tmp-999999-0000000e-") +
+                                    digest("old keys") + QLatin1Char('-') + digest("new keys");
+        const QString otherName = game + QStringLiteral("/.mine.vpre.grv-tmp-999999-0000000f");
+        writeBytes(ownOfEnded, "partial");
+        writeBytes(ownOfRunning, "partial");
+        writeBytes(held, "partial");
+        writeBytes(takenOut, "the game's own");
+        writeBytes(game + QStringLiteral("/options.ini"), "saved");
+        writeBytes(expectedOut, "old keys");
+        writeBytes(otherName, "partial");
+        HANDLE holding =
+            CreateFileW(QDir::toNativeSeparators(held).toStdWString().c_str(), GENERIC_WRITE,
                         FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        QVERIFY(held != INVALID_HANDLE_VALUE);
-        QCOMPARE(removeLeftoverTemporaries(game, QStringLiteral("options")), 1);
-        CloseHandle(held);
-        QVERIFY(!QFileInfo::exists(old));
-        QVERIFY(QFileInfo::exists(recent));
-        QVERIFY(QFileInfo::exists(open));
-        QVERIFY(QFileInfo::exists(other));
+        QVERIFY(holding != INVALID_HANDLE_VALUE);
+        Leftovers found = removeLeftoverTemporaries(game, QStringLiteral("options"));
+        CloseHandle(holding);
+        QCOMPARE(found.removed, 1);
+        QCOMPARE(found.putBack.size(), 1);
+        QVERIFY(found.kept.isEmpty());
+        QVERIFY(!QFileInfo::exists(ownOfEnded));
+        QVERIFY(QFileInfo::exists(ownOfRunning));
+        QVERIFY(QFileInfo::exists(held));
+        QVERIFY(!QFileInfo::exists(takenOut));
+        QCOMPARE(readBytes(game + QStringLiteral("/options.ini")), QByteArray("the game's own"));
+        QVERIFY(QFileInfo::exists(otherName));
+        QVERIFY(QFileInfo::exists(expectedOut));
+
+        // The keymap's: what a finished swap expected goes; another's, whose
+        // target changed since, is kept aside.
+        found = removeLeftoverTemporaries(game, QStringLiteral("default"));
+        QCOMPARE(found.removed, 1);
+        QVERIFY(!QFileInfo::exists(expectedOut));
+        const QString stray = game + dead + QStringLiteral("00000010-") + digest("loaded") +
+                              QLatin1Char('-') + digest("saved");
+        writeBytes(stray, "someone's newer");
+        found = removeLeftoverTemporaries(game, QStringLiteral("options"));
+        QCOMPARE(found.kept.size(), 1);
+        QCOMPARE(readBytes(found.kept.first()), QByteArray("someone's newer"));
+        QCOMPARE(readBytes(game + QStringLiteral("/options.ini")), QByteArray("the game's own"));
     }
 };
 

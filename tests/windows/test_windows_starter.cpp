@@ -4,9 +4,9 @@
 // starts the game. Every key goes below a key of the test's own.
 #include "fake_services.h"
 #include "GRVLaunch1.h"
+#include "services/winlogon_shell.h"
 #include "starter_stores.h"
 #include "test_environment.h"
-#include "winlogon_shell.h"
 
 #include "services/paths.h"
 #include "services/windows_registry.h"
@@ -60,6 +60,7 @@ private slots:
         WinlogonShell::setRegistryBase(base_);
         env_ = std::make_unique<TestEnvironment>();
         game_ = env_->makeFolder(QStringLiteral("Games/Gravenmoor"));
+        writeBytes(game_ + QStringLiteral("/gm.exe"), "stands for the game");
         program_ = env_->makeFolder(QStringLiteral("Program Files/Gravenmoor tools")) +
                    QStringLiteral("/GRVLaunch.exe");
         writeBytes(program_, "stands for the starter");

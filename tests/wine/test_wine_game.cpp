@@ -10,6 +10,7 @@
 #include "wine_commands.h"
 #include "wine_registry_file.h"
 
+#include "services/autostart_entry.h"
 #include "services/error_handler.h"
 #include "services/game_process.h"
 #include "services/paths.h"
@@ -139,6 +140,9 @@ void TestWineGame::starterStartsTheGameThroughWine() {
     // Armed as "Start Gravenmoor" arms it, in the prefix's own system.ini.
     const QString systemIni = prefix_ + "/drive_c/windows/system.ini";
     writeBytes(systemIni, wineSystemIni_ + "[boot]\r\nshell=" + program.toUtf8() + "\r\n");
+    // The game folder left to the settings, as each row stores it.
+    writeBytes(AutostartEntry::path(),
+               AutostartEntry::contents(program, {prefix_ + "/drive_c/windows", prefix_, {}}));
     const QString note = game_ + "/gm-started.txt";
     QFile::remove(note);
 
@@ -152,6 +156,7 @@ void TestWineGame::starterStartsTheGameThroughWine() {
     QCOMPARE(starter.exitStatus(), QProcess::NormalExit);
     QCOMPARE(starter.exitCode(), 0);
     QCOMPARE(readBytes(systemIni), wineSystemIni_ + "[boot]\r\nshell=explorer.exe\r\n");
+    QVERIFY(!QFileInfo::exists(AutostartEntry::path()));
 
     // Wine takes a moment to start the game; it runs in its own folder, as
     // Windows names it, without arguments.

@@ -19,12 +19,17 @@ QString gameFolderFromRegistry(WindowsServices& services);
 bool loadOptions(WindowsServices& services, const QString& folder, QWidget& form,
                  const std::function<void()>& afterFirst);
 
+// Tidies what killed saves left beside folder's options.ini (and beside the
+// file it links to): another program's write that a killed save had taken out
+// goes back in place, or is kept aside and told of in a message on form.
+void tidyAfterKilledSaves(WindowsServices& services, const QString& folder, QWidget& form);
+
 // The bytes of folder's options.ini; none when there is no such file.
 std::optional<QByteArray> optionsBytes(const QString& folder);
 
 // Writes the controls of form into folder's options.ini through
 // options_tmp.bak, keeping the file it replaces as options_backup.bak, and
-// returns what options.ini then holds. Scratch files of killed saves there go.
+// returns what options.ini then holds, after tidyAfterKilledSaves.
 // A write of another program that comes between the copy and the replace is
 // kept: the save starts again on it (a few times at most). Throws AppError
 // when the new file cannot be made or put in place.

@@ -4,6 +4,8 @@
 #include "pages/handler_lifetime.h"
 
 #include "profile/profile_file.h"
+#include "services/armed_start.h"
+#include "services/autostart_entry.h"
 #include "services/error_handler.h"
 #include "services/file_attributes.h"
 #include "services/handler_gate.h"
@@ -58,21 +60,33 @@ QWidget* note(const QString& resource, const QString& text, QWidget* parent) {
     return row;
 }
 
+// A file of the Startup folder as the list shows it: a desktop entry by the
+// name the desktop lists it by, any other file by its file name.
+struct StartupFile {
+    QFileInfo info;
+    QString shown;
+};
+
 // The Startup folder's ordinary files: no folders, no dot files, nothing
-// flagged hidden. Sorted by name without regard to case, as a Windows list is.
-QFileInfoList startupFiles(const QString& folder) {
+// flagged hidden. Sorted by what is shown without regard to case, as a
+// Windows list is.
+QList<StartupFile> startupFiles(const QString& folder) {
     // QDir("") would be the working folder: an empty value lists nothing.
     if (folder.isEmpty())
         return {};
-    QFileInfoList files;
+    QList<StartupFile> files;
     const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QFileInfo& info : entries) {
-        if (!(dosAttributes(info.filePath()) & DosHidden))
-            files.append(info);
+        if (dosAttributes(info.filePath()) & DosHidden)
+            continue;
+        const QString name = AutostartEntry::nameOf(info.filePath()).trimmed();
+        files.append({info, name.isEmpty() ? info.fileName() : name});
     }
-    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        const int folded = a.fileName().compare(b.fileName(), Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a.fileName() < b.fileName();
+    std::sort(files.begin(), files.end(), [](const StartupFile& a, const StartupFile& b) {
+        const int folded = a.shown.compare(b.shown, Qt::CaseInsensitive);
+        if (folded != 0)
+            return folded < 0;
+        return a.shown != b.shown ? a.shown < b.shown : a.info.fileName() < b.info.fileName();
     });
     return files;
 }
@@ -317,11 +331,18 @@ void SystemTuningPage::readSystemSettings() {
 
 void SystemTuningPage::listStartupFolder() {
     FileListBox1->clear();
-    const QFileInfoList files = startupFiles(startupFolder_);
-    for (const QFileInfo& file : files) {
-        FileListBox1->addItem(file.fileName());
-        FileListBox1->setImageIndex(FileListBox1->count() - 1,
-                                    isProgram(file) ? ProgramImage : DocumentImage);
+    const QList<StartupFile> files = startupFiles(startupFolder_);
+    for (const StartupFile& file : files) {
+        FileListBox1->addItem(file.shown);
+        const int row = FileListBox1->count() - 1;
+        FileListBox1->setImageIndex(row, isProgram(file.info) ? ProgramImage : DocumentImage);
+        // The file a row stands for, which Delete deletes.
+        FileListBox1->setFreeText(row, file.info.fileName());
+        if (file.shown != file.info.fileName()) {
+            QListWidgetItem* item = FileListBox1->item(row);
+            item->setToolTip(file.info.fileName());
+            item->setData(Qt::AccessibleDescriptionRole, file.info.fileName());
+        }
     }
     loginPrograms_ = services_.loginPrograms();
     for (const WindowsServices::LoginProgram& program : loginPrograms_) {
@@ -355,10 +376,15 @@ void SystemTuningPage::deleteStartupItem() {
     if (selected.isEmpty())
         return;
     const int row = FileListBox1->row(selected.first());
+    const QString file = folderJoin(startupFolder_, FileListBox1->freeText(row));
     if (row >= startupFileCount_)
         services_.removeLoginProgram(loginPrograms_.at(row - startupFileCount_));
+    // The starter's entry goes with the shell line it armed, or the starter
+    // would start the game when next opened.
+    else if (AutostartEntry::isOwnEntry(file))
+        ArmedStart::disarm(services_.windowsDirectory());
     else
-        services_.deleteFile(folderJoin(startupFolder_, selected.first()->text()));
+        services_.deleteFile(file);
     listStartupFolder();
 }
 

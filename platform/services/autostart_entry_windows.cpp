@@ -10,13 +10,11 @@
 // line that tells its two roles apart. The Armed key says what was written:
 // the value is the starter's own only while it is exactly that, so a value
 // the player set is never removed, and an arming undone by hand (the value
-// deleted or changed) is finished here by putting the shell line back.
-#include "autostart_entry.h"
-#include "winlogon_shell.h"
+// deleted or changed) counts as disarmed, as a removed entry does on Linux.
+#include "services/autostart_entry.h"
+#include "services/winlogon_shell.h"
 
 #include "profile/app_error.h"
-#include "profile/profile_file.h"
-#include "services/paths.h"
 #include "services/windows_registry.h"
 
 #include <QDir>
@@ -28,6 +26,7 @@ const QString ownValue = QStringLiteral("Shell written");
 const QString previousValue = QStringLiteral("Shell before");
 const QString windowsValue = QStringLiteral("Windows Folder");
 const QString gameValue = QStringLiteral("Game Folder");
+const QString programValue = QStringLiteral("Program");
 
 QString& registryBase() {
     static QString base;
@@ -98,6 +97,7 @@ void write(const QString& program, const ArmedPlace& place) {
     }
     r.write(WinlogonShell::armedKey, windowsValue, place.windowsFolder);
     r.write(WinlogonShell::armedKey, gameValue, place.gameFolder);
+    r.write(WinlogonShell::armedKey, programValue, program);
     r.write(WinlogonShell::armedKey, ownValue, command);
     // Last: the login is armed only once everything it needs is kept.
     r.write(WinlogonShell::winlogonKey, WinlogonShell::shellValue, command);
@@ -105,24 +105,31 @@ void write(const QString& program, const ArmedPlace& place) {
 
 std::optional<ArmedPlace> armedPlace() {
     const WindowsRegistry r = registry();
-    if (!r.userValue(WinlogonShell::armedKey, ownValue))
+    if (!armedHere(r))
         return std::nullopt;
-    const QString windows = r.userValue(WinlogonShell::armedKey, windowsValue).value_or(QString());
-    if (armedHere(r))
-        return ArmedPlace{windows, QString(),
-                          r.userValue(WinlogonShell::armedKey, gameValue).value_or(QString())};
-    // Undone by hand at the registry: the shell line goes back too, so the
-    // next start shows the window instead of starting the game.
-    if (!windows.isEmpty()) {
-        const QString ini = folderJoin(windows, QStringLiteral("system.ini"));
-        if (QFileInfo(ini).isFile()) {
-            ProfileFile file(ini);
-            file.WriteString(QStringLiteral("boot"), QStringLiteral("shell"),
-                             QStringLiteral("explorer.exe"));
-        }
-    }
-    r.removeKey(WinlogonShell::armedKey);
-    return std::nullopt;
+    return ArmedPlace{r.userValue(WinlogonShell::armedKey, windowsValue).value_or(QString()),
+                      QString(),
+                      r.userValue(WinlogonShell::armedKey, gameValue).value_or(QString())};
+}
+
+bool isArmed() {
+    return armedHere(registry());
+}
+
+QString armedProgram() {
+    const WindowsRegistry r = registry();
+    return armedHere(r) ? r.userValue(WinlogonShell::armedKey, programValue).value_or(QString())
+                        : QString();
+}
+
+// The Startup folder holds no entry of the starter's on Windows, and its
+// files are listed by their own names.
+bool isOwnEntry(const QString&) {
+    return false;
+}
+
+QString nameOf(const QString&) {
+    return {};
 }
 
 void removeOwn() {

@@ -52,8 +52,24 @@ void write(const QString& program, const ArmedPlace& place);
 // entry written before entries carried it.
 std::optional<ArmedPlace> armedPlace();
 
+// True when the desktop session runs the starter's own entry at the next
+// login: there is one, and no desktop's list of programs started at login has
+// switched it off (Hidden=true, X-GNOME-Autostart-enabled=false).
+bool isArmed();
+
+// The program the starter's own entry runs: its Exec, or what the link leads
+// to when Exec names the link. Empty without an entry.
+QString armedProgram();
+
+// True when file is the starter's own entry, by whatever path it is reached.
+bool isOwnEntry(const QString& file);
+
 // Removes the entry when it is the starter's own, and the link. Throws
 // AppError naming the one that cannot be removed.
 void removeOwn();
+
+// The name a desktop lists a desktop entry file by (Name= of its
+// [Desktop Entry] group); empty for any other file, or one without a name.
+QString nameOf(const QString& file);
 
 } // namespace AutostartEntry

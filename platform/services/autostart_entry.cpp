@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "autostart_entry.h"
+#include "services/autostart_entry.h"
 
 #include "profile/app_error.h"
 #include "profile/atomic_file.h"
@@ -18,6 +18,7 @@ const QByteArray ownMark = QByteArrayLiteral("X-GRVLaunch-Armed=true");
 const QString windowsKey = QStringLiteral("X-GRVLaunch-Windows-Folder");
 const QString prefixKey = QStringLiteral("X-GRVLaunch-Prefix");
 const QString gameKey = QStringLiteral("X-GRVLaunch-Game-Folder");
+constexpr qsizetype entrySizeLimit = 64 * 1024;
 
 bool isOwn(const QByteArray& bytes) {
     for (const QByteArray& line : bytes.split('\n'))
@@ -235,6 +236,34 @@ std::optional<ArmedPlace> armedPlace() {
     return ArmedPlace{keys.value(windowsKey), keys.value(prefixKey), keys.value(gameKey)};
 }
 
+bool isArmed() {
+    const QByteArray bytes = readRegularFileOnly(path());
+    if (!isOwn(bytes))
+        return false;
+    const QMap<QString, QString> keys = entryKeys(bytes);
+    return keys.value(QStringLiteral("Hidden")) != QLatin1String("true") &&
+           keys.value(QStringLiteral("X-GNOME-Autostart-enabled")) != QLatin1String("false");
+}
+
+QString armedProgram() {
+    const QByteArray bytes = readRegularFileOnly(path());
+    if (!isOwn(bytes))
+        return QString();
+    QString exec = entryKeys(bytes).value(QStringLiteral("Exec"));
+    // The entry quotes a plain path with blanks, and nothing else.
+    if (exec.size() > 1 && exec.startsWith(QLatin1Char('"')) && exec.endsWith(QLatin1Char('"')))
+        exec = exec.mid(1, exec.size() - 2);
+    const QFileInfo link(linkPath());
+    if (exec == link.filePath() && link.isSymLink())
+        return link.symLinkTarget();
+    return exec;
+}
+
+bool isOwnEntry(const QString& file) {
+    const QString entry = QFileInfo(path()).canonicalFilePath();
+    return !entry.isEmpty() && QFileInfo(file).canonicalFilePath() == entry && isOwn(entry);
+}
+
 void removeOwn() {
     const QString entry = path();
     if (entryExists(entry) && isOwn(entry))
@@ -243,6 +272,14 @@ void removeOwn() {
     if (QFileInfo(linkPath()).isSymLink())
         removeIfThere(linkPath(), QStringLiteral("The link %1 could not be removed: delete it "
                                                  "yourself."));
+}
+
+QString nameOf(const QString& file) {
+    if (!file.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
+        return QString();
+    // A desktop entry is a few lines; a larger file is none.
+    const BoundedFile read = readBoundedFile(file, entrySizeLimit);
+    return read.tooLarge ? QString() : entryKeys(read.bytes).value(QStringLiteral("Name"));
 }
 
 } // namespace AutostartEntry
