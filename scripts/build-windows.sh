@@ -3,12 +3,12 @@
 # Builds the three programs and their tests for 64-bit Windows, and writes the
 # installer and the zip into build-windows/dist/.
 #
-# Everything comes from Debian: MinGW-w64, and the source packages of Qt's
-# base and of yaml-cpp, fetched with apt-get source through a sources list and
-# state folder of this script's own (the system's package sources are left as
-# they are). Each library is built once into a cache folder named after its
-# version and the options it was built with, and built again only when that
-# folder is missing:
+# Everything comes from Debian: MinGW-w64, and the source package of Qt's
+# base, fetched with apt-get source through a sources list and state folder of
+# this script's own (the system's package sources are left as they are). It is
+# built once into a cache folder named after its version and the options it
+# was built with, and built again only when that folder is missing (the YAML
+# reader is not needed: Windows has no Wine prefixes and no managers' files):
 #   ${XDG_CACHE_HOME:-~/.cache}/gravenmoor-tools/windows/
 # The tools the build runs (the help tables, the icon renderer) are built for
 # this machine in build-windows/host, since nothing of the Windows build runs
@@ -123,31 +123,7 @@ build_qt() {
     touch "$qt_prefix/.complete"
 }
 
-yaml_options=(
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
-    -DYAML_CPP_BUILD_TESTS=OFF -DYAML_CPP_BUILD_TOOLS=OFF -DYAML_CPP_BUILD_CONTRIB=OFF
-)
-
-build_yaml() {
-    local version
-    version=$(host_version libyaml-cpp-dev)
-    yaml_prefix=$cache/yaml-cpp-$version-$(key_of "${yaml_options[@]}" "$(cat "$toolchain")")
-    [ -f "$yaml_prefix/.complete" ] && return
-    local src
-    src=$(fetch_source yaml-cpp "$version")
-    say "Building yaml-cpp $version for Windows into $yaml_prefix"
-    rm -rf "$yaml_prefix" "$cache/build-yaml"
-    cmake -S "$src" -B "$cache/build-yaml" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$yaml_prefix" \
-        "${yaml_options[@]}" >"$cache/yaml-configure.log"
-    cmake --build "$cache/build-yaml" -j"$jobs" >"$cache/yaml-build.log"
-    cmake --install "$cache/build-yaml" >/dev/null
-    rm -rf "$cache/build-yaml" "$src"
-    touch "$yaml_prefix/.complete"
-}
-
 build_qt
-build_yaml
 [ "$mode" = --deps ] && exit 0
 
 # The build machine's own tools the Windows build runs.
@@ -163,7 +139,7 @@ say "Building the programs and their tests for Windows"
 build=$out/build
 cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_PREFIX_PATH="$qt_prefix;$yaml_prefix" \
+    -DCMAKE_PREFIX_PATH="$qt_prefix" \
     -DGRV_HOST_TOOLS="$host/tools" -DGRV_QT_PREFIX="$qt_prefix" \
     -DGRV_BUILD_TESTS=ON -DGRV_BUILD_BENCHMARKS=OFF >"$out/configure.log"
 cmake --build "$build" -j"$jobs" >"$out/build.log" || {

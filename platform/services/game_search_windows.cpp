@@ -9,8 +9,8 @@ GameSearch searchGame(const PrefixPlaces&, SearchReach) {
     return search;
 }
 
-std::optional<PrefixInstallPath> prefixInstallPath(const QString&, bool* hasRegistry) {
-    if (hasRegistry)
-        *hasRegistry = false;
+std::optional<PrefixInstallPath> prefixInstallPath(const QString&, QStringList* skipped) {
+    if (skipped)
+        skipped->clear(); // nothing was there to pass over
     return std::nullopt;
 }

@@ -27,3 +27,10 @@ QString dataHome() {
         return folderJoin(QDir::homePath(), QStringLiteral(".local/share"));
     return data;
 }
+
+QString cacheHome() {
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty())
+        return folderJoin(QDir::homePath(), QStringLiteral(".cache"));
+    return cache;
+}

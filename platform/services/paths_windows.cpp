@@ -37,6 +37,17 @@ QString dataHome() {
     return configHome();
 }
 
+QString cacheHome() {
+    QString local = qEnvironmentVariable("LOCALAPPDATA");
+    if (local.isEmpty()) {
+        wchar_t* known = nullptr;
+        if (SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &known) == S_OK)
+            local = QString::fromWCharArray(known);
+        CoTaskMemFree(known);
+    }
+    return QDir::toNativeSeparators(local);
+}
+
 QString settingsRoot() {
     return folderJoin(configHome(), QStringLiteral("gravenmoor-tools"));
 }

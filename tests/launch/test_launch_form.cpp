@@ -170,7 +170,7 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup_data() {
     QTest::addColumn<bool>("stored");   // Grvfolder set besides
     QTest::newRow("registry.ini") << "registry" << false;
     QTest::newRow("the game's prefix") << "prefix" << false;
-    QTest::newRow("the prefix, its folder gone") << "prefix, gone" << false;
+    QTest::newRow("the prefix, its folder gone: none") << "prefix, gone" << false;
     QTest::newRow("nothing") << "" << false;
     QTest::newRow("Grvfolder wins") << "prefix" << true;
 }
@@ -191,8 +191,12 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup() {
         if (known == QLatin1String("prefix")) {
             QDir().mkpath(game);
             writeBytes(game + QStringLiteral("/gm.exe"), "MZ");
+            windows = prefix + QStringLiteral("/drive_c/windows");
+        } else {
+            // An install whose folder is gone is no install: nothing is found.
+            game.clear();
+            prefix.clear();
         }
-        windows = prefix + QStringLiteral("/drive_c/windows");
     }
     const QString mine = makeGameFolder(env, QStringLiteral("Mine"));
     if (stored)

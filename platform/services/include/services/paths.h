@@ -17,6 +17,10 @@ QString configHome();
 // %APPDATA% as well.
 QString dataHome();
 
+// $XDG_CACHE_HOME, or ~/.cache when it is unset or empty; on Windows the
+// user's local application data (%LOCALAPPDATA%).
+QString cacheHome();
+
 // $XDG_CONFIG_HOME/gravenmoor-tools (~/.config/gravenmoor-tools when unset);
 // on Windows %APPDATA%\gravenmoor-tools. Nothing is created.
 QString settingsRoot();
