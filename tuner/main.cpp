@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVTuner1.h"
 
-#include "desktop/linux_services.h"
+#include "desktop/system_services.h"
 #include "services/display_check.h"
 #include "services/error_handler.h"
 #include "services/find_game_report.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     // The windows and Qt's own texts in the language the system asks for.
     const auto translations = useSystemLanguage();
     installScreenReaderSupport();
-    LinuxServices services;
+    SystemServices services;
     // Several installs of the game and none chosen: the player picks one.
     askForGameInstallAtStart(services, runInstallChooserModally);
 
