@@ -13,6 +13,191 @@
     </message>
 </context>
 <context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>%1 already exists and was not made by this program: move it away, then try again.</source>
+        <translation>%1 gibt es schon, und es stammt nicht von diesem Programm: Verschieben Sie es und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The next login cannot be armed: the starter cannot tell which folder it was started from.</source>
+        <translation>Die nächste Anmeldung kann nicht vorbereitet werden: Der Starter kann nicht erkennen, aus welchem Ordner er gestartet wurde.</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 could not be removed: delete it yourself, or the starter opens at every login.</source>
+        <translation>Der Autostart-Eintrag %1 konnte nicht entfernt werden: Löschen Sie ihn selbst, sonst öffnet sich der Starter bei jeder Anmeldung.</translation>
+    </message>
+    <message>
+        <source>The link %1 could not be removed: delete it yourself.</source>
+        <translation>Die Verknüpfung %1 konnte nicht entfernt werden: Löschen Sie sie selbst.</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltinPresets</name>
+    <message>
+        <source>Game defaults</source>
+        <translation>Spielvorgaben</translation>
+    </message>
+    <message>
+        <source>Every video option as the game sets it when options.ini does not name it.</source>
+        <translation>Jede Grafikoption so, wie das Spiel sie setzt, wenn options.ini sie nicht nennt.</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Am schnellsten</translation>
+    </message>
+    <message>
+        <source>For slow machines: every video option at its fastest.
+The camera is left as it is.</source>
+        <translation>Für langsame Rechner: jede Grafikoption auf ihrer schnellsten Stufe.
+Die Kamera bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Best looking</source>
+        <translation>Am schönsten</translation>
+    </message>
+    <message>
+        <source>For fast machines: every video option at its best looking.
+The camera is left as it is.</source>
+        <translation>Für schnelle Rechner: jede Grafikoption auf ihrer schönsten Stufe.
+Die Kamera bleibt, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not available on this system.</source>
+        <translation>%1 ist auf diesem System nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: the folder %2 does not exist.</source>
+        <translation>%1 kann nicht gestartet werden: Der Ordner %2 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such file.</source>
+        <translation>%1 kann nicht gestartet werden: Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Wine is needed to start %1: install the package wine.</source>
+        <translation>Zum Starten von %1 wird Wine gebraucht: Installieren Sie das Paket wine.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
+    </message>
+</context>
+<context>
+    <name>GameInstallChooser</name>
+    <message>
+        <source>Choose the game&apos;s folder</source>
+        <translation>Spielordner wählen</translation>
+    </message>
+    <message>
+        <source>The game is installed in more than one place. Choose the one to use:</source>
+        <translation>Das Spiel ist an mehreren Orten installiert. Wählen Sie, welcher verwendet werden soll:</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Verwaltung</translation>
+    </message>
+    <message>
+        <source>Last changed</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>Game folder</source>
+        <translation>Spielordner</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+</context>
+<context>
+    <name>KeymapWorkingCopy</name>
+    <message>
+        <source>No game folder is set. %1 GRVTuner --find-game lists the places looked at.</source>
+        <translation>Es ist kein Spielordner festgelegt. %1 GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 does not exist (see Help to set the right one).</source>
+        <translation>Der Spielordner %1 existiert nicht (die Hilfe sagt, wie man den richtigen festlegt).</translation>
+    </message>
+    <message>
+        <source>The keymap %1 is already open in another window.</source>
+        <translation>Die Tastenbelegung %1 ist schon in einem anderen Fenster geöffnet.</translation>
+    </message>
+    <message>
+        <source>The keymap %1 cannot be read.</source>
+        <translation>Die Tastenbelegung %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be written, so the keymap cannot be edited.</source>
+        <translation>In den Spielordner %1 kann nicht geschrieben werden, daher lässt sich die Tastenbelegung nicht bearbeiten.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, so the keymap cannot be edited.</source>
+        <translation>%1 kann nicht geschrieben werden, daher lässt sich die Tastenbelegung nicht bearbeiten.</translation>
+    </message>
+    <message>
+        <source>The keymap %1 is not a file.</source>
+        <translation>Die Tastenbelegung %1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>The keymap %1 does not exist.</source>
+        <translation>Die Tastenbelegung %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 was changed outside the editor, so nothing was undone.</source>
+        <translation>%1 wurde außerhalb des Editors geändert, daher wurde nichts rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>The working copy %1 is missing, so %2 was not changed.</source>
+        <translation>Die Arbeitskopie %1 fehlt, daher wurde %2 nicht geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRestart</name>
+    <message>
+        <source>the login manager is not running</source>
+        <translation>der Anmeldedienst läuft nicht</translation>
+    </message>
+    <message>
+        <source>the login manager did not answer</source>
+        <translation>der Anmeldedienst hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>ein Grund wurde nicht genannt</translation>
+    </message>
+    <message>
+        <source>the system bus is not available</source>
+        <translation>der Systembus ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The computer could not be restarted: %1. Restart it yourself: the game starts at the next login.</source>
+        <translation>Der Computer konnte nicht neu gestartet werden: %1. Starten Sie ihn selbst neu: Das Spiel startet bei der nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <source>this program cannot restart the computer</source>
+        <translation>dieses Programm kann den Computer nicht neu starten</translation>
+    </message>
+    <message>
+        <source>this user may not restart the computer (%1)</source>
+        <translation>dieser Benutzer darf den Computer nicht neu starten (%1)</translation>
+    </message>
+    <message>
+        <source>The next login was armed with %1, which is gone: nothing was started, and the autostart entry was removed.</source>
+        <translation>Die nächste Anmeldung war mit %1 vorbereitet, das nicht mehr da ist: Nichts wurde gestartet, und der Autostart-Eintrag wurde entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>OptionTabs</name>
     <message>
         <source>General</source>
@@ -579,6 +764,154 @@
     </message>
 </context>
 <context>
+    <name>OptionsFile</name>
+    <message>
+        <source>: the file is written in the Windows Western character set</source>
+        <translation>: Die Datei wird im westeuropäischen Windows-Zeichensatz geschrieben</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds characters that options.ini cannot store%2. Nothing was saved.</source>
+        <translation>Das Feld „%1“ enthält Zeichen, die options.ini nicht speichern kann%2. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>While a save was interrupted, another program wrote options.ini. What it wrote could not be put back, since options.ini was changed again afterwards: it is kept as %1.</source>
+        <translation>Während ein Speichern unterbrochen war, hat ein anderes Programm options.ini geschrieben. Was es schrieb, ließ sich nicht zurückstellen, weil options.ini danach erneut geändert wurde: Es liegt jetzt als %1 vor.</translation>
+    </message>
+    <message>
+        <source>While a save was interrupted, another program wrote %1. What it wrote could not be put back, since %1 was changed again afterwards: it is kept as %2.</source>
+        <translation>Während ein Speichern unterbrochen war, hat ein anderes Programm %1 geschrieben. Was es schrieb, ließ sich nicht zurückstellen, weil %1 danach erneut geändert wurde: Es liegt jetzt als %2 vor.</translation>
+    </message>
+    <message>
+        <source>options.ini holds %1, %2; a save keeps it unless you change this option.</source>
+        <translation>options.ini enthält %1, %2; Speichern behält das bei, solange Sie diese Option nicht ändern.</translation>
+    </message>
+    <message>
+        <source>for which the list has no item</source>
+        <translation>wofür die Liste keinen Eintrag hat</translation>
+    </message>
+    <message>
+        <source>which is neither 1 (on) nor 0 (off)</source>
+        <translation>was weder 1 (an) noch 0 (aus) ist</translation>
+    </message>
+    <message>
+        <source>which is not a whole number</source>
+        <translation>was keine ganze Zahl ist</translation>
+    </message>
+    <message>
+        <source>beyond the slider&apos;s 0 to 100</source>
+        <translation>außerhalb der 0 bis 100 des Schiebereglers</translation>
+    </message>
+    <message>
+        <source>which is not one of the list&apos;s resolutions</source>
+        <translation>was keine der Auflösungen der Liste ist</translation>
+    </message>
+    <message>
+        <source>longer than the field shows</source>
+        <translation>länger, als das Feld zeigt</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Auf Vorgaben zurücksetzen</translation>
+    </message>
+    <message>
+        <source>The options of %1 take the game&apos;s defaults; nothing is written until Save and exit.</source>
+        <translation>Die Optionen von %1 erhalten die Vorgaben des Spiels; geschrieben wird erst mit „Speichern und beenden“.</translation>
+    </message>
+    <message>
+        <source>
+Game default: </source>
+        <translation>
+Vorgabe des Spiels: </translation>
+    </message>
+    <message>
+        <source>this page</source>
+        <translation>diese Seite</translation>
+    </message>
+    <message>
+        <source>this tab</source>
+        <translation>diesen Reiter</translation>
+    </message>
+    <message>
+        <source>%1, started by %2</source>
+        <translation>%1, gestartet von %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>sie ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source> (mine)</source>
+        <translation> (eigene)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Zeigt diese Hilfe und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Shows the version and licence and exits.</source>
+        <translation>Zeigt Version und Lizenz und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Shows where the game was looked for and found, and exits.</source>
+        <translation>Zeigt, wo das Spiel gesucht und gefunden wurde, und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Edits the options of the game Gravenmoor and tunes the system for it.</source>
+        <translation>Bearbeitet die Optionen des Spiels Gravenmoor und stimmt das System darauf ab.</translation>
+    </message>
+    <message>
+        <source>Edits the key bindings of the game Gravenmoor.</source>
+        <translation>Bearbeitet die Tastenbelegung des Spiels Gravenmoor.</translation>
+    </message>
+    <message>
+        <source>Starts the game Gravenmoor in place of the desktop shell after a restart.</source>
+        <translation>Startet das Spiel Gravenmoor nach einem Neustart anstelle der Desktop-Shell.</translation>
+    </message>
+    <message>
+        <source>No display: start it from a desktop session (DISPLAY or WAYLAND_DISPLAY is not set).
+</source>
+        <translation>Keine Anzeige: Starten Sie es aus einer Desktop-Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt).
+</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsServices</name>
+    <message>
+        <source>No web browser could be started to show the help. The help page is %1: open it in a web browser.</source>
+        <translation>Es ließ sich kein Webbrowser starten, um die Hilfe zu zeigen. Die Hilfeseite ist %1: Öffnen Sie sie in einem Webbrowser.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed here.</source>
+        <translation>%1 kann hier nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Put the line &quot;%1=&lt;game folder&gt;&quot; in the section [%2] of %3, or install the game in a Wine prefix (see Help).</source>
+        <translation>Tragen Sie die Zeile „%1=&lt;Spielordner&gt;“ im Abschnitt [%2] von %3 ein oder installieren Sie das Spiel in einem Wine-Präfix (siehe Hilfe).</translation>
+    </message>
+    <message>
+        <source>Gravenmoor is running. Changes saved now may be overwritten when it ends. Save anyway?</source>
+        <translation>Gravenmoor läuft. Jetzt gespeicherte Änderungen werden beim Beenden womöglich überschrieben. Trotzdem speichern?</translation>
+    </message>
+</context>
+<context>
     <name>binder::Form1</name>
     <message>
         <source>GRV Keymap Editor</source>
@@ -636,6 +969,34 @@
         <source>GRV Keymap settings saved ok on file : default.kmp</source>
         <translation>GRV-Tastenbelegung gespeichert in der Datei: default.kmp</translation>
     </message>
+    <message>
+        <source>Save the changes to default.kmp?</source>
+        <translation>Änderungen in default.kmp speichern?</translation>
+    </message>
+    <message>
+        <source>The keymap has no sections.</source>
+        <translation>Die Tastenbelegung hat keine Abschnitte.</translation>
+    </message>
+    <message>
+        <source>default.kmp was changed by another program since this editor opened it. Replace it with your keymap?</source>
+        <translation>default.kmp wurde von einem anderen Programm geändert, seit dieser Editor es geöffnet hat. Durch Ihre Tastenbelegung ersetzen?</translation>
+    </message>
+    <message>
+        <source>Hotkey, Action</source>
+        <translation>Taste, Aktion</translation>
+    </message>
+    <message>
+        <source>The game uses %1 (Current_Keymap in options.ini); this editor changes default.kmp.</source>
+        <translation>Das Spiel verwendet %1 (Current_Keymap in options.ini); dieser Editor ändert default.kmp.</translation>
+    </message>
+    <message>
+        <source>Find key…</source>
+        <translation>Taste suchen…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>binder::Form2</name>
@@ -686,6 +1047,89 @@
     <message>
         <source>List index out of bounds (%1)</source>
         <translation>Listenindex außerhalb der Grenzen (%1)</translation>
+    </message>
+    <message>
+        <source>This hotkey cannot be stored in a keymap file. Choose another one</source>
+        <translation>Diese Taste lässt sich nicht in einer Tastenbelegungsdatei speichern. Wählen Sie eine andere</translation>
+    </message>
+    <message>
+        <source>Remove %1 from [%2] (%3) and bind it here?</source>
+        <translation>%1 aus [%2] (%3) entfernen und hier belegen?</translation>
+    </message>
+    <message>
+        <source>Hotkey being composed</source>
+        <translation>Taste, die gerade zusammengestellt wird</translation>
+    </message>
+    <message>
+        <source>Whether the hotkey is free</source>
+        <translation>Ob die Taste frei ist</translation>
+    </message>
+    <message>
+        <source>Free keys only</source>
+        <translation>Nur freie Tasten</translation>
+    </message>
+    <message>
+        <source>Take it</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Hotkey : </source>
+        <translation>Taste:</translation>
+    </message>
+    <message>
+        <source>Cannot be stored in a keymap file</source>
+        <translation>Nicht in einer Tastenbelegungsdatei speicherbar</translation>
+    </message>
+    <message>
+        <source>In use in [%1]: %2</source>
+        <translation>Belegt in [%1]: %2</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+</context>
+<context>
+    <name>binder::Form3</name>
+    <message>
+        <source>Choose a hotkey, or type part of an action.</source>
+        <translation>Wählen Sie eine Taste oder tippen Sie einen Teil einer Aktion.</translation>
+    </message>
+    <message>
+        <source>Find key</source>
+        <translation>Taste suchen</translation>
+    </message>
+    <message>
+        <source>Press a hotkey : </source>
+        <translation>Drücken Sie eine Taste:</translation>
+    </message>
+    <message>
+        <source>Or type part of an action : </source>
+        <translation>Oder tippen Sie einen Teil einer Aktion:</translation>
+    </message>
+    <message>
+        <source>Bindings found</source>
+        <translation>Gefundene Belegungen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>What %1 does:</source>
+        <translation>Was %1 bewirkt:</translation>
+    </message>
+    <message>
+        <source>Actions holding &quot;%1&quot;:</source>
+        <translation>Aktionen mit „%1“:</translation>
+    </message>
+    <message>
+        <source> nothing</source>
+        <translation> nichts</translation>
     </message>
 </context>
 <context>
@@ -761,6 +1205,65 @@
         <source>Select GRV Folder</source>
         <translation>GRV-Ordner auswählen</translation>
     </message>
+    <message>
+        <source>Gravenmoor Starter icon</source>
+        <translation>Symbol des Gravenmoor-Starters</translation>
+    </message>
+    <message>
+        <source>Changes system.ini: see Help to undo.</source>
+        <translation>Ändert system.ini: Rückgängig machen siehe Hilfe.</translation>
+    </message>
+    <message>
+        <source>Starts %1 at the next login</source>
+        <translation>Startet %1 bei der nächsten Anmeldung</translation>
+    </message>
+    <message>
+        <source>Starts Gravenmoor at the next login once the GRV folder is set</source>
+        <translation>Startet Gravenmoor bei der nächsten Anmeldung, sobald der GRV-Ordner festgelegt ist</translation>
+    </message>
+    <message>
+        <source>Start Gravenmoor is off: set the GRV folder first.</source>
+        <translation>Gravenmoor starten ist aus: Legen Sie zuerst den GRV-Ordner fest.</translation>
+    </message>
+    <message>
+        <source>Starts %1 at the next login once the starter is opened again</source>
+        <translation>Startet %1 bei der nächsten Anmeldung, sobald der Starter erneut geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>Start Gravenmoor is off until GRVLaunch is started again.</source>
+        <translation>Gravenmoor starten ist aus, bis GRVLaunch erneut gestartet wird.</translation>
+    </message>
+    <message>
+        <source>There is no gm.exe in %1: nothing was armed. Choose the game&apos;s folder with &quot;Set GRV folder&quot;, then open the starter again.</source>
+        <translation>In %1 liegt keine gm.exe: Nichts wurde vorbereitet. Wählen Sie den Spielordner mit „GRV-Ordner wählen“ und öffnen Sie den Starter dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>tuner::ChangesDialog</name>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>What a save would change in options.ini:</source>
+        <translation>Was Speichern in options.ini ändern würde:</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>Änderung &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>The chosen option takes the value options.ini holds again.</source>
+        <translation>Die gewählte Option erhält wieder den Wert aus options.ini.</translation>
+    </message>
+    <message>
+        <source>There is no options.ini yet: a save creates it with every option.</source>
+        <translation>Es gibt noch keine options.ini: Speichern legt sie mit allen Optionen an.</translation>
+    </message>
+    <message>
+        <source>No changes.</source>
+        <translation>Keine Änderungen.</translation>
+    </message>
 </context>
 <context>
     <name>tuner::GraphicsPresets</name>
@@ -775,6 +1278,79 @@
     <message>
         <source>Send your preset !</source>
         <translation>Vorgabe einsenden!</translation>
+    </message>
+    <message>
+        <source>Preset notes and changes</source>
+        <translation>Notizen und Änderungen der Vorgabe</translation>
+    </message>
+    <message>
+        <source>This preset cannot be read: %1.</source>
+        <translation>Diese Vorgabe kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>This preset holds no options to load.</source>
+        <translation>Diese Vorgabe enthält keine Optionen zum Laden.</translation>
+    </message>
+    <message>
+        <source>Matches the current settings.</source>
+        <translation>Entspricht den aktuellen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Would change:
+</source>
+        <translation>Würde ändern:
+</translation>
+    </message>
+    <message>
+        <source>Preset details</source>
+        <translation>Details der Vorgabe</translation>
+    </message>
+    <message>
+        <source>Preset details: %1</source>
+        <translation>Details der Vorgabe: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a built-in preset: choose another name.</source>
+        <translation>%1 ist eine eingebaute Vorgabe: Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: choose another name.</source>
+        <translation>%1 ist ein Ordner: Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Replace the preset %1?</source>
+        <translation>Die Vorgabe %1 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The preset %1 is too large to send by e-mail; attach the file %2 instead.</source>
+        <translation>Die Vorgabe %1 ist zu groß für eine E-Mail; hängen Sie stattdessen die Datei %2 an.</translation>
+    </message>
+    <message>
+        <source>No mail program could be started to send the preset %1. Its file is %2: attach it to a mail to %3.</source>
+        <translation>Es ließ sich kein E-Mail-Programm starten, um die Vorgabe %1 zu senden. Ihre Datei ist %2: Hängen Sie sie an eine E-Mail an %3 an.</translation>
+    </message>
+</context>
+<context>
+    <name>tuner::OptionSearch</name>
+    <message>
+        <source>Find an option</source>
+        <translation>Option suchen</translation>
+    </message>
+    <message>
+        <source>Type part of an option&apos;s caption or help; Down goes to the matches, Escape clears.</source>
+        <translation>Tippen Sie einen Teil der Beschriftung oder Hilfe einer Option; Pfeil runter führt zu den Treffern, Escape leert das Feld.</translation>
+    </message>
+    <message>
+        <source>Options found</source>
+        <translation>Gefundene Optionen</translation>
+    </message>
+    <message>
+        <source>No option matches.</source>
+        <translation>Keine Option passt.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1578,90 @@
         <source>Keymaps|*.kmp|All files|*.*</source>
         <translation>Tastenbelegungen|*.kmp|Alle Dateien|*.*</translation>
     </message>
+    <message>
+        <source>Options pages</source>
+        <translation>Optionsseiten</translation>
+    </message>
+    <message>
+        <source>Changes…</source>
+        <translation>Änderungen…</translation>
+    </message>
+    <message>
+        <source>Lists what a save would change in options.ini.</source>
+        <translation>Zeigt, was Speichern in options.ini ändern würde.</translation>
+    </message>
+    <message>
+        <source>No options.ini here yet: the game&apos;s defaults are shown, and Save and exit creates the file with them and your changes.</source>
+        <translation>Hier gibt es noch keine options.ini: Angezeigt werden die Vorgaben des Spiels, und „Speichern und beenden“ legt die Datei mit ihnen und Ihren Änderungen an.</translation>
+    </message>
+    <message>
+        <source>%1 has not been loaded: saving now would replace its options with the ones shown, which are not its own. Choose its folder again with the button beside the folder field, or type it and leave the field, to load it first.</source>
+        <translation>%1 wurde nicht geladen: Speichern würde jetzt seine Optionen durch die angezeigten ersetzen, die nicht seine eigenen sind. Wählen Sie seinen Ordner erneut mit der Schaltfläche neben dem Ordnerfeld, oder tippen Sie ihn ein und verlassen Sie das Feld, um ihn zuerst zu laden.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: options.ini holds these options.</source>
+        <translation>Nichts zu speichern: options.ini enthält diese Optionen.</translation>
+    </message>
+    <message>
+        <source>options.ini was changed by another program since it was loaded. Save your settings over it?</source>
+        <translation>options.ini wurde seit dem Laden von einem anderen Programm geändert. Ihre Einstellungen darüber speichern?</translation>
+    </message>
+    <message>
+        <source>options.ini created at %1.</source>
+        <translation>options.ini angelegt um %1.</translation>
+    </message>
+    <message>
+        <source>Saved at %1.</source>
+        <translation>Gespeichert um %1.</translation>
+    </message>
+    <message>
+        <source>Save the changes to options.ini?</source>
+        <translation>Änderungen in options.ini speichern?</translation>
+    </message>
+    <message>
+        <source>No install of the game was found in a Wine prefix. GRVTuner --find-game lists the places looked at.</source>
+        <translation>In keinem Wine-Präfix wurde eine Installation des Spiels gefunden. GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
+    </message>
+    <message>
+        <source>Save the changes to options.ini before switching to the install in %1?</source>
+        <translation>Änderungen in options.ini speichern, bevor zur Installation in %1 gewechselt wird?</translation>
+    </message>
+    <message>
+        <source>There is no options.ini in %1 to back up.</source>
+        <translation>In %1 gibt es keine options.ini zum Sichern.</translation>
+    </message>
+    <message>
+        <source>options.ini was backed up as %1.</source>
+        <translation>options.ini wurde als %1 gesichert.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>Es ließ sich kein Webbrowser starten, um %1 zu öffnen.</translation>
+    </message>
+    <message>
+        <source>No mail program could be started to write to %1.</source>
+        <translation>Es ließ sich kein E-Mail-Programm starten, um an %1 zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Browse for the Gravenmoor folder</source>
+        <translation>Gravenmoor-Ordner suchen</translation>
+    </message>
+    <message>
+        <source>Installs...</source>
+        <translation>Installationen...</translation>
+    </message>
+    <message>
+        <source>Choose among the game&apos;s installs</source>
+        <translation>Unter den Installationen des Spiels wählen</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Choose the keymap file</source>
+        <translation>Tastenbelegungsdatei wählen</translation>
+    </message>
 </context>
 <context>
     <name>tuner::frmSavePreset</name>
@@ -1048,6 +1708,22 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Preset name :</source>
+        <translation>Name der Vorgabe:</translation>
+    </message>
+    <message>
+        <source>Author / notes :</source>
+        <translation>Autor / Notizen:</translation>
+    </message>
+    <message>
+        <source>Enter a preset name.</source>
+        <translation>Geben Sie einen Namen für die Vorgabe ein.</translation>
+    </message>
+    <message>
+        <source>Check the pages whose options to save.</source>
+        <translation>Kreuzen Sie die Seiten an, deren Optionen gespeichert werden sollen.</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,191 @@
     </message>
 </context>
 <context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>%1 already exists and was not made by this program: move it away, then try again.</source>
+        <translation>%1 existe déjà et n&apos;a pas été créé par ce programme : déplacez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The next login cannot be armed: the starter cannot tell which folder it was started from.</source>
+        <translation>La prochaine connexion ne peut pas être préparée : le lanceur ne sait pas de quel dossier il a été lancé.</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 could not be removed: delete it yourself, or the starter opens at every login.</source>
+        <translation>L&apos;entrée de démarrage automatique %1 n&apos;a pas pu être retirée : supprimez-la vous-même, sinon le lanceur s&apos;ouvrira à chaque connexion.</translation>
+    </message>
+    <message>
+        <source>The link %1 could not be removed: delete it yourself.</source>
+        <translation>Le lien %1 n&apos;a pas pu être retiré : supprimez-le vous-même.</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltinPresets</name>
+    <message>
+        <source>Game defaults</source>
+        <translation>Valeurs du jeu</translation>
+    </message>
+    <message>
+        <source>Every video option as the game sets it when options.ini does not name it.</source>
+        <translation>Chaque option vidéo telle que le jeu la règle quand options.ini ne la mentionne pas.</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Le plus rapide</translation>
+    </message>
+    <message>
+        <source>For slow machines: every video option at its fastest.
+The camera is left as it is.</source>
+        <translation>Pour les machines lentes : chaque option vidéo à son réglage le plus rapide.
+La caméra reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>Best looking</source>
+        <translation>Le plus beau</translation>
+    </message>
+    <message>
+        <source>For fast machines: every video option at its best looking.
+The camera is left as it is.</source>
+        <translation>Pour les machines rapides : chaque option vidéo à son plus beau réglage.
+La caméra reste telle quelle.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not available on this system.</source>
+        <translation>%1 n&apos;est pas disponible sur ce système.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: the folder %2 does not exist.</source>
+        <translation>Impossible de lancer %1 : le dossier %2 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such file.</source>
+        <translation>Impossible de lancer %1 : ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Wine is needed to start %1: install the package wine.</source>
+        <translation>Wine est nécessaire pour lancer %1 : installez le paquet wine.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Impossible de lancer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Une erreur inattendue s&apos;est produite</translation>
+    </message>
+</context>
+<context>
+    <name>GameInstallChooser</name>
+    <message>
+        <source>Choose the game&apos;s folder</source>
+        <translation>Choisissez le dossier du jeu</translation>
+    </message>
+    <message>
+        <source>The game is installed in more than one place. Choose the one to use:</source>
+        <translation>Le jeu est installé à plusieurs endroits. Choisissez celui à utiliser :</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Gestionnaire</translation>
+    </message>
+    <message>
+        <source>Last changed</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <source>Game folder</source>
+        <translation>Dossier du jeu</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Préfixe</translation>
+    </message>
+</context>
+<context>
+    <name>KeymapWorkingCopy</name>
+    <message>
+        <source>No game folder is set. %1 GRVTuner --find-game lists the places looked at.</source>
+        <translation>Aucun dossier de jeu n&apos;est défini. %1 GRVTuner --find-game liste les endroits examinés.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 does not exist (see Help to set the right one).</source>
+        <translation>Le dossier de jeu %1 n&apos;existe pas (voir l&apos;aide pour indiquer le bon).</translation>
+    </message>
+    <message>
+        <source>The keymap %1 is already open in another window.</source>
+        <translation>Le fichier de touches %1 est déjà ouvert dans une autre fenêtre.</translation>
+    </message>
+    <message>
+        <source>The keymap %1 cannot be read.</source>
+        <translation>Le fichier de touches %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be written, so the keymap cannot be edited.</source>
+        <translation>Le dossier de jeu %1 n&apos;est pas accessible en écriture, le fichier de touches ne peut donc pas être modifié.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, so the keymap cannot be edited.</source>
+        <translation>%1 n&apos;est pas accessible en écriture, le fichier de touches ne peut donc pas être modifié.</translation>
+    </message>
+    <message>
+        <source>The keymap %1 is not a file.</source>
+        <translation>Le fichier de touches %1 n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The keymap %1 does not exist.</source>
+        <translation>Le fichier de touches %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 was changed outside the editor, so nothing was undone.</source>
+        <translation>%1 a été modifié hors de l&apos;éditeur, rien n&apos;a donc été annulé.</translation>
+    </message>
+    <message>
+        <source>The working copy %1 is missing, so %2 was not changed.</source>
+        <translation>La copie de travail %1 manque, %2 n&apos;a donc pas été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRestart</name>
+    <message>
+        <source>the login manager is not running</source>
+        <translation>le gestionnaire de connexion ne tourne pas</translation>
+    </message>
+    <message>
+        <source>the login manager did not answer</source>
+        <translation>le gestionnaire de connexion n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>aucune raison n&apos;a été donnée</translation>
+    </message>
+    <message>
+        <source>the system bus is not available</source>
+        <translation>le bus système n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>The computer could not be restarted: %1. Restart it yourself: the game starts at the next login.</source>
+        <translation>L&apos;ordinateur n&apos;a pas pu être redémarré : %1. Redémarrez-le vous-même : le jeu démarrera à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>this program cannot restart the computer</source>
+        <translation>ce programme ne peut pas redémarrer l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>this user may not restart the computer (%1)</source>
+        <translation>cet utilisateur n&apos;a pas le droit de redémarrer l&apos;ordinateur (%1)</translation>
+    </message>
+    <message>
+        <source>The next login was armed with %1, which is gone: nothing was started, and the autostart entry was removed.</source>
+        <translation>La prochaine connexion était préparée avec %1, qui n&apos;existe plus : rien n&apos;a été lancé, et l&apos;entrée de démarrage automatique a été retirée.</translation>
+    </message>
+</context>
+<context>
     <name>OptionTabs</name>
     <message>
         <source>General</source>
@@ -579,6 +764,154 @@
     </message>
 </context>
 <context>
+    <name>OptionsFile</name>
+    <message>
+        <source>: the file is written in the Windows Western character set</source>
+        <translation> : le fichier est écrit dans le jeu de caractères occidental de Windows</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds characters that options.ini cannot store%2. Nothing was saved.</source>
+        <translation>Le champ « %1 » contient des caractères qu&apos;options.ini ne peut pas enregistrer%2. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>While a save was interrupted, another program wrote options.ini. What it wrote could not be put back, since options.ini was changed again afterwards: it is kept as %1.</source>
+        <translation>Pendant un enregistrement interrompu, un autre programme a écrit options.ini. Ce qu&apos;il a écrit n&apos;a pas pu être remis en place, car options.ini a de nouveau changé ensuite : il est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>While a save was interrupted, another program wrote %1. What it wrote could not be put back, since %1 was changed again afterwards: it is kept as %2.</source>
+        <translation>Pendant un enregistrement interrompu, un autre programme a écrit %1. Ce qu&apos;il a écrit n&apos;a pas pu être remis en place, car %1 a de nouveau changé ensuite : il est conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>options.ini holds %1, %2; a save keeps it unless you change this option.</source>
+        <translation>options.ini contient %1, %2 ; un enregistrement le conserve tant que vous ne changez pas cette option.</translation>
+    </message>
+    <message>
+        <source>for which the list has no item</source>
+        <translation>que la liste ne propose pas</translation>
+    </message>
+    <message>
+        <source>which is neither 1 (on) nor 0 (off)</source>
+        <translation>qui n&apos;est ni 1 (activé) ni 0 (désactivé)</translation>
+    </message>
+    <message>
+        <source>which is not a whole number</source>
+        <translation>qui n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>beyond the slider&apos;s 0 to 100</source>
+        <translation>hors des 0 à 100 du curseur</translation>
+    </message>
+    <message>
+        <source>which is not one of the list&apos;s resolutions</source>
+        <translation>qui n&apos;est pas une des résolutions de la liste</translation>
+    </message>
+    <message>
+        <source>longer than the field shows</source>
+        <translation>plus long que ce qu&apos;affiche le champ</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Rétablir les valeurs du jeu</translation>
+    </message>
+    <message>
+        <source>The options of %1 take the game&apos;s defaults; nothing is written until Save and exit.</source>
+        <translation>Les options de %1 reprennent les valeurs du jeu ; rien n&apos;est écrit avant « Enregistrer et quitter ».</translation>
+    </message>
+    <message>
+        <source>
+Game default: </source>
+        <translation>
+Valeur du jeu : </translation>
+    </message>
+    <message>
+        <source>this page</source>
+        <translation>cette page</translation>
+    </message>
+    <message>
+        <source>this tab</source>
+        <translation>cet onglet</translation>
+    </message>
+    <message>
+        <source>%1, started by %2</source>
+        <translation>%1, lancé par %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>ce n&apos;est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source> (mine)</source>
+        <translation> (à moi)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Shows the version and licence and exits.</source>
+        <translation>Affiche la version et la licence et quitte.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Shows where the game was looked for and found, and exits.</source>
+        <translation>Affiche où le jeu a été cherché et trouvé, puis quitte.</translation>
+    </message>
+    <message>
+        <source>Edits the options of the game Gravenmoor and tunes the system for it.</source>
+        <translation>Modifie les options du jeu Gravenmoor et règle le système pour lui.</translation>
+    </message>
+    <message>
+        <source>Edits the key bindings of the game Gravenmoor.</source>
+        <translation>Modifie les touches du jeu Gravenmoor.</translation>
+    </message>
+    <message>
+        <source>Starts the game Gravenmoor in place of the desktop shell after a restart.</source>
+        <translation>Lance le jeu Gravenmoor à la place du bureau après un redémarrage.</translation>
+    </message>
+    <message>
+        <source>No display: start it from a desktop session (DISPLAY or WAYLAND_DISPLAY is not set).
+</source>
+        <translation>Pas d&apos;affichage : lancez-le depuis une session de bureau (DISPLAY ou WAYLAND_DISPLAY n&apos;est pas défini).
+</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsServices</name>
+    <message>
+        <source>No web browser could be started to show the help. The help page is %1: open it in a web browser.</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour afficher l&apos;aide. La page d&apos;aide est %1 : ouvrez-la dans un navigateur web.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed here.</source>
+        <translation>%1 ne peut pas être retiré ici.</translation>
+    </message>
+    <message>
+        <source>Put the line &quot;%1=&lt;game folder&gt;&quot; in the section [%2] of %3, or install the game in a Wine prefix (see Help).</source>
+        <translation>Ajoutez la ligne « %1=&lt;dossier du jeu&gt; » dans la section [%2] de %3, ou installez le jeu dans un préfixe Wine (voir l&apos;aide).</translation>
+    </message>
+    <message>
+        <source>Gravenmoor is running. Changes saved now may be overwritten when it ends. Save anyway?</source>
+        <translation>Gravenmoor est en cours d&apos;exécution. Les modifications enregistrées maintenant risquent d&apos;être écrasées à sa fermeture. Enregistrer quand même ?</translation>
+    </message>
+</context>
+<context>
     <name>binder::Form1</name>
     <message>
         <source>GRV Keymap Editor</source>
@@ -636,6 +969,34 @@
         <source>GRV Keymap settings saved ok on file : default.kmp</source>
         <translation>Touches GRV bien enregistrées dans le fichier : default.kmp</translation>
     </message>
+    <message>
+        <source>Save the changes to default.kmp?</source>
+        <translation>Enregistrer les modifications dans default.kmp ?</translation>
+    </message>
+    <message>
+        <source>The keymap has no sections.</source>
+        <translation>Le fichier de touches n&apos;a aucune section.</translation>
+    </message>
+    <message>
+        <source>default.kmp was changed by another program since this editor opened it. Replace it with your keymap?</source>
+        <translation>default.kmp a été modifié par un autre programme depuis son ouverture dans cet éditeur. Le remplacer par vos touches ?</translation>
+    </message>
+    <message>
+        <source>Hotkey, Action</source>
+        <translation>Touche, action</translation>
+    </message>
+    <message>
+        <source>The game uses %1 (Current_Keymap in options.ini); this editor changes default.kmp.</source>
+        <translation>Le jeu utilise %1 (Current_Keymap dans options.ini) ; cet éditeur modifie default.kmp.</translation>
+    </message>
+    <message>
+        <source>Find key…</source>
+        <translation>Chercher une touche…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>binder::Form2</name>
@@ -686,6 +1047,89 @@
     <message>
         <source>List index out of bounds (%1)</source>
         <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>This hotkey cannot be stored in a keymap file. Choose another one</source>
+        <translation>Cette touche ne peut pas être enregistrée dans un fichier de touches. Choisissez-en une autre</translation>
+    </message>
+    <message>
+        <source>Remove %1 from [%2] (%3) and bind it here?</source>
+        <translation>Retirer %1 de [%2] (%3) et l&apos;attribuer ici ?</translation>
+    </message>
+    <message>
+        <source>Hotkey being composed</source>
+        <translation>Touche en cours de composition</translation>
+    </message>
+    <message>
+        <source>Whether the hotkey is free</source>
+        <translation>Si la touche est libre</translation>
+    </message>
+    <message>
+        <source>Free keys only</source>
+        <translation>Touches libres seulement</translation>
+    </message>
+    <message>
+        <source>Take it</source>
+        <translation>La prendre</translation>
+    </message>
+    <message>
+        <source>Hotkey : </source>
+        <translation>Touche : </translation>
+    </message>
+    <message>
+        <source>Cannot be stored in a keymap file</source>
+        <translation>Impossible à enregistrer dans un fichier de touches</translation>
+    </message>
+    <message>
+        <source>In use in [%1]: %2</source>
+        <translation>Utilisée dans [%1] : %2</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+</context>
+<context>
+    <name>binder::Form3</name>
+    <message>
+        <source>Choose a hotkey, or type part of an action.</source>
+        <translation>Choisissez une touche, ou tapez une partie d&apos;une action.</translation>
+    </message>
+    <message>
+        <source>Find key</source>
+        <translation>Chercher une touche</translation>
+    </message>
+    <message>
+        <source>Press a hotkey : </source>
+        <translation>Appuyez sur une touche : </translation>
+    </message>
+    <message>
+        <source>Or type part of an action : </source>
+        <translation>Ou tapez une partie d&apos;une action : </translation>
+    </message>
+    <message>
+        <source>Bindings found</source>
+        <translation>Raccourcis trouvés</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>What %1 does:</source>
+        <translation>Ce que fait %1 :</translation>
+    </message>
+    <message>
+        <source>Actions holding &quot;%1&quot;:</source>
+        <translation>Actions contenant « %1 » :</translation>
+    </message>
+    <message>
+        <source> nothing</source>
+        <translation> rien</translation>
     </message>
 </context>
 <context>
@@ -761,6 +1205,65 @@
         <source>Select GRV Folder</source>
         <translation>Sélectionnez le dossier GRV</translation>
     </message>
+    <message>
+        <source>Gravenmoor Starter icon</source>
+        <translation>Icône du lanceur Gravenmoor</translation>
+    </message>
+    <message>
+        <source>Changes system.ini: see Help to undo.</source>
+        <translation>Modifie system.ini : voir l&apos;aide pour annuler.</translation>
+    </message>
+    <message>
+        <source>Starts %1 at the next login</source>
+        <translation>Lance %1 à la prochaine connexion</translation>
+    </message>
+    <message>
+        <source>Starts Gravenmoor at the next login once the GRV folder is set</source>
+        <translation>Lance Gravenmoor à la prochaine connexion une fois le dossier GRV choisi</translation>
+    </message>
+    <message>
+        <source>Start Gravenmoor is off: set the GRV folder first.</source>
+        <translation>Lancer Gravenmoor est désactivé : choisissez d&apos;abord le dossier GRV.</translation>
+    </message>
+    <message>
+        <source>Starts %1 at the next login once the starter is opened again</source>
+        <translation>Lance %1 à la prochaine connexion une fois le lanceur rouvert</translation>
+    </message>
+    <message>
+        <source>Start Gravenmoor is off until GRVLaunch is started again.</source>
+        <translation>Lancer Gravenmoor est désactivé jusqu&apos;au prochain démarrage de GRVLaunch.</translation>
+    </message>
+    <message>
+        <source>There is no gm.exe in %1: nothing was armed. Choose the game&apos;s folder with &quot;Set GRV folder&quot;, then open the starter again.</source>
+        <translation>Il n&apos;y a pas de gm.exe dans %1 : rien n&apos;a été préparé. Choisissez le dossier du jeu avec « Choisir le dossier GRV », puis rouvrez le lanceur.</translation>
+    </message>
+</context>
+<context>
+    <name>tuner::ChangesDialog</name>
+    <message>
+        <source>Changes</source>
+        <translation>Modifications</translation>
+    </message>
+    <message>
+        <source>What a save would change in options.ini:</source>
+        <translation>Ce qu&apos;un enregistrement changerait dans options.ini :</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Annuler cette modification</translation>
+    </message>
+    <message>
+        <source>The chosen option takes the value options.ini holds again.</source>
+        <translation>L&apos;option choisie reprend la valeur que contient options.ini.</translation>
+    </message>
+    <message>
+        <source>There is no options.ini yet: a save creates it with every option.</source>
+        <translation>Il n&apos;y a pas encore d&apos;options.ini : un enregistrement la crée avec toutes les options.</translation>
+    </message>
+    <message>
+        <source>No changes.</source>
+        <translation>Aucune modification.</translation>
+    </message>
 </context>
 <context>
     <name>tuner::GraphicsPresets</name>
@@ -775,6 +1278,79 @@
     <message>
         <source>Send your preset !</source>
         <translation>Envoyez votre préréglage !</translation>
+    </message>
+    <message>
+        <source>Preset notes and changes</source>
+        <translation>Notes et modifications du préréglage</translation>
+    </message>
+    <message>
+        <source>This preset cannot be read: %1.</source>
+        <translation>Ce préréglage ne peut pas être lu : %1.</translation>
+    </message>
+    <message>
+        <source>This preset holds no options to load.</source>
+        <translation>Ce préréglage ne contient aucune option à charger.</translation>
+    </message>
+    <message>
+        <source>Matches the current settings.</source>
+        <translation>Correspond aux réglages actuels.</translation>
+    </message>
+    <message>
+        <source>Would change:
+</source>
+        <translation>Changerait :
+</translation>
+    </message>
+    <message>
+        <source>Preset details</source>
+        <translation>Détails du préréglage</translation>
+    </message>
+    <message>
+        <source>Preset details: %1</source>
+        <translation>Détails du préréglage : %1</translation>
+    </message>
+    <message>
+        <source>%1 is a built-in preset: choose another name.</source>
+        <translation>%1 est un préréglage intégré : choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: choose another name.</source>
+        <translation>%1 est un dossier : choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Replace the preset %1?</source>
+        <translation>Remplacer le préréglage %1 ?</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>The preset %1 is too large to send by e-mail; attach the file %2 instead.</source>
+        <translation>Le préréglage %1 est trop gros pour être envoyé par courriel ; joignez plutôt le fichier %2.</translation>
+    </message>
+    <message>
+        <source>No mail program could be started to send the preset %1. Its file is %2: attach it to a mail to %3.</source>
+        <translation>Aucun logiciel de courrier n&apos;a pu être lancé pour envoyer le préréglage %1. Son fichier est %2 : joignez-le à un courriel à %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tuner::OptionSearch</name>
+    <message>
+        <source>Find an option</source>
+        <translation>Chercher une option</translation>
+    </message>
+    <message>
+        <source>Type part of an option&apos;s caption or help; Down goes to the matches, Escape clears.</source>
+        <translation>Tapez une partie du libellé ou de l&apos;aide d&apos;une option ; Bas va aux résultats, Échap efface.</translation>
+    </message>
+    <message>
+        <source>Options found</source>
+        <translation>Options trouvées</translation>
+    </message>
+    <message>
+        <source>No option matches.</source>
+        <translation>Aucune option ne correspond.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1578,90 @@
         <source>Keymaps|*.kmp|All files|*.*</source>
         <translation>Fichiers de touches|*.kmp|Tous les fichiers|*.*</translation>
     </message>
+    <message>
+        <source>Options pages</source>
+        <translation>Pages d&apos;options</translation>
+    </message>
+    <message>
+        <source>Changes…</source>
+        <translation>Modifications…</translation>
+    </message>
+    <message>
+        <source>Lists what a save would change in options.ini.</source>
+        <translation>Liste ce qu&apos;un enregistrement changerait dans options.ini.</translation>
+    </message>
+    <message>
+        <source>No options.ini here yet: the game&apos;s defaults are shown, and Save and exit creates the file with them and your changes.</source>
+        <translation>Pas encore d&apos;options.ini ici : les valeurs par défaut du jeu sont affichées, et « Enregistrer et quitter » crée le fichier avec elles et vos modifications.</translation>
+    </message>
+    <message>
+        <source>%1 has not been loaded: saving now would replace its options with the ones shown, which are not its own. Choose its folder again with the button beside the folder field, or type it and leave the field, to load it first.</source>
+        <translation>%1 n&apos;a pas été chargé : enregistrer maintenant remplacerait ses options par celles affichées, qui ne sont pas les siennes. Choisissez de nouveau son dossier avec le bouton à côté du champ, ou tapez-le et quittez le champ, pour le charger d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: options.ini holds these options.</source>
+        <translation>Rien à enregistrer : options.ini contient déjà ces options.</translation>
+    </message>
+    <message>
+        <source>options.ini was changed by another program since it was loaded. Save your settings over it?</source>
+        <translation>options.ini a été modifié par un autre programme depuis son chargement. Enregistrer vos réglages par-dessus ?</translation>
+    </message>
+    <message>
+        <source>options.ini created at %1.</source>
+        <translation>options.ini créé à %1.</translation>
+    </message>
+    <message>
+        <source>Saved at %1.</source>
+        <translation>Enregistré à %1.</translation>
+    </message>
+    <message>
+        <source>Save the changes to options.ini?</source>
+        <translation>Enregistrer les modifications dans options.ini ?</translation>
+    </message>
+    <message>
+        <source>No install of the game was found in a Wine prefix. GRVTuner --find-game lists the places looked at.</source>
+        <translation>Aucune installation du jeu n&apos;a été trouvée dans un préfixe Wine. GRVTuner --find-game liste les endroits examinés.</translation>
+    </message>
+    <message>
+        <source>Save the changes to options.ini before switching to the install in %1?</source>
+        <translation>Enregistrer les modifications dans options.ini avant de passer à l&apos;installation de %1 ?</translation>
+    </message>
+    <message>
+        <source>There is no options.ini in %1 to back up.</source>
+        <translation>Il n&apos;y a pas d&apos;options.ini à sauvegarder dans %1.</translation>
+    </message>
+    <message>
+        <source>options.ini was backed up as %1.</source>
+        <translation>options.ini a été sauvegardé sous %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>No mail program could be started to write to %1.</source>
+        <translation>Aucun logiciel de courrier n&apos;a pu être lancé pour écrire à %1.</translation>
+    </message>
+    <message>
+        <source>Browse for the Gravenmoor folder</source>
+        <translation>Chercher le dossier de Gravenmoor</translation>
+    </message>
+    <message>
+        <source>Installs...</source>
+        <translation>Installations...</translation>
+    </message>
+    <message>
+        <source>Choose among the game&apos;s installs</source>
+        <translation>Choisir parmi les installations du jeu</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Choose the keymap file</source>
+        <translation>Choisir le fichier de touches</translation>
+    </message>
 </context>
 <context>
     <name>tuner::frmSavePreset</name>
@@ -1048,6 +1708,22 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Preset name :</source>
+        <translation>Nom du préréglage :</translation>
+    </message>
+    <message>
+        <source>Author / notes :</source>
+        <translation>Auteur / notes :</translation>
+    </message>
+    <message>
+        <source>Enter a preset name.</source>
+        <translation>Saisissez un nom de préréglage.</translation>
+    </message>
+    <message>
+        <source>Check the pages whose options to save.</source>
+        <translation>Cochez les pages dont les options sont à enregistrer.</translation>
     </message>
 </context>
 </TS>
