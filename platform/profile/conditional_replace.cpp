@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -195,6 +196,47 @@ ReplaceOutcome swapIfUnchanged(Temporary& temp, const QByteArray& target,
     return ReplaceOutcome::Failed;
 }
 
+// What a removal's scratch name gives as the digest of what it put in place:
+// none, and no content has this digest in practice, so the clean-up never
+// takes another program's file for it.
+const QByteArray nothingPlaced(12, '0');
+
+// In this removal's turn: compares the file with expected, renames it to a
+// scratch name and looks at what the rename took; when that is not what was
+// expected, it goes back where nothing is, or stays for the clean-up to keep.
+ReplaceOutcome removeIfUnchanged(const QByteArray& target, const QByteArray& expected) {
+    QByteArray inPlace;
+    struct stat info {};
+    const bool unchanged = readRegularFile(target, inPlace, info) && inPlace == expected;
+    reach(ReplaceStep::Checked);
+    if (!unchanged)
+        return ReplaceOutcome::Changed;
+    const QByteArray scratch =
+        folderOf(target) + "/." + nameOf(target).left(keptNameLength) + scratchMarker +
+        QByteArray::number(getpid()) + '-' +
+        QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') +
+        '-' + digestOf(expected) + '-' + nothingPlaced;
+    if (!step() || renameat2(AT_FDCWD, target.constData(), AT_FDCWD, scratch.constData(),
+                             RENAME_NOREPLACE) != 0)
+        return errno == ENOENT ? ReplaceOutcome::Changed : ReplaceOutcome::Failed;
+    reach(ReplaceStep::Swapped);
+    QByteArray tookOut;
+    const bool same = readRegularFile(scratch, tookOut, info) && tookOut == expected;
+    reach(ReplaceStep::TakenOutChecked);
+    if (same) {
+        unlink(scratch.constData());
+        reach(ReplaceStep::Done);
+        return ReplaceOutcome::Replaced;
+    }
+    // Another program wrote between the check and the rename.
+    if (renameat2(AT_FDCWD, scratch.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0) {
+        reach(ReplaceStep::SwappedBack);
+        reach(ReplaceStep::Done);
+    }
+    return ReplaceOutcome::Changed;
+}
+
 // A scratch name of this code, as the clean-up reads it.
 struct Scratch {
     QByteArray target; // the name of the file it was made beside, perhaps cut short
@@ -310,6 +352,20 @@ ReplaceOutcome replaceFileIfUnchanged(const QString& path,
     reach(ReplaceStep::Locked);
     return expected ? swapIfUnchanged(temp, target->path, *expected, bytes)
                     : putWhereNothingIs(temp, target->path);
+}
+
+ReplaceOutcome removeFileIfUnchanged(const QString& path, const QByteArray& expected) {
+    const std::optional<Target> target = writableTarget(QFile::encodeName(path));
+    if (!target)
+        return ReplaceOutcome::Failed;
+    if (!target->exists)
+        return ReplaceOutcome::Changed;
+    const ConditionalScope scope;
+    const FolderTurn turn(folderOf(target->path));
+    if (!turn.held())
+        return ReplaceOutcome::Failed;
+    reach(ReplaceStep::Locked);
+    return removeIfUnchanged(target->path, expected);
 }
 
 Leftovers removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) {
