@@ -144,6 +144,10 @@ void LinuxServices::startProgram(const QString& programPath, WindowMode) {
     start(programStartFor(programPath));
 }
 
+std::unique_ptr<WatchedProgram> LinuxServices::watchedProgram(const QString& programPath) {
+    return watchedProgramFor(programStartFor(programPath));
+}
+
 void LinuxServices::openDocument(QWidget*, const QString& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

@@ -3,9 +3,38 @@
 
 #include "test_environment.h"
 
+#include "profile/app_error.h"
 #include "services/paths.h"
 
+#include <utility>
+
 namespace {
+
+// Runs from its start until the test ends it.
+class FakeWatchedProgram : public WatchedProgram {
+public:
+    FakeWatchedProgram(FakeServices& services, CommandStart what)
+        : services_(services)
+        , what_(std::move(what)) {}
+
+    void start() override {
+        if (const std::optional<QString> error = std::exchange(services_.watchedStartError, {}))
+            throw AppError(*error);
+        services_.watchedStarts.append(what_);
+        running_ = true;
+    }
+    bool isRunning() const override { return running_; }
+    void end(const ProgramEnd& how) {
+        if (!std::exchange(running_, false))
+            qFatal("FakeWatchedProgram: ended when it was not running");
+        emit ended(how);
+    }
+
+private:
+    FakeServices& services_;
+    CommandStart what_;
+    bool running_ = false;
+};
 
 template <typename T> std::optional<T> takeFront(std::deque<std::optional<T>>& queue) {
     std::optional<T> answer;
@@ -35,6 +64,28 @@ void FakeServices::startProgram(const QString& programPath, WindowMode mode) {
     programs.append({programPath, mode});
     if (planStarts)
         launches.append(programStartFor(programPath));
+}
+
+std::unique_ptr<WatchedProgram> FakeServices::watchedProgram(const QString& programPath) {
+    if (realPrograms)
+        return LinuxServices::watchedProgram(programPath);
+    auto program = std::make_unique<FakeWatchedProgram>(*this, programStartFor(programPath));
+    watched_.append(program.get());
+    return program;
+}
+
+void FakeServices::endWatched(const ProgramEnd& end) {
+    for (qsizetype i = watched_.size() - 1; i >= 0; --i)
+        if (watched_[i] && watched_[i]->isRunning())
+            return static_cast<FakeWatchedProgram*>(watched_[i].data())->end(end);
+    qFatal("FakeServices::endWatched: no watched program runs");
+}
+
+bool FakeServices::watchedRunning() const {
+    for (const QPointer<WatchedProgram>& program : watched_)
+        if (program && program->isRunning())
+            return true;
+    return false;
 }
 
 void FakeServices::openDocument(QWidget*, const QString& path) {

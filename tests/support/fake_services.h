@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,17 @@ public:
     // (raising their errors) and records the decision in launches.
     bool planStarts = false;
 
+    // Watched programs (the game GRVTuner tries settings in) are decided as
+    // the real services decide, so a missing gm.exe or Wine raises their
+    // errors; a started one runs until endWatched. With realPrograms they
+    // are started and watched for real.
+    bool realPrograms = false;
+    std::optional<QString> watchedStartError; // what the next start raises
+    QList<CommandStart> watchedStarts;        // each one started
+    // Ends the fake watched program started last, as the real one ends.
+    void endWatched(const ProgramEnd& end);
+    bool watchedRunning() const;
+
     // What the programs asked for.
     QList<Started> commands;      // runCommand
     QList<Started> programs;      // startProgram
@@ -71,6 +83,7 @@ public:
 
     void runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
+    std::unique_ptr<WatchedProgram> watchedProgram(const QString& programPath) override;
     void openDocument(QWidget* owner, const QString& path) override;
     std::optional<QString> reboot() override {
         ++rebootRequests;
@@ -90,4 +103,5 @@ public:
 
 private:
     void duringModal(const QString& text);
+    QList<QPointer<WatchedProgram>> watched_;
 };

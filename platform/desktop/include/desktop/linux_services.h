@@ -41,6 +41,7 @@ public:
 
     void runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
+    std::unique_ptr<WatchedProgram> watchedProgram(const QString& programPath) override;
     void openDocument(QWidget* owner, const QString& path) override;
     std::optional<QString> reboot() override;
 

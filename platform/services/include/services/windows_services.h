@@ -3,6 +3,7 @@
 
 #include "services/game_search.h"
 #include "services/paths.h"
+#include "services/watched_program.h"
 
 #include <memory>
 #include <optional>
@@ -69,6 +70,10 @@ public:
     virtual void runCommand(const QString& commandLine, WindowMode mode) = 0;
     // One program path, passed whole (spaces and all), without arguments.
     virtual void startProgram(const QString& programPath, WindowMode mode) = 0;
+    // One program path as startProgram takes it, ready to be started and
+    // watched until it ends. Throws as startProgram does when it cannot be
+    // started (no such file, no Wine for a prefix), before anything starts.
+    virtual std::unique_ptr<WatchedProgram> watchedProgram(const QString& programPath) = 0;
     // Opens a document in its associated program.
     virtual void openDocument(QWidget* owner, const QString& path) = 0;
     // Asks for a restart without forcing programs to close. Empty when the
