@@ -49,9 +49,7 @@ class SpawnedProgram : public WatchedProgram {
 public:
     explicit SpawnedProgram(CommandStart what)
         : what_(std::move(what)) {}
-    ~SpawnedProgram() override {
-        stopWatching();
-    }
+    ~SpawnedProgram() override { stopWatching(); }
 
     void start() override;
     bool isRunning() const override { return pid_ > 0; }
@@ -101,8 +99,8 @@ void SpawnedProgram::start() {
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, program.constData(), &actions, &attributes,
-                                  arguments.get(), variables.get());
+    const int error = posix_spawn(&pid, program.constData(), &actions, &attributes, arguments.get(),
+                                  variables.get());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
