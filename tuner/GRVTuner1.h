@@ -19,6 +19,7 @@ enum class OptionTab;
 class ButtonTabs;
 class ChangesDialog;
 class DefaultMarks;
+class GameTrial;
 class GraphicsPresets;
 class LinkLabel;
 class NumberField;
@@ -74,6 +75,8 @@ public:
     void resetClick(const std::vector<OptionTab>& tabs);
     // "Changes…": what a save would change in options.ini, line by line.
     void btnChangesClick();
+    // "Try in game": saves, runs the game, then asks whether to keep the settings.
+    void btnTryClick();
     // Whether the window may close: unsaved changes are saved, dropped or kept
     // as the player answers.
     bool FormCloseQuery();
@@ -134,6 +137,10 @@ private:
     // Button1Click, and the Yes of the close question: whether it saved.
     bool saveAsked();
     template <typename Handler> auto guard(Handler handler);
+    // A try in the game: its place in the window (trial/game_trial.h).
+    void makeTrial();
+    void holdForTrial(bool held);
+    void tellTrial(const QString& text);
 
     WindowsServices& services_;
     // The handlers that open a picker, a box or a program, and closing: none
@@ -155,6 +162,7 @@ private:
     OptionSearch* search_ = nullptr;
     ChangesDialog* changes_ = nullptr; // made when first asked for
     bool changesHoldGate_ = false;
+    GameTrial* trial_ = nullptr;
 
     RichListBox* lstOptions = nullptr;
     QStackedWidget* Notebook1 = nullptr; // the six pages, one shown at a time
@@ -164,6 +172,8 @@ private:
     std::optional<RasterizerEffect> textureRule_;
     QPushButton* Button1 = nullptr;      // "Save and exit": the save
     QPushButton* btnChanges = nullptr;   // "Changes…": opens changes_
+    QPushButton* btnTry = nullptr;       // "Try in game": trial_
+    QLabel* lblTrial = nullptr;          // what the try is at
     QPushButton* Button2 = nullptr;      // "Exit": closes the window
     QToolButton* SpeedButton7 = nullptr; // "Help": opens GRVTunerHelp.htm
 
