@@ -432,9 +432,9 @@ void Form1::deleteBinding() {
 }
 
 void Form1::showHelp() {
-    services_.runCommand(QStringLiteral("start ") + services_.programFolder() +
-                             QStringLiteral("GRVBinderHelp.htm"),
-                         WindowMode::Normal);
+    const QString page = services_.programFolder() + QStringLiteral("GRVBinderHelp.htm");
+    if (!services_.runCommand(QStringLiteral("start ") + page, WindowMode::Normal))
+        throw helpPageNotShown(page);
 }
 
 bool Form1::saveAndExit() {
@@ -442,7 +442,8 @@ bool Form1::saveAndExit() {
         if (!services_.maySaveWhileGameRuns(this, keymap_.gameFolder()))
             return false;
         if (keymap_.keymapChangedSinceOpen() &&
-            services_.confirm(this, changedQuestion, ConfirmButtons::YesNo) != Answer::Yes)
+            services_.confirm(this, changedQuestion, ConfirmButtons::YesNo,
+                              DefaultButton::Spares) != Answer::Yes)
             return false;
     }
     keymap_.Save();

@@ -276,8 +276,8 @@ void Form1::armGameStart() {
         throw;
     }
     disarmElsewhere(before, armedBefore, place.windowsFolder);
-    if (services_.confirm(this, QStringLiteral("Reboot now ?"), ConfirmButtons::YesNo) ==
-        Answer::Yes) {
+    if (services_.confirm(this, QStringLiteral("Reboot now ?"), ConfirmButtons::YesNo,
+                          DefaultButton::Spares) == Answer::Yes) {
         // Reported before the end is asked for, which would close the box.
         if (const std::optional<QString> refusal = services_.reboot())
             reportError(services_, rebootRefusedMessage(*refusal));
@@ -304,9 +304,9 @@ QString Form1::pickerFolder() {
 }
 
 void Form1::showHelp() {
-    services_.runCommand(QStringLiteral("start ") + services_.programFolder() +
-                             QStringLiteral("GRVLaunchHelp.htm"),
-                         WindowMode::Normal);
+    const QString page = services_.programFolder() + QStringLiteral("GRVLaunchHelp.htm");
+    if (!services_.runCommand(QStringLiteral("start ") + page, WindowMode::Normal))
+        throw helpPageNotShown(page);
 }
 
 } // namespace launch

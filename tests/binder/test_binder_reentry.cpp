@@ -25,9 +25,11 @@ struct BoxServices : FakeServices {
         FakeServices::showMessage(owner, text);
         LinuxServices::showMessage(owner, text);
     }
-    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) override {
-        FakeServices::confirm(owner, text, buttons);
-        return LinuxServices::confirm(owner, text, buttons);
+    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                   DefaultButton byDefault = DefaultButton::Acts,
+                   const QString& detail = QString()) override {
+        FakeServices::confirm(owner, text, buttons, byDefault, detail);
+        return LinuxServices::confirm(owner, text, buttons, byDefault, detail);
     }
     void showError(const QString& title, const QString& text) override {
         FakeServices::showError(title, text);

@@ -230,17 +230,18 @@ void TestBinderSaveQuestions::realBoxesAnsweredByTheKeyboard() {
 
     auto gm = std::make_unique<RunningGame>(QStringLiteral(GRV_GAME_STAND_IN), game.file("gm.exe"));
     QVERIFY(gm->started());
-    // Closing: Yes to saving, No to saving while the game runs; the window stays.
-    boxes.press({Qt::Key_Y, Qt::Key_N});
+    // Closing: Yes to saving, and Enter, which is No, to saving while the game
+    // runs; the window stays.
+    boxes.press({Qt::Key_Y, Qt::Key_Return});
     form.windowHandle()->close();
     QCOMPARE(boxes.texts(), (QStringList{closeQuestion, gameQuestion}));
     QCOMPARE(boxes.shown[1].buttons, yesNo);
     QVERIFY(form.isVisible());
     QCOMPARE(readBytes(game.keymapPath()), sampleKeymap());
 
-    // Changed by another program, and No: nothing is replaced.
+    // Changed by another program, and Enter, which is No: nothing is replaced.
     writeBytes(game.keymapPath(), theirs);
-    boxes.press({Qt::Key_Y, Qt::Key_N});
+    boxes.press({Qt::Key_Y, Qt::Key_Return});
     QTest::mouseClick(form.ToolbarButton971, Qt::LeftButton);
     QCOMPARE(boxes.texts().mid(2), (QStringList{gameQuestion, changedQuestion}));
     QCOMPARE(boxes.shown[3].buttons, yesNo);

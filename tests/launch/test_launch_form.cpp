@@ -282,6 +282,8 @@ void TestLaunchForm::startArmsShellAndAsksForReboot() {
     QCOMPARE(starter.services.confirmations.size(), 1);
     QCOMPARE(starter.services.confirmations[0].text, QStringLiteral("Reboot now ?"));
     QCOMPARE(starter.services.confirmations[0].buttons, ConfirmButtons::YesNo);
+    // No has the focus: a second Space does not restart the computer.
+    QCOMPARE(starter.services.confirmations[0].byDefault, DefaultButton::Spares);
     QCOMPARE(starter.services.rebootRequests, reboots);
     QCOMPARE(starter.services.terminateRequests, 1);
     QVERIFY(starter.services.programs.isEmpty());
@@ -386,6 +388,15 @@ void TestLaunchForm::helpOpensPageBesideProgram() {
     QCOMPARE(starter.services.commands[0].what,
              QStringLiteral("start /opt/grv tools/GRVLaunchHelp.htm"));
     QCOMPARE(starter.services.commands[0].mode, WindowMode::Normal);
+    QVERIFY(starter.services.errors.isEmpty());
+
+    // Without a browser the window says so, and where the page is.
+    starter.services.noOpeners = true;
+    QTest::mouseClick(starter.form->BitBtn3, Qt::LeftButton);
+    QCOMPARE(starter.services.errors.size(), 1);
+    QCOMPARE(starter.services.errors[0].text,
+             QStringLiteral("No web browser could be started to show the help. The help page is "
+                            "/opt/grv tools/GRVLaunchHelp.htm: open it in a web browser."));
 }
 
 void TestLaunchForm::windowShowsCaptionsToScreenReaders() {

@@ -56,8 +56,9 @@ QString FakeServices::ownExecutablePath() {
     return folderJoin(sandbox->programFolder(), QStringLiteral("GRVTest"));
 }
 
-void FakeServices::runCommand(const QString& commandLine, WindowMode mode) {
+bool FakeServices::runCommand(const QString& commandLine, WindowMode mode) {
     commands.append({commandLine, mode});
+    return !noOpeners || commandStartFor(commandLine).kind != CommandStart::Kind::Open;
 }
 
 void FakeServices::startProgram(const QString& programPath, WindowMode mode) {
@@ -88,8 +89,9 @@ bool FakeServices::watchedRunning() const {
     return false;
 }
 
-void FakeServices::openDocument(QWidget*, const QString& path) {
+bool FakeServices::openDocument(QWidget*, const QString& path) {
     documents.append(path);
+    return !noOpeners;
 }
 
 std::optional<QString> FakeServices::selectDirectory(QWidget*, const QString& prompt,
@@ -112,8 +114,9 @@ void FakeServices::showMessage(QWidget*, const QString& text) {
     duringModal(text);
 }
 
-Answer FakeServices::confirm(QWidget*, const QString& text, ConfirmButtons buttons) {
-    confirmations.append({text, buttons});
+Answer FakeServices::confirm(QWidget*, const QString& text, ConfirmButtons buttons,
+                             DefaultButton byDefault, const QString& detail) {
+    confirmations.append({text, buttons, byDefault, detail});
     duringModal(text);
     if (confirmAnswers.empty())
         return buttons == ConfirmButtons::YesNo ? Answer::No : Answer::Cancel;

@@ -23,6 +23,8 @@ public:
     struct Confirmation {
         QString text;
         ConfirmButtons buttons;
+        DefaultButton byDefault;
+        QString detail;
     };
     struct Error {
         QString title;
@@ -46,6 +48,9 @@ public:
     // When set, startProgram also decides the start as the real services do
     // (raising their errors) and records the decision in launches.
     bool planStarts = false;
+    // No web browser or mail program here: "start X" and openDocument start
+    // nothing and say so.
+    bool noOpeners = false;
 
     // Watched programs (the game GRVTuner tries settings in) are decided as
     // the real services decide, so a missing gm.exe or Wine raises their
@@ -81,10 +86,10 @@ public:
     quint64 totalPhysicalMemory() override { return memoryBytes; }
     QString ownExecutablePath() override;
 
-    void runCommand(const QString& commandLine, WindowMode mode) override;
+    bool runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
     std::unique_ptr<WatchedProgram> watchedProgram(const QString& programPath) override;
-    void openDocument(QWidget* owner, const QString& path) override;
+    bool openDocument(QWidget* owner, const QString& path) override;
     std::optional<QString> reboot() override {
         ++rebootRequests;
         return rebootRefusal;
@@ -95,7 +100,9 @@ public:
     std::optional<QString> openFile(QWidget* owner, const QString& filter,
                                     const QString& initialFolder) override;
     void showMessage(QWidget* owner, const QString& text) override;
-    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) override;
+    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                   DefaultButton byDefault = DefaultButton::Acts,
+                   const QString& detail = QString()) override;
     void showError(const QString& title, const QString& text) override;
 
     void terminate() override;

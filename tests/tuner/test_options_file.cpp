@@ -42,7 +42,7 @@ private slots:
     void gameFolderComesFromTheRegistry();
     void loadNeedsAnExistingFile();
     void saveKeepsWhatTheCatalogueDoesNotWrite();
-    void savingTwiceKeepsTheFirstResultAsBackup();
+    void saveMakesOrKeepsTheBackup();
     void trailingSeparatorMakesNoDifference();
     void saveGoesToTheFolderInTheField();
     void saveWithoutOptionsWritesOnlyTheCatalogue();
@@ -120,7 +120,9 @@ void TestOptionsFile::saveKeepsWhatTheCatalogueDoesNotWrite() {
     QVERIFY(services.errors.isEmpty());
 }
 
-void TestOptionsFile::savingTwiceKeepsTheFirstResultAsBackup() {
+// Each save makes the backup of the file it replaces, unless it is told to
+// keep the backup there is: the window's later saves of a session do.
+void TestOptionsFile::saveMakesOrKeepsTheBackup() {
     TestEnvironment env;
     FakeServices services;
     const QString game = env.makeFolder("game");
@@ -128,12 +130,17 @@ void TestOptionsFile::savingTwiceKeepsTheFirstResultAsBackup() {
     auto form = makeCatalogueForm();
     QVERIFY(loadOptions(services, game, *form, {}));
     saveOptions(services, game, *form);
-    const QByteArray first = readBytes(game + "/options.ini");
+    QCOMPARE(readBytes(game + "/options_backup.bak"), options);
     setControlState(*form, "speFar", "4000");
-    saveOptions(services, game, *form);
+    saveOptions(services, game, *form, Backup::Keep);
+    QCOMPARE(readBytes(game + "/options_backup.bak"), options);
+    const QByteArray second = readBytes(game + "/options.ini");
+    QVERIFY(second.contains("FarClippingPlaneDistance=4000\r\n"));
 
-    QCOMPARE(readBytes(game + "/options_backup.bak"), first);
-    QVERIFY(readBytes(game + "/options.ini").contains("FarClippingPlaneDistance=4000\r\n"));
+    setControlState(*form, "speFar", "4500");
+    saveOptions(services, game, *form);
+    QCOMPARE(readBytes(game + "/options_backup.bak"), second);
+    QVERIFY(readBytes(game + "/options.ini").contains("FarClippingPlaneDistance=4500\r\n"));
     QVERIFY(!QFileInfo::exists(game + "/options_tmp.bak"));
 }
 
@@ -175,11 +182,17 @@ void TestOptionsFile::saveWithoutOptionsWritesOnlyTheCatalogue() {
     const QString game = env.makeFolder("game");
     writeBytes(game + "/options_backup.bak", "old backup");
     auto form = makeCatalogueForm();
+    // The game's defaults, as the window holds them for a folder without the file.
+    QVERIFY(!loadOptions(services, game, *form, {}, MissingOptions::LoadDefaults));
+    QVERIFY(!QFileInfo::exists(game + "/options.ini"));
     saveOptions(services, game, *form);
 
     const QByteArray written = readBytes(game + "/options.ini");
-    QVERIFY(written.startsWith("[Game]\r\nGame Rasterizer=1\r\n"));
-    QVERIFY(written.contains("[Interface]\r\nCurrent_Keymap=\r\n"));
+    QVERIFY(written.startsWith("[Game]\r\nGame Rasterizer=2\r\nGameScreenWidth=640\r\n"
+                               "GameScreenHeight=480\r\n"));
+    QVERIFY(written.contains("\r\nMasterVolume=100\r\n"));
+    QVERIFY(written.contains("\r\nLightQuality=2\r\n"));
+    QVERIFY(written.contains("[Interface]\r\nCurrent_Keymap=default.kmp\r\n"));
     QVERIFY(!written.contains("UseCompressedTextures"));
     QCOMPARE(readBytes(game + "/options_backup.bak"), QByteArray("old backup"));
     QVERIFY(!QFileInfo::exists(game + "/options_tmp.bak"));

@@ -193,8 +193,9 @@ void TestPresetsValues::storedTextsActLikeALoad_data() {
         << "cmbResolution" << QStringList{"1024"} << false << QStringList();
 }
 
-// Accepted texts put the control where a load of the same texts puts it;
-// refused ones leave it as it was.
+// Accepted texts put the control at the value a load of the same texts
+// gives, as a save writes it once shown; refused ones leave it as it was. A
+// load keeps the texts as stored.
 void TestPresetsValues::storedTextsActLikeALoad() {
     QFETCH(QString, control);
     QFETCH(QStringList, texts);
@@ -218,7 +219,10 @@ void TestPresetsValues::storedTextsActLikeALoad() {
     auto loaded = makeCatalogueForm();
     ProfileFile file(path);
     loadEntry(file, e, *loaded);
-    QCOMPARE(controlState(*applied, control), controlState(*loaded, control));
+    const QStringList loadedTexts = savedTexts(e, controlOf(*loaded, control));
+    QCOMPARE(loadedTexts, texts);
+    if (!holdsOwnValue(e, texts))
+        QCOMPARE(comparableTexts(e, loadedTexts), saved);
     QCOMPARE(savedTexts(e, controlOf(*applied, control)), saved);
     QCOMPARE(normalisedTexts(e, texts), saved);
 }
@@ -234,8 +238,19 @@ void TestPresetsValues::valuesReadAsThePlayerSeesThem_data() {
                                    << "(none)";
     QTest::newRow("rasterizer") << "cmbRasterizer" << QStringList{"4"} << "Rasterizer"
                                 << "DirectX 6";
-    QTest::newRow("no rasterizer") << "cmbRasterizer" << QStringList{"1"} << "Rasterizer"
+    QTest::newRow("no rasterizer") << "cmbRasterizer" << QStringList{""} << "Rasterizer"
                                    << "(none)";
+    QTest::newRow("a rasterizer of its own") << "cmbRasterizer" << QStringList{"5"} << "Rasterizer"
+                                             << "5";
+    QTest::newRow("a resolution of its own")
+        << "cmbResolution" << QStringList{"1920", "1080"} << "Resolution"
+        << "1920x1080";
+    QTest::newRow("check box of its own")
+        << "chkHiresSky" << QStringList{"yes"} << "High-res sky (slows down game)"
+        << "yes";
+    QTest::newRow("number stored empty")
+        << "speMiddle" << QStringList{""} << "Object clipping distance (middle)"
+        << "(empty)";
     QTest::newRow("mip-mapping") << "cmbMipMapping" << QStringList{"2"} << "Mip-mapping level"
                                  << "Medium detal level";
     QTest::newRow("check box on") << "chkHiresSky" << QStringList{"1"}

@@ -46,12 +46,13 @@ QSlider* music(const TunerWindow& w) {
 }
 
 // A window on before (null: no options.ini) with a game folder whose gm.exe
-// the recording services start, and the music set to 70.
+// the recording services start, and the music set to 70 unless unchanged.
 struct TryWindow : TunerWindow {
-    explicit TryWindow(const QByteArray& options = before)
+    explicit TryWindow(const QByteArray& options = before, bool change = true)
         : TunerWindow(options) {
         writeBytes(game + "/gm.exe", "");
-        music(*this)->setValue(70);
+        if (change)
+            music(*this)->setValue(70);
         openPageOf("txtPath");
     }
     QString record() const { return game + "/options_try.bak"; }
@@ -59,7 +60,7 @@ struct TryWindow : TunerWindow {
         return !find<QWidget>("lstOptions")->isEnabled() &&
                !find<QWidget>("Notebook1")->isEnabled() && !find<QWidget>("Button1")->isEnabled();
     }
-    QString told() const { return form->findChild<QLabel*>("lblTrial")->text(); }
+    QString told() const { return form->findChild<QLabel*>("lblStatus")->text(); }
 };
 
 ProgramEnd endedAfter(qint64 ms, int code = 0, bool crashed = false) {
@@ -79,6 +80,8 @@ private slots:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("GRVTuner")); }
     void keepOrGoBack_data();
     void keepOrGoBack();
+    void howTheGameEndedIsSaid_data();
+    void howTheGameEndedIsSaid();
     void windowWhileTheGameRuns();
     void endedDuringTheGameAsksAtTheNextStart_data();
     void endedDuringTheGameAsksAtTheNextStart();
@@ -90,28 +93,37 @@ private slots:
 
 void TestTunerGameTrial::keepOrGoBack_data() {
     QTest::addColumn<QByteArray>("options"); // before the try; null: none
+    QTest::addColumn<bool>("change");        // the music set to 70 first
     QTest::addColumn<bool>("gameWritesOptions");
     QTest::addColumn<int>("answer");
     const QByteArray none;
-    QTest::newRow("yes") << before << false << int(Answer::Yes);
-    QTest::newRow("no") << before << false << int(Answer::No);
-    QTest::newRow("the game wrote options.ini, yes") << before << true << int(Answer::Yes);
-    QTest::newRow("the game wrote options.ini, no") << before << true << int(Answer::No);
-    QTest::newRow("no options.ini before, no") << none << false << int(Answer::No);
+    QTest::newRow("yes") << before << true << false << int(Answer::Yes);
+    QTest::newRow("no") << before << true << false << int(Answer::No);
+    QTest::newRow("the game wrote options.ini, yes") << before << true << true << int(Answer::Yes);
+    QTest::newRow("the game wrote options.ini, no") << before << true << true << int(Answer::No);
+    QTest::newRow("nothing changed, the game wrote options.ini, no")
+        << before << false << true << int(Answer::No);
+    QTest::newRow("no options.ini before, no") << none << true << false << int(Answer::No);
     QTest::newRow("no options.ini before, the game wrote one, no")
-        << none << true << int(Answer::No);
+        << none << true << true << int(Answer::No);
 }
 
 void TestTunerGameTrial::keepOrGoBack() {
     QFETCH(QByteArray, options);
+    QFETCH(bool, change);
     QFETCH(bool, gameWritesOptions);
     QFETCH(int, answer);
-    TryWindow w(options);
+    TryWindow w(options, change);
     w.clickButton("btnTry");
     QVERIFY(w.services.errors.isEmpty());
-    // Saved as Save and exit saves, and the game started from its folder.
+    // Saved as Save and exit saves (with nothing to save, nothing is
+    // written), and the game started from its folder.
     const QByteArray tried = readBytes(w.optionsPath());
-    QVERIFY(tried.contains("MusicVolume=70"));
+    if (change)
+        QVERIFY(tried.contains("MusicVolume=70"));
+    else
+        QCOMPARE(tried, options);
+    QCOMPARE(QFile::exists(w.game + "/options_backup.bak"), change && !options.isNull());
     QCOMPARE(w.services.watchedStarts.size(), 1);
     QCOMPARE(w.services.watchedStarts[0].program, w.game + "/gm.exe");
     QCOMPARE(w.services.watchedStarts[0].workingDirectory, w.game);
@@ -126,6 +138,8 @@ void TestTunerGameTrial::keepOrGoBack() {
     QTRY_COMPARE(w.services.confirmations.size(), 1);
     QCOMPARE(w.services.confirmations[0].text, keepQuestion);
     QCOMPARE(w.services.confirmations[0].buttons, ConfirmButtons::YesNo);
+    QCOMPARE(w.services.confirmations[0].byDefault, DefaultButton::Acts);
+    QCOMPARE(w.services.confirmations[0].detail, QString());
     QVERIFY(w.services.errors.isEmpty());
 
     const bool kept = Answer(answer) == Answer::Yes;
@@ -134,12 +148,45 @@ void TestTunerGameTrial::keepOrGoBack() {
     QCOMPARE(readBytes(w.optionsPath()), expected);
     QVERIFY(!QFile::exists(w.record()));
     QVERIFY(!w.held());
-    // The window shows what options.ini holds now.
-    const int shown = kept ? (gameWritesOptions ? 45 : 70) : (options.isNull() ? 70 : 33);
+    // The window shows what options.ini holds now, or the game's defaults.
+    const int shown = kept ? (gameWritesOptions ? 45 : 70) : (options.isNull() ? 75 : 33);
     QCOMPARE(music(w)->value(), shown);
     QCOMPARE(w.told(), kept ? QStringLiteral("You kept the settings you tried.")
                             : QStringLiteral("options.ini is back as it was before the try."));
     QCOMPARE(w.services.watchedStarts.size(), 1);
+}
+
+void TestTunerGameTrial::howTheGameEndedIsSaid_data() {
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("crashed");
+    QTest::addColumn<QString>("detail"); // empty: nothing said, and Yes is the default
+    QTest::newRow("an evening") << qint64(3 * 3600 * 1000 + 5 * 60 * 1000) << 0 << false << "";
+    QTest::newRow("ten seconds") << qint64(10000) << 0 << false << "";
+    QTest::newRow("a quick end") << qint64(2400) << 0 << false << "The game ended after 2 seconds.";
+    QTest::newRow("at once") << qint64(900) << 0 << false << "The game ended after 0 seconds.";
+    QTest::newRow("an error code") << qint64(20 * 60 * 1000) << 3 << false
+                                   << "The game ended after 20 minutes, with the error code 3.";
+    QTest::newRow("a quick crash")
+        << qint64(1000) << 11 << true << "The game crashed after 1 second (signal 11).";
+    QTest::newRow("stopped") << qint64(150 * 1000) << 9 << true
+                             << "The game was stopped after 2 minutes (signal 9).";
+}
+
+void TestTunerGameTrial::howTheGameEndedIsSaid() {
+    QFETCH(qint64, ms);
+    QFETCH(int, code);
+    QFETCH(bool, crashed);
+    QFETCH(QString, detail);
+    TryWindow w;
+    w.clickButton("btnTry");
+    w.services.confirmAnswers.push_back(detail.isEmpty() ? Answer::Yes : Answer::No);
+    w.services.endWatched(endedAfter(ms, code, crashed));
+    QTRY_COMPARE(w.services.confirmations.size(), 1);
+    QCOMPARE(w.services.confirmations[0].text, keepQuestion);
+    QCOMPARE(w.services.confirmations[0].detail, detail);
+    QCOMPARE(w.services.confirmations[0].byDefault,
+             detail.isEmpty() ? DefaultButton::Acts : DefaultButton::Spares);
 }
 
 void TestTunerGameTrial::windowWhileTheGameRuns() {
@@ -161,6 +208,7 @@ void TestTunerGameTrial::windowWhileTheGameRuns() {
     QVERIFY(w.form->isVisible());
     QCOMPARE(w.services.confirmations.size(), 1);
     QCOMPARE(w.services.confirmations[0].text, closeWhileRunning);
+    QCOMPARE(w.services.confirmations[0].byDefault, DefaultButton::Spares);
     QVERIFY(w.held());
 
     w.services.confirmAnswers.push_back(Answer::Yes);
@@ -203,7 +251,7 @@ void TestTunerGameTrial::endedDuringTheGameAsksAtTheNextStart() {
     tuner::frmGRV again(services);
     runGuarded(services, [&again] { again.FormCreate(); });
     again.show();
-    auto* label = again.findChild<QLabel*>("lblTrial");
+    auto* label = again.findChild<QLabel*>("lblStatus");
     if (gameStillRuns) {
         QTest::qWait(1500);
         QVERIFY(services.confirmations.isEmpty());
@@ -215,6 +263,10 @@ void TestTunerGameTrial::endedDuringTheGameAsksAtTheNextStart() {
     }
     QTRY_COMPARE(services.confirmations.size(), 1);
     QCOMPARE(services.confirmations[0].text, keepQuestion);
+    // How the game went is not known: No comes first.
+    QVERIFY(services.confirmations[0].detail.startsWith(
+        "GRVTuner was ended while the game ran, so it asks now. The try started on "));
+    QCOMPARE(services.confirmations[0].byDefault, DefaultButton::Spares);
     QVERIFY(again.findChild<QWidget*>("Button1")->isEnabled());
     QCOMPARE(readBytes(w.optionsPath()), Answer(answer) == Answer::Yes ? tried : before);
     QVERIFY(!QFile::exists(w.record()));
@@ -254,12 +306,16 @@ void TestTunerGameTrial::refusedBeforeAnythingIsWritten_data() {
     QTest::addColumn<QString>("why");
     QTest::addColumn<QString>("error"); // %1: the game folder
     QTest::addColumn<QString>("message");
-    QTest::newRow("no gm.exe") << "no gm.exe" << "Cannot start %1/gm.exe: there is no such file."
+    QTest::newRow("no gm.exe") << "no gm.exe"
+                               << "Cannot start %1/gm.exe: there is no such file."
                                << "";
     QTest::newRow("the game runs already")
-        << "running" << ""
+        << "running"
+        << ""
         << "Gravenmoor is already running from this folder. Try the settings once it has ended.";
-    QTest::newRow("the save is cancelled") << "cancelled" << "" << "";
+    QTest::newRow("the save is cancelled") << "cancelled"
+                                           << ""
+                                           << "";
 }
 
 void TestTunerGameTrial::refusedBeforeAnythingIsWritten() {
@@ -293,12 +349,16 @@ void TestTunerGameTrial::gameThatCannotStartLeavesTheFileAsItWas() {
     w.services.watchedStartError = QStringLiteral("Cannot start %1/gm.exe: Exec format error.");
     w.clickButton("btnTry");
     QCOMPARE(w.services.errors.size(), 1);
-    QCOMPARE(w.services.errors[0].text, QStringLiteral("Cannot start %1/gm.exe: Exec format error."));
+    QCOMPARE(w.services.errors[0].text,
+             QStringLiteral("Cannot start %1/gm.exe: Exec format error."));
     QCOMPARE(readBytes(w.optionsPath()), before);
     QVERIFY(!QFile::exists(w.record()));
     QVERIFY(!w.held());
-    // The settings shown stay, to be saved or tried again.
+    // The settings shown stay, to be saved or tried again, and closing asks about them.
     QCOMPARE(music(w)->value(), 70);
+    w.clickButton("Button2");
+    QCOMPARE(w.services.confirmations.size(), 1);
+    QCOMPARE(w.services.confirmations[0].text, QStringLiteral("Save the changes to options.ini?"));
 }
 
 QTEST_MAIN(TestTunerGameTrial)

@@ -166,9 +166,14 @@ void TestTunerSaveQuestions::changedByAnotherProgram() {
         QCOMPARE(readBytes(w.game + "/options_backup.bak"), onDisk);
         break;
     case Answer::No:
-        // The window shows the file again, and saving it asks no more.
+        // The window shows the file again, and saving it asks no more and,
+        // with nothing to change, writes nothing.
         QCOMPARE(snapshot(w.game), before);
         QCOMPARE(music(*w.form)->value(), 50);
+        w.clickButton("Button1");
+        QCOMPARE(w.services.confirmations.size(), 1);
+        QCOMPARE(snapshot(w.game), before);
+        music(*w.form)->setValue(55);
         w.clickButton("Button1");
         QCOMPARE(w.services.confirmations.size(), 1);
         QCOMPARE(readBytes(w.optionsPath()), savedOver(theirs, *w.form));
@@ -257,7 +262,9 @@ void TestTunerSaveQuestions::whatAKilledSaveTookOut() {
     QCOMPARE(realBoxes ? boxes.texts() : services->messages, told);
     QCOMPARE(music(form)->value(), writtenSince ? 70 : 50);
 
+    // An edit, so that the save writes.
     const QByteArray onDisk = readBytes(options);
+    music(form)->setValue(60);
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     QVERIFY(services->confirmations.isEmpty());
     QCOMPARE(realBoxes ? boxes.texts() : services->messages, told);
@@ -284,7 +291,8 @@ void TestTunerSaveQuestions::realBoxesAnsweredByTheKeyboard() {
     QVERIFY(gm->started());
     music(form)->setValue(60);
     const auto before = snapshot(game);
-    boxes.press({Qt::Key_N});
+    // Enter is No: saving over what the game writes takes a Yes.
+    boxes.press({Qt::Key_Return});
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(boxes.texts(), QStringList{gameQuestion});
     QCOMPARE(boxes.shown[0].buttons, yesNo);
@@ -304,13 +312,14 @@ void TestTunerSaveQuestions::realBoxesAnsweredByTheKeyboard() {
     QCOMPARE(readBytes(options), theirs);
     QCOMPARE(music(form)->value(), 50);
 
-    // The game has ended; changed again, and Escape is Cancel.
+    // The game has ended; changed again, and Enter is Cancel: neither the
+    // other program's file nor the window's values are replaced.
     QVERIFY(gm->end());
     gm.reset();
     music(form)->setValue(70);
     const QByteArray again = theirs + "Extra=3\r\n";
     writeBytes(options, again);
-    boxes.press({Qt::Key_Escape});
+    boxes.press({Qt::Key_Return});
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(boxes.texts().mid(4), QStringList{changedQuestion});
     QCOMPARE(readBytes(options), again);

@@ -378,6 +378,7 @@ std::vector<CatalogueEntry> buildCatalogue() {
         flag("chkNoWindowskeys", "Disable Windows keys (Alt-Tab, Ctrl-Esc)", "Conversation",
              "DisableWinKey", 1)
             .writtenAs("Game", "DisableWinKey")
+            .readingWrittenKeyFirst()
             .on(OptionTab::Keyboard, " Other options ")
             .explained("Keeps the Windows keys, Alt-Tab and Ctrl-Esc from taking you out of the "
                        "game by accident. Turn it off to switch to other programs while you play."),

@@ -79,16 +79,19 @@ std::optional<QByteArray> optionsBytes(const QString& folder) {
 }
 
 bool loadOptions(WindowsServices& services, const QString& folder, QWidget& form,
-                 const std::function<void()>& afterFirst) {
+                 const std::function<void()>& afterFirst, MissingOptions missing) {
     const QString path = folderJoin(folder, optionsName);
-    if (!services.fileExists(path))
+    const bool exists = services.fileExists(path);
+    if (!exists && missing == MissingOptions::LoadNothing)
         return false;
+    // Reading a file that is not there reads every default and makes nothing.
     ProfileFile file(path);
     loadCatalogue(file, form, afterFirst);
-    return true;
+    return exists;
 }
 
-QByteArray saveOptions(WindowsServices& services, const QString& folder, QWidget& form) {
+QByteArray saveOptions(WindowsServices& services, const QString& folder, QWidget& form,
+                       Backup backup) {
     const QString options = folderJoin(folder, optionsName);
     const QString temporary = folderJoin(folder, temporaryName);
     // The save writes into a copy of options.ini, or into what an earlier
@@ -104,7 +107,8 @@ QByteArray saveOptions(WindowsServices& services, const QString& folder, QWidget
             services.copyFileOrRaise(options, temporary);
             copied = bytesOf(temporary).value_or(QByteArray());
         }
-        services.copyFile(options, folderJoin(folder, backupName));
+        if (backup == Backup::Make)
+            services.copyFile(options, folderJoin(folder, backupName));
 
         {
             // Nothing reads the scratch copy before it replaces options.ini,

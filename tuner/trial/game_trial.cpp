@@ -76,8 +76,8 @@ void GameTrial::tryInGame(const QString& folder) {
         }
         // A try whose question was left: it comes first.
         watch_ = TrialWatch::take(folder);
-        pending_ = Pending{folder, *record, questionAfterRestart(record->started),
-                           optionsBytes(folder)};
+        pending_ =
+            Pending{folder, *record, questionAfterRestart(record->started), optionsBytes(folder)};
         ask();
         return;
     }
@@ -188,7 +188,7 @@ bool GameTrial::mayClose() {
                           QStringLiteral("The game is still running. Close GRVTuner anyway? Its "
                                          "next start asks whether to keep the settings you "
                                          "tried."),
-                          ConfirmButtons::YesNo) != Answer::Yes)
+                          ConfirmButtons::YesNo, DefaultButton::Spares) != Answer::Yes)
         return false;
     // The game ended while the window was about to close.
     if (pending_)
@@ -197,8 +197,9 @@ bool GameTrial::mayClose() {
 }
 
 Answer GameTrial::askToKeep(const TrialQuestion& question) {
-    Q_UNUSED(question);
-    return services_.confirm(&owner_, keepTriedQuestion, ConfirmButtons::YesNo);
+    return services_.confirm(&owner_, keepTriedQuestion, ConfirmButtons::YesNo,
+                             question.defaultNo ? DefaultButton::Spares : DefaultButton::Acts,
+                             question.detail);
 }
 
 void GameTrial::ask() {

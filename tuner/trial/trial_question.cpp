@@ -26,20 +26,21 @@ QString spokenDuration(qint64 ms) {
     if (minutes < 120)
         return counted(minutes, "minute", "minutes");
     const QString hours = counted(minutes / 60, "hour", "hours");
-    return minutes % 60 == 0 ? hours
-                             : hours + QStringLiteral(" and ") +
-                                   counted(minutes % 60, "minute", "minutes");
+    return minutes % 60 == 0
+               ? hours
+               : hours + QStringLiteral(" and ") + counted(minutes % 60, "minute", "minutes");
 }
 
 TrialQuestion questionAfter(const ProgramEnd& end) {
     const QString after = spokenDuration(end.elapsedMs);
     if (end.crashed)
-        return {isCrash(end.code)
-                    ? QStringLiteral("The game crashed after %1 (signal %2).").arg(after).arg(end.code)
-                    : QStringLiteral("The game was stopped after %1 (signal %2).")
-                          .arg(after)
-                          .arg(end.code),
-                true};
+        return {
+            isCrash(end.code)
+                ? QStringLiteral("The game crashed after %1 (signal %2).").arg(after).arg(end.code)
+                : QStringLiteral("The game was stopped after %1 (signal %2).")
+                      .arg(after)
+                      .arg(end.code),
+            true};
     if (end.code != 0)
         return {QStringLiteral("The game ended after %1, with the error code %2.")
                     .arg(after)

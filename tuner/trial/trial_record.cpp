@@ -4,8 +4,8 @@
 #include "profile/app_error.h"
 #include "services/paths.h"
 
-#include <QFile>
 #include <fcntl.h>
+#include <QFile>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,8 +77,8 @@ std::optional<TrialRecord> readTrialRecord(const QString& folder) {
     if (size == noFile)
         return rest.isEmpty() ? std::optional(record) : std::nullopt;
     bool number = false;
-    if (!size.endsWith(bytesUnit) || size.chopped(bytesUnit.size()).toLongLong(&number) !=
-                                         rest.size() || !number)
+    if (!size.endsWith(bytesUnit) ||
+        size.chopped(bytesUnit.size()).toLongLong(&number) != rest.size() || !number)
         return std::nullopt;
     record.before = rest;
     return record;

@@ -39,10 +39,10 @@ public:
     quint64 totalPhysicalMemory() override;
     QString ownExecutablePath() override;
 
-    void runCommand(const QString& commandLine, WindowMode mode) override;
+    bool runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
     std::unique_ptr<WatchedProgram> watchedProgram(const QString& programPath) override;
-    void openDocument(QWidget* owner, const QString& path) override;
+    bool openDocument(QWidget* owner, const QString& path) override;
     std::optional<QString> reboot() override;
 
     std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt,
@@ -50,7 +50,9 @@ public:
     std::optional<QString> openFile(QWidget* owner, const QString& filter,
                                     const QString& initialFolder) override;
     void showMessage(QWidget* owner, const QString& text) override;
-    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) override;
+    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                   DefaultButton byDefault = DefaultButton::Acts,
+                   const QString& detail = QString()) override;
     void showError(const QString& title, const QString& text) override;
 
     void terminate() override;
