@@ -66,6 +66,9 @@ const std::vector<OptionTab> soundTabs = {OptionTab::SoundConfiguration, OptionT
 const int videoRow = tabPlace(OptionTab::VideoGeneral).pageRow;
 const int soundRow = tabPlace(OptionTab::SoundConfiguration).pageRow;
 const int keyboardRow = tabPlace(OptionTab::Keyboard).pageRow;
+const QString tryDescription =
+    QStringLiteral("Saves as Save and exit does and starts the game; when the game ends, asks "
+                   "whether to keep the settings or get the old ones back.");
 
 // The image list holds eight drawings; the six pages use the first six.
 QList<QIcon> navigationImages() {
@@ -170,9 +173,7 @@ void frmGRV::buildBottomBar() {
         QStringLiteral("Lists what a save would change in options.ini."));
     btnTry = new QPushButton(QStringLiteral("Try in game"), bar);
     btnTry->setObjectName(QStringLiteral("btnTry"));
-    btnTry->setAccessibleDescription(
-        QStringLiteral("Saves as Save and exit does and starts the game; when the game ends, asks "
-                       "whether to keep the settings or get the old ones back."));
+    btnTry->setAccessibleDescription(tryDescription);
     Button2 = new QPushButton(QStringLiteral("Exit"), bar);
     Button2->setObjectName(QStringLiteral("Button2"));
     SpeedButton7 = makeSpeedButton(QStringLiteral("SpeedButton7"), QStringLiteral("Help"),
@@ -695,6 +696,8 @@ void frmGRV::holdForTrial(bool held) {
 void frmGRV::tellTrial(const QString& text) {
     lblStatus->setText(text);
     announce(*lblStatus, text);
+    // Whoever comes back to the button while the game runs hears that it runs.
+    btnTry->setAccessibleDescription(trial_->gameRuns() ? text : tryDescription);
 }
 
 } // namespace tuner

@@ -194,6 +194,7 @@ void TestTunerGameTrial::windowWhileTheGameRuns() {
     w.clickButton("btnTry");
     QVERIFY(w.held());
     QCOMPARE(w.told(), runningText);
+    QCOMPARE(w.find<QWidget>("btnTry")->accessibleDescription(), runningText);
     for (const char* free : {"btnTry", "Button2", "SpeedButton7"})
         QVERIFY2(w.find<QWidget>(free)->isEnabled(), free);
 
@@ -215,6 +216,7 @@ void TestTunerGameTrial::windowWhileTheGameRuns() {
     w.services.endWatched(endedAfter(60000));
     QTRY_COMPARE(w.services.confirmations.size(), 2);
     QVERIFY(!w.held());
+    QVERIFY(w.find<QWidget>("btnTry")->accessibleDescription() != runningText);
     // Closing asks nothing more now.
     w.clickButton("Button2");
     QVERIFY(!w.form->isVisible());

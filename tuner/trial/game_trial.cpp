@@ -167,7 +167,10 @@ void GameTrial::gameEnded(const TrialQuestion& question) {
     if (game_)
         game_.release()->deleteLater();
     pending_ = Pending{folder_, record_, question, tried_};
-    window_.tell(QStringLiteral("The game has ended."));
+    // Said before the question, which a screen reader reads without what
+    // its box says under it.
+    window_.tell(question.detail.isEmpty() ? QStringLiteral("The game has ended.")
+                                           : question.detail);
     // After the window has shown, and never under another of its boxes.
     QTimer::singleShot(0, this, &GameTrial::askWhenFree);
 }
