@@ -40,6 +40,7 @@ void KeyboardPlayer::look() {
     answered_ = modal;
     const auto* box = qobject_cast<QMessageBox*>(modal);
     seen_ << (box ? box->text() : modal->windowTitle());
+    details_ << (box ? box->informativeText() : QString());
     int key = Qt::Key_Escape;
     if (!keys_.empty()) {
         key = keys_.front();

@@ -34,6 +34,8 @@ public:
     explicit KeyboardPlayer(std::deque<int> keys);
 
     const QStringList& seen() const { return seen_; }
+    // What each message box said under its text (empty for other windows).
+    const QStringList& details() const { return details_; }
     // The keys not pressed yet.
     const std::deque<int>& keysLeft() const { return keys_; }
 
@@ -42,6 +44,7 @@ private:
 
     std::deque<int> keys_;
     QStringList seen_;
+    QStringList details_;
     QPointer<QWidget> answered_;
     QTimer timer_;
 };
