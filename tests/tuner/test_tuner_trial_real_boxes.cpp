@@ -8,6 +8,7 @@
 #include "GRVTuner1.h"
 #include "keyboard_player.h"
 #include "test_environment.h"
+#include "trial_window.h"
 #include "tuner_window.h"
 
 #include "services/error_handler.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWindow>
 
@@ -51,8 +53,9 @@ QMap<QString, QByteArray> snapshot(const QString& folder) {
 }
 
 // A game folder of the sandbox holding the player's file and the stand-in.
-QString gameFolder(const TestEnvironment& env) {
-    const QString game = env.makeFolder(QStringLiteral("Games/Graven Moor"));
+QString gameFolder(const TestEnvironment& env,
+                   const QString& where = QStringLiteral("Games/Graven Moor")) {
+    const QString game = env.makeFolder(where);
     env.setInstallPath(game);
     writeBytes(game + "/options.ini", before);
     const QString gm = game + "/gm.exe";
@@ -61,36 +64,6 @@ QString gameFolder(const TestEnvironment& env) {
         qFatal("cannot put the stand-in in place");
     return game;
 }
-
-// The real boxes, the real game and the real look at whether it runs.
-struct TrialServices : RealBoxServices {
-    bool gameIsRunning(const QString& gameFolder) override {
-        return LinuxServices::gameIsRunning(gameFolder);
-    }
-};
-
-// The window as the program opens it, with the real boxes and the real game.
-struct RealWindow {
-    TrialServices services;
-    tuner::frmGRV form{services};
-    RealWindow() {
-        services.realPrograms = true;
-        runGuarded(services, [this] { form.FormCreate(); });
-        form.show();
-        if (!QTest::qWaitForWindowActive(&form))
-            qWarning("the options window did not become active");
-    }
-    template <typename T> T* find(const char* name) { return form.findChild<T*>(name); }
-    // A click on EAX, on the sound page, as a player makes it.
-    void tickEax() {
-        TunerWindow::clickRow(find<RichListBox>("lstOptions"), 3);
-        auto* eax = find<QCheckBox>("chkEAX");
-        QTest::mouseClick(eax, Qt::LeftButton, {}, QPoint(4, eax->height() / 2));
-        TunerWindow::clickRow(find<RichListBox>("lstOptions"), 0);
-    }
-    void press(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
-    QString told() { return find<QLabel>("lblStatus")->text(); }
-};
 
 // The child's part: tries the settings in the game, says so, and waits to
 // be killed.
@@ -118,6 +91,7 @@ private slots:
     void tryThenAnswer_data();
     void tryThenAnswer();
     void killedDuringTheGameAsksAtTheNextStart();
+    void noGameNothingWritten_data();
     void noGameNothingWritten();
 };
 
@@ -128,10 +102,10 @@ void TestTunerTrialRealBoxes::tryThenAnswer_data() {
     QTest::addColumn<bool>("kept");
     QTest::newRow("yes") << QByteArray() << false << int(Qt::Key_Y) << true;
     QTest::newRow("no") << QByteArray() << false << int(Qt::Key_N) << false;
-    QTest::newRow("the game wrote options.ini, yes") << QByteArray() << true << int(Qt::Key_Y)
-                                                     << true;
-    QTest::newRow("the game wrote options.ini, no") << QByteArray() << true << int(Qt::Key_N)
-                                                    << false;
+    QTest::newRow("the game wrote options.ini, yes")
+        << QByteArray() << true << int(Qt::Key_Y) << true;
+    QTest::newRow("the game wrote options.ini, no")
+        << QByteArray() << true << int(Qt::Key_N) << false;
     // A quick end offers No first: Enter takes it.
     QTest::newRow("ended at once with an error, Enter")
         << QByteArray("3") << false << int(Qt::Key_Return) << false;
@@ -243,20 +217,38 @@ void TestTunerTrialRealBoxes::killedDuringTheGameAsksAtTheNextStart() {
     QVERIFY(w.find<QWidget>("Button1")->isEnabled());
 }
 
+void TestTunerTrialRealBoxes::noGameNothingWritten_data() {
+    QTest::addColumn<bool>("inPrefix"); // else there is no gm.exe
+    QTest::addColumn<QString>("error"); // %1: gm.exe
+    QTest::newRow("no gm.exe") << false << "Cannot start %1: there is no such file.";
+    QTest::newRow("no Wine for a prefix")
+        << true << "Wine is needed to start %1: install the package wine.";
+}
+
 void TestTunerTrialRealBoxes::noGameNothingWritten() {
+    QFETCH(bool, inPrefix);
+    QFETCH(QString, error);
     TestEnvironment env;
-    const QString game = gameFolder(env);
-    QFile::remove(game + "/gm.exe");
+    QString game;
+    const auto restorePath = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
+    if (inPrefix) {
+        // A prefix as Wine makes it, and nothing on PATH to run it.
+        game = gameFolder(env, QStringLiteral("Prefix/drive_c/Games/Gravenmoor"));
+        writeBytes(env.root() + "/Prefix/user.reg", "WINE REGISTRY Version 2\n");
+        qputenv("PATH", env.root().toUtf8() + "/no-programs");
+    } else {
+        game = gameFolder(env);
+        QFile::remove(game + "/gm.exe");
+    }
     const auto files = snapshot(game);
     RealWindow w;
     KeyboardPlayer player({Qt::Key_Return});
     w.tickEax();
     w.press("btnTry");
-    QTRY_COMPARE(player.seen(),
-                 QStringList{QStringLiteral("Cannot start %1/gm.exe: there is no such file.")
-                                 .arg(game)});
+    QTRY_COMPARE(player.seen(), QStringList{error.arg(game + "/gm.exe")});
     QCOMPARE(snapshot(game), files);
     QVERIFY(w.find<QWidget>("Button1")->isEnabled());
+    QVERIFY(w.told().isEmpty());
 }
 
 int main(int argc, char** argv) {
