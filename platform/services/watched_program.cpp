@@ -5,7 +5,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPointer>
 #include <QProcessEnvironment>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 // glibc 2.36 declares these without C linkage.
 extern "C" {
@@ -49,7 +49,7 @@ class SpawnedProgram : public WatchedProgram {
 public:
     explicit SpawnedProgram(CommandStart what)
         : what_(std::move(what)) {}
-    ~SpawnedProgram() override { stopWatching(); }
+    ~SpawnedProgram() override { stopWatching(false); }
 
     void start() override;
     bool isRunning() const override { return pid_ > 0; }
@@ -57,7 +57,9 @@ public:
 private:
     void watch();
     void look();
-    void stopWatching();
+    // inItsSignal: called from the notifier's or the timer's own signal,
+    // which must not delete it.
+    void stopWatching(bool inItsSignal);
 
     CommandStart what_;
     pid_t pid_ = 0;
@@ -65,8 +67,8 @@ private:
     QElapsedTimer clock_;
     // Not children: this may be destroyed by a receiver of ended, which the
     // notifier's or the timer's own signal runs.
-    QPointer<QSocketNotifier> notifier_;
-    QPointer<QTimer> poll_; // where the kernel has no pidfds
+    QSocketNotifier* notifier_ = nullptr;
+    QTimer* poll_ = nullptr; // where the kernel has no pidfds
 };
 
 void SpawnedProgram::start() {
@@ -140,18 +142,25 @@ void SpawnedProgram::look() {
         end.crashed = true;
     }
     pid_ = 0;
-    stopWatching();
+    stopWatching(true);
     emit ended(end);
 }
 
-void SpawnedProgram::stopWatching() {
-    if (notifier_) {
+void SpawnedProgram::stopWatching(bool inItsSignal) {
+    // Off before its descriptor is closed.
+    if (notifier_)
         notifier_->setEnabled(false);
-        notifier_->deleteLater();
-    }
-    if (poll_) {
+    if (poll_)
         poll_->stop();
-        poll_->deleteLater();
+    for (QObject* watcher : {static_cast<QObject*>(std::exchange(notifier_, nullptr)),
+                             static_cast<QObject*>(std::exchange(poll_, nullptr))}) {
+        if (!watcher)
+            continue;
+        watcher->disconnect(this);
+        if (inItsSignal)
+            watcher->deleteLater();
+        else
+            delete watcher;
     }
     if (pidfd_ >= 0) {
         close(pidfd_);

@@ -41,9 +41,9 @@ void TestWineTrial::initTestCase() {
     env_ = std::make_unique<TestEnvironment>();
     prefix_ = qEnvironmentVariable("HOME") + QStringLiteral("/.wine");
     QVERIFY(runWine(prefix_, QStringLiteral("wineboot"), {"-i"}));
-    QVERIFY(runWine(prefix_, QStringLiteral("wine"),
-                    {"reg", "add", gameKey, "/v", "Install Path", "/t", "REG_SZ", "/d",
-                     windowsFolder, "/f"}));
+    QVERIFY(runWine(
+        prefix_, QStringLiteral("wine"),
+        {"reg", "add", gameKey, "/v", "Install Path", "/t", "REG_SZ", "/d", windowsFolder, "/f"}));
     QVERIFY(runWine(prefix_, QStringLiteral("wineserver"), {"-w"}));
     game_ = env_->makeFolder(QStringLiteral("home/.wine/") + folderOnDisk);
     QVERIFY(QFile::copy(QStringLiteral(GRV_WINE_STAND_IN), game_ + "/gm.exe"));
