@@ -5,6 +5,7 @@
 // the game runs; a GRVTuner ended during the game and started again; and the
 // tries refused before anything is written.
 
+#include "player_identity.h"
 #include "tuner_window.h"
 
 #include "services/error_handler.h"
@@ -318,6 +319,12 @@ void TestTunerGameTrial::refusedBeforeAnythingIsWritten_data() {
     QTest::newRow("the save is cancelled") << "cancelled"
                                            << ""
                                            << "";
+    QTest::newRow("a read-only game folder") << "read-only folder"
+                                             << "Unable to write to %1/options_try.bak."
+                                             << "";
+    QTest::newRow("a read-only options.ini") << "read-only options.ini"
+                                             << "Unable to write to %1/options.ini."
+                                             << "";
 }
 
 void TestTunerGameTrial::refusedBeforeAnythingIsWritten() {
@@ -325,6 +332,11 @@ void TestTunerGameTrial::refusedBeforeAnythingIsWritten() {
     QFETCH(QString, error);
     QFETCH(QString, message);
     TryWindow w;
+    const AsPlayer player(w.env.root());
+    if (why == "read-only folder")
+        QVERIFY(QFile::setPermissions(w.game, QFile::ReadOwner | QFile::ExeOwner));
+    if (why == "read-only options.ini")
+        QVERIFY(QFile::setPermissions(w.optionsPath(), QFile::ReadOwner));
     if (why == "no gm.exe")
         QFile::remove(w.game + "/gm.exe");
     w.services.gameRuns = why == "running";
@@ -336,7 +348,14 @@ void TestTunerGameTrial::refusedBeforeAnythingIsWritten() {
     const auto files = snapshot(w.game);
     w.clickButton("btnTry");
 
-    QCOMPARE(snapshot(w.game), files);
+    auto after = snapshot(w.game);
+    // What a failed save leaves is the save's (as Save and exit leaves it).
+    if (why == "read-only options.ini") {
+        after.remove("options_tmp.bak");
+        after.remove("options_backup.bak");
+    }
+    QCOMPARE(after, files);
+    QFile::setPermissions(w.game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(w.services.watchedStarts.isEmpty());
     QVERIFY(!w.held());
     QStringList errors;
