@@ -104,7 +104,10 @@ void TestLaunchForm::roleFollowsShellValue() {
     QCOMPARE(fileBytes(systemIniFile(env)), after);
     QCOMPARE(fileBytes(registryFile(env)), registryBefore);
     QCOMPARE(starter.services.terminateRequests, shellRole ? 1 : 0);
-    QCOMPARE(starter.form->BitBtn1->isEnabled(), !shellRole && folderStored);
+    // The login's run makes no window.
+    QCOMPARE(!starter.form, shellRole);
+    if (starter.form)
+        QCOMPARE(starter.form->BitBtn1->isEnabled(), folderStored);
     if (shellRole) {
         QCOMPARE(starter.services.programs.size(), 1);
         const QString expected = folderStored ? game + QStringLiteral("/gm.exe") : "/gm.exe";

@@ -168,6 +168,9 @@ void TestTunerGameTrial::howTheGameEndedIsSaid_data() {
     QTest::newRow("at once") << qint64(900) << 0 << false << "The game ended after 0 seconds.";
     QTest::newRow("an error code") << qint64(20 * 60 * 1000) << 3 << false
                                    << "The game ended after 20 minutes, with the error code 3.";
+    QTest::newRow("an exception on Windows")
+        << qint64(3000) << int(0xC0000005) << false
+        << "The game ended after 3 seconds, with the error code 0xC0000005.";
     QTest::newRow("a quick crash")
         << qint64(1000) << 11 << true << "The game crashed after 1 second (signal 11).";
     QTest::newRow("stopped") << qint64(150 * 1000) << 9 << true
@@ -319,9 +322,11 @@ void TestTunerGameTrial::refusedBeforeAnythingIsWritten_data() {
     QTest::newRow("the save is cancelled") << "cancelled"
                                            << ""
                                            << "";
+#ifndef Q_OS_WIN // where a folder's read-only flag keeps nothing out
     QTest::newRow("a read-only game folder") << "read-only folder"
                                              << "Unable to write to %1/options_try.bak."
                                              << "";
+#endif
     QTest::newRow("a read-only options.ini") << "read-only options.ini"
                                              << "Unable to write to %1/options.ini."
                                              << "";

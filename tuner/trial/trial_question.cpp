@@ -10,10 +10,22 @@ QString counted(qint64 n, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
-// Signals of a program's own fault, as opposed to one that stopped it.
+// Signals of a program's own fault, as opposed to one that stopped it (on
+// Linux; Windows tells an exception as an exit code).
 bool isCrash(int signal) {
-    return signal == SIGSEGV || signal == SIGABRT || signal == SIGBUS || signal == SIGILL ||
-           signal == SIGFPE;
+#ifdef SIGBUS
+    if (signal == SIGBUS)
+        return true;
+#endif
+    return signal == SIGSEGV || signal == SIGABRT || signal == SIGILL || signal == SIGFPE;
+}
+
+// An exit code as a player could look it up: a Windows exception's in hex.
+QString codeText(int code) {
+    if (code >= 0 && code <= 0xffff)
+        return QString::number(code);
+    return QStringLiteral("0x") +
+           QString::number(quint32(code), 16).toUpper().rightJustified(8, QLatin1Char('0'));
 }
 
 } // namespace
@@ -43,8 +55,7 @@ TrialQuestion questionAfter(const ProgramEnd& end) {
             true};
     if (end.code != 0)
         return {QStringLiteral("The game ended after %1, with the error code %2.")
-                    .arg(after)
-                    .arg(end.code),
+                    .arg(after, codeText(end.code)),
                 true};
     if (end.elapsedMs < quickEndMs)
         return {QStringLiteral("The game ended after %1.").arg(after), true};

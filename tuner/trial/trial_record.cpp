@@ -57,7 +57,7 @@ void writeTrialRecord(const QString& folder, const TrialRecord& record) {
 std::optional<TrialRecord> readTrialRecord(const QString& folder) {
     QByteArray bytes;
     struct stat info {};
-    if (!readRegularFile(QFile::encodeName(trialRecordPath(folder)), bytes, info) ||
+    if (!readRegularFile(nativeFileName(trialRecordPath(folder)), bytes, info) ||
         !bytes.startsWith(heading))
         return std::nullopt;
     qsizetype at = heading.size();
@@ -87,32 +87,6 @@ std::optional<TrialRecord> readTrialRecord(const QString& folder) {
 bool removeTrialRecord(const QString& folder) {
     const QString path = trialRecordPath(folder);
     return QFile::remove(path) || !QFile::exists(path);
-}
-
-std::unique_ptr<TrialWatch> TrialWatch::take(const QString& folder) {
-    const int fd = open(QFile::encodeName(trialRecordPath(folder)).constData(),
-                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        return nullptr;
-    }
-    return std::unique_ptr<TrialWatch>(new TrialWatch(fd));
-}
-
-TrialWatch::~TrialWatch() {
-    close(fd_);
-}
-
-bool trialWatchedElsewhere(const QString& folder) {
-    const int fd = open(QFile::encodeName(trialRecordPath(folder)).constData(),
-                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
-    close(fd);
-    return held;
 }
 
 ReplaceOutcome putBackOptions(const QString& folder, const TrialRecord& record,

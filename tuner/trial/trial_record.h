@@ -47,9 +47,10 @@ public:
     TrialWatch& operator=(const TrialWatch&) = delete;
 
 private:
-    explicit TrialWatch(int fd)
-        : fd_(fd) {}
-    int fd_;
+    // A descriptor on Linux, a handle on Windows.
+    explicit TrialWatch(qintptr held)
+        : held_(held) {}
+    qintptr held_;
 };
 
 // Whether another process holds the watch of folder's record.

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "atomic_file_hooks.h"
 #include "player_identity.h"
 #include "scratch_names.h"
 
