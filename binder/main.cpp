@@ -16,8 +16,10 @@
 
 namespace {
 
-const ProgramAbout about = {QStringLiteral("GRVBinder"),
-                            QStringLiteral("Edits the key bindings of the game Gravenmoor.")};
+const ProgramAbout about = {
+    QStringLiteral("GRVBinder"),
+    QStringLiteral(
+        QT_TRANSLATE_NOOP("ProgramOptions", "Edits the key bindings of the game Gravenmoor."))};
 
 } // namespace
 

@@ -21,7 +21,9 @@ namespace {
 
 const ProgramAbout about = {
     QStringLiteral("GRVLaunch"),
-    QStringLiteral("Starts the game Gravenmoor in place of the desktop shell after a restart.")};
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "ProgramOptions",
+        "Starts the game Gravenmoor in place of the desktop shell after a restart."))};
 
 } // namespace
 

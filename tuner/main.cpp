@@ -16,7 +16,9 @@ namespace {
 
 const ProgramAbout about = {
     QStringLiteral("GRVTuner"),
-    QStringLiteral("Edits the options of the game Gravenmoor and tunes the system for it.")};
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "ProgramOptions",
+        "Edits the options of the game Gravenmoor and tunes the system for it."))};
 
 } // namespace
 

@@ -163,6 +163,12 @@ check_terminal_options() { # bin folder
         else
             fail "$command --help ended with $?: $out"
         fi
+        # In German, as the system asks: the installed catalogues are found.
+        out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL LANGUAGE= LANG=de_DE.UTF-8 \
+            QT_QPA_PLATFORM=xcb HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" \
+            "$1/$command" --help 2>&1)
+        grep -q "^Aufruf: $command " <<<"$out" && grep -q 'Zeigt diese Hilfe' <<<"$out" \
+            || fail "$command --help in German: $out"
         if out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$sandbox/home" \
             XDG_CONFIG_HOME="$sandbox/config" "$1/$command" --version 2>&1); then
             [ "$(head -n 1 <<<"$out")" = "$program $version" ] || fail "$command --version: $out"
