@@ -893,6 +893,66 @@ Vorgabe des Spiels: </translation>
     </message>
 </context>
 <context>
+    <name>TrialQuestion</name>
+    <message>
+        <source>The game crashed after %1 (signal %2).</source>
+        <translation>Das Spiel ist nach %1 abgestürzt (Signal %2).</translation>
+    </message>
+    <message>
+        <source>The game was stopped after %1 (signal %2).</source>
+        <translation>Das Spiel wurde nach %1 angehalten (Signal %2).</translation>
+    </message>
+    <message>
+        <source>The game ended after %1, with the error code %2.</source>
+        <translation>Das Spiel endete nach %1 mit dem Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>The game ended after %1.</source>
+        <translation>Das Spiel endete nach %1.</translation>
+    </message>
+    <message>
+        <source>GRVTuner was ended while the game ran, so it asks now. The try started on %1 at %2.</source>
+        <translation>GRVTuner wurde beendet, während das Spiel lief, daher fragt es jetzt. Der Test begann am %1 um %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>WindowsServices</name>
     <message>
         <source>No web browser could be started to show the help. The help page is %1: open it in a web browser.</source>
@@ -1131,6 +1191,17 @@ Vorgabe des Spiels: </translation>
         <source> nothing</source>
         <translation> nichts</translation>
     </message>
+    <message>
+        <source> 1 binding</source>
+        <translation> 1 Belegung</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n bindings</source>
+        <translation>
+            <numerusform> %n Belegung</numerusform>
+            <numerusform> %n Belegungen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>binder::HotkeyCatalogue</name>
@@ -1266,6 +1337,53 @@ Vorgabe des Spiels: </translation>
     </message>
 </context>
 <context>
+    <name>tuner::GameTrial</name>
+    <message>
+        <source>Keep the settings you just tried?</source>
+        <translation>Die eben getesteten Einstellungen behalten?</translation>
+    </message>
+    <message>
+        <source>Gravenmoor is running with the settings you are trying. When it ends, you can keep them or get the old ones back.</source>
+        <translation>Gravenmoor läuft mit den Einstellungen, die Sie testen. Wenn es endet, können Sie sie behalten oder die alten zurückholen.</translation>
+    </message>
+    <message>
+        <source>Gravenmoor is still running with the settings you tried. When it ends, you can keep them or get the old ones back.</source>
+        <translation>Gravenmoor läuft noch mit den getesteten Einstellungen. Wenn es endet, können Sie sie behalten oder die alten zurückholen.</translation>
+    </message>
+    <message>
+        <source>The game is already running with the settings you are trying. When it ends, GRVTuner asks whether to keep them.</source>
+        <translation>Das Spiel läuft schon mit den Einstellungen, die Sie testen. Wenn es endet, fragt GRVTuner, ob Sie sie behalten wollen.</translation>
+    </message>
+    <message>
+        <source>Gravenmoor is already running from this folder. Try the settings once it has ended.</source>
+        <translation>Gravenmoor läuft bereits aus diesem Ordner. Testen Sie die Einstellungen, wenn es beendet ist.</translation>
+    </message>
+    <message>
+        <source>Another GRVTuner is trying settings in this folder. Try yours once it has asked about them.</source>
+        <translation>Ein anderes GRVTuner testet gerade Einstellungen in diesem Ordner. Testen Sie Ihre, wenn es danach gefragt hat.</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <translation>Das Spiel ist beendet.</translation>
+    </message>
+    <message>
+        <source>The game is still running. Close GRVTuner anyway? Its next start asks whether to keep the settings you tried.</source>
+        <translation>Das Spiel läuft noch. GRVTuner trotzdem schließen? Beim nächsten Start fragt es, ob Sie die getesteten Einstellungen behalten wollen.</translation>
+    </message>
+    <message>
+        <source>You kept the settings you tried.</source>
+        <translation>Sie haben die getesteten Einstellungen behalten.</translation>
+    </message>
+    <message>
+        <source>Another program wrote options.ini just as the settings from before the try were being put back, so what it wrote was left in place. GRVTuner asks again when it next loads this folder.</source>
+        <translation>Ein anderes Programm hat options.ini geschrieben, gerade als die Einstellungen von vor dem Test zurückgestellt wurden; was es schrieb, blieb daher stehen. GRVTuner fragt erneut, wenn es diesen Ordner das nächste Mal lädt.</translation>
+    </message>
+    <message>
+        <source>options.ini is back as it was before the try.</source>
+        <translation>options.ini ist wieder so wie vor dem Test.</translation>
+    </message>
+</context>
+<context>
     <name>tuner::GraphicsPresets</name>
     <message>
         <source>Load</source>
@@ -1332,6 +1450,17 @@ Vorgabe des Spiels: </translation>
     <message>
         <source>No mail program could be started to send the preset %1. Its file is %2: attach it to a mail to %3.</source>
         <translation>Es ließ sich kein E-Mail-Programm starten, um die Vorgabe %1 zu senden. Ihre Datei ist %2: Hängen Sie sie an eine E-Mail an %3 an.</translation>
+    </message>
+    <message>
+        <source>%1 loaded: 1 option changed.</source>
+        <translation>%1 geladen: 1 Option geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loaded: %n options changed.</source>
+        <translation>
+            <numerusform>%1 geladen: %n Option geändert.</numerusform>
+            <numerusform>%1 geladen: %n Optionen geändert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1790,25 @@ Vorgabe des Spiels: </translation>
     <message>
         <source>Choose the keymap file</source>
         <translation>Tastenbelegungsdatei wählen</translation>
+    </message>
+    <message>
+        <source>Try in game</source>
+        <translation>Im Spiel testen</translation>
+    </message>
+    <message>
+        <source>Saves as Save and exit does and starts the game; when the game ends, asks whether to keep the settings or get the old ones back.</source>
+        <translation>Speichert wie „Speichern und beenden“ und startet das Spiel; wenn es endet, fragt es, ob Sie die Einstellungen behalten oder die alten zurückhaben wollen.</translation>
+    </message>
+    <message>
+        <source>Reset to defaults: 1 option changed.</source>
+        <translation>Auf Vorgaben zurückgesetzt: 1 Option geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reset to defaults: %n options changed.</source>
+        <translation>
+            <numerusform>Auf Vorgaben zurückgesetzt: %n Option geändert.</numerusform>
+            <numerusform>Auf Vorgaben zurückgesetzt: %n Optionen geändert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

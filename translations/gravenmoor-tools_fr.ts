@@ -893,6 +893,66 @@ Valeur du jeu : </translation>
     </message>
 </context>
 <context>
+    <name>TrialQuestion</name>
+    <message>
+        <source>The game crashed after %1 (signal %2).</source>
+        <translation>Le jeu a planté après %1 (signal %2).</translation>
+    </message>
+    <message>
+        <source>The game was stopped after %1 (signal %2).</source>
+        <translation>Le jeu a été arrêté après %1 (signal %2).</translation>
+    </message>
+    <message>
+        <source>The game ended after %1, with the error code %2.</source>
+        <translation>Le jeu s&apos;est terminé après %1, avec le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>The game ended after %1.</source>
+        <translation>Le jeu s&apos;est terminé après %1.</translation>
+    </message>
+    <message>
+        <source>GRVTuner was ended while the game ran, so it asks now. The try started on %1 at %2.</source>
+        <translation>GRVTuner a été fermé pendant que le jeu tournait, il pose donc la question maintenant. L&apos;essai a commencé le %1 à %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>WindowsServices</name>
     <message>
         <source>No web browser could be started to show the help. The help page is %1: open it in a web browser.</source>
@@ -1131,6 +1191,17 @@ Valeur du jeu : </translation>
         <source> nothing</source>
         <translation> rien</translation>
     </message>
+    <message>
+        <source> 1 binding</source>
+        <translation> 1 raccourci</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n bindings</source>
+        <translation>
+            <numerusform> %n raccourci</numerusform>
+            <numerusform> %n raccourcis</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>binder::HotkeyCatalogue</name>
@@ -1266,6 +1337,53 @@ Valeur du jeu : </translation>
     </message>
 </context>
 <context>
+    <name>tuner::GameTrial</name>
+    <message>
+        <source>Keep the settings you just tried?</source>
+        <translation>Garder les réglages que vous venez d&apos;essayer ?</translation>
+    </message>
+    <message>
+        <source>Gravenmoor is running with the settings you are trying. When it ends, you can keep them or get the old ones back.</source>
+        <translation>Gravenmoor tourne avec les réglages que vous essayez. À sa fin, vous pourrez les garder ou revenir aux anciens.</translation>
+    </message>
+    <message>
+        <source>Gravenmoor is still running with the settings you tried. When it ends, you can keep them or get the old ones back.</source>
+        <translation>Gravenmoor tourne encore avec les réglages essayés. À sa fin, vous pourrez les garder ou revenir aux anciens.</translation>
+    </message>
+    <message>
+        <source>The game is already running with the settings you are trying. When it ends, GRVTuner asks whether to keep them.</source>
+        <translation>Le jeu tourne déjà avec les réglages que vous essayez. À sa fin, GRVTuner demandera s&apos;il faut les garder.</translation>
+    </message>
+    <message>
+        <source>Gravenmoor is already running from this folder. Try the settings once it has ended.</source>
+        <translation>Gravenmoor tourne déjà depuis ce dossier. Essayez les réglages une fois le jeu terminé.</translation>
+    </message>
+    <message>
+        <source>Another GRVTuner is trying settings in this folder. Try yours once it has asked about them.</source>
+        <translation>Un autre GRVTuner essaie des réglages dans ce dossier. Essayez les vôtres quand il aura posé sa question.</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <translation>Le jeu est terminé.</translation>
+    </message>
+    <message>
+        <source>The game is still running. Close GRVTuner anyway? Its next start asks whether to keep the settings you tried.</source>
+        <translation>Le jeu tourne encore. Fermer GRVTuner quand même ? Au prochain démarrage, il demandera s&apos;il faut garder les réglages essayés.</translation>
+    </message>
+    <message>
+        <source>You kept the settings you tried.</source>
+        <translation>Vous avez gardé les réglages essayés.</translation>
+    </message>
+    <message>
+        <source>Another program wrote options.ini just as the settings from before the try were being put back, so what it wrote was left in place. GRVTuner asks again when it next loads this folder.</source>
+        <translation>Un autre programme a écrit options.ini au moment où les réglages d&apos;avant l&apos;essai étaient remis en place ; ce qu&apos;il a écrit a donc été laissé. GRVTuner redemandera au prochain chargement de ce dossier.</translation>
+    </message>
+    <message>
+        <source>options.ini is back as it was before the try.</source>
+        <translation>options.ini est revenu à son état d&apos;avant l&apos;essai.</translation>
+    </message>
+</context>
+<context>
     <name>tuner::GraphicsPresets</name>
     <message>
         <source>Load</source>
@@ -1332,6 +1450,17 @@ Valeur du jeu : </translation>
     <message>
         <source>No mail program could be started to send the preset %1. Its file is %2: attach it to a mail to %3.</source>
         <translation>Aucun logiciel de courrier n&apos;a pu être lancé pour envoyer le préréglage %1. Son fichier est %2 : joignez-le à un courriel à %3.</translation>
+    </message>
+    <message>
+        <source>%1 loaded: 1 option changed.</source>
+        <translation>%1 chargé : 1 option modifiée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loaded: %n options changed.</source>
+        <translation>
+            <numerusform>%1 chargé : %n option modifiée.</numerusform>
+            <numerusform>%1 chargé : %n options modifiées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1790,25 @@ Valeur du jeu : </translation>
     <message>
         <source>Choose the keymap file</source>
         <translation>Choisir le fichier de touches</translation>
+    </message>
+    <message>
+        <source>Try in game</source>
+        <translation>Essayer en jeu</translation>
+    </message>
+    <message>
+        <source>Saves as Save and exit does and starts the game; when the game ends, asks whether to keep the settings or get the old ones back.</source>
+        <translation>Enregistre comme « Enregistrer et quitter » et lance le jeu ; à la fin du jeu, demande s&apos;il faut garder les réglages ou revenir aux anciens.</translation>
+    </message>
+    <message>
+        <source>Reset to defaults: 1 option changed.</source>
+        <translation>Valeurs du jeu rétablies : 1 option modifiée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reset to defaults: %n options changed.</source>
+        <translation>
+            <numerusform>Valeurs du jeu rétablies : %n option modifiée.</numerusform>
+            <numerusform>Valeurs du jeu rétablies : %n options modifiées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
