@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/screen_reader_support.h"
 
+#include "text_field_accessible.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
@@ -296,6 +300,10 @@ QAccessibleInterface* spokenInterface(const QString& className, QObject* object)
         return new RoleAccessible(widget, SpokenRole(role.toInt()));
     if (auto* list = qobject_cast<QComboBox*>(widget))
         return new ChoiceListAccessible(list);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return new LineEditAccessible(edit);
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(widget))
+        return new SpinBoxAccessible(box);
     if (widget->windowType() == Qt::Window && !qobject_cast<QDialog*>(widget))
         return new FrameAccessible(widget);
     return nullptr;
