@@ -135,7 +135,7 @@ void TestFreeKeysAndTake::takeIt_data() {
     QTest::newRow("yes, from another section")
         << "KeyPad+"
         << " climb" << true << int(Answer::Yes)
-        << "Remove keypad+ from [Camera] (zoom_in) and bind it here?"
+        << "Remove keypad+ from [Camera] (zoom_in) and bind it to climb here?"
         << QByteArray("; key bindings\r\n"
                       "[Movement]\r\n"
                       "w=forward\r\n"
@@ -152,7 +152,7 @@ void TestFreeKeysAndTake::takeIt_data() {
     QTest::newRow("yes, from the section shown")
         << "Space"
         << " climb" << false << int(Answer::Yes)
-        << "Remove space from [Movement] (jump) and bind it here?"
+        << "Remove space from [Movement] (jump) and bind it to climb here?"
         << QByteArray("; key bindings\r\n"
                       "[Movement]\r\n"
                       "w=forward\r\n"
@@ -168,7 +168,7 @@ void TestFreeKeysAndTake::takeIt_data() {
         << QStringList{"w|forward", "shift+a|sidestep_left", "space|climb"};
     QTest::newRow("no") << "KeyPad+"
                         << " climb" << false << int(Answer::No)
-                        << "Remove keypad+ from [Camera] (zoom_in) and bind it here?"
+                        << "Remove keypad+ from [Camera] (zoom_in) and bind it to climb here?"
                         << sampleKeymap() << untouched;
 }
 
