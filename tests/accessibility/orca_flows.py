@@ -24,18 +24,20 @@ import orca_session  # noqa: E402
 
 class Step:
     # repeat: the keys are pressed up to that many times, until all is said.
-    def __init__(self, keys, says=(), typed=None, repeat=1):
+    # never: texts this step must not say.
+    def __init__(self, keys, says=(), typed=None, repeat=1, never=()):
         self.keys = keys.split() if keys else []
         self.typed = typed
         self.says = list(says)
         self.repeat = repeat
+        self.never = list(never)
 
     def label(self):
         return f"type {self.typed!r}" if self.typed else " ".join(self.keys) or "start"
 
 
-def key(keys, *says):
-    return Step(keys, says)
+def key(keys, *says, never=()):
+    return Step(keys, says, never=never)
 
 
 def typed(text, *says):
@@ -80,7 +82,7 @@ FLOWS = {
         Flow("Tab round of the first page",
              ["Gravenmoor Game Options & Tweaks - v.0.6 - by the Gravenmoor tools team frame",
               "Options pages", "Configuration"],
-             [key("Tab", "Configuration panel", "Gravenmoor folder : text"),
+             [key("Tab", "Configuration panel", "Gravenmoor folder : text", "/game0/ selected"),
               key("Tab", "Browse for the Gravenmoor folder push button"),
               key("Tab", "Choose among the game's installs push button"),
               key("Tab", "Tools panel", "Backup INI file push button"),
@@ -92,12 +94,11 @@ FLOWS = {
               key("Tab", "Changes\u2026 push button"),
               key("Tab", "Exit push button"),
               key("Tab", "Help push button"),
-              # Orca 43 says nothing when the search field takes the focus.
-              key("Tab"),
+              key("Tab", "Find an option text"),
               key("Tab", "Options pages", "Configuration")]),
         Flow("finding an option, changing it and listing the change",
              ["Options pages", "Configuration"],
-             [key("shift+Tab"),
+             [key("shift+Tab", "Find an option text"),
               typed("trees", "s"),
               key("Down", "Options found", "Trees shadows, Video configuration: Lighting"),
               key("Return", "Trees shadows check box", "Video configuration: Lighting"),
@@ -141,6 +142,21 @@ FLOWS = {
               key("space", "Fastest loaded: 22 options changed."),
               key("shift+Tab", "Preset notes and changes"),
               key("shift+Tab", "Graphics presets", "combo box", "Fastest")]),
+        Flow("the hard disk tab",
+             ["Options pages", "Configuration"],
+             [key("Down", "System optimizations"),
+              key("Tab", "Hard disk page tab"),
+              # Only what is about the whole tab, then what the focus meets.
+              key("Tab", "Hard disk panel", "You should activate DMA for all your hard disks",
+                  "Scan and defrag your HD regularly :", "Launch Scandisk push button",
+                  never=["Decrease values", "restart", "Recommended for your setup"]),
+              key("Tab", "Launch Defrag push button"),
+              key("Tab", "HD Cache", "Decrease values to gain memory, increase to gain HD performance.",
+                  "These changes will need a restart to take effect.", "Chunk size : 256 spin button",
+                  never=["DMA"]),
+              key("Tab", "Recommended for your setup : Chunk size : read only text", "512 selected"),
+              key("Tab", "Max disk cache : 256 spin button"),
+              key("Tab", "Recommended for your setup : Max disk cache : read only text")]),
         Flow("the close question",
              ["Options pages", "Configuration"],
              [key("Down", "System optimizations"), key("Down", "Video configuration"),
@@ -177,6 +193,44 @@ FLOWS = {
               key("Down", "Interaction"),
               key("Return", "Choose action :", "activate_hand"),
               key("Escape", "GRV Keymap Editor frame", "Add new push button")]),
+        Flow("taking a hotkey for an action of this section",
+             ["GRV Keymap Editor frame", "Section :", "Movement"],
+             [key("Down", "Hotkey, Action", "e, activate_hand"),
+              key("Tab", "Add new push button"),
+              key("space", "Add / modify hotkey dialog", "Choose hotkey :"),
+              typed("s", "S, In use in [Movement]: backward"),
+              key("Tab", "Free keys only check box"),
+              key("Tab", "Take it push button"),
+              # The action the list started on, heard before it is bound.
+              key("space", "Remove s from [Movement] (backward) and bind it to activate_hand here?"),
+              key("y", "Add new push button",
+                  "s bound to activate_hand in [Interface] and removed from [Movement] (backward).")]),
+        Flow("undoing in the editor",
+             ["GRV Keymap Editor frame", "Section :", "Movement"],
+             [key("ctrl+z", "Nothing to undo."),
+              key("Tab", "Find key… push button"),
+              key("Tab", "Hotkey, Action", "w, forward"),
+              key("Down", "s, backward"),
+              key("Tab", "Add new push button"),
+              key("Tab", "Modify action push button"),
+              key("Tab", "Delete hotkey push button"),
+              key("space", "Do you really want to delete this keystroke?\n\ns\nbackward",
+                  "OK push button"),
+              # The focus is back on the button, not on the list.
+              key("Return", "Delete hotkey push button", never=["sidestep_left"]),
+              key("ctrl+z", "Undone: s back to backward in [Movement].", never=["Hotkey, Action"]),
+              # The next key proves where the focus is: among the buttons.
+              key("Down", "Help push button"),
+              key("ctrl+z", "Nothing to undo.")]),
+        Flow("finding a key by its action",
+             ["GRV Keymap Editor frame", "Section :", "Movement"],
+             [key("Tab", "Find key… push button"),
+              key("space", "Find key dialog", "Press a hotkey :"),
+              key("Tab", "Or type part of an action :  text"),
+              typed("jump", "p"),
+              key("shift+Tab", "Press a hotkey :"),
+              # Arriving by Tab selects the text, read whole.
+              key("Tab", "Or type part of an action :  text", "jump selected")]),
     ],
 }
 
@@ -231,6 +285,10 @@ def run_flow(session, program, flow, record):
             failure = f"{step.label()}: {missing}"
             break
         transcript.append((step.label(), heard))
+        said = [line for line in heard for text in step.never if text in line]
+        if said and not record:
+            failure = f"{step.label()}: said {said[0]!r}"
+            break
     session.end_program()
     print(f"--- {flow.name}")
     for label, lines in transcript:

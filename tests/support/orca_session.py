@@ -91,7 +91,7 @@ def _write(path, text):
         f.write(text)
 
 
-_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$")
+_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$", re.S)
 
 
 class Session:
@@ -110,6 +110,7 @@ class Session:
         self.processes = []
         self.debug_path = os.path.join(self.scratch, "orca-debug.txt")
         self.pending = b""
+        self.open_speech = None
         self.received = []
         self.lock = threading.Lock()
         self.program = None
@@ -231,8 +232,21 @@ class Session:
             self.received.clear()
         lines = (self.pending + chunk).split(b"\n")
         self.pending = lines.pop()
-        texts = (line.decode("utf-8", errors="replace").rstrip("\r") for line in lines)
-        return [m.group(1) for m in map(_SPEECH.search, texts) if m]
+        spoken = []
+        for line in (line.decode("utf-8", errors="replace").rstrip("\r") for line in lines):
+            # A text of several lines goes on, indented, until its closing quote.
+            if self.open_speech is not None:
+                self.open_speech += "\n" + line.strip()
+                line = self.open_speech
+                self.open_speech = None
+            elif "SPEECH OUTPUT: '" not in line:
+                continue
+            found = _SPEECH.search(line)
+            if found:
+                spoken.append(found.group(1))
+            else:
+                self.open_speech = line
+        return spoken
 
     def drain(self):
         """Forgets what was said so far."""
