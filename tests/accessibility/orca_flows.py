@@ -49,12 +49,14 @@ def until(keys, limit, *says):
 
 
 class Flow:
-    # found: whether the registry names the game folder.
-    def __init__(self, name, start_says, steps, never=(), found=True):
+    # found: whether the registry names the game folder; game: whether it
+    # holds a gm.exe.
+    def __init__(self, name, start_says, steps, never=(), found=True, game=False):
         self.name = name
         self.steps = [Step(None, start_says)] + steps
         self.never = list(never)
         self.found = found
+        self.game = game
 
 
 # Noise a player must never hear in any flow.
@@ -77,6 +79,12 @@ FLOWS = {
               key("Tab", "Help push button"),
               key("Tab", "Start Gravenmoor push button")],
              never=["is off"]),
+        Flow("arming the next login",
+             ["Gravenmoor Starter dialog", "Start Gravenmoor push button"],
+             # What is armed, said before the question, which does not say it.
+             [key("space", "Armed: ", "/game2/gm.exe starts at the next login.", "Reboot now ?"),
+              key("Escape")],
+             game=True),
     ],
     "GRVTuner": [
         Flow("Tab round of the first page",
@@ -235,18 +243,21 @@ FLOWS = {
 }
 
 
-def prepare_home(session, game_files, number, found):
+def prepare_home(session, game_files, number, flow):
     """A game folder of its own for each flow, and the registry naming it."""
     game = os.path.join(session.home, f"game{number}")
     os.makedirs(game)
     for name in ("options.ini", "default.kmp"):
         shutil.copy(os.path.join(game_files, name), game)
+    if flow.game:
+        with open(os.path.join(game, "gm.exe"), "wb") as f:
+            f.write(b"MZ")
     config = os.path.join(session.env["XDG_CONFIG_HOME"], "gravenmoor-tools")
     if os.path.exists(config):
         shutil.rmtree(config)
     os.makedirs(config)
     with open(os.path.join(config, "registry.ini"), "w") as f:
-        if found:
+        if flow.found:
             f.write("[Software\\Talvenor\\Gravenmoor]\nInstall Path=%s\n" % game)
 
 
@@ -329,7 +340,7 @@ def main():
             return 77
         failures = []
         for number, flow in enumerate(FLOWS[args.program]):
-            prepare_home(session, args.game, number, flow.found)
+            prepare_home(session, args.game, number, flow)
             failure = run_flow(session, os.path.join(args.programs, args.program), flow,
                                args.record)
             if failure:
