@@ -5,6 +5,7 @@
 #include "GRVBinder2.h"
 #include "hotkey_catalogue.h"
 
+#include "profile/app_error.h"
 #include "services/error_handler.h"
 #include "services/windows_services.h"
 #include "widgets/form_helpers.h"
@@ -44,6 +45,8 @@ constexpr int sectionWidth = 200;
 const QString savedMessage = QStringLiteral("GRV Keymap settings saved ok on file : default.kmp");
 const QString saveChangesQuestion = QStringLiteral("Save the changes to default.kmp?");
 const QString noSectionsMessage = QStringLiteral("The keymap has no sections.");
+// How often a save asks again about what another program wrote meanwhile.
+constexpr int saveAttempts = 5;
 const QString changedQuestion =
     QStringLiteral("default.kmp was changed by another program since "
                    "this editor opened it. Replace it with your keymap?");
@@ -453,23 +456,35 @@ void Form1::deleteBinding() {
 }
 
 void Form1::showHelp() {
-    services_.runCommand(QStringLiteral("start ") + services_.programFolder() +
-                             QStringLiteral("GRVBinderHelp.htm"),
-                         WindowMode::Normal);
+    const QString page = services_.programFolder() + QStringLiteral("GRVBinderHelp.htm");
+    if (!services_.runCommand(QStringLiteral("start ") + page, WindowMode::Normal))
+        throw helpPageNotShown(page);
 }
 
 bool Form1::saveAndExit() {
-    if (keymap_.editable()) {
-        if (!services_.maySaveWhileGameRuns(this, keymap_.gameFolder()))
-            return false;
-        if (keymap_.keymapChangedSinceOpen() &&
-            services_.confirm(this, changedQuestion, ConfirmButtons::YesNo) != Answer::Yes)
-            return false;
+    if (keymap_.editable() && !services_.maySaveWhileGameRuns(this, keymap_.gameFolder()))
+        return false;
+    // default.kmp is replaced only while it holds what this editor copied, or
+    // what the player agreed to replace: another program's write, even one
+    // between the question and the replace, is asked about, never lost.
+    std::optional<QByteArray> replacing = keymap_.keymapAsOpened();
+    for (int attempt = 0; attempt < saveAttempts; ++attempt) {
+        if (keymap_.editable()) {
+            const std::optional<QByteArray> now = keymap_.keymapNow();
+            if (now != replacing) {
+                if (services_.confirm(this, changedQuestion, ConfirmButtons::YesNo,
+                                      DefaultButton::Spares) != Answer::Yes)
+                    return false;
+                replacing = now;
+            }
+        }
+        if (keymap_.Save(replacing)) {
+            services_.showMessage(this, savedMessage);
+            services_.terminate();
+            return true;
+        }
     }
-    keymap_.Save();
-    services_.showMessage(this, savedMessage);
-    services_.terminate();
-    return true;
+    throw AppError::unableToWrite(keymap_.keymapPath());
 }
 
 bool Form1::FormCloseQuery() {

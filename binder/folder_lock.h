@@ -4,9 +4,10 @@
 #include <QString>
 
 // An exclusive lock on a folder, held for the object's life or until unlock().
-// The kernel keeps it (flock on the folder itself, so no lock file is left
-// behind) and drops it with the process however that ends: a crash never
-// leaves the folder locked.
+// The kernel keeps it (a name of its own for the folder, so no lock file is
+// left behind) and drops it with the process however that ends: a crash never
+// leaves the folder locked. It leaves the folder's own turns alone, which
+// every save into the folder takes (GRVTuner's too).
 class FolderLock {
 public:
     FolderLock() = default;

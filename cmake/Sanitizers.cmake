@@ -15,6 +15,14 @@ if(GRV_SANITIZE OR GRV_FUZZ)
     add_link_options(${GRV_SANITIZER_FLAGS})
 endif()
 
+# The sanitizers' reports need line tables only, and -O1 is the level they are
+# made for; this build is for checking, so assertions stay on. A third less
+# compile time than -O2 -g, which the suite's run on two cores feels.
+if(GRV_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 -g1")
+    set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1")
+endif()
+
 if(GRV_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         message(FATAL_ERROR "GRV_FUZZ needs clang (libFuzzer): configure with CC=clang CXX=clang++")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVLaunch1.h"
 #include "login_manager_reboot.h"
+#include "start_role.h"
 #include "starter_stores.h"
 
 #include "desktop/linux_services.h"
@@ -39,11 +40,12 @@ int main(int argc, char* argv[]) {
     if (!AutostartEntry::isArmed())
         askForGameInstallAtStart(services, runInstallChooserModally);
     StarterStores stores(services);
-    launch::Form1 form(services, *stores.settings, stores.systemIni);
-    form.create();
-    // The shell role ends during creation, before the event loop runs.
-    if (services.endRequested())
+    // The login an armed start runs ends here, before any window.
+    launch::StartRole start(services, *stores.settings, stores.systemIni);
+    if (start.run())
         return 0;
+    launch::Form1 form(services, *stores.settings, stores.systemIni);
+    form.create(start);
     form.show();
     const int result = app.exec();
     stores.settings->UpdateFile();

@@ -34,15 +34,18 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
+#include <QTime>
 #include <QToolButton>
 #include <utility>
 
@@ -110,6 +113,7 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
         Notebook1->addWidget(new QWidget(Notebook1));
     Notebook1->addWidget(buildMiscPage());
     buildBottomBar();
+    buildStatusLine();
     connectHandlers();
     marks_ = new DefaultMarks(*this, saveView_);
     search_ = new OptionSearch(services_, *this, *lstOptions, *Notebook1);
@@ -231,22 +235,29 @@ void frmGRV::FormCreate() {
     for (int row = 0; row < lstOptions->count(); ++row)
         lstOptions->setImageIndex(row, row);
 
-    loadFromFolderField();
+    loadFromFolderField(MissingOptions::LoadDefaults);
 }
 
-void frmGRV::loadFromFolderField() {
+void frmGRV::loadFromFolderField(MissingOptions missing) {
+    const QString folder = txtPath->text();
     Label54->setVisible(false);
+    tidyAfterKilledSaves(services_, folder, *this);
     // Read before the load: a change in between is asked about at the next save.
-    knownPath_ = QDir::cleanPath(folderJoin(txtPath->text(), QStringLiteral("options.ini")));
-    knownBytes_ = optionsBytes(txtPath->text());
-    optionsLoaded_ =
-        loadOptions(services_, txtPath->text(), *this, [this] { cmbRasterizerChange(); });
-    // A folder without options.ini loads nothing, and edits made before
-    // still count as changes.
-    if (optionsLoaded_)
-        saveView_.rememberBaseline();
-    else
-        Label54->setVisible(true);
+    knownPath_ = QDir::cleanPath(folderJoin(folder, QStringLiteral("options.ini")));
+    knownBytes_ = optionsBytes(folder);
+    optionsLoaded_ = loadOptions(
+        services_, folder, *this, [this] { cmbRasterizerChange(); }, missing);
+    Label54->setVisible(!optionsLoaded_);
+    // A save makes the file only in a folder that is there.
+    lblNewOptions->setVisible(!optionsLoaded_ && QFileInfo(folderJoin(folder, QString())).isDir());
+    lblNewOptions->setText(QStringLiteral("No options.ini here yet: the game's defaults are "
+                                          "shown, and Save and exit creates the file with them "
+                                          "and your changes."));
+    lblStatus->clear();
+    // Without a file and its defaults, the options shown stay, and edits
+    // made before still count as changes.
+    if (optionsLoaded_ || missing == MissingOptions::LoadDefaults)
+        saveView_.rememberBaseline(fileTexts(knownPath_));
 }
 
 void frmGRV::lstOptionsClick() {
@@ -368,9 +379,14 @@ GraphicsPresets& frmGRV::graphicsPresets() const {
 
 void frmGRV::tbMasterChange(RangeSlider* changed) {
     changed->setSelection(0, changed->value());
-    lblMaster->setText(QString::number(tbMaster->value()));
-    lblMusic->setText(QString::number(tbMusic->value()));
-    lblSpeech->setText(QString::number(tbSpeech->value()));
+    // What a save writes: the position, or a volume of its own the slider
+    // cannot reach ("150"), until the player moves it.
+    const auto readOut = [](const RangeSlider* slider) {
+        return savedTexts(requireCatalogueEntry(slider->objectName()), *slider).value(0);
+    };
+    lblMaster->setText(readOut(tbMaster));
+    lblMusic->setText(readOut(tbMusic));
+    lblSpeech->setText(readOut(tbSpeech));
 }
 
 bool frmGRV::saveAsked() {
@@ -378,32 +394,69 @@ bool frmGRV::saveAsked() {
     const QString options = QDir::cleanPath(folderJoin(folder, QStringLiteral("options.ini")));
     if (!optionsLoaded_ && services_.fileExists(options) && options != savedInto_)
         throw AppError(QStringLiteral("%1 has not been loaded: saving now would replace its "
-                                      "options with the empty form. Choose its folder again with "
-                                      "the button beside the folder field, or type it and leave "
-                                      "the field, to load it first.")
+                                      "options with the ones shown, which are not its own. "
+                                      "Choose its folder again with the button beside the folder "
+                                      "field, or type it and leave the field, to load it first.")
                            .arg(options));
+    // Nothing to change: options.ini and its backup stay as they are.
+    if (const std::optional<QByteArray> bytes = optionsBytes(folder);
+        bytes && changesAgainstFile(saveView_, options).empty()) {
+        knownPath_ = options;
+        knownBytes_ = bytes;
+        saveView_.rememberBaseline();
+        tellSaved(QStringLiteral("Nothing to save: options.ini holds these options."));
+        return true;
+    }
     if (!services_.maySaveWhileGameRuns(this, folder))
         return false;
     if (options == knownPath_ && optionsBytes(folder) != knownBytes_) {
         switch (services_.confirm(this,
                                   QStringLiteral("options.ini was changed by another program since "
                                                  "it was loaded. Save your settings over it?"),
-                                  ConfirmButtons::YesNoCancel)) {
+                                  ConfirmButtons::YesNoCancel, DefaultButton::Spares)) {
         case Answer::Yes:
             break;
         case Answer::No:
-            loadFromFolderField();
+            loadFromFolderField(MissingOptions::LoadDefaults);
             return false;
         default:
             return false;
         }
     }
-    knownBytes_ = saveOptions(services_, folder, *this);
+    const bool created = !services_.fileExists(options);
+    // The backup is the file as it was before this session's first save into it.
+    const Backup backup = backedUp_.contains(options) ? Backup::Keep : Backup::Make;
+    knownBytes_ = saveOptions(services_, folder, *this, backup);
+    backedUp_.insert(options);
     knownPath_ = options;
     if (!optionsLoaded_)
         savedInto_ = options;
     saveView_.rememberBaseline();
+    // The folder holds the file now.
+    Label54->setVisible(false);
+    lblNewOptions->setVisible(false);
+    const QString time = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
+    tellSaved(created ? QStringLiteral("options.ini created at %1.").arg(time)
+                      : QStringLiteral("Saved at %1.").arg(time));
     return true;
+}
+
+void frmGRV::buildStatusLine() {
+    // Under the page list, in the room its six rows leave: the window's size is fixed.
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setWordWrap(true);
+    lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    lblStatus->setGeometry(6, clientHeight - 46, navigationWidth - 12, 40);
+    lblStatus->raise();
+    // What it says holds until an option changes.
+    saveView_.whenMade(
+        this, [this](int index) { saveView_.follow(index, this, [this] { lblStatus->clear(); }); });
+}
+
+void frmGRV::tellSaved(const QString& what) {
+    lblStatus->setText(what);
+    announce(*lblStatus, what);
 }
 
 // Qt sends no second close event while this one runs, so the question is
@@ -443,7 +496,7 @@ void frmGRV::browseGameFolder() {
     if (const auto folder = services_.selectDirectory(this, QStringLiteral("Browse"))) {
         txtPath->setText(*folder);
         if (!optionsLoaded_)
-            loadFromFolderField();
+            loadFromFolderField(MissingOptions::LoadNothing);
     }
 }
 
@@ -454,16 +507,41 @@ void frmGRV::chooseInstallClick() {
                                                    "places looked at."));
         return;
     }
-    if (const auto install = chooseGameInstall(services_, runInstallChooser_, this)) {
-        txtPath->setText(folderJoin(install->gameFolder, QString()));
-        if (!optionsLoaded_)
-            loadFromFolderField();
+    const std::optional<GameInstall> install =
+        pickGameInstall(services_, runInstallChooser_, this, txtPath->text());
+    if (!install)
+        return;
+    const bool other = QDir::cleanPath(install->gameFolder) != QDir::cleanPath(txtPath->text());
+    if (other && saveView_.differsFromBaseline()) {
+        switch (services_.confirm(this,
+                                  QStringLiteral("Save the changes to options.ini before switching "
+                                                 "to the install in %1?")
+                                      .arg(install->gameFolder),
+                                  ConfirmButtons::YesNoCancel)) {
+        case Answer::Yes:
+            if (!saveAsked())
+                return;
+            break;
+        case Answer::No:
+            break;
+        default:
+            return;
+        }
     }
+    services_.chooseGameInstall(*install);
+    if (!other) {
+        if (!optionsLoaded_)
+            loadFromFolderField(MissingOptions::LoadNothing);
+        return;
+    }
+    // The other install's own options, or its defaults: never this one's.
+    txtPath->setText(folderJoin(install->gameFolder, QString()));
+    loadFromFolderField(MissingOptions::LoadDefaults);
 }
 
 void frmGRV::txtPathExit() {
     if (!optionsLoaded_)
-        loadFromFolderField();
+        loadFromFolderField(MissingOptions::LoadNothing);
 }
 
 void frmGRV::backUpOptions() {
@@ -484,7 +562,9 @@ void frmGRV::backUpOptions() {
 }
 
 void frmGRV::showHelp() {
-    services_.openDocument(this, services_.programFolder() + QStringLiteral("GRVTunerHelp.htm"));
+    const QString page = services_.programFolder() + QStringLiteral("GRVTunerHelp.htm");
+    if (!services_.openDocument(this, page))
+        throw helpPageNotShown(page);
 }
 
 void frmGRV::chooseKeymap() {
@@ -500,11 +580,15 @@ void frmGRV::startKeymapEditor() {
 }
 
 void frmGRV::webLabelClick(const LinkLabel* label) {
-    services_.runCommand(QStringLiteral("start ") + label->text(), WindowMode::Hidden);
+    if (!services_.runCommand(QStringLiteral("start ") + label->text(), WindowMode::Hidden))
+        throw AppError(
+            QStringLiteral("No web browser could be started to open %1.").arg(label->text()));
 }
 
 void frmGRV::mailLabelClick(const LinkLabel* label) {
-    services_.runCommand(QStringLiteral("start mailto:") + label->text(), WindowMode::Hidden);
+    if (!services_.runCommand(QStringLiteral("start mailto:") + label->text(), WindowMode::Hidden))
+        throw AppError(
+            QStringLiteral("No mail program could be started to write to %1.").arg(label->text()));
 }
 
 QPushButton* frmGRV::resetButton(const std::vector<OptionTab>& tabs, const QString& what,
@@ -530,6 +614,8 @@ void frmGRV::btnChangesClick() {
             [this](int index) {
                 if (index == rasterizerIndex())
                     cmbRasterizerChange();
+                // An option of a page not made yet changes unheard.
+                lblStatus->clear();
             },
             this);
         connect(changes_, &QDialog::finished, this, [this] {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/catalogue_values.h"
+#include "catalogue/options_file.h"
 #include "catalogue/rasterizer_rule.h"
 #include "presets/grvpreset.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <QByteArray>
+#include <QSet>
 #include <QWidget>
 #include <vector>
 
@@ -61,7 +63,9 @@ public:
     void Button2Click() { close(); }
     void SpeedButton1Click() { browseGameFolder(); }
     void txtPathExit();
-    // Chooses among the installs of the game found in Wine prefixes.
+    // Chooses among the installs of the game found in Wine prefixes; another
+    // one, once unsaved changes are saved or dropped as the player answers,
+    // is loaded.
     void chooseInstallClick();
     void setInstallChooser(InstallChooserRunner run) { runInstallChooser_ = std::move(run); }
     void SpeedButton2Click() { backUpOptions(); }
@@ -130,9 +134,16 @@ private:
     void enableTextureBoxes();
     static int rasterizerIndex();
     void connectHandlers();
-    void loadFromFolderField();
-    // Button1Click, and the Yes of the close question: whether it saved.
+    // Loads options.ini of the folder field. A folder without one shows the
+    // game's defaults when missing says so; else the options shown stay.
+    void loadFromFolderField(MissingOptions missing);
+    // Button1Click, and the Yes of the close question: whether it saved, or
+    // found nothing to save.
     bool saveAsked();
+    // Says what a save did, in the status line under the page list and to a
+    // screen reader; a change of an option clears it again.
+    void tellSaved(const QString& what);
+    void buildStatusLine();
     template <typename Handler> auto guard(Handler handler);
 
     WindowsServices& services_;
@@ -143,6 +154,9 @@ private:
     // save may replace no options.ini but one this form wrote itself.
     bool optionsLoaded_ = false;
     QString savedInto_;
+    // The options files this session has saved into: each got its backup,
+    // of the file as it was before, at the first save.
+    QSet<QString> backedUp_;
     // options.ini as this window last loaded or saved it (none: there was no
     // file), to tell when another program changed it meanwhile.
     QString knownPath_;
@@ -166,12 +180,14 @@ private:
     QPushButton* btnChanges = nullptr;   // "Changes…": opens changes_
     QPushButton* Button2 = nullptr;      // "Exit": closes the window
     QToolButton* SpeedButton7 = nullptr; // "Help": opens GRVTunerHelp.htm
+    QLabel* lblStatus = nullptr;         // what the last save did
 
     // Page 0
     QLineEdit* txtPath = nullptr;
     QToolButton* SpeedButton1 = nullptr; // folder picker for txtPath
     QToolButton* chooseInstallButton = nullptr;
     QLabel* Label54 = nullptr;           // red warning: no options.ini in the folder
+    QLabel* lblNewOptions = nullptr;     // beside it: a save creates options.ini
     QToolButton* SpeedButton2 = nullptr; // "Backup INI file": a dated copy
     LinkLabel* Label22 = nullptr;        // the web address
     LinkLabel* Label59 = nullptr;        // the e-mail address of page 0

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The search for the game's Wine prefixes with 50 and 1,000 of them and with
-// a libraryfolders.vdf of 20 MB of junk (time, and the peak memory of a
-// process doing one search), against reading registry.ini; and the services'
-// start-up reads with and without any prefix on the machine.
+// The search for the game's Wine prefixes with 50 and 1,000 of them, with
+// a libraryfolders.vdf of 20 MB of junk, with Install Paths of 85,000 parts,
+// a sparse user.reg of 20 GiB and a YAML file of 520,000 scalars (time, and
+// the peak memory of a process doing one search), against reading
+// registry.ini; mapping long paths; and the services' start-up reads with
+// and without any prefix on the machine.
 #include "desktop/linux_services.h"
+#include "registry_memo.h"
 #include "services/game_search.h"
 #include "services/paths.h"
 #include "services/registry.h"
 #include "services/registry_names.h"
+#include "services/windows_path.h"
 
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,8 +104,10 @@ QByteArray junk(qsizetype size) {
     return bytes;
 }
 
-// The search as a program does it at start, with no prefix chosen: everywhere.
+// The search as a program does it at start, with no prefix chosen: everywhere,
+// with nothing remembered of an earlier one.
 GameSearch searchFrom(const QString& home) {
+    RegistryMemo::forget(); // as at a start: nothing remembered
     return searchGame({QString(), QString(), home}, SearchReach::UntilChosen);
 }
 
@@ -149,6 +158,80 @@ void BM_Search_50Prefixes_20MBJunkVdf(benchmark::State& state) {
 }
 void BM_Search_50Prefixes_FullSystemReg(benchmark::State& state) {
     search(state, 50, false, true);
+}
+
+// 50 prefixes whose Install Path has 85,000 parts (longer than a Windows path
+// can be); the game is in none.
+void BM_Search_50Prefixes_85000PartPaths(benchmark::State& state) {
+    ManagedHome managed(0);
+    QByteArray path = "C:";
+    for (int part = 0; part < 85000; ++part)
+        path += "\\\\a";
+    const QByteArray userReg =
+        "WINE REGISTRY Version 2\n[Software\\\\Talvenor\\\\Gravenmoor] 1\n\"Install Path\"=\"" +
+        path + "\"\n";
+    for (int i = 0; i < 50; ++i)
+        makePrefix(managed.home + "/Games/game-" + QString::number(i), userReg,
+                   "WINE REGISTRY Version 2\n");
+    if (searchFrom(managed.home).report.filter(QStringLiteral("no Install Path")).size() != 50)
+        state.SkipWithError("the prefixes are not read as expected");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchFrom(managed.home));
+}
+
+// A drive path of parts that all exist, in other case than on disk, mapped
+// to its Linux path: linear in the number of parts.
+void BM_MapPath(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString prefix = dir.path() + "/pfx";
+    QDir().mkpath(prefix + "/drive_c");
+    QString windows = QStringLiteral("C:");
+    int folder = open(QFile::encodeName(prefix + "/drive_c").constData(), O_PATH | O_DIRECTORY);
+    for (int part = 0; part < state.range(0); ++part) {
+        mkdirat(folder, "d", 0755);
+        const int next = openat(folder, "d", O_PATH | O_DIRECTORY);
+        close(folder);
+        folder = next;
+        windows += QStringLiteral("\\D");
+    }
+    close(folder);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(linuxPathInPrefix(prefix, windows));
+    state.SetComplexityN(state.range(0));
+    // Deeper than a path can name: taken apart from the top, each folder's
+    // child moved up in its place.
+    const int top = open(QFile::encodeName(prefix + "/drive_c").constData(), O_PATH | O_DIRECTORY);
+    while (renameat(top, "d/d", top, "d.next") == 0 && unlinkat(top, "d", AT_REMOVEDIR) == 0 &&
+           renameat(top, "d.next", top, "d") == 0) {
+    }
+    unlinkat(top, "d", AT_REMOVEDIR);
+    close(top);
+}
+
+// A prefix whose user.reg is a sparse file of 20 GiB (4 KB on disk).
+void BM_Search_Sparse20GiBUserReg(benchmark::State& state) {
+    ManagedHome managed(0);
+    const QString prefix = managed.home + "/.wine";
+    makePrefix(prefix, "WINE REGISTRY Version 2\n", "WINE REGISTRY Version 2\n");
+    if (truncate(QFile::encodeName(prefix + "/user.reg").constData(), qint64(20) << 30) != 0)
+        state.SkipWithError("cannot make the sparse file");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchFrom(managed.home));
+}
+
+// A Lutris game config of 1 MiB holding 520,000 scalars: the peak memory of
+// a search that reads it.
+void BM_Search_Yaml520000Scalars(benchmark::State& state) {
+    ManagedHome managed(0);
+    QByteArray yml = "junk: [";
+    while (yml.size() < 1040000)
+        yml += "a,";
+    yml += "a]\ngame:\n  prefix: /nowhere\n";
+    write(managed.home + "/.config/lutris/games/gm.yml", yml);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchFrom(managed.home));
+    state.counters["peak_MiB"] = peakOfChild(managed.home);
+    state.counters["peak_without_search_MiB"] = peakOfChild(QString());
 }
 
 // A sandbox for the services: XDG_CONFIG_HOME and HOME in a temporary folder,
@@ -220,6 +303,10 @@ BENCHMARK(BM_Search_50Prefixes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_1000Prefixes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_50Prefixes_20MBJunkVdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_50Prefixes_FullSystemReg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_50Prefixes_85000PartPaths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapPath)->RangeMultiplier(4)->Range(250, 16000)->Complexity(benchmark::oN);
+BENCHMARK(BM_Search_Sparse20GiBUserReg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_Yaml520000Scalars)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegistryIniRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartupReads_RegistryIni_Before)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartupReads_RegistryIni_NoPrefix)->Unit(benchmark::kMicrosecond);
@@ -234,6 +321,9 @@ int main(int argc, char** argv) {
         std::printf("%s\n", ownPeakKib().constData());
         return 0;
     }
+    // The searches here read every file each time: no cache of what was read
+    // (bench_real_prefixes times the search with it).
+    qputenv("XDG_CACHE_HOME", "/proc/gravenmoor-no-cache");
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -14,18 +14,25 @@ public:
     StartSandbox() {
         if (!dir_.isValid())
             qFatal("no sandbox folder");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
-        qputenv("HOME", QFile::encodeName(dir_.path()));
         QDir().mkpath(path("run"));
         QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path("run")));
+        enter();
         QDir().mkpath(path("config/gravenmoor-tools"));
         const QByteArray game = QFile::encodeName(gameFolder());
         write(path("config/gravenmoor-tools/registry.ini"),
               "\xef\xbb\xbf[Software\\Talvenor\\Gravenmoor]\r\nInstall Path=" + game +
                   "\r\n[GRVLaunch\\Settings]\r\nGrvfolder=" + game + "\r\n");
         restoreGameFolder();
+    }
+
+    // The environment the programs started from here get.
+    void enter() const {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(path("cache")));
+        qputenv("HOME", QFile::encodeName(dir_.path()));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path("run")));
+        qunsetenv("WINEPREFIX");
     }
 
     QString gameFolder() const { return path("Gravenmoor"); }

@@ -8,6 +8,8 @@
 // The sandbox is made below GRV_BENCH_DIR when set, else the system's
 // temporary folder: on a RAM disk a sync costs nothing.
 
+#include "atomic_file_hooks.h"
+#include "catalogue/catalogue_binding.h"
 #include "catalogue/options_catalogue.h"
 #include "GRVTuner1.h"
 #include "tuner_bench.h"
@@ -89,6 +91,12 @@ void saveAndExit(benchmark::State& state, Fixture fixture, Save save) {
     SavingServices services;
     tuner::frmGRV window(services);
     window.FormCreate();
+    // A change, so that every save has something to write: the file is put
+    // back before each one.
+    const CatalogueEntry& eax = requireCatalogueEntry(QStringLiteral("chkEAX"));
+    CatalogueBinding& bound = CatalogueBinding::of(window);
+    bound.set(eax, {bound.texts(eax).value(0) == QLatin1String("1") ? QStringLiteral("0")
+                                                                    : QStringLiteral("1")});
     qint64 syncs = 0;
     qint64 written = 0;
     qint64 saved = 0;

@@ -3,6 +3,7 @@
 // the window beside a bare window of the same size (with and without a full
 // presets folder), and a full save.
 
+#include "catalogue/catalogue_binding.h"
 #include "catalogue/options_catalogue.h"
 #include "GRVTuner1.h"
 #include "tuner_bench.h"
@@ -101,6 +102,12 @@ void BM_SaveAndExit(benchmark::State& state) {
     SavingServices services;
     tuner::frmGRV window(services);
     window.FormCreate();
+    // A change, so that every save has something to write: the file is put
+    // back before each one.
+    const CatalogueEntry& eax = requireCatalogueEntry(QStringLiteral("chkEAX"));
+    CatalogueBinding& bound = CatalogueBinding::of(window);
+    bound.set(eax, {bound.texts(eax).value(0) == QLatin1String("1") ? QStringLiteral("0")
+                                                                    : QStringLiteral("1")});
     for (auto _ : state) {
         state.PauseTiming();
         sandbox->restore();

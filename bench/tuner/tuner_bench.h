@@ -55,7 +55,10 @@ struct TunerSandbox {
 // before each save, which the window takes for another program's change: its
 // question is answered Yes, as a player would, so the save goes on.
 struct SavingServices : LinuxServices {
-    Answer confirm(QWidget*, const QString&, ConfirmButtons) override { return Answer::Yes; }
+    Answer confirm(QWidget*, const QString&, ConfirmButtons,
+                   DefaultButton = DefaultButton::Acts) override {
+        return Answer::Yes;
+    }
 };
 
 inline QByteArray demoOptions() {

@@ -29,8 +29,9 @@
 namespace {
 
 // Window modes have no portable meaning for a detached process on Linux; the
-// desktop decides how the program's window appears.
-void start(const CommandStart& what) {
+// desktop decides how the program's window appears. False when nothing could
+// be started to open a document or address.
+bool start(const CommandStart& what) {
     switch (what.kind) {
     case CommandStart::Kind::Nothing:
         break;
@@ -51,9 +52,11 @@ void start(const CommandStart& what) {
         break;
     }
     case CommandStart::Kind::Open:
-        QDesktopServices::openUrl(what.url);
-        break;
+        // Qt finds no opener (xdg-open, a browser named by the desktop or
+        // $BROWSER) before it starts anything.
+        return QDesktopServices::openUrl(what.url);
     }
+    return true;
 }
 
 } // namespace
@@ -136,16 +139,16 @@ QString LinuxServices::ownExecutablePath() {
     return size > 0 ? QString::fromUtf8(target, size) : QString();
 }
 
-void LinuxServices::runCommand(const QString& commandLine, WindowMode) {
-    start(commandStartFor(commandLine));
+bool LinuxServices::runCommand(const QString& commandLine, WindowMode) {
+    return start(commandStartFor(commandLine));
 }
 
 void LinuxServices::startProgram(const QString& programPath, WindowMode) {
     start(programStartFor(programPath));
 }
 
-void LinuxServices::openDocument(QWidget*, const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+bool LinuxServices::openDocument(QWidget*, const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 std::optional<QString> LinuxServices::reboot() {
@@ -188,17 +191,23 @@ void LinuxServices::showMessage(QWidget* owner, const QString& text) {
     runMessageBox(box, owner);
 }
 
-Answer LinuxServices::confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) {
+Answer LinuxServices::confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                              DefaultButton byDefault) {
     QMessageBox::StandardButtons choice = QMessageBox::Ok | QMessageBox::Cancel;
-    QMessageBox::StandardButton preferred = QMessageBox::Ok;
+    QMessageBox::StandardButton acting = QMessageBox::Ok;
+    QMessageBox::StandardButton sparing = QMessageBox::Cancel;
     if (buttons != ConfirmButtons::OkCancel) {
         choice = QMessageBox::Yes | QMessageBox::No;
-        preferred = QMessageBox::Yes;
+        acting = QMessageBox::Yes;
+        sparing = QMessageBox::No;
     }
-    if (buttons == ConfirmButtons::YesNoCancel)
+    if (buttons == ConfirmButtons::YesNoCancel) {
         choice |= QMessageBox::Cancel;
+        sparing = QMessageBox::Cancel;
+    }
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text, choice);
-    box.setDefaultButton(preferred);
+    // The default button has the focus as well: Space presses it too.
+    box.setDefaultButton(byDefault == DefaultButton::Spares ? sparing : acting);
     switch (runMessageBox(box, owner)) {
     case QMessageBox::Ok:
         return Answer::Ok;

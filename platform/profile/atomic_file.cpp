@@ -4,6 +4,9 @@
 // folder, and gives tests no way to fail each step.
 #include "profile/atomic_file.h"
 
+#include "replace_parts.h"
+
+#include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -11,67 +14,17 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
 std::atomic<int> failingStep{0};
 std::atomic<int> stepCount{0};
 std::atomic<int> syncCount{0};
-std::mutex hookMutex;
-std::function<void()> beforeSwap;
-
-const QByteArray temporaryMarker = ".grv-tmp-";
-
-// One step of a write; false when the armed fault falls on it.
-bool step() {
-    if (++stepCount == failingStep.load()) {
-        errno = EIO;
-        return false;
-    }
-    return true;
-}
-
-bool syncDescriptor(int fd) {
-    ++syncCount;
-    return fsync(fd) == 0;
-}
-
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return ".";
-    return slash == 0 ? QByteArray("/") : path.left(slash);
-}
-
-QByteArray nameOf(const QByteArray& path) {
-    return path.mid(path.lastIndexOf('/') + 1);
-}
-
-// Follows symbolic links to the file a write must replace; empty for a loop.
-QByteArray resolve(const QByteArray& path) {
-    QByteArray current = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (lstat(current.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return current;
-        QByteArray link(PATH_MAX, '\0');
-        const ssize_t n = readlink(current.constData(), link.data(), link.size());
-        if (n < 0)
-            return current;
-        link.truncate(n);
-        current = link.startsWith('/') ? link : folderOf(current) + '/' + link;
-    }
-    return {};
-}
 
 bool writeAll(int fd, const QByteArray& bytes) {
     const char* p = bytes.constData();
@@ -86,38 +39,6 @@ bool writeAll(int fd, const QByteArray& bytes) {
         left -= n;
     }
     return true;
-}
-
-bool syncFolder(const QByteArray& folder) {
-    const int fd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = syncDescriptor(fd);
-    close(fd);
-    return ok;
-}
-
-// Opens a regular file (following links) for reading; -1 for anything else,
-// with special set when something other than a regular file is there. A
-// named pipe would block the open until a writer came and a device may act on
-// being opened, so neither is opened; the open does not block either, in case
-// a pipe took the file's place in between.
-int openRegular(const QByteArray& path, bool* special = nullptr, qint64* size = nullptr) {
-    struct stat st {};
-    if (stat(path.constData(), &st) != 0)
-        return -1;
-    int fd = -1;
-    if (S_ISREG(st.st_mode))
-        fd = open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        close(fd);
-        fd = -1;
-    }
-    if (special)
-        *special = !S_ISREG(st.st_mode);
-    if (size)
-        *size = st.st_size;
-    return fd;
 }
 
 // Copies every user.* attribute of the file at from onto fd.
@@ -144,92 +65,177 @@ bool copyUserAttributes(const QByteArray& from, int fd) {
     return true;
 }
 
-// A temporary file beside the target, removed again unless renamed into place.
-class Temporary {
-public:
-    Temporary(const QByteArray& target, mode_t createMode)
-        // Leave room for the marker within the 255-byte name limit.
-        : prefix_(folderOf(target) + "/." + nameOf(target).left(200) + temporaryMarker) {
-        if (!step())
-            return;
-        // Unnamed until it is complete, so a writer killed before then leaves nothing.
-        if (access("/proc/self/fd", X_OK) == 0)
-            fd_ = open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode);
-        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            path_ = freshName();
-            fd_ = open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-            if (fd_ < 0 && errno != EEXIST)
-                break;
-        }
-        if (fd_ < 0)
-            path_.clear();
-        // Held while the file may be used, so that no cleaner takes it; an
-        // unnamed one is locked before it gets a name.
-        else
-            flock(fd_, LOCK_SH);
-    }
-    ~Temporary() {
-        if (fd_ >= 0)
-            close(fd_);
-        if (!path_.isEmpty())
-            unlink(path_.constData());
-    }
-    Temporary(const Temporary&) = delete;
-    Temporary& operator=(const Temporary&) = delete;
+using replace_parts::Target;
+using replace_parts::Temporary;
 
-    int fd() const { return fd_; }
-    const QByteArray& path() const { return path_; }
-    // Names the complete file if it has none yet.
-    bool name() { return !path_.isEmpty() || giveName(); }
-    // The name no longer holds this file (it was swapped away); it is not removed.
-    void forgetName() { path_.clear(); }
-    bool isFileAt(const QByteArray& path) const {
-        struct stat own {
-        }, there{};
-        return fstat(fd_, &own) == 0 && stat(path.constData(), &there) == 0 &&
-               own.st_ino == there.st_ino && own.st_dev == there.st_dev;
-    }
-    // Names the complete file if it has none yet (so it has a name only for
-    // this instant), renames it over the target and closes it.
-    bool renameOnto(const QByteArray& target) {
-        if (!step() || !name() || rename(path_.constData(), target.constData()) != 0)
-            return false;
-        path_.clear();
-        const bool closed = close(fd_) == 0;
-        fd_ = -1;
-        return closed;
-    }
+// newMode: the mode of a target that does not exist yet (before the umask).
+bool replace(const QByteArray& path, const QByteArray& bytes, bool durable, mode_t newMode) {
+    const std::optional<Target> target = replace_parts::writableTarget(path);
+    if (!target)
+        return false;
+    // An existing file's content stays private until its own mode is applied.
+    Temporary temp(target->path, target->exists ? 0600 : newMode);
+    if (temp.fd() < 0 || !replace_parts::fill(temp, *target, bytes) ||
+        !temp.renameOnto(target->path))
+        return false;
+    return !durable || (replace_parts::step() &&
+                        replace_parts::syncFolder(replace_parts::folderOf(target->path)));
+}
 
-private:
-    QByteArray freshName() const {
-        return prefix_ + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-    }
-    bool giveName() {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray name = freshName();
-            if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
-                0) {
-                path_ = name;
-                return true;
-            }
-            if (errno != EEXIST)
-                return false;
-        }
+} // namespace
+
+namespace replace_parts {
+
+const QByteArray scratchMarker = ".grv-tmp-";
+
+bool step() {
+    if (++stepCount == failingStep.load()) {
+        errno = EIO;
         return false;
     }
+    return true;
+}
 
-    QByteArray prefix_;
-    QByteArray path_;
-    int fd_ = -1;
-};
+bool syncDescriptor(int fd) {
+    ++syncCount;
+    return fsync(fd) == 0;
+}
 
-// The file a write replaces, links followed.
-struct Target {
-    QByteArray path;
-    bool exists = false;
-    struct stat old {};
-};
+bool syncFolder(const QByteArray& folder) {
+    const FileDescriptor fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.isOpen() && syncDescriptor(fd.get());
+}
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray nameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+QByteArray resolve(const QByteArray& path) {
+    QByteArray current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (lstat(current.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t n = readlink(current.constData(), link.data(), link.size());
+        if (n < 0)
+            return current;
+        link.truncate(n);
+        current = link.startsWith('/') ? link : folderOf(current) + '/' + link;
+    }
+    return {};
+}
+
+// A named pipe would block the open until a writer came and a device may act
+// on being opened, so neither is opened; the open does not block either, in
+// case a pipe took the file's place in between.
+FileDescriptor openRegular(const QByteArray& path, bool* special, qint64* size) {
+    struct stat st {};
+    if (stat(path.constData(), &st) != 0)
+        return {};
+    FileDescriptor fd;
+    if (S_ISREG(st.st_mode))
+        fd = FileDescriptor(open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.isOpen() && (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)))
+        fd = FileDescriptor();
+    if (special)
+        *special = !S_ISREG(st.st_mode);
+    if (size)
+        *size = st.st_size;
+    return fd;
+}
+
+QByteArray digestOf(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(12);
+}
+
+Temporary::Temporary(const QByteArray& target, mode_t createMode)
+    : prefix_(folderOf(target) + "/." + nameOf(target).left(keptNameLength) + scratchMarker +
+              QByteArray::number(getpid()) + '-') {
+    if (!step())
+        return;
+    // Unnamed until it is complete, so a writer killed before then leaves nothing.
+    if (access("/proc/self/fd", X_OK) == 0)
+        fd_ = FileDescriptor(
+            open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode));
+    for (int attempt = 0; attempt < 100 && !fd_.isOpen(); ++attempt) {
+        path_ = freshName();
+        fd_ = FileDescriptor(
+            open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode));
+        if (!fd_.isOpen() && errno != EEXIST)
+            break;
+    }
+    if (!fd_.isOpen())
+        path_.clear();
+    // Held while the file may be used, so that no cleaner takes it; an
+    // unnamed one is locked before it gets a name.
+    else
+        flock(fd_.get(), LOCK_SH);
+}
+
+Temporary::~Temporary() {
+    if (!path_.isEmpty())
+        unlink(path_.constData());
+}
+
+bool Temporary::nameForSwap(const QByteArray& tag) {
+    if (path_.isEmpty())
+        return linkAs(freshName() + '-' + tag);
+    // Named from the start where files cannot be unnamed: renamed, never over
+    // another file. A file system without such renames cannot swap either.
+    const QByteArray name = path_ + '-' + tag;
+    if (renameat2(AT_FDCWD, path_.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) != 0)
+        return errno == EINVAL || errno == ENOSYS || errno == ENOTSUP;
+    path_ = name;
+    return true;
+}
+
+bool Temporary::isFileAt(const QByteArray& path) const {
+    struct stat own {
+    }, there{};
+    return fstat(fd_.get(), &own) == 0 && stat(path.constData(), &there) == 0 &&
+           own.st_ino == there.st_ino && own.st_dev == there.st_dev;
+}
+
+bool Temporary::name() {
+    return !path_.isEmpty() || linkAs(freshName());
+}
+
+bool Temporary::renameOnto(const QByteArray& target) {
+    if (!step() || !name() || rename(path_.constData(), target.constData()) != 0)
+        return false;
+    path_.clear();
+    return fd_.close();
+}
+
+QByteArray Temporary::freshName() const {
+    return prefix_ +
+           QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
+}
+
+bool Temporary::linkAs(const QByteArray& name) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_.get());
+    // Another name of the same form is tried only when this one is taken.
+    QByteArray candidate = name;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
+                   AT_SYMLINK_FOLLOW) == 0) {
+            path_ = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+        candidate = freshName() + name.mid(prefix_.size() + 8);
+    }
+    return false;
+}
 
 std::optional<Target> writableTarget(const QByteArray& path) {
     Target target;
@@ -245,151 +251,50 @@ std::optional<Target> writableTarget(const QByteArray& path) {
     return target;
 }
 
-// Writes the whole new file into temp, with the old file's mode, owner and
-// attributes, and syncs it.
 bool fill(const Temporary& temp, const Target& target, const QByteArray& bytes) {
+    reach(ReplaceStep::Created);
     if (!step() || !writeAll(temp.fd(), bytes))
         return false;
     if (!step())
         return false;
     if (target.exists) {
         const struct stat& old = target.old;
-        // Only root can keep another user's ownership; anyone else gets a file of their own.
         // The owner goes first, since changing it clears set-id bits of the mode.
-        if (old.st_uid != geteuid() || old.st_gid != getegid()) {
-            [[maybe_unused]] const int kept = fchown(temp.fd(), old.st_uid, old.st_gid);
+        // Only root may give the file to another user; anyone else owns the new
+        // file, and keeps its group where they are a member of it, so the
+        // group's other members may still write it.
+        if ((old.st_uid != geteuid() || old.st_gid != getegid()) &&
+            fchown(temp.fd(), old.st_uid, old.st_gid) != 0) {
+            [[maybe_unused]] const int kept = fchown(temp.fd(), uid_t(-1), old.st_gid);
         }
         if (fchmod(temp.fd(), old.st_mode & 07777) != 0 ||
             !copyUserAttributes(target.path, temp.fd()))
             return false;
     }
-    return step() && syncDescriptor(temp.fd());
-}
-
-// newMode: the mode of a target that does not exist yet (before the umask).
-bool replace(const QByteArray& path, const QByteArray& bytes, bool durable, mode_t newMode) {
-    const std::optional<Target> target = writableTarget(path);
-    if (!target)
+    reach(ReplaceStep::Filled);
+    if (!step() || !syncDescriptor(temp.fd()))
         return false;
-    // An existing file's content stays private until its own mode is applied.
-    Temporary temp(target->path, target->exists ? 0600 : newMode);
-    if (temp.fd() < 0 || !fill(temp, *target, bytes) || !temp.renameOnto(target->path))
-        return false;
-    return !durable || (step() && syncFolder(folderOf(target->path)));
+    reach(ReplaceStep::Synced);
+    return true;
 }
 
-bool unsupported(int error) {
-    return error == EINVAL || error == ENOSYS || error == ENOTSUP;
-}
-
-// Puts temp where nothing is yet, unless something came meanwhile.
-ReplaceOutcome putWhereNothingIs(Temporary& temp, const QByteArray& target) {
-    if (!step() || !temp.name())
-        return ReplaceOutcome::Failed;
-    int result = renameat2(AT_FDCWD, temp.path().constData(), AT_FDCWD, target.constData(),
-                           RENAME_NOREPLACE);
-    if (result != 0 && unsupported(errno)) {
-        result = link(temp.path().constData(), target.constData());
-        if (result == 0)
-            unlink(temp.path().constData());
-    }
-    if (result == 0) {
-        temp.forgetName();
-        return ReplaceOutcome::Replaced;
-    }
-    return errno == EEXIST ? ReplaceOutcome::Changed : ReplaceOutcome::Failed;
-}
-
-// Locks the file in place, so that conditional replaces of it take turns
-// (another program's writes do not wait); -1 when it is not there or stays
-// locked for a second, and the replace goes on unordered.
-int lockFileInPlace(const QByteArray& target) {
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        const int fd = openRegular(target);
-        if (fd < 0)
-            return -1;
-        struct stat held {
-        }, now{};
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 &&
-            stat(target.constData(), &now) == 0 && held.st_ino == now.st_ino &&
-            held.st_dev == now.st_dev)
-            return fd;
-        close(fd);
-        usleep(1000);
-    }
-    return -1;
-}
-
-// Swaps temp with the file in place, then looks at what it took out: when
-// that is not what was expected, it goes back.
-ReplaceOutcome swapIfUnchanged(Temporary& temp, const QByteArray& target,
-                               const QByteArray& expected) {
-    // The file in place gets the scratch name for a moment; the lock also
-    // keeps cleaners off it then.
-    const int held = lockFileInPlace(target);
-    struct Closer {
-        int fd;
-        ~Closer() {
-            if (fd >= 0)
-                close(fd);
-        }
-    } closeHeld{held};
-
-    if (!step() || !temp.name())
-        return ReplaceOutcome::Failed;
-    const QByteArray scratch = temp.path();
-    if (renameat2(AT_FDCWD, scratch.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) !=
-        0) {
-        if (errno == ENOENT)
-            return ReplaceOutcome::Changed;
-        if (!unsupported(errno))
-            return ReplaceOutcome::Failed;
-        // Without swaps, the check comes an instant before the rename.
-        QByteArray current;
-        struct stat info {};
-        if (!readRegularFile(target, current, info) || current != expected)
-            return ReplaceOutcome::Changed;
-        if (rename(scratch.constData(), target.constData()) != 0)
-            return ReplaceOutcome::Failed;
-        temp.forgetName();
-        return ReplaceOutcome::Replaced;
-    }
-    temp.forgetName();
-    QByteArray tookOut;
-    struct stat info {};
-    if (readRegularFile(scratch, tookOut, info) && tookOut == expected) {
-        unlink(scratch.constData());
-        return ReplaceOutcome::Replaced;
-    }
-    // Another program wrote meanwhile: its file goes back in place, and the
-    // scratch name then holds this write, or a still newer file of someone else.
-    if (renameat2(AT_FDCWD, scratch.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) !=
-            0 ||
-        !temp.isFileAt(scratch)) {
-        rename(scratch.constData(), target.constData());
-        return ReplaceOutcome::Changed;
-    }
-    unlink(scratch.constData());
-    return ReplaceOutcome::Changed;
-}
-
-} // namespace
+} // namespace replace_parts
 
 int openRegularFile(const QByteArray& nativePath, qint64* size) {
-    return openRegular(nativePath, nullptr, size);
+    return replace_parts::openRegular(nativePath, nullptr, size).release();
 }
 
 bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct stat& info) {
-    const int fd = openRegular(nativePath);
-    if (fd < 0)
+    const FileDescriptor fd = replace_parts::openRegular(nativePath);
+    if (!fd.isOpen())
         return false;
-    bool ok = fstat(fd, &info) == 0;
+    bool ok = fstat(fd.get(), &info) == 0;
     bytes.clear();
     if (ok)
         bytes.reserve(info.st_size);
     char buffer[65536];
     while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -398,74 +303,7 @@ bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct sta
         }
         bytes.append(buffer, n);
     }
-    close(fd);
     return ok;
-}
-
-ReplaceOutcome replaceFileIfUnchanged(const QString& path,
-                                      const std::optional<QByteArray>& expected,
-                                      const QByteArray& bytes) {
-    const std::optional<Target> target = writableTarget(QFile::encodeName(path));
-    if (!target)
-        return ReplaceOutcome::Failed;
-    if (target->exists != expected.has_value())
-        return ReplaceOutcome::Changed;
-    Temporary temp(target->path, target->exists ? 0600 : 0666);
-    if (temp.fd() < 0 || !fill(temp, *target, bytes))
-        return ReplaceOutcome::Failed;
-    std::function<void()> hook;
-    {
-        const std::lock_guard lock(hookMutex);
-        hook = beforeSwap;
-    }
-    if (hook)
-        hook();
-    return expected ? swapIfUnchanged(temp, target->path, *expected)
-                    : putWhereNothingIs(temp, target->path);
-}
-
-int removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) {
-    const QByteArray start = '.' + QFile::encodeName(namePrefix);
-    const int folderFd =
-        open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0)
-        return 0;
-    std::vector<QByteArray> names;
-    const int listing = dup(folderFd);
-    if (DIR* dir = listing < 0 ? nullptr : fdopendir(listing)) {
-        while (const dirent* entry = readdir(dir)) {
-            const QByteArray name(entry->d_name);
-            if (name.startsWith(start) && name.indexOf(temporaryMarker, start.size()) >= 0)
-                names.push_back(name);
-        }
-        closedir(dir);
-    } else if (listing >= 0) {
-        close(listing);
-    }
-    const time_t quietSince = time(nullptr) - 60;
-    int removed = 0;
-    for (const QByteArray& name : names) {
-        struct stat st {};
-        if (fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(st.st_mode) || st.st_mtime > quietSince)
-            continue;
-        const int fd =
-            openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat opened {};
-        if (fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino && opened.st_dev == st.st_dev &&
-            flock(fd, LOCK_EX | LOCK_NB) == 0 && unlinkat(folderFd, name.constData(), 0) == 0)
-            ++removed;
-        close(fd);
-    }
-    close(folderFd);
-    return removed;
-}
-
-void setBeforeConditionalSwap(std::function<void()> hook) {
-    const std::lock_guard lock(hookMutex);
-    beforeSwap = std::move(hook);
 }
 
 bool replaceFileContents(const QString& path, const QByteArray& bytes, bool durable) {
@@ -483,16 +321,16 @@ bool copyFileContents(const QString& source, const QString& target) {
 }
 
 bool syncFile(const QString& path) {
-    const QByteArray target = resolve(QFile::encodeName(path));
+    const QByteArray target = replace_parts::resolve(QFile::encodeName(path));
     if (target.isEmpty())
         return false;
     bool special = false;
-    const int fd = openRegular(target, &special);
-    if (fd < 0)
+    const FileDescriptor fd = replace_parts::openRegular(target, &special);
+    if (!fd.isOpen())
         return special || errno == ENOENT || errno == ENOTDIR;
-    const bool synced = step() && syncDescriptor(fd);
-    close(fd);
-    return synced && step() && syncFolder(folderOf(target));
+    const bool synced = replace_parts::step() && replace_parts::syncDescriptor(fd.get());
+    return synced && replace_parts::step() &&
+           replace_parts::syncFolder(replace_parts::folderOf(target));
 }
 
 void armWriteFault(int step) {

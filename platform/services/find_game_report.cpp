@@ -9,6 +9,35 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// A line as the terminal may show it: control characters and line breaks
+// (C0, DEL, C1, the Unicode line and paragraph separators) of the values it
+// holds written as escapes, so that a file's text can neither start a line
+// of its own nor reach the terminal raw.
+QString escaped(const QString& line) {
+    QString shown;
+    shown.reserve(line.size());
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u == u'\n')
+            shown += QLatin1String("\\n");
+        else if (u == u'\r')
+            shown += QLatin1String("\\r");
+        else if (u == u'\t')
+            shown += QLatin1String("\\t");
+        else if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
+            shown += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+        else if (u == 0x2028 || u == 0x2029)
+            shown += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+} // namespace
+
 FindGameReport findGameReport() {
     QStringList lines;
     const QString registry = registryFilePath();
@@ -47,6 +76,8 @@ FindGameReport findGameReport() {
         if (install.prefix != prefix)
             lines << QStringLiteral("Also found: %1 (prefix %2)")
                          .arg(install.gameFolder, install.prefix);
+    for (QString& line : lines)
+        line = escaped(line);
     report.text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return report;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/game_prefix.h"
 
-#include "wine_registry_file.h"
+#include "registry_memo.h"
 
 #include "services/paths.h"
 #include "services/registry.h"
@@ -42,8 +42,10 @@ std::optional<QString> GamePrefix::readValue(const QString& keyPath, const QStri
     if (registrySection(keyPath).compare(RegistryNames::gameKey, Qt::CaseInsensitive) == 0 &&
         valueName.compare(RegistryNames::installPath, Qt::CaseInsensitive) == 0)
         return found.installs.first().gameFolder;
+    RegistryMemo& memo = RegistryMemo::shared();
     const std::optional<QString> value =
-        readWineRegistryString(folderJoin(folder_, QStringLiteral("user.reg")), keyPath, valueName);
+        memo.read(folderJoin(folder_, QStringLiteral("user.reg")), {keyPath}, valueName);
+    memo.save();
     if (!value || !isWindowsFolderPath(*value))
         return std::nullopt;
     return linuxPathInPrefix(folder_, *value);

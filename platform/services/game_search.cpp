@@ -2,12 +2,14 @@
 #include "services/game_search.h"
 
 #include "manager_files.h"
+#include "registry_memo.h"
 #include "wine_registry_file.h"
 
 #include "services/paths.h"
 #include "services/registry_names.h"
 #include "services/regular_file_reader.h"
 #include "services/windows_path.h"
+#include "services/wine_prefix.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -83,6 +85,12 @@ public:
         const bool chosen = !found_.isEmpty();
         if (places_.environment.isEmpty())
             say(QStringLiteral("$WINEPREFIX"), QStringLiteral("not set"));
+        else if (!places_.environment.startsWith(QLatin1Char('/')))
+            // Wine refuses a relative one: taken from the working folder, it
+            // would find the game or not by where the program was started.
+            say(QStringLiteral("$WINEPREFIX"),
+                QStringLiteral("%1 ignored: not an absolute path, as Wine needs")
+                    .arg(places_.environment));
         else
             look(QStringLiteral("$WINEPREFIX"), places_.environment, false);
         look(QStringLiteral("Wine"), folderJoin(home_, QStringLiteral(".wine")), false);
@@ -157,14 +165,20 @@ private:
             return false;
         }
         seen_.insert(identity);
-        bool hasRegistry = false;
-        const std::optional<PrefixInstallPath> value = prefixInstallPath(folder, &hasRegistry);
+        if (!isWinePrefix(folder)) {
+            say(place, isFolder(folderJoin(folder, QStringLiteral("drive_c")))
+                           ? QStringLiteral("not a Wine prefix (no user.reg or system.reg)")
+                           : QStringLiteral("not a Wine prefix (no drive_c)"));
+            return false;
+        }
+        QStringList skipped;
+        const std::optional<PrefixInstallPath> value = prefixInstallPath(folder, &skipped);
+        for (const QString& file : skipped)
+            say(manager + QLatin1Char(' ') + folderJoin(folder, file),
+                QStringLiteral("skipped: larger than %1 MiB").arg(registryFileLimit >> 20));
         if (!value) {
-            if (!hasRegistry)
-                say(place, QStringLiteral("not a Wine prefix (no user.reg or system.reg)"));
-            else
-                say(place, QStringLiteral("no Install Path in [%1] of user.reg or system.reg")
-                               .arg(RegistryNames::gameKey));
+            say(place, QStringLiteral("no Install Path in [%1] of user.reg or system.reg")
+                           .arg(RegistryNames::gameKey));
             return false;
         }
         if (!isWindowsFolderPath(value->value)) {
@@ -173,10 +187,14 @@ private:
             return false;
         }
         const QString gameFolder = linuxPathInPrefix(folder, value->value);
-        say(place,
-            QStringLiteral("the game: Install Path %1 in %2 is %3%4")
-                .arg(value->value, value->file, gameFolder,
-                     isFolder(gameFolder) ? QString() : QStringLiteral(" (no such folder)")));
+        if (!isFolder(gameFolder)) {
+            // An install whose folder is gone is nothing to offer or to start.
+            say(place, QStringLiteral("Install Path %1 in %2 is %3: no such folder")
+                           .arg(value->value, value->file, gameFolder));
+            return false;
+        }
+        say(place, QStringLiteral("the game: Install Path %1 in %2 is %3")
+                       .arg(value->value, value->file, gameFolder));
         const std::optional<struct stat> file = statOf(folderJoin(folder, value->file));
         const qint64 changed =
             file ? qint64(file->st_mtim.tv_sec) * 1000000000 + file->st_mtim.tv_nsec : 0;
@@ -229,7 +247,16 @@ private:
                 say(steam + QLatin1Char(' ') + vdf,
                     listed.size() == 1 ? QStringLiteral("1 library")
                                        : QStringLiteral("%1 libraries").arg(listed.size()));
-                libraries << listed;
+                for (const QString& library : listed) {
+                    // Steam writes each library's absolute path; one that is
+                    // not names no folder it knows of.
+                    if (library.startsWith(QLatin1Char('/')))
+                        libraries << library;
+                    else
+                        say(steam + QLatin1Char(' ') + vdf,
+                            QStringLiteral("library %1 ignored: not an absolute path")
+                                .arg(library));
+                }
             }
             for (const QString& library : libraries) {
                 const std::optional<struct stat> info = statOf(library);
@@ -316,24 +343,28 @@ private:
 
 } // namespace
 
-std::optional<PrefixInstallPath> prefixInstallPath(const QString& prefix, bool* hasRegistry) {
+std::optional<PrefixInstallPath> prefixInstallPath(const QString& prefix, QStringList* skipped) {
     const QString user = QStringLiteral("user.reg");
     const QString system = QStringLiteral("system.reg");
-    bool userOpened = false, systemOpened = false;
-    std::optional<PrefixInstallPath> found;
+    RegistryMemo& memo = RegistryMemo::shared();
+    bool tooLarge = false;
     if (std::optional<QString> value =
-            readWineRegistryString(folderJoin(prefix, user), QStringList{RegistryNames::gameKey},
-                                   RegistryNames::installPath, &userOpened))
-        found = PrefixInstallPath{*value, user};
-    else if (std::optional<QString> value = readWineRegistryString(
-                 folderJoin(prefix, system), QStringList{RegistryNames::gameKey, wow64GameKey},
-                 RegistryNames::installPath, &systemOpened))
-        found = PrefixInstallPath{*value, system};
-    if (hasRegistry)
-        *hasRegistry = userOpened || systemOpened;
-    return found;
+            memo.read(folderJoin(prefix, user), QStringList{RegistryNames::gameKey},
+                      RegistryNames::installPath, &tooLarge))
+        return PrefixInstallPath{*value, user};
+    if (tooLarge && skipped)
+        *skipped << user;
+    if (std::optional<QString> value =
+            memo.read(folderJoin(prefix, system), QStringList{RegistryNames::gameKey, wow64GameKey},
+                      RegistryNames::installPath, &tooLarge))
+        return PrefixInstallPath{*value, system};
+    if (tooLarge && skipped)
+        *skipped << system;
+    return std::nullopt;
 }
 
 GameSearch searchGame(const PrefixPlaces& places, SearchReach reach) {
-    return Search(places, reach).run();
+    GameSearch search = Search(places, reach).run();
+    RegistryMemo::shared().save();
+    return search;
 }

@@ -27,6 +27,13 @@ QString dataHome() {
     return data;
 }
 
+QString cacheHome() {
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty())
+        return folderJoin(QDir::homePath(), QStringLiteral(".cache"));
+    return cache;
+}
+
 QString settingsRoot() {
     return folderJoin(configHome(), QStringLiteral("gravenmoor-tools"));
 }

@@ -9,16 +9,84 @@
 
 namespace {
 
+QString calledAs(const QStringList& arguments, const ProgramAbout& about) {
+    return arguments.isEmpty() ? about.name : QFileInfo(arguments.first()).fileName();
+}
+
 const char* const licenceNotice =
     "Copyright (C) 2026 The Gravenmoor tools developers\n"
     "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
+// Qt's own options, which QApplication takes from the command line, with one
+// dash or two: those followed by a value (also written name=value), and the
+// switches.
+const QStringList qtValueOptions = {
+    QStringLiteral("platform"),
+    QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"),
+    QStringLiteral("geometry"),
+    QStringLiteral("qwindowicon"),
+    QStringLiteral("icon"),
+    QStringLiteral("qwindowtitle"),
+    QStringLiteral("title"),
+    QStringLiteral("session"),
+    QStringLiteral("style"),
+    QStringLiteral("stylesheet"),
+    QStringLiteral("display"),
+    QStringLiteral("name"),
+    QStringLiteral("visual"),
+    QStringLiteral("qmljsdebugger"),
+};
+const QStringList qtSwitches = {
+    QStringLiteral("reverse"), QStringLiteral("testability"), QStringLiteral("widgetcount"),
+    QStringLiteral("nograb"),  QStringLiteral("dograb"),
+};
+
+// The arguments without Qt's own options and their values.
+QStringList withoutQtOptions(const QStringList& arguments) {
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || argument.size() < 2 || !argument.startsWith(QLatin1Char('-')) ||
+            argument == QLatin1String("--")) {
+            rest << argument;
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        if (equals >= 0 ? qtValueOptions.contains(name.left(equals)) : qtSwitches.contains(name))
+            continue;
+        if (equals < 0 && qtValueOptions.contains(name) && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        rest << argument;
+    }
+    return rest;
+}
+
+// The parser's help, its usage line naming the command as it was called
+// (grvtuner, not GRVTuner).
+QString usageText(const QCommandLineParser& parser, const QStringList& arguments,
+                  const ProgramAbout& about) {
+    QString text = parser.helpText();
+    const QString usage = QStringLiteral("Usage: ");
+    if (text.startsWith(usage)) {
+        const qsizetype end = text.indexOf(QLatin1Char(' '), usage.size());
+        text.replace(usage.size(), end - usage.size(), calledAs(arguments, about));
+    }
+    return text;
+}
+
 } // namespace
 
 std::optional<int> answerCommandLine(const QStringList& arguments, const ProgramAbout& about,
-                                     QTextStream& out, const QList<AnsweredOption>& more) {
+                                     QTextStream& out, QTextStream& err,
+                                     const QList<AnsweredOption>& more) {
     QCoreApplication::setApplicationName(about.name);
     QCoreApplication::setApplicationVersion(QStringLiteral(GRV_VERSION));
 
@@ -37,20 +105,22 @@ std::optional<int> answerCommandLine(const QStringList& arguments, const Program
     parser.addOption(version);
     for (const AnsweredOption& option : more)
         parser.addOption(option.option);
-    // Unknown options are not an error: they are the window system's.
-    parser.parse(arguments);
+    // A mistyped option must not open the window (GRVBinder would make its
+    // copies at once): anything but Qt's own options is ours to refuse.
+    QString refused;
+    if (!parser.parse(withoutQtOptions(arguments)))
+        refused = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        refused = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
+    if (!refused.isEmpty()) {
+        err << calledAs(arguments, about) << ": " << refused << '\n'
+            << usageText(parser, arguments, about);
+        err.flush();
+        return 2;
+    }
 
     if (parser.isSet(help)) {
-        // The usage line names the command as it was called (grvtuner, not GRVTuner).
-        QString text = parser.helpText();
-        const QString called =
-            arguments.isEmpty() ? about.name : QFileInfo(arguments.first()).fileName();
-        const QString usage = QStringLiteral("Usage: ");
-        if (text.startsWith(usage)) {
-            const qsizetype end = text.indexOf(QLatin1Char(' '), usage.size());
-            text.replace(usage.size(), end - usage.size(), called);
-        }
-        out << text;
+        out << usageText(parser, arguments, about);
         out.flush();
         return 0;
     }
@@ -71,5 +141,6 @@ std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& 
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QTextStream out(stdout);
-    return answerCommandLine(arguments, about, out, more);
+    QTextStream err(stderr);
+    return answerCommandLine(arguments, about, out, err, more);
 }

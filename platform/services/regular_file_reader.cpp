@@ -13,7 +13,11 @@ constexpr qsizetype chunkSize = 64 * 1024;
 }
 
 RegularFileReader::RegularFileReader(const QString& path)
-    : fd_(openRegularFile(QFile::encodeName(path), &unread_)) {}
+    : fd_(openRegularFile(QFile::encodeName(path), &size_)) {
+    unread_ = size_;
+    if (fd_ >= 0 && fstat(fd_, &status_) != 0)
+        status_ = {};
+}
 
 RegularFileReader::~RegularFileReader() {
     if (fd_ >= 0)
@@ -117,6 +121,129 @@ bool RegularFileReader::skipToLineStartingWith(char first) {
         if (back >= chunkStart)
             atLineStart_ = data[back] == '\n';
         position_ = size;
+    }
+}
+
+bool RegularFileReader::fillAfter(qsizetype keepFrom) {
+    if (fd_ < 0 || ended_ || unread_ <= 0) {
+        ended_ = true;
+        return false;
+    }
+    const qsizetype kept = buffer_.size() - keepFrom;
+    memmove(buffer_.data(), buffer_.constData() + keepFrom, size_t(kept));
+    buffer_.resize(kept + chunkSize);
+    position_ = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer_.data() + kept, size_t(chunkSize));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ended_ = true;
+            buffer_.resize(kept);
+            return false;
+        }
+        unread_ -= n;
+        buffer_.resize(kept + n);
+        return true;
+    }
+}
+
+namespace {
+
+char asciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
+}
+
+// The word's letter least common in text, to scan for: the fewer false hits,
+// the fewer checks.
+qsizetype rarestLetter(const QByteArray& word) {
+    static const QByteArray byFrequency = QByteArrayLiteral("etaoinsrhldcumfpgwybvkxjqz");
+    qsizetype best = 0, bestRank = -1;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const qsizetype rank = byFrequency.indexOf(word[i]);
+        const qsizetype known = rank < 0 ? byFrequency.size() : rank; // a digit: rarer still
+        if (known > bestRank) {
+            bestRank = known;
+            best = i;
+        }
+    }
+    return best;
+}
+
+bool holdsWordAt(const char* data, const QByteArray& word) {
+    for (qsizetype i = 0; i < word.size(); ++i)
+        if (data[i] != word[i] && data[i] != asciiUpper(word[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool RegularFileReader::skipToLineHolding(char first, const QByteArray& word, qsizetype reach) {
+    const qsizetype anchor = rarestLetter(word);
+    const char lower = word[anchor], upper = asciiUpper(lower);
+    // Callers stand at a line's start; all before position_ is read.
+    bool floorStartsLine = true;
+    qsizetype from = position_; // what lies before was looked at already
+    for (;;) {
+        const char* data = buffer_.constData();
+        const qsizetype size = buffer_.size();
+        const char* const end = data + size;
+        // The next of each letter from where it was last looked for; end
+        // when there is none.
+        const char* nextLower = nullptr;
+        const char* nextUpper = upper == lower ? end : nullptr;
+        const auto next = [&](const char*& at, char letter) {
+            if (!at || (at < data + from && at != end)) {
+                at = static_cast<const char*>(memchr(data + from, letter, size_t(size - from)));
+                if (!at)
+                    at = end;
+            }
+        };
+        while (from < size) {
+            next(nextLower, lower);
+            next(nextUpper, upper);
+            const char* hit = qMin(nextLower, nextUpper);
+            if (hit == end) {
+                from = size;
+                break;
+            }
+            const qsizetype start = hit - data - anchor;
+            if (start + word.size() > size) {
+                from = qMax(start, position_); // the word may go on in the next chunk
+                break;
+            }
+            from = hit - data + 1;
+            if (start < position_ || !holdsWordAt(data + start, word))
+                continue;
+            // The line it is on, when that starts at most reach bytes before it.
+            const qsizetype earliest = qMax(position_, start - reach);
+            qsizetype lineStart = -1;
+            for (qsizetype back = start - 1; back >= earliest && lineStart < 0; --back)
+                if (data[back] == '\n')
+                    lineStart = back + 1;
+            if (lineStart < 0 && earliest == position_ && floorStartsLine)
+                lineStart = position_;
+            if (lineStart < 0)
+                continue;
+            qsizetype at = lineStart;
+            while (at < start && (data[at] == ' ' || data[at] == '\t'))
+                ++at;
+            if (at < start && data[at] == first) {
+                position_ = at;
+                return true;
+            }
+        }
+        // On to the next chunk, keeping what a line holding the word could
+        // still start in.
+        const qsizetype keepFrom = qMax(position_, from - reach);
+        const bool keptStartsLine =
+            keepFrom == position_ ? floorStartsLine : data[keepFrom - 1] == '\n';
+        const qsizetype resume = from - keepFrom;
+        if (!fillAfter(keepFrom))
+            return false;
+        floorStartsLine = keptStartsLine;
+        from = resume;
     }
 }
 

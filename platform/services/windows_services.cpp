@@ -8,11 +8,17 @@ void WindowsServices::copyFileOrRaise(const QString& source, const QString& targ
         throw AppError::unableToWrite(target);
 }
 
+AppError helpPageNotShown(const QString& page) {
+    return AppError(QStringLiteral("No web browser could be started to show the help. The help "
+                                   "page is %1: open it in a web browser.")
+                        .arg(page));
+}
+
 bool WindowsServices::maySaveWhileGameRuns(QWidget* owner, const QString& gameFolder) {
     // The game writes its own settings when it ends, over whatever was saved meanwhile.
     return !gameIsRunning(gameFolder) ||
            confirm(owner,
                    QStringLiteral("Gravenmoor is running. Changes saved now may be overwritten "
                                   "when it ends. Save anyway?"),
-                   ConfirmButtons::YesNo) == Answer::Yes;
+                   ConfirmButtons::YesNo, DefaultButton::Spares) == Answer::Yes;
 }

@@ -7,11 +7,16 @@
 
 #include <QFileInfo>
 
+bool isWinePrefix(const QString& folder) {
+    return QFileInfo(folderJoin(folder, QStringLiteral("drive_c"))).isDir() &&
+           (QFileInfo(folderJoin(folder, QStringLiteral("user.reg"))).isFile() ||
+            QFileInfo(folderJoin(folder, QStringLiteral("system.reg"))).isFile());
+}
+
 QString winePrefixOf(const QString& path) {
     QString folder = QFileInfo(path).absolutePath();
     for (;;) {
-        if (QFileInfo(folderJoin(folder, QStringLiteral("drive_c"))).isDir() &&
-            QFileInfo(folderJoin(folder, QStringLiteral("system.reg"))).isFile())
+        if (isWinePrefix(folder))
             return folder;
         const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
         if (slash <= 0)

@@ -69,6 +69,25 @@ char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
 }
 
+// The longest part of a key path that every key asked for has, as the bytes
+// a header naming one of them holds it in (lower case): Wine writes ASCII
+// characters of a name as themselves, but for \\, \", [ and ], which it
+// escapes. Empty when the keys share no such part.
+QByteArray sharedWord(const QStringList& keys) {
+    QByteArray best;
+    for (const QString& part : keys.value(0).split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+        bool plain = part.size() > qsizetype(best.size());
+        for (const QChar c : part)
+            plain = plain && c.unicode() > 0x20 && c.unicode() < 0x7f &&
+                    !QByteArrayView("\"[]").contains(char(c.unicode()));
+        for (const QString& key : keys)
+            plain = plain && key.split(QLatin1Char('\\')).contains(part, Qt::CaseInsensitive);
+        if (plain)
+            best = part.toLatin1().toLower();
+    }
+    return best;
+}
+
 // Whether a header line names the key, told from its bytes while they hold
 // nothing but ASCII and doubled backslashes (as Wine writes ASCII names);
 // empty when that cannot tell.
@@ -189,6 +208,13 @@ std::optional<QString> stringOf(const QByteArray& value) {
     return text ? std::optional<QString>(cutAtNul(*text)) : std::nullopt;
 }
 
+std::optional<QString> pathOf(const QByteArray& value) {
+    std::optional<QString> text = stringOf(value);
+    if (text && text->size() > maxWindowsPath)
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 std::optional<QString> wineRegistryText(const QByteArray& line, qsizetype& position, char close) {
@@ -250,7 +276,16 @@ std::optional<QString> readWineRegistryString(const QString& path, const QString
 }
 
 std::optional<QString> readWineRegistryString(const QString& path, const QStringList& keyPaths,
-                                              const QString& valueName, bool* opened) {
+                                              const QString& valueName, bool* tooLarge) {
+    WineRegistryRead read = readWineRegistryFile(path, keyPaths, valueName);
+    if (tooLarge)
+        *tooLarge = read.tooLarge;
+    return read.value;
+}
+
+WineRegistryRead readWineRegistryFile(const QString& path, const QStringList& keyPaths,
+                                      const QString& valueName) {
+    WineRegistryRead read;
     QStringList keys;
     QList<QByteArray> asciiKeys;
     qsizetype limit = 0;
@@ -260,19 +295,29 @@ std::optional<QString> readWineRegistryString(const QString& path, const QString
         limit = qMax(limit, headerLimit(keys.last()));
     }
     RegularFileReader file(path);
-    if (opened)
-        *opened = file.isOpen();
+    read.opened = file.isOpen();
+    read.status = file.status();
+    read.tooLarge = file.size() > registryFileLimit;
+    if (read.tooLarge)
+        return read;
     QByteArray line;
     if (!file.nextLine(line, fileHeader.size() + 16) || line.trimmed() != fileHeader)
-        return std::nullopt;
+        return read;
     // A key may appear more than once and a value be given again: the last
     // wins, as Wine loads the file, so the whole file is read.
     QList<std::optional<QString>> found(keys.size());
     qsizetype inKey = -1;
     // Lines outside the keys matter only when they are headers, so only as
     // much of them is kept as a header naming a key can be long.
+    // A header naming a key holds their shared word: only the lines that
+    // hold it need be looked at, found by scanning for it.
+    const QByteArray word = sharedWord(keys);
+    const auto skipToHeader = [&] {
+        return word.isEmpty() ? file.skipToLineStartingWith('[')
+                              : file.skipToLineHolding('[', word, limit);
+    };
     while (inKey >= 0 ? file.nextLine(line, valueLimit + 1)
-                      : file.skipToLineStartingWith('[') && file.nextLine(line, limit)) {
+                      : skipToHeader() && file.nextLine(line, limit)) {
         const QByteArrayView text = withoutLeadingBlanks(line);
         if (text.startsWith('[')) {
             inKey = -1;
@@ -295,10 +340,12 @@ std::optional<QString> readWineRegistryString(const QString& path, const QString
             value.chop(1);
             value += withoutLeadingBlanks(more);
         }
-        found[inKey] = value.size() > valueLimit ? std::nullopt : stringOf(value);
+        found[inKey] = value.size() > valueLimit ? std::nullopt : pathOf(value);
     }
     for (const std::optional<QString>& value : found)
-        if (value)
-            return value;
-    return std::nullopt;
+        if (value) {
+            read.value = value;
+            break;
+        }
+    return read;
 }

@@ -6,25 +6,19 @@
 #include "services/windows_services.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-qsizetype latestChanged(const QList<GameInstall>& installs) {
-    qsizetype latest = 0;
-    for (qsizetype i = 1; i < installs.size(); ++i)
-        if (installs[i].changed > installs[latest].changed)
-            latest = i;
-    return latest;
-}
-
-std::optional<GameInstall> ask(const QList<GameInstall>& installs, const InstallChooserRunner& run,
-                               QWidget* parent) {
-    GameInstallChooser chooser(installs, parent);
+std::optional<GameInstall> ask(const QList<GameInstall>& installs, int inUse,
+                               const InstallChooserRunner& run, QWidget* parent) {
+    GameInstallChooser chooser(installs, inUse, parent);
     if (run(chooser) != QDialog::Accepted)
         return std::nullopt;
     return chooser.chosen();
@@ -32,7 +26,8 @@ std::optional<GameInstall> ask(const QList<GameInstall>& installs, const Install
 
 } // namespace
 
-GameInstallChooser::GameInstallChooser(const QList<GameInstall>& installs, QWidget* parent)
+GameInstallChooser::GameInstallChooser(const QList<GameInstall>& installs, int inUse,
+                                       QWidget* parent)
     : QDialog(parent)
     , installs_(installs) {
     setObjectName(QStringLiteral("GameInstallChooser"));
@@ -63,12 +58,19 @@ GameInstallChooser::GameInstallChooser(const QList<GameInstall>& installs, QWidg
             row->setToolTip(column, row->text(column));
     }
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    if (!installs.isEmpty())
-        list_->setCurrentItem(list_->topLevelItem(int(latestChanged(installs))));
     layout->addWidget(list_);
     caption->setBuddy(list_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setEnabled(false);
+    connect(list_, &QTreeWidget::currentItemChanged, ok,
+            [ok](const QTreeWidgetItem* current) { ok->setEnabled(current != nullptr); });
+    if (inUse >= 0 && inUse < installs.size())
+        list_->setCurrentItem(list_->topLevelItem(inUse));
+    else
+        // Set, so that the list's focus does not pick the first row itself.
+        list_->setCurrentIndex(QModelIndex());
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QTreeWidget::itemActivated, this, &QDialog::accept);
@@ -93,15 +95,19 @@ void askForGameInstallAtStart(WindowsServices& services, const InstallChooserRun
     const GameSearch& search = services.gameSearch(SearchReach::UntilChosen);
     if (search.chosenHoldsGame || search.installs.size() < 2)
         return;
-    if (const std::optional<GameInstall> install = ask(search.installs, run, nullptr))
+    // The first is the one used without a choice, so Escape takes what is picked.
+    if (const std::optional<GameInstall> install = ask(search.installs, 0, run, nullptr))
         services.chooseGameInstall(*install);
 }
 
-std::optional<GameInstall> chooseGameInstall(WindowsServices& services,
-                                             const InstallChooserRunner& run, QWidget* parent) {
+std::optional<GameInstall> pickGameInstall(WindowsServices& services,
+                                           const InstallChooserRunner& run, QWidget* parent,
+                                           const QString& folderInUse) {
     const QList<GameInstall> installs = services.gameSearch(SearchReach::Everywhere).installs;
-    std::optional<GameInstall> install = ask(installs, run, parent);
-    if (install)
-        services.chooseGameInstall(*install);
-    return install;
+    int inUse = -1;
+    for (int i = 0; i < installs.size() && inUse < 0; ++i) {
+        if (QDir::cleanPath(installs[i].gameFolder) == QDir::cleanPath(folderInUse))
+            inUse = i;
+    }
+    return ask(installs, inUse, run, parent);
 }

@@ -172,7 +172,10 @@ FLOWS = {
               key("Tab", "Keymap file : text"),
               typed("x", "x"),
               key("alt+F4", "Save the changes to options.ini?", "Yes push button"),
-              key("Escape", "Keymap file : text")]),
+              key("Escape", "Keymap file : text"),
+              # Where am I: the field's help, its game default on a line of its own.
+              key("KP_Enter", "Keymap file : text",
+                  "edits default.kmp.\nGame default: default.kmp.")]),
     ],
     "GRVBinder": [
         Flow("a binding row",
@@ -304,7 +307,8 @@ def run_flow(session, program, flow, record):
     print(f"--- {flow.name}")
     for label, lines in transcript:
         for line in lines or [""]:
-            print(f"  [{label}] {line}")
+            # A line break Orca said stays visible under the step's label.
+            print(f"  [{label}] " + line.replace("\n", "\n" + " " * (len(label) + 5)))
     if failure or record:
         return failure
     spoken = [line for _, lines in transcript for line in lines]

@@ -25,9 +25,10 @@ struct BoxServices : FakeServices {
         FakeServices::showMessage(owner, text);
         LinuxServices::showMessage(owner, text);
     }
-    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) override {
-        FakeServices::confirm(owner, text, buttons);
-        return LinuxServices::confirm(owner, text, buttons);
+    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                   DefaultButton byDefault = DefaultButton::Acts) override {
+        FakeServices::confirm(owner, text, buttons, byDefault);
+        return LinuxServices::confirm(owner, text, buttons, byDefault);
     }
     void showError(const QString& title, const QString& text) override {
         FakeServices::showError(title, text);

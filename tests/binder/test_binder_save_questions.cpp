@@ -4,16 +4,20 @@
 // line about the keymap the game reads. Each answer with the files compared
 // byte for byte, then the questions through the real boxes and keyboard.
 
+#include "atomic_file_hooks.h"
 #include "editor_fixture.h"
 #include "real_boxes.h"
 #include "running_game.h"
 
 #include "widgets/toolbar_button.h"
 
+#include <cstdio>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -42,6 +46,8 @@ private slots:
     void gameRunning();
     void changedByAnotherProgram_data();
     void changedByAnotherProgram();
+    void writtenByAnotherProgramAtTheLastInstant_data();
+    void writtenByAnotherProgramAtTheLastInstant();
     void lineAboutTheKeymapTheGameUses_data();
     void lineAboutTheKeymapTheGameUses();
     void realBoxesAnsweredByTheKeyboard();
@@ -144,6 +150,53 @@ void TestBinderSaveQuestions::changedByAnotherProgram() {
         QVERIFY(fixture.form->isVisible());
 }
 
+void TestBinderSaveQuestions::writtenByAnotherProgramAtTheLastInstant_data() {
+    QTest::addColumn<int>("point"); // where in the replace the other program writes
+    QTest::addColumn<int>("answer");
+    for (const auto& [name, point] :
+         {std::pair{"before the turn", ReplaceStep::Synced},
+          std::pair{"between the check and the swap", ReplaceStep::Checked}}) {
+        QTest::addRow("%s, yes", name) << int(point) << int(Answer::Yes);
+        QTest::addRow("%s, no", name) << int(point) << int(Answer::No);
+    }
+}
+
+// After every question, an instant before default.kmp is replaced: that
+// write is asked about like any other, never replaced unseen.
+void TestBinderSaveQuestions::writtenByAnotherProgramAtTheLastInstant() {
+    QFETCH(int, point);
+    QFETCH(int, answer);
+    EditorFixture fixture;
+    addBinding(fixture);
+    const QByteArray edited = readBytes(fixture.game.workingPath());
+    const QString keymap = fixture.game.keymapPath();
+    bool wrote = false;
+    setReplaceStepHook([&](ReplaceStep reached) {
+        if (int(reached) != point || wrote)
+            return;
+        wrote = true;
+        // A complete file of its own renamed over it, as programs save.
+        writeBytes(keymap + ".theirs", theirs);
+        QCOMPARE(std::rename(QFile::encodeName(keymap + ".theirs").constData(),
+                             QFile::encodeName(keymap).constData()),
+                 0);
+    });
+    fixture.services.confirmAnswers.push_back(Answer(answer));
+    QTest::mouseClick(fixture.form->ToolbarButton971, Qt::LeftButton);
+    setReplaceStepHook({});
+
+    QVERIFY(wrote);
+    QVERIFY(fixture.services.errors.isEmpty());
+    QCOMPARE(fixture.services.confirmations.size(), 1);
+    QCOMPARE(fixture.services.confirmations[0].text, changedQuestion);
+    const bool saved = Answer(answer) == Answer::Yes;
+    QCOMPARE(readBytes(keymap), saved ? edited : theirs);
+    QCOMPARE(fixture.services.messages, saved ? QStringList{savedMessage} : QStringList());
+    QCOMPARE(fixture.services.terminateRequests, saved ? 1 : 0);
+    QCOMPARE(QDir(fixture.game.path).entryList({".default.kmp*"}, QDir::Files | QDir::Hidden),
+             QStringList());
+}
+
 void TestBinderSaveQuestions::lineAboutTheKeymapTheGameUses_data() {
     QTest::addColumn<QByteArray>("options"); // %1: the game folder; null: no options.ini
     QTest::addColumn<QString>("uses");       // %1 as above; empty: no line
@@ -230,17 +283,18 @@ void TestBinderSaveQuestions::realBoxesAnsweredByTheKeyboard() {
 
     auto gm = std::make_unique<RunningGame>(QStringLiteral(GRV_GAME_STAND_IN), game.file("gm.exe"));
     QVERIFY(gm->started());
-    // Closing: Yes to saving, No to saving while the game runs; the window stays.
-    boxes.press({Qt::Key_Y, Qt::Key_N});
+    // Closing: Yes to saving, and Enter, which is No, to saving while the game
+    // runs; the window stays.
+    boxes.press({Qt::Key_Y, Qt::Key_Return});
     form.windowHandle()->close();
     QCOMPARE(boxes.texts(), (QStringList{closeQuestion, gameQuestion}));
     QCOMPARE(boxes.shown[1].buttons, yesNo);
     QVERIFY(form.isVisible());
     QCOMPARE(readBytes(game.keymapPath()), sampleKeymap());
 
-    // Changed by another program, and No: nothing is replaced.
+    // Changed by another program, and Enter, which is No: nothing is replaced.
     writeBytes(game.keymapPath(), theirs);
-    boxes.press({Qt::Key_Y, Qt::Key_N});
+    boxes.press({Qt::Key_Y, Qt::Key_Return});
     QTest::mouseClick(form.ToolbarButton971, Qt::LeftButton);
     QCOMPARE(boxes.texts().mid(2), (QStringList{gameQuestion, changedQuestion}));
     QCOMPARE(boxes.shown[3].buttons, yesNo);

@@ -50,6 +50,7 @@ class TestGrvBinderProgram : public QObject {
 
 private slots:
     void programOpensTheWorkingCopyAtStart();
+    void unknownOptionIsRefusedBeforeAnyCopy();
     void secondProgramEditsNothing();
     void saveAndExitEndsTheEventLoop();
 };
@@ -69,6 +70,27 @@ void TestGrvBinderProgram::programOpensTheWorkingCopyAtStart() {
     QCOMPARE(readBytes(game.workingPath()), sampleKeymap());
     QCOMPARE(readBytes(game.backupPath()), sampleKeymap());
     QCOMPARE(readBytes(game.keymapPath()), sampleKeymap());
+}
+
+// A mistyped option ends the program with its usage before it touches the
+// game folder: no backup, no working copy.
+void TestGrvBinderProgram::unknownOptionIsRefusedBeforeAnyCopy() {
+    TestEnvironment env;
+    GameFolder game(env, sampleKeymap());
+    const auto before = game.snapshot();
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(programPath(), {"-platform", "offscreen", "-x"});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(errors.startsWith("GRVBinder: Unknown option 'x'.\nUsage: GRVBinder [options]"),
+             qPrintable(errors));
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+    QCOMPARE(game.snapshot(), before);
 }
 
 // Two programs on one game folder: the second says so (its box waits for an

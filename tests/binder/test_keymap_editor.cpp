@@ -322,6 +322,15 @@ void TestKeymapEditor::helpOpensThePageBesideTheProgram() {
              "start " + fixture.services.programFolder() + "GRVBinderHelp.htm");
     QVERIFY(fixture.services.commands[0].mode == WindowMode::Normal);
     QVERIFY(fixture.services.programFolder().endsWith('/'));
+    QVERIFY(fixture.services.errors.isEmpty());
+
+    // Without a browser the window says so, and where the page is.
+    fixture.services.noOpeners = true;
+    QTest::mouseClick(fixture.form->ToolbarButton975, Qt::LeftButton);
+    QCOMPARE(fixture.services.errors.size(), 1);
+    QCOMPARE(fixture.services.errors[0].text,
+             "No web browser could be started to show the help. The help page is " +
+                 fixture.services.programFolder() + "GRVBinderHelp.htm: open it in a web browser.");
 }
 
 void TestKeymapEditor::saveAndExitReplacesTheKeymap() {

@@ -3,11 +3,14 @@
 #include "fake_services.h"
 #include "keymap_working_copy.h"
 #include "player_identity.h"
+#include "scratch_names.h"
 
 #include "profile/app_error.h"
+#include "profile/atomic_file.h"
 #include "services/file_attributes.h"
 
 #include <functional>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -16,6 +19,8 @@ namespace {
 
 constexpr int hiddenSystem = DosHidden | DosSystem;
 const QByteArray stale("[Stale]\r\ny=climb\r\n");
+// Another program's keymap.
+const QByteArray theirsKeymap("[Movement]\r\nw=walk\r\n");
 
 // How the game folder looks at a start.
 enum class Start {
@@ -50,6 +55,9 @@ private slots:
     void startsAsAPlayer_data();
     void startsAsAPlayer();
     void oneEditorPerGameFolder();
+    void anOpenEditorLeavesTheFolderToOtherSaves();
+    void openPutsBackWhatAKilledSaveTookOut_data();
+    void openPutsBackWhatAKilledSaveTookOut();
     void loadSectionCutsCommentsAtTheFirstSemicolon_data();
     void loadSectionCutsCommentsAtTheFirstSemicolon();
     void loadSectionListsKeysInFileOrderOnce();
@@ -284,6 +292,69 @@ void TestKeymapWorkingCopy::oneEditorPerGameFolder() {
     third.Open();
     QVERIFY(third.editable());
     QCOMPARE(readBytes(game.workingPath()), sampleKeymap());
+}
+
+// GRVTuner saves options.ini into the same folder while the keymap editor it
+// started is open: each save takes the folder's turn for an instant.
+void TestKeymapWorkingCopy::anOpenEditorLeavesTheFolderToOtherSaves() {
+    TestEnvironment env;
+    GameFolder game(env, sampleKeymap());
+    FakeServices services;
+    KeymapWorkingCopy keymap(services);
+    keymap.Open();
+    QVERIFY(keymap.editable());
+
+    const QString options = game.file(QStringLiteral("options.ini"));
+    QCOMPARE(replaceFileIfUnchanged(options, std::nullopt, "[Game]\r\n"), ReplaceOutcome::Replaced);
+    QCOMPARE(replaceFileIfUnchanged(options, QByteArray("[Game]\r\n"), "[Sound]\r\n"),
+             ReplaceOutcome::Replaced);
+    keymap.Add("Movement", "shift+f", "jump");
+    QVERIFY(keymap.Save());
+    QCOMPARE(readBytes(game.keymapPath()), readBytes(game.workingPath()));
+}
+
+void TestKeymapWorkingCopy::openPutsBackWhatAKilledSaveTookOut_data() {
+    QTest::addColumn<bool>("changedSince"); // default.kmp was written again after the kill
+    QTest::newRow("put back") << false;
+    QTest::newRow("kept aside") << true;
+}
+
+// A save killed between its swap and its look at what it took out leaves
+// another program's default.kmp under a scratch name; the next start puts it
+// back before it copies anything, or keeps it and says where.
+void TestKeymapWorkingCopy::openPutsBackWhatAKilledSaveTookOut() {
+    QFETCH(bool, changedSince);
+    TestEnvironment env;
+    const QByteArray killedSave = sampleKeymap() + "[Saved]\r\nk=jump\r\n";
+    const QByteArray later("[Later]\r\nl=climb\r\n");
+    GameFolder game(env, changedSince ? later : killedSave);
+    const QByteArray scratch = scratch_names::swap("default.kmp", scratch_names::endedProcessId(),
+                                                   sampleKeymap(), killedSave);
+    writeBytes(game.file(QString::fromLatin1(scratch)), theirsKeymap);
+    FakeServices services;
+
+    KeymapWorkingCopy keymap(services);
+    keymap.Open();
+
+    QVERIFY(keymap.editable());
+    const QByteArray inPlace = changedSince ? later : theirsKeymap;
+    QCOMPARE(readBytes(game.keymapPath()), inPlace);
+    QCOMPARE(readBytes(game.workingPath()), inPlace);
+    QCOMPARE(readBytes(game.backupPath()), inPlace);
+    const QStringList kept =
+        QDir(game.path).entryList({"default.kmp.kept-*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(kept.size(), changedSince ? 1 : 0);
+    QVERIFY(!QFileInfo::exists(game.file(QString::fromLatin1(scratch))));
+    if (!changedSince) {
+        QVERIFY(services.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(readBytes(game.file(kept[0])), theirsKeymap);
+    QCOMPARE(services.messages,
+             QStringList{"While a save was interrupted, another program wrote default.kmp. What "
+                         "it wrote could not be put back, since default.kmp was changed again "
+                         "afterwards: it is kept as " +
+                         game.file(kept[0]) + "."});
 }
 
 void TestKeymapWorkingCopy::loadSectionCutsCommentsAtTheFirstSemicolon_data() {

@@ -124,6 +124,8 @@ private slots:
                                       << "" << true;
         QTest::newRow("line break") << "opt/two\nlines"
                                     << "" << true;
+        QTest::newRow("C1 control") << "opt/next\u0085line"
+                                    << "" << true;
         QTest::newRow("all at once, home with a blank") << "opt/100% \"$x\" `y` \\z it's"
                                                         << "home of mine/share" << true;
         QTest::newRow("plain program, hostile data home") << "opt/grv"

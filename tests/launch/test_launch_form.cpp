@@ -104,7 +104,10 @@ void TestLaunchForm::roleFollowsShellValue() {
     QCOMPARE(fileBytes(systemIniFile(env)), after);
     QCOMPARE(fileBytes(registryFile(env)), registryBefore);
     QCOMPARE(starter.services.terminateRequests, shellRole ? 1 : 0);
-    QCOMPARE(starter.form->BitBtn1->isEnabled(), !shellRole && folderStored);
+    // The login's run makes no window.
+    QCOMPARE(!starter.form, shellRole);
+    if (starter.form)
+        QCOMPARE(starter.form->BitBtn1->isEnabled(), folderStored);
     if (shellRole) {
         QCOMPARE(starter.services.programs.size(), 1);
         const QString expected = folderStored ? game + QStringLiteral("/gm.exe") : "/gm.exe";
@@ -170,7 +173,7 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup_data() {
     QTest::addColumn<bool>("stored");   // Grvfolder set besides
     QTest::newRow("registry.ini") << "registry" << false;
     QTest::newRow("the game's prefix") << "prefix" << false;
-    QTest::newRow("the prefix, its folder gone") << "prefix, gone" << false;
+    QTest::newRow("the prefix, its folder gone: none") << "prefix, gone" << false;
     QTest::newRow("nothing") << "" << false;
     QTest::newRow("Grvfolder wins") << "prefix" << true;
 }
@@ -191,8 +194,12 @@ void TestLaunchForm::knownGameFolderNeedsNoSetup() {
         if (known == QLatin1String("prefix")) {
             QDir().mkpath(game);
             writeBytes(game + QStringLiteral("/gm.exe"), "MZ");
+            windows = prefix + QStringLiteral("/drive_c/windows");
+        } else {
+            // An install whose folder is gone is no install: nothing is found.
+            game.clear();
+            prefix.clear();
         }
-        windows = prefix + QStringLiteral("/drive_c/windows");
     }
     const QString mine = makeGameFolder(env, QStringLiteral("Mine"));
     if (stored)
@@ -288,6 +295,8 @@ void TestLaunchForm::startArmsShellAndAsksForReboot() {
     QCOMPARE(starter.services.confirmations.size(), 1);
     QCOMPARE(starter.services.confirmations[0].text, QStringLiteral("Reboot now ?"));
     QCOMPARE(starter.services.confirmations[0].buttons, ConfirmButtons::YesNo);
+    // No has the focus: a second Space does not restart the computer.
+    QCOMPARE(starter.services.confirmations[0].byDefault, DefaultButton::Spares);
     QCOMPARE(starter.services.rebootRequests, reboots);
     QCOMPARE(starter.services.terminateRequests, 1);
     QVERIFY(starter.services.programs.isEmpty());
@@ -392,6 +401,15 @@ void TestLaunchForm::helpOpensPageBesideProgram() {
     QCOMPARE(starter.services.commands[0].what,
              QStringLiteral("start /opt/grv tools/GRVLaunchHelp.htm"));
     QCOMPARE(starter.services.commands[0].mode, WindowMode::Normal);
+    QVERIFY(starter.services.errors.isEmpty());
+
+    // Without a browser the window says so, and where the page is.
+    starter.services.noOpeners = true;
+    QTest::mouseClick(starter.form->BitBtn3, Qt::LeftButton);
+    QCOMPARE(starter.services.errors.size(), 1);
+    QCOMPARE(starter.services.errors[0].text,
+             QStringLiteral("No web browser could be started to show the help. The help page is "
+                            "/opt/grv tools/GRVLaunchHelp.htm: open it in a web browser."));
 }
 
 void TestLaunchForm::windowShowsCaptionsToScreenReaders() {

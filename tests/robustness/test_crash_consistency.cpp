@@ -77,7 +77,8 @@ void CrashConsistencyTest::killedWriterLeavesOldOrNewFile() {
 
     // A fixed seed keeps the spread of kill moments alike from run to run.
     QRandomGenerator random(20261222);
-    const QRegularExpression leftoverName(QStringLiteral("^\\.robust\\.ini\\.grv-tmp-[0-9a-f]+$"));
+    const QRegularExpression leftoverName(
+        QStringLiteral("^\\.robust\\.ini\\.grv-tmp-[1-9][0-9]*-[0-9a-f]{8}$"));
     QElapsedTimer clock;
     clock.start();
     qint64 state = 0;

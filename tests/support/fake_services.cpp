@@ -27,8 +27,9 @@ QString FakeServices::ownExecutablePath() {
     return folderJoin(sandbox->programFolder(), QStringLiteral("GRVTest"));
 }
 
-void FakeServices::runCommand(const QString& commandLine, WindowMode mode) {
+bool FakeServices::runCommand(const QString& commandLine, WindowMode mode) {
     commands.append({commandLine, mode});
+    return !noOpeners || commandStartFor(commandLine).kind != CommandStart::Kind::Open;
 }
 
 void FakeServices::startProgram(const QString& programPath, WindowMode mode) {
@@ -37,8 +38,9 @@ void FakeServices::startProgram(const QString& programPath, WindowMode mode) {
         launches.append(programStartFor(programPath));
 }
 
-void FakeServices::openDocument(QWidget*, const QString& path) {
+bool FakeServices::openDocument(QWidget*, const QString& path) {
     documents.append(path);
+    return !noOpeners;
 }
 
 std::optional<QString> FakeServices::selectDirectory(QWidget*, const QString& prompt,
@@ -61,8 +63,9 @@ void FakeServices::showMessage(QWidget*, const QString& text) {
     duringModal(text);
 }
 
-Answer FakeServices::confirm(QWidget*, const QString& text, ConfirmButtons buttons) {
-    confirmations.append({text, buttons});
+Answer FakeServices::confirm(QWidget*, const QString& text, ConfirmButtons buttons,
+                             DefaultButton byDefault) {
+    confirmations.append({text, buttons, byDefault});
     duringModal(text);
     if (confirmAnswers.empty())
         return buttons == ConfirmButtons::YesNo ? Answer::No : Answer::Cancel;

@@ -22,6 +22,7 @@ public:
     struct Confirmation {
         QString text;
         ConfirmButtons buttons;
+        DefaultButton byDefault;
     };
     struct Error {
         QString title;
@@ -45,6 +46,9 @@ public:
     // When set, startProgram also decides the start as the real services do
     // (raising their errors) and records the decision in launches.
     bool planStarts = false;
+    // No web browser or mail program here: "start X" and openDocument start
+    // nothing and say so.
+    bool noOpeners = false;
 
     // What the programs asked for.
     QList<Started> commands;      // runCommand
@@ -69,9 +73,9 @@ public:
     quint64 totalPhysicalMemory() override { return memoryBytes; }
     QString ownExecutablePath() override;
 
-    void runCommand(const QString& commandLine, WindowMode mode) override;
+    bool runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
-    void openDocument(QWidget* owner, const QString& path) override;
+    bool openDocument(QWidget* owner, const QString& path) override;
     std::optional<QString> reboot() override {
         ++rebootRequests;
         return rebootRefusal;
@@ -82,7 +86,8 @@ public:
     std::optional<QString> openFile(QWidget* owner, const QString& filter,
                                     const QString& initialFolder) override;
     void showMessage(QWidget* owner, const QString& text) override;
-    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) override;
+    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                   DefaultButton byDefault = DefaultButton::Acts) override;
     void showError(const QString& title, const QString& text) override;
 
     void terminate() override;

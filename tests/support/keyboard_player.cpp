@@ -10,8 +10,9 @@ void RealBoxServices::showMessage(QWidget* owner, const QString& text) {
     LinuxServices::showMessage(owner, text);
 }
 
-Answer RealBoxServices::confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) {
-    return LinuxServices::confirm(owner, text, buttons);
+Answer RealBoxServices::confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                                DefaultButton byDefault) {
+    return LinuxServices::confirm(owner, text, buttons, byDefault);
 }
 
 void RealBoxServices::showError(const QString& title, const QString& text) {

@@ -15,7 +15,8 @@ class QWidget;
 // message shows its QMessageBox and waits for an answer.
 struct RealBoxServices : FakeServices {
     void showMessage(QWidget* owner, const QString& text) override;
-    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) override;
+    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                   DefaultButton byDefault = DefaultButton::Acts) override;
     void showError(const QString& title, const QString& text) override;
     // Recorded, and the real queued end of the event loop.
     void terminate() override;

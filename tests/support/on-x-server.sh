@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one test program on a private X server with a window manager, so that
 # frames, outer sizes and centring are real: Xvfb picks a free display itself,
-# openbox manages it, and both end with the test.
+# openbox manages it, the test has a D-Bus session bus of its own, and all
+# three end with the test.
 #   on-x-server.sh PROGRAM [ARGS...]
 # GRV_TEST_TIMEOUT (seconds, set by CMake from the test's TIMEOUT) bounds the
 # waits for the server and the window manager: on a busy machine they may take
@@ -70,4 +71,24 @@ on its root window)" "$scratch/openbox.log"
 done
 
 export QT_QPA_PLATFORM=xcb
-"$@"
+# Qt looks for the accessibility bus on the session bus at every start on X;
+# with no bus given, libdbus would start one through dbus-launch, which stays
+# behind, or, where that is missing, fail and keep its buffer. So the test gets
+# a bus of its own and no other. Nothing is started on it on demand: what a
+# test needs there (the accessibility bus of with-atspi.sh) it starts itself.
+unset AT_SPI_BUS_ADDRESS
+cat >"$scratch/session-bus.conf" <<END
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$scratch</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+END
+dbus-run-session --config-file="$scratch/session-bus.conf" -- "$@"

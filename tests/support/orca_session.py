@@ -91,7 +91,15 @@ def _write(path, text):
         f.write(text)
 
 
-_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$", re.S)
+# What Orca says is logged as one entry: "HH:MM:SS.ffffff - SPEECH OUTPUT: '<text>'"
+# and the voice, as " voice=NAME" and a dict "{...}". A line break of the text
+# goes on in a line indented by the width of the time stamp, so an entry ends
+# at the quote the voice follows; an entry without a voice ends at the last
+# quote before the next line that does not go on with it.
+_SPEECH_START = "SPEECH OUTPUT: '"
+_GOES_ON = " " * 18
+_CLOSED = re.compile(r"'( voice=[^{\s]+)? ?\{.*\}$")
+_TEXT = re.compile(r"(.*)'( voice=[^{\s]+)? ?(\{.*\})?$", re.DOTALL)
 
 
 class Session:
@@ -110,7 +118,7 @@ class Session:
         self.processes = []
         self.debug_path = os.path.join(self.scratch, "orca-debug.txt")
         self.pending = b""
-        self.open_speech = None
+        self.entry = None
         self.received = []
         self.lock = threading.Lock()
         self.program = None
@@ -236,19 +244,25 @@ class Session:
         self.pending = lines.pop()
         spoken = []
         for line in (line.decode("utf-8", errors="replace").rstrip("\r") for line in lines):
-            # A text of several lines goes on, indented, until its closing quote.
-            if self.open_speech is not None:
-                self.open_speech += "\n" + line.strip()
-                line = self.open_speech
-                self.open_speech = None
-            elif "SPEECH OUTPUT: '" not in line:
-                continue
-            found = _SPEECH.search(line)
-            if found:
-                spoken.append(found.group(1))
-            else:
-                self.open_speech = line
+            if self.entry is not None:
+                if line.startswith(_GOES_ON):
+                    self.entry.append(line[len(_GOES_ON):])
+                    line = ""
+                else:
+                    spoken.append(self._entry_text())
+            start = line.find(_SPEECH_START)
+            if start >= 0:
+                self.entry = [line[start + len(_SPEECH_START):]]
+            if self.entry is not None and _CLOSED.search(self.entry[-1]):
+                spoken.append(self._entry_text())
         return spoken
+
+    def _entry_text(self):
+        """The text of the open entry, its lines joined as Orca said them."""
+        whole = "\n".join(self.entry)
+        self.entry = None
+        match = _TEXT.match(whole)
+        return match.group(1) if match else whole
 
     def drain(self):
         """Forgets what was said so far."""

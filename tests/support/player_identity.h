@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <QString>
 
 // Runs the rest of a scope as an ordinary player, so rows about read-only and
@@ -22,3 +23,11 @@ public:
 private:
     bool dropped_ = false;
 };
+
+// The id of the group "users" (100 on Debian when the system has none).
+unsigned usersGroup();
+
+// Runs work in a child process as the player (uid and gid 65534) who is a
+// member of sharedGroup too, as the members of a group sharing a game folder
+// are; true when work returned true there. Root only: the caller skips otherwise.
+bool runAsMemberOf(unsigned sharedGroup, const std::function<bool()>& work);

@@ -17,8 +17,9 @@ public:
     bool gameIsRunning(const QString& gameFolder) override {
         return LinuxServices::gameIsRunning(gameFolder);
     }
-    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) override {
-        return LinuxServices::confirm(owner, text, buttons);
+    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                   DefaultButton byDefault = DefaultButton::Acts) override {
+        return LinuxServices::confirm(owner, text, buttons, byDefault);
     }
     void showMessage(QWidget* owner, const QString& text) override {
         LinuxServices::showMessage(owner, text);

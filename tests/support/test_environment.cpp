@@ -18,8 +18,10 @@ TestEnvironment::TestEnvironment()
     : oldXdg_(qgetenv("XDG_CONFIG_HOME"))
     , oldData_(qgetenv("XDG_DATA_HOME"))
     , oldHome_(qgetenv("HOME"))
+    , oldCache_(qgetenv("XDG_CACHE_HOME"))
     , hadXdg_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
     , hadData_(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+    , hadCache_(qEnvironmentVariableIsSet("XDG_CACHE_HOME"))
     , hadHome_(qEnvironmentVariableIsSet("HOME"))
     , oldWinePrefix_(qgetenv("WINEPREFIX"))
     , hadWinePrefix_(qEnvironmentVariableIsSet("WINEPREFIX"))
@@ -30,6 +32,7 @@ TestEnvironment::TestEnvironment()
     const QString home = makeFolder(QStringLiteral("home"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome()));
     qputenv("HOME", QFile::encodeName(home));
     // A player's own Wine prefix must not be searched for the game.
     qunsetenv("WINEPREFIX");
@@ -46,6 +49,10 @@ TestEnvironment::~TestEnvironment() {
         qputenv("XDG_DATA_HOME", oldData_);
     else
         qunsetenv("XDG_DATA_HOME");
+    if (hadCache_)
+        qputenv("XDG_CACHE_HOME", oldCache_);
+    else
+        qunsetenv("XDG_CACHE_HOME");
     if (hadHome_)
         qputenv("HOME", oldHome_);
     else
@@ -75,6 +82,10 @@ QString TestEnvironment::settingsRoot() const {
 
 QString TestEnvironment::dataHome() const {
     return folderJoin(root(), QStringLiteral("data"));
+}
+
+QString TestEnvironment::cacheHome() const {
+    return folderJoin(root(), QStringLiteral("cache"));
 }
 
 QString TestEnvironment::programFolder() const {

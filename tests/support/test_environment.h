@@ -5,9 +5,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A sandbox for one test: XDG_CONFIG_HOME, XDG_DATA_HOME and HOME point into a
-// temporary folder for the object's life, and WINEPREFIX is unset, so nothing
-// reaches the user's real settings, files or Wine prefixes.
+// A sandbox for one test: XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME and
+// HOME point into a temporary folder for the object's life, and WINEPREFIX is
+// unset, so nothing reaches the user's real settings, files, cache or Wine
+// prefixes.
 class TestEnvironment {
 public:
     TestEnvironment();
@@ -23,6 +24,8 @@ public:
     QString settingsRoot() const;
     // $XDG_DATA_HOME of the sandbox, not created.
     QString dataHome() const;
+    // $XDG_CACHE_HOME of the sandbox, not created.
+    QString cacheHome() const;
     // The folder FakeServices reports as the program folder (created), without
     // a trailing separator.
     QString programFolder() const;
@@ -40,8 +43,10 @@ private:
     QByteArray oldXdg_;
     QByteArray oldData_;
     QByteArray oldHome_;
+    QByteArray oldCache_;
     bool hadXdg_;
     bool hadData_;
+    bool hadCache_;
     bool hadHome_;
     QByteArray oldWinePrefix_;
     bool hadWinePrefix_;

@@ -26,8 +26,11 @@ QString controlState(const QWidget& form, const QString& control) {
         return QStringLiteral("<no control %1>").arg(control);
     if (auto* list = qobject_cast<QComboBox*>(widget))
         return QString::number(list->currentIndex());
-    if (auto* box = qobject_cast<QCheckBox*>(widget))
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        if (box->checkState() == Qt::PartiallyChecked)
+            return QStringLiteral("partly");
         return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    }
     if (auto* field = qobject_cast<NumberField*>(widget))
         return field->text();
     if (auto* slider = qobject_cast<QSlider*>(widget))

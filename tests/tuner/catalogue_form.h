@@ -8,8 +8,10 @@
 // A bare widget holding one control per catalogue entry, named as in the window.
 std::unique_ptr<QWidget> makeCatalogueForm();
 
-// A control's state as text: a choice list's position (-1 for none), a check
-// box's 1 or 0, a number field's text, a slider's position, a text field's text.
+// A control's state as text: a choice list's position (-1 for none; its item
+// of a value of its own comes after the catalogue's), a check box's 1 or 0
+// ("partly" for a value of its own), a number field's text, a slider's
+// position, a text field's text.
 QString controlState(const QWidget& form, const QString& control);
 void setControlState(QWidget& form, const QString& control, const QString& state);
 

@@ -14,6 +14,7 @@ class TestGrvTunerProgram : public QObject {
 private slots:
     void startsAndWaitsForTheUser_data();
     void startsAndWaitsForTheUser();
+    void unknownOptionOpensNoWindow();
 };
 
 void TestGrvTunerProgram::startsAndWaitsForTheUser_data() {
@@ -49,6 +50,24 @@ void TestGrvTunerProgram::startsAndWaitsForTheUser() {
     // Opening saves nothing.
     QCOMPARE(readBytes(game + "/options.ini"), options);
     QVERIFY(!QFile::exists(game + "/options_backup.bak"));
+}
+
+// A mistyped option is refused with the usage, before any display is needed.
+void TestGrvTunerProgram::unknownOptionOpensNoWindow() {
+    TestEnvironment env;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(environment);
+    program.start(qEnvironmentVariable("GRV_PROGRAM_DIR") + "/GRVTuner", {"--find_game"});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 2);
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(errors.startsWith("GRVTuner: Unknown option 'find_game'.\nUsage: GRVTuner [options]"),
+             qPrintable(errors));
+    QVERIFY(errors.contains("--find-game"));
 }
 
 QTEST_GUILESS_MAIN(TestGrvTunerProgram)

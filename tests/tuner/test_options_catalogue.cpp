@@ -330,39 +330,50 @@ void TestOptionsCatalogue::edgeCases_data() {
     QTest::addColumn<QStringList>("loaded"); // control=state expected (before edits)
     QTest::addColumn<QStringList>("saved");  // Section/Key=raw text after saving
 
-    QTest::newRow("rasterizer 1 has no item")
+    // A value a control cannot show as it is is held as one of its own
+    // (a list's item after the catalogue's, a box partly checked) and saved
+    // back as it came.
+    QTest::newRow("rasterizer 1 has an item of its own")
         << QByteArray("[Game]\r\nGame Rasterizer=1\r\n") << QStringList{}
-        << QStringList{"cmbRasterizer=-1"} << QStringList{"Game/Game Rasterizer=1"};
-    QTest::newRow("rasterizer 5 has no item")
+        << QStringList{"cmbRasterizer=3"} << QStringList{"Game/Game Rasterizer=1"};
+    QTest::newRow("rasterizer 5 is kept")
         << QByteArray("[Game]\r\nGame Rasterizer=5\r\n") << QStringList{}
-        << QStringList{"cmbRasterizer=-1"} << QStringList{"Game/Game Rasterizer=1"};
+        << QStringList{"cmbRasterizer=3"} << QStringList{"Game/Game Rasterizer=5"};
     QTest::newRow("rasterizer 4 is DirectX 6")
         << QByteArray("[Game]\r\nGame Rasterizer=4\r\n") << QStringList{}
         << QStringList{"cmbRasterizer=2"} << QStringList{"Game/Game Rasterizer=4"};
     QTest::newRow("rasterizer at the integer limit does not wrap")
         << QByteArray("[Game]\r\nGame Rasterizer=-2147483648\r\nGameMipMapLevel=2147483647\r\n")
-        << QStringList{} << QStringList{"cmbRasterizer=-1", "cmbMipMapping=-1"}
-        << QStringList{"Game/Game Rasterizer=1", "Game/GameMipMapLevel=-1"};
-    QTest::newRow("speakers 0 has no item")
+        << QStringList{} << QStringList{"cmbRasterizer=3", "cmbMipMapping=4"}
+        << QStringList{"Game/Game Rasterizer=-2147483648", "Game/GameMipMapLevel=2147483647"};
+    QTest::newRow("speakers 0 is kept")
         << QByteArray("[Sound]\r\nSpeakerConfig=0\r\n") << QStringList{}
-        << QStringList{"cmbSpeakers=-1"} << QStringList{"Sound/SpeakerConfig=0"};
+        << QStringList{"cmbSpeakers=5"} << QStringList{"Sound/SpeakerConfig=0"};
     QTest::newRow("speakers 5 is surround")
         << QByteArray("[Sound]\r\nSpeakerConfig=5\r\n") << QStringList{}
         << QStringList{"cmbSpeakers=4"} << QStringList{"Sound/SpeakerConfig=5"};
-    QTest::newRow("flag 2 is unchecked and saved 0")
+    QTest::newRow("index in hex keeps its spelling")
+        << QByteArray("[Lighting]\r\nLightquality=0x3\r\n") << QStringList{}
+        << QStringList{"cmbLightQuality=3"} << QStringList{"Lighting/LightQuality=0x3"};
+    QTest::newRow("flag 2 is partly checked and kept")
         << QByteArray("[Sound]\r\nEnableAcoustics=2\r\n[Performance]\r\nPoofFlames=2\r\n")
-        << QStringList{} << QStringList{"chkEAX=0", "chkParticleFlames=0"}
-        << QStringList{"Sound/EnableAcoustics=0", "Performance/PoofFlames=0"};
-    QTest::newRow("flag that is not a number takes the default")
+        << QStringList{} << QStringList{"chkEAX=partly", "chkParticleFlames=partly"}
+        << QStringList{"Sound/EnableAcoustics=2", "Performance/PoofFlames=2"};
+    QTest::newRow("flag that is not a number is kept")
         << QByteArray("[Performance]\r\nPoofFlames=yes\r\n") << QStringList{}
-        << QStringList{"chkParticleFlames=1"} << QStringList{"Performance/PoofFlames=1"};
-    QTest::newRow("resolution without an item saves empty keys")
-        << QByteArray("[Game]\r\nGameScreenWidth=1600\r\nGameScreenHeight=1200\r\n")
-        << QStringList{} << QStringList{"cmbResolution=-1"}
-        << QStringList{"Game/GameScreenWidth=", "Game/GameScreenHeight="};
+        << QStringList{"chkParticleFlames=partly"} << QStringList{"Performance/PoofFlames=yes"};
+    QTest::newRow("resolution without an item is kept")
+        << QByteArray("[Game]\r\nGameScreenWidth=1920\r\nGameScreenHeight=1080\r\n")
+        << QStringList{} << QStringList{"cmbResolution=6"}
+        << QStringList{"Game/GameScreenWidth=1920", "Game/GameScreenHeight=1080"};
     QTest::newRow("resolution with only the width stored")
         << QByteArray("[Game]\r\nGameScreenWidth=1024\r\n") << QStringList{}
-        << QStringList{"cmbResolution=-1"} << QStringList{"Game/GameScreenWidth="};
+        << QStringList{"cmbResolution=6"}
+        << QStringList{"Game/GameScreenWidth=1024", "Game/GameScreenHeight=480"};
+    QTest::newRow("resolution stored empty stays empty")
+        << QByteArray("[Game]\r\nGameScreenWidth=\r\nGameScreenHeight=\r\n") << QStringList{}
+        << QStringList{"cmbResolution=-1"}
+        << QStringList{"Game/GameScreenWidth=", "Game/GameScreenHeight="};
     QTest::newRow("resolution chosen is split at its x")
         << QByteArray("[Game]\r\nGameScreenWidth=1280\r\nGameScreenHeight=1024\r\n")
         << QStringList{"cmbResolution=3"} << QStringList{"cmbResolution=5"}
@@ -370,20 +381,40 @@ void TestOptionsCatalogue::edgeCases_data() {
     QTest::newRow("depth matches text, blanks ignored")
         << QByteArray("[Game]\r\nGameScreenDepth= 32 \r\n") << QStringList{}
         << QStringList{"cmbDepth=1"} << QStringList{"Game/GameScreenDepth=32"};
-    QTest::newRow("depth without an item saves empty text")
+    QTest::newRow("depth without an item is kept")
         << QByteArray("[Game]\r\nGameScreenDepth=24\r\n") << QStringList{}
-        << QStringList{"cmbDepth=-1"} << QStringList{"Game/GameScreenDepth="};
-    QTest::newRow("number fields save their whole number or 0")
-        << QByteArray("[Performance]\r\nMiddleClippingPlaneDistance=far\r\n")
+        << QStringList{"cmbDepth=2"} << QStringList{"Game/GameScreenDepth=24"};
+    QTest::newRow("number fields show the stored text; typed, save their whole number or 0")
+        << QByteArray("[Performance]\r\nMiddleClippingPlaneDistance=far\r\n"
+                      "CameraDistance=$190\r\n")
         << QStringList{"speFar=12a", "speDungeon=-5", "speCameraZoom=  "}
-        << QStringList{"speMiddle=2500"}
-        << QStringList{"Performance/MiddleClippingPlaneDistance=2500",
-                       "Performance/FarClippingPlaneDistance=0",
+        << QStringList{"speMiddle=far", "speCameraDist=$190"}
+        << QStringList{"Performance/MiddleClippingPlaneDistance=far",
+                       "Performance/CameraDistance=$190", "Performance/FarClippingPlaneDistance=0",
                        "Performance/DungeonClippingPlaneDistance=-5", "Performance/CameraZoom=0"};
-    QTest::newRow("sliders are held to 0..100")
+    QTest::newRow("sliders stand within 0..100 and keep what they cannot show")
         << QByteArray("[Sound]\r\nMasterVolume=150\r\nMusicVolume=-5\r\nSpeechVolume=x\r\n")
         << QStringList{} << QStringList{"tbMaster=100", "tbMusic=0", "tbSpeech=80"}
-        << QStringList{"Sound/MasterVolume=100", "Sound/MusicVolume=0", "Sound/SpeechVolume=80"};
+        << QStringList{"Sound/MasterVolume=150", "Sound/MusicVolume=-5", "Sound/SpeechVolume=x"};
+    QTest::newRow("the player's change replaces a value of its own")
+        << QByteArray("[Game]\r\nGameScreenWidth=1920\r\nGameScreenHeight=1080\r\n"
+                      "Game Rasterizer=5\r\n[Sound]\r\nMasterVolume=150\r\n"
+                      "EnableAcoustics=yes\r\n[Lighting]\r\nMaxCount=abc\r\n")
+        << QStringList{"cmbResolution=2", "tbMaster=90", "chkEAX=1", "speMaxLightNumber=abcd",
+                       "cmbRasterizer=0"}
+        << QStringList{"cmbResolution=6", "tbMaster=100", "chkEAX=partly", "speMaxLightNumber=abc",
+                       "cmbRasterizer=3"}
+        << QStringList{"Game/GameScreenWidth=1024", "Game/GameScreenHeight=768",
+                       "Sound/MasterVolume=90",     "Sound/EnableAcoustics=1",
+                       "Lighting/MaxCount=0",       "Game/Game Rasterizer=2"};
+    QTest::newRow("a value of its own chosen again is kept")
+        << QByteArray("[Game]\r\nGameScreenWidth=1920\r\nGameScreenHeight=1080\r\n"
+                      "[Lighting]\r\nMaxCount=abc\r\n")
+        << QStringList{"cmbResolution=1", "cmbResolution=6", "speMaxLightNumber=12",
+                       "speMaxLightNumber=abc"}
+        << QStringList{"cmbResolution=6", "speMaxLightNumber=abc"}
+        << QStringList{"Game/GameScreenWidth=1920", "Game/GameScreenHeight=1080",
+                       "Lighting/MaxCount=abc"};
     QTest::newRow("poof level is written under PoofOptimize")
         << QByteArray("[Performance]\r\nPoofOptimization=3\r\n") << QStringList{}
         << QStringList{"cmbPoofOptimization=3"}
@@ -400,16 +431,20 @@ void TestOptionsCatalogue::edgeCases_data() {
         << QByteArray("[Conversation]\r\nDisableWinKey=0\r\n") << QStringList{"chkNoWindowskeys=1"}
         << QStringList{"chkNoWindowskeys=0"}
         << QStringList{"Game/DisableWinKey=1", "Conversation/DisableWinKey=0"};
+    QTest::newRow("Windows keys saved before are read back from Game")
+        << QByteArray("[Conversation]\r\nDisableWinKey=0\r\n[Game]\r\nDisableWinKey=1\r\n")
+        << QStringList{} << QStringList{"chkNoWindowskeys=1"}
+        << QStringList{"Game/DisableWinKey=1", "Conversation/DisableWinKey=0"};
     QTest::newRow("keymap text is kept whole")
         << QByteArray("[Interface]\r\nCurrent_Keymap=my keys.kmp\r\n")
         << QStringList{"txtKeymap=/home/me/Game Files/fast.kmp"}
         << QStringList{"txtKeymap=my keys.kmp"}
         << QStringList{"Interface/Current_Keymap=/home/me/Game Files/fast.kmp"};
     const QString longest(32767, u'k');
-    QTest::newRow("keymap longer than its field is cut as the field cuts it")
+    QTest::newRow("keymap longer than its field is shown cut and kept whole")
         << (QByteArray("[Interface]\r\nCurrent_Keymap=") + QByteArray(40000, 'k') + "\r\n")
         << QStringList{} << QStringList{"txtKeymap=" + longest}
-        << QStringList{"Interface/Current_Keymap=" + longest};
+        << QStringList{"Interface/Current_Keymap=" + QString(40000, u'k')};
 }
 
 void TestOptionsCatalogue::edgeCases() {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding, loading and replacing options.ini, on a bare form of the catalogue.
 
+#include "atomic_file_hooks.h"
 #include "catalogue/options_catalogue.h"
 #include "catalogue/options_file.h"
 #include "catalogue_form.h"
 #include "fake_services.h"
+#include "scratch_names.h"
 #include "test_environment.h"
 
 #include "profile/app_error.h"
@@ -13,7 +15,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -42,7 +43,7 @@ private slots:
     void gameFolderComesFromTheRegistry();
     void loadNeedsAnExistingFile();
     void saveKeepsWhatTheCatalogueDoesNotWrite();
-    void savingTwiceKeepsTheFirstResultAsBackup();
+    void saveMakesOrKeepsTheBackup();
     void trailingSeparatorMakesNoDifference();
     void saveGoesToTheFolderInTheField();
     void saveWithoutOptionsWritesOnlyTheCatalogue();
@@ -120,7 +121,9 @@ void TestOptionsFile::saveKeepsWhatTheCatalogueDoesNotWrite() {
     QVERIFY(services.errors.isEmpty());
 }
 
-void TestOptionsFile::savingTwiceKeepsTheFirstResultAsBackup() {
+// Each save makes the backup of the file it replaces, unless it is told to
+// keep the backup there is: the window's later saves of a session do.
+void TestOptionsFile::saveMakesOrKeepsTheBackup() {
     TestEnvironment env;
     FakeServices services;
     const QString game = env.makeFolder("game");
@@ -128,12 +131,17 @@ void TestOptionsFile::savingTwiceKeepsTheFirstResultAsBackup() {
     auto form = makeCatalogueForm();
     QVERIFY(loadOptions(services, game, *form, {}));
     saveOptions(services, game, *form);
-    const QByteArray first = readBytes(game + "/options.ini");
+    QCOMPARE(readBytes(game + "/options_backup.bak"), options);
     setControlState(*form, "speFar", "4000");
-    saveOptions(services, game, *form);
+    saveOptions(services, game, *form, Backup::Keep);
+    QCOMPARE(readBytes(game + "/options_backup.bak"), options);
+    const QByteArray second = readBytes(game + "/options.ini");
+    QVERIFY(second.contains("FarClippingPlaneDistance=4000\r\n"));
 
-    QCOMPARE(readBytes(game + "/options_backup.bak"), first);
-    QVERIFY(readBytes(game + "/options.ini").contains("FarClippingPlaneDistance=4000\r\n"));
+    setControlState(*form, "speFar", "4500");
+    saveOptions(services, game, *form);
+    QCOMPARE(readBytes(game + "/options_backup.bak"), second);
+    QVERIFY(readBytes(game + "/options.ini").contains("FarClippingPlaneDistance=4500\r\n"));
     QVERIFY(!QFileInfo::exists(game + "/options_tmp.bak"));
 }
 
@@ -175,11 +183,17 @@ void TestOptionsFile::saveWithoutOptionsWritesOnlyTheCatalogue() {
     const QString game = env.makeFolder("game");
     writeBytes(game + "/options_backup.bak", "old backup");
     auto form = makeCatalogueForm();
+    // The game's defaults, as the window holds them for a folder without the file.
+    QVERIFY(!loadOptions(services, game, *form, {}, MissingOptions::LoadDefaults));
+    QVERIFY(!QFileInfo::exists(game + "/options.ini"));
     saveOptions(services, game, *form);
 
     const QByteArray written = readBytes(game + "/options.ini");
-    QVERIFY(written.startsWith("[Game]\r\nGame Rasterizer=1\r\n"));
-    QVERIFY(written.contains("[Interface]\r\nCurrent_Keymap=\r\n"));
+    QVERIFY(written.startsWith("[Game]\r\nGame Rasterizer=2\r\nGameScreenWidth=640\r\n"
+                               "GameScreenHeight=480\r\n"));
+    QVERIFY(written.contains("\r\nMasterVolume=100\r\n"));
+    QVERIFY(written.contains("\r\nLightQuality=2\r\n"));
+    QVERIFY(written.contains("[Interface]\r\nCurrent_Keymap=default.kmp\r\n"));
     QVERIFY(!written.contains("UseCompressedTextures"));
     QCOMPARE(readBytes(game + "/options_backup.bak"), QByteArray("old backup"));
     QVERIFY(!QFileInfo::exists(game + "/options_tmp.bak"));
@@ -254,12 +268,12 @@ void TestOptionsFile::aWriteBeforeTheReplaceIsKept() {
     }
 
     int swaps = 0;
-    setBeforeConditionalSwap([&] {
-        if (swaps++ == 0)
+    setReplaceStepHook([&](ReplaceStep point) {
+        if (point == ReplaceStep::Synced && swaps++ == 0)
             ProfileFile(path).WriteString("Mods", "Other", "8");
     });
     const QByteArray saved = saveOptions(services, game, *form);
-    setBeforeConditionalSwap({});
+    setReplaceStepHook({});
     QCOMPARE(swaps, 2);
     QCOMPARE(readBytes(path), readBytes(reference));
     QCOMPARE(saved, readBytes(reference));
@@ -277,10 +291,12 @@ void TestOptionsFile::aWriterThatNeverStopsFailsTheSave() {
     auto form = makeCatalogueForm();
     setControlState(*form, "speFar", "4000");
     int writes = 0;
-    setBeforeConditionalSwap(
-        [&] { ProfileFile(path).WriteString("Mods", "Count", QString::number(++writes)); });
+    setReplaceStepHook([&](ReplaceStep point) {
+        if (point == ReplaceStep::Synced)
+            ProfileFile(path).WriteString("Mods", "Count", QString::number(++writes));
+    });
     const QString message = messageOf([&] { saveOptions(services, game, *form); });
-    setBeforeConditionalSwap({});
+    setReplaceStepHook({});
     QCOMPARE(message, QStringLiteral("Unable to write to %1").arg(path));
     // Nothing of the save replaced the other program's last write.
     const QByteArray last = readBytes(path);
@@ -335,22 +351,34 @@ void TestOptionsFile::aRacingWriterAndSavesLoseNothing() {
     QVERIFY(after.contains("FarClippingPlaneDistance=" + QByteArray::number(lastSaved) + "\r\n"));
 }
 
+// What killed saves left goes first: their scratch files, and another
+// program's file that one had taken out goes back, so the save builds on it.
 void TestOptionsFile::saveRemovesWhatKilledSavesLeft() {
     TestEnvironment env;
     FakeServices services;
     const QString game = env.makeFolder("game");
-    writeBytes(game + "/options.ini", options);
-    for (const char* name : {".options.ini.grv-tmp-5e1f", ".options_tmp.bak.grv-tmp-a07"}) {
-        writeBytes(game + '/' + name, options);
-        QFile file(game + '/' + name);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-2),
-                                 QFileDevice::FileModificationTime));
-    }
+    const qint64 ended = scratch_names::endedProcessId();
+    const QByteArray killedSave = options + "Killed=1\r\n";
+    const QByteArray theirs = options + "[Theirs]\r\nKey=8\r\n";
+    writeBytes(game + "/options.ini", killedSave);
+    writeBytes(game + '/' + scratch_names::plain("options.ini", ended), killedSave);
+    writeBytes(game + '/' + scratch_names::plain("options_tmp.bak", ended, "00a07f00"), options);
+    writeBytes(game + '/' + scratch_names::swap("options.ini", ended, options, killedSave), theirs);
     auto form = makeCatalogueForm();
+    setControlState(*form, "speFar", "4000");
+    const QString reference = env.root() + "/reference.ini";
+    writeBytes(reference, theirs);
+    {
+        ProfileFile oneByOne(reference);
+        saveCatalogue(oneByOne, *form);
+    }
+
     saveOptions(services, game, *form);
+    QCOMPARE(readBytes(game + "/options.ini"), readBytes(reference));
+    QCOMPARE(readBytes(game + "/options_backup.bak"), theirs);
     QCOMPARE(QDir(game).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"options.ini", "options_backup.bak"}));
+    QVERIFY(services.messages.isEmpty());
 }
 
 void TestOptionsFile::saveWritesWhatWritesOneByOneWouldInFewSyncs_data() {

@@ -3,6 +3,7 @@
 // load and a save of options.ini do, the preset file format, and the presets
 // that come with the program.
 
+#include "atomic_file_hooks.h"
 #include "catalogue/catalogue_pages.h"
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +73,7 @@ private slots:
     void saveViewTellsAChangeFromItsUndoing();
     void presetFileIsAPieceOfOptionsIni();
     void replacingAPresetKeepsNothingOfTheOld();
+    void aGroupMemberKeepsAPresetsGroupAndMode();
     void unwritableFolderLeavesNothing();
     void everyFailedStepLeavesTheOldPreset();
     void fileNamesFromPresetNames_data();
@@ -80,6 +83,7 @@ private slots:
     void folderListingAndChoices();
     void presetsFolderFollowsXdg();
     void builtinPresetsHoldOnlyAcceptedValues();
+    void everyVideoOptionSaysWhatThePresetsDo();
     void helpPageTableMatchesTheBuiltinPresets();
 
 private:
@@ -191,8 +195,9 @@ void TestPresetsValues::storedTextsActLikeALoad_data() {
         << "cmbResolution" << QStringList{"1024"} << false << QStringList();
 }
 
-// Accepted texts put the control where a load of the same texts puts it;
-// refused ones leave it as it was.
+// Accepted texts put the control at the value a load of the same texts
+// gives, as a save writes it once shown; refused ones leave it as it was. A
+// load keeps the texts as stored.
 void TestPresetsValues::storedTextsActLikeALoad() {
     QFETCH(QString, control);
     QFETCH(QStringList, texts);
@@ -216,7 +221,10 @@ void TestPresetsValues::storedTextsActLikeALoad() {
     auto loaded = makeCatalogueForm();
     ProfileFile file(path);
     loadEntry(file, e, *loaded);
-    QCOMPARE(controlState(*applied, control), controlState(*loaded, control));
+    const QStringList loadedTexts = savedTexts(e, controlOf(*loaded, control));
+    QCOMPARE(loadedTexts, texts);
+    if (!holdsOwnValue(e, texts))
+        QCOMPARE(comparableTexts(e, loadedTexts), saved);
     QCOMPARE(savedTexts(e, controlOf(*applied, control)), saved);
     QCOMPARE(normalisedTexts(e, texts), saved);
 }
@@ -232,8 +240,19 @@ void TestPresetsValues::valuesReadAsThePlayerSeesThem_data() {
                                    << "(none)";
     QTest::newRow("rasterizer") << "cmbRasterizer" << QStringList{"4"} << "Rasterizer"
                                 << "DirectX 6";
-    QTest::newRow("no rasterizer") << "cmbRasterizer" << QStringList{"1"} << "Rasterizer"
+    QTest::newRow("no rasterizer") << "cmbRasterizer" << QStringList{""} << "Rasterizer"
                                    << "(none)";
+    QTest::newRow("a rasterizer of its own") << "cmbRasterizer" << QStringList{"5"} << "Rasterizer"
+                                             << "5";
+    QTest::newRow("a resolution of its own")
+        << "cmbResolution" << QStringList{"1920", "1080"} << "Resolution"
+        << "1920x1080";
+    QTest::newRow("check box of its own")
+        << "chkHiresSky" << QStringList{"yes"} << "High-res sky (slows down game)"
+        << "yes";
+    QTest::newRow("number stored empty")
+        << "speMiddle" << QStringList{""} << "Object clipping distance (middle)"
+        << "(empty)";
     QTest::newRow("mip-mapping") << "cmbMipMapping" << QStringList{"2"} << "Mip-mapping level"
                                  << "Medium detal level";
     QTest::newRow("check box on") << "chkHiresSky" << QStringList{"1"}
@@ -334,6 +353,41 @@ void TestPresetsValues::replacingAPresetKeepsNothingOfTheOld() {
     writePreset(path, preset);
     QCOMPARE(readBytes(path), QByteArray("[Preset]\r\nName=Mine\r\nPages=Other\r\n"
                                          "[Performance]\r\nMaximumPortalRange=800\r\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"mine.vpre"});
+}
+
+// A preset of a shared folder, replaced by a member of its group who does
+// not own it, stays the group's to write.
+void TestPresetsValues::aGroupMemberKeepsAPresetsGroupAndMode() {
+    if (geteuid() != 0)
+        QSKIP("only root can take the identity of another member of a group");
+    const QString folder = env_.makeFolder("shared");
+    const QString path = folder + "/mine.vpre";
+    const unsigned users = usersGroup();
+    writeBytes(path, "[Preset]\r\nName=Mine\r\nPages=Other\r\n");
+    QCOMPARE(chmod(QFile::encodeName(env_.root()).constData(), 0755), 0);
+    for (const QString& file : {folder, path})
+        QCOMPARE(chown(QFile::encodeName(file).constData(), 0, users), 0);
+    QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0775), 0);
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0664), 0);
+    Preset preset;
+    preset.name = "Mine";
+    preset.pages = {"Caches"};
+
+    QVERIFY(runAsMemberOf(users, [&] {
+        try {
+            writePreset(path, preset);
+            return true;
+        } catch (const AppError&) {
+            return false;
+        }
+    }));
+    QCOMPARE(readBytes(path), QByteArray("[Preset]\r\nName=Mine\r\nPages=Caches\r\n"));
+    struct stat st {};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_gid, gid_t(users));
+    QCOMPARE(st.st_mode & 07777, mode_t(0664));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"mine.vpre"});
 }
@@ -543,6 +597,25 @@ void TestPresetsValues::builtinPresetsHoldOnlyAcceptedValues() {
         held << e.control + "=" + defaults.texts(e).value_or(QStringList{"<missing>"}).join('|');
     }
     QCOMPARE(held, expected);
+}
+
+// "Fastest" and "Best looking" claim every video option: a row that says
+// neither a value nor that they keep it would be silently kept by both.
+void TestPresetsValues::everyVideoOptionSaysWhatThePresetsDo() {
+    const Preset& fastest = builtinPresets()[1];
+    const Preset& bestLooking = builtinPresets()[2];
+    for (const CatalogueEntry& e : optionsCatalogue()) {
+        const QByteArray name = e.control.toLatin1();
+        const char* control = name.constData();
+        if (!e.saved || !videoPageOf(e)) {
+            // A preset holds nothing else, so a value there would be lost.
+            QVERIFY2(!e.presetsSaid && !e.fastest && !e.bestLooking, control);
+            continue;
+        }
+        QVERIFY2(e.presetsSaid, control);
+        QCOMPARE(fastest.texts(e).has_value(), e.fastest.has_value());
+        QCOMPARE(bestLooking.texts(e).has_value(), e.bestLooking.has_value());
+    }
 }
 
 // The help page's table, as the build wrote it, is the player's only view of

@@ -178,6 +178,7 @@ private slots:
     void shownNamesAreOneLineAndTellFilesApart();
     void aNameWhoseFileIsAFolder();
     void memoHasACaretThatShowsFocus();
+    void memoShowsNoLineCut();
     void longNameIsCutToTheList();
     void detailsShowEverythingWithoutScrolling();
 };
@@ -450,6 +451,7 @@ void TestPresetsWindow::replaceAsksFirst() {
     QCOMPARE(p.services.confirmations.size(), 1);
     QCOMPARE(p.services.confirmations[0].text, "Replace the preset " + existingName + "?");
     QCOMPARE(p.services.confirmations[0].buttons, ConfirmButtons::YesNo);
+    QCOMPARE(p.services.confirmations[0].byDefault, DefaultButton::Spares);
     const QString path = p.folder() + "/" + existingFile;
     QCOMPARE(QDir(p.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{existingFile});
@@ -591,6 +593,17 @@ void TestPresetsWindow::sendOpensAMessageOfThePreset() {
     QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded), decodeWindows1252(file));
     QVERIFY(p.services.programs.isEmpty());
 
+    // No mail program: said in the window, with the file to attach.
+    p.services.noOpeners = true;
+    QTest::mouseClick(p.button("Button5"), Qt::LeftButton);
+    QCOMPARE(p.services.commands.size(), 2);
+    QCOMPARE(p.services.errors.size(), 1);
+    QCOMPARE(p.services.errors[0].text,
+             "No mail program could be started to send the preset R&D = 100% + more. Its file "
+             "is " +
+                 p.folder() + "/rnd.vpre: attach it to a mail to grvtools@example.org.");
+    p.services.noOpeners = false;
+
     // A file no command line can carry is not handed over at all.
     QByteArray huge = file;
     while (huge.size() < 200 * 1024)
@@ -598,7 +611,7 @@ void TestPresetsWindow::sendOpensAMessageOfThePreset() {
     p.addPreset("rnd.vpre", huge);
     p.choose("R&D = 100% + more");
     QTest::mouseClick(p.button("Button5"), Qt::LeftButton);
-    QCOMPARE(p.services.commands.size(), 1);
+    QCOMPARE(p.services.commands.size(), 2);
     QCOMPARE(p.services.messages.size(), 1);
     QVERIFY(p.services.messages[0].startsWith("The preset R&D = 100% + more is too large"));
 }
@@ -906,6 +919,35 @@ void TestPresetsWindow::memoHasACaretThatShowsFocus() {
     QVERIFY(memo->viewport()->grab().toImage() != unfocused);
 }
 
+// The memo shows whole lines: of each, all or nothing is seen (a pixel aside,
+// as keys scroll it), at the start and scrolled by the arrows.
+void TestPresetsWindow::memoShowsNoLineCut() {
+    PresetWindowRuns runs;
+    Presets p(runs);
+    p.choose("Fastest");
+    auto* memo = p.find<QPlainTextEdit>("memPreset");
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    const QRect viewport = memo->viewport()->rect();
+    for (int step = 0; step < 4; ++step) {
+        int whole = 0;
+        QTextCursor line(memo->document());
+        do {
+            const QRect shown = memo->cursorRect(line);
+            const int seen = shown.intersected(viewport).height();
+            QVERIFY2(seen <= 1 || seen >= shown.height() - 1,
+                     qPrintable(QStringLiteral("%1 of %2 rows of \"%3\" seen")
+                                    .arg(seen)
+                                    .arg(shown.height())
+                                    .arg(line.block().text())));
+            whole += seen >= shown.height() - 1;
+        } while (line.movePosition(QTextCursor::Down));
+        QCOMPARE(whole, 3);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(memo, Qt::Key_Down);
+    }
+}
+
 // A name of 278 characters neither widens the list nor its drop-down past the
 // window; the row shows its start, the whole name is in its tooltip and name.
 void TestPresetsWindow::longNameIsCutToTheList() {
@@ -958,6 +1000,9 @@ void TestPresetsWindow::detailsShowEverythingWithoutScrolling() {
     QVERIFY(details.isModal());
     auto* text = details.findChild<QPlainTextEdit*>("memDetails");
     QCOMPARE(text->toPlainText(), memo);
+    // Named after the preset, which the memo's text is not.
+    QCOMPARE(details.windowTitle(), QStringLiteral("Preset details: Fastest"));
+    QCOMPARE(text->accessibleName(), QStringLiteral("Preset details: Fastest"));
     QTRY_COMPARE(text->verticalScrollBar()->maximum(), 0);
     QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
     // Every line of the text on its own line of the window: nothing wrapped.

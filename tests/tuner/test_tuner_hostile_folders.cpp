@@ -83,6 +83,7 @@ void TestTunerHostileFolders::junkOpensAndKeepsEveryByte() {
     QVERIFY(w.find<QLabel>("Label54")->isHidden());
     QCOMPARE(readBytes(w.optionsPath()), options);
 
+    w.clickEax();
     w.clickButton("Button1");
     QVERIFY(w.services.errors.isEmpty());
     const QByteArray saved = readBytes(w.optionsPath());
@@ -245,6 +246,7 @@ void TestTunerHostileFolders::optionsLinkedElsewhere() {
     runGuarded(w.services, [&w] { w.form->FormCreate(); });
     w.form->show();
     QCOMPARE(w.find<QLabel>("lblMusic")->text(), QStringLiteral("40"));
+    w.clickEax();
     w.clickButton("Button1");
     QVERIFY(w.services.errors.isEmpty());
     QCOMPARE(QFileInfo(w.optionsPath()).symLinkTarget(), real);

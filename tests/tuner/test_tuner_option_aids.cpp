@@ -4,10 +4,12 @@
 // and the search, driven in the real window with mouse and keys.
 
 #include "catalogue/option_help.h"
+#include "catalogue/options_catalogue.h"
 #include "pages/default_marks.h"
 #include "screen_reader.h"
 #include "tuner_window.h"
 
+#include "profile/profile_file.h"
 #include "widgets/button_tabs.h"
 #include "widgets/number_field.h"
 #include "widgets/rich_list_box.h"
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <tuple>
 
 namespace {
 
@@ -135,11 +139,13 @@ private slots:
     void markOfAPageNotShownIsRightWhenShown();
     void resetTakesTheDefaultsOfItsPlaceOnly_data();
     void resetTakesTheDefaultsOfItsPlaceOnly();
+    void valuesOfTheirOwnAreShownToldAndKept();
     void changesListAgainstTheFileOnDisk();
     void changesUndoOneLineByKeys();
     void changesReachAPageNotMadeYet();
     void searchListsMatches_data();
     void searchListsMatches();
+    void matchesAreSetApart();
     void choosingAMatchShowsItsControl_data();
     void choosingAMatchShowsItsControl();
 };
@@ -301,6 +307,105 @@ void TestTunerOptionAids::resetTakesTheDefaultsOfItsPlaceOnly() {
 
 // The list compares with options.ini as it is now, not as it was loaded:
 // another program's edit shows, and a value the file now shares goes.
+// What a control cannot show as it is (a widescreen resolution, values out of
+// range or not numbers) it holds as a value of its own: shown, told in its
+// tooltip, and written back by a save unless the player changes it.
+void TestTunerOptionAids::valuesOfTheirOwnAreShownToldAndKept() {
+    const QByteArray odd = "[Game]\r\nGameScreenWidth=1920\r\nGameScreenHeight=1080\r\n"
+                           "[Lighting]\r\nLightquality=7\r\nMaxCount=abc\r\n"
+                           "[Sound]\r\nSpeakerConfig=12\r\nEnableAcoustics=0\r\n"
+                           "MasterVolume=150\r\nUseSFXCache=yes\r\n";
+    TunerWindow w(odd);
+    const auto told = [](const char* control, const QString& note, const QString& byDefault) {
+        return optionHelp(QString::fromLatin1(control)) + QStringLiteral("\noptions.ini holds ") +
+               note + QStringLiteral("; a save keeps it unless you change this option.") +
+               QStringLiteral("\nGame default: ") + byDefault;
+    };
+    const auto check = [&](const char* control, const QString& tip) {
+        auto* widget = w.find<QWidget>(control);
+        QVERIFY2(marked(w, control), control);
+        QCOMPARE(tipText(widget), tip);
+        QCOMPARE(screenReader::accessible(widget)->text(QAccessible::Description), tip);
+    };
+    showPlace(w, 2, 0);
+    auto* resolution = w.find<QComboBox>("cmbResolution");
+    QCOMPARE(resolution->currentText(), QStringLiteral("1920x1080"));
+    check(
+        "cmbResolution",
+        told("cmbResolution", "1920x1080, which is not one of the list's resolutions", "640x480"));
+    showPlace(w, 2, 2);
+    QCOMPARE(w.find<QComboBox>("cmbLightQuality")->currentText(), QStringLiteral("7"));
+    check("cmbLightQuality",
+          told("cmbLightQuality", "7, for which the list has no item", "Regular"));
+    QCOMPARE(w.find<NumberField>("speMaxLightNumber")->text(), QStringLiteral("abc"));
+    check("speMaxLightNumber",
+          told("speMaxLightNumber", "abc, which is not a whole number", "100"));
+    showPlace(w, 3, 0);
+    QCOMPARE(w.find<QComboBox>("cmbSpeakers")->currentText(), QStringLiteral("12"));
+    QCOMPARE(w.find<QSlider>("tbMaster")->value(), 100);
+    QCOMPARE(w.find<QLabel>("lblMaster")->text(), QStringLiteral("150"));
+    // At its end already, it differs from its default all the same.
+    check("tbMaster", told("tbMaster", "150, beyond the slider's 0 to 100", "100"));
+    showPlace(w, 3, 1);
+    QCOMPARE(w.find<QCheckBox>("chkSoundCache")->checkState(), Qt::PartiallyChecked);
+    check("chkSoundCache", told("chkSoundCache", "yes, which is neither 1 (on) nor 0 (off)", "on"));
+
+    // Untouched, a save would change nothing, and writes nothing.
+    auto* open = w.find<QPushButton>("btnChanges");
+    QTest::mouseClick(open, Qt::LeftButton);
+    auto* dialog = w.find<QDialog>("frmChanges");
+    QTRY_VERIFY(dialog && dialog->isVisible());
+    auto* list = dialog->findChild<QListWidget*>("lstChanges");
+    QCOMPARE(itemTexts(list), QStringList{QStringLiteral("No changes.")});
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
+    w.clickButton("Button1");
+    QCOMPARE(readBytes(w.optionsPath()), odd);
+    QVERIFY(!QFileInfo::exists(w.game + "/options_backup.bak"));
+
+    // Another resolution is a change; the one of its own, chosen again, is none.
+    showPlace(w, 2, 0);
+    resolution->setFocus();
+    QTest::keyClick(resolution, Qt::Key_Up);
+    QCOMPARE(resolution->currentText(), QStringLiteral("1280x1024"));
+    QVERIFY(!DefaultMarks::describe(*catalogueEntry("cmbResolution"), {"1280", "1024"})
+                 .contains("options.ini holds"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(itemTexts(list),
+             QStringList{QStringLiteral("Resolution: 1920x1080 \u2192 1280x1024")});
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
+    QTest::keyClick(resolution, Qt::Key_Down);
+    QCOMPARE(resolution->currentText(), QStringLiteral("1920x1080"));
+
+    // One option changed: the list and the save hold that line alone.
+    showPlace(w, 3, 0);
+    auto* eax = w.find<QCheckBox>("chkEAX");
+    QTest::mouseClick(eax, Qt::LeftButton, {}, QPoint(4, eax->height() / 2));
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(itemTexts(list),
+             QStringList{QStringLiteral("EAX enabled (not recommended): off \u2192 on")});
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
+    w.clickButton("Button1");
+    QVERIFY(w.services.errors.isEmpty());
+    ProfileFile saved(w.optionsPath());
+    for (const auto& [section, key, text] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+             {"Game", "GameScreenWidth", "1920"},
+             {"Game", "GameScreenHeight", "1080"},
+             {"Lighting", "LightQuality", "7"},
+             {"Lighting", "MaxCount", "abc"},
+             {"Sound", "SpeakerConfig", "12"},
+             {"Sound", "MasterVolume", "150"},
+             {"Sound", "UseSFXCache", "yes"},
+             {"Sound", "EnableAcoustics", "1"}})
+        QCOMPARE(saved.ReadString(section, key, "<missing>"), QString::fromLatin1(text));
+    QCOMPARE(readBytes(w.game + "/options_backup.bak"), odd);
+}
+
 void TestTunerOptionAids::changesListAgainstTheFileOnDisk() {
     TunerWindow w(fixture);
     showPlace(w, 2, 1);
@@ -318,28 +423,29 @@ void TestTunerOptionAids::changesListAgainstTheFileOnDisk() {
     auto* list = dialog->findChild<QListWidget*>("lstChanges");
     QCOMPARE(screenReader::name(list), QStringLiteral("Changes"));
     QCOMPARE(itemTexts(list),
-             QStringList{QStringLiteral("Terrain clipping distance (far): 4000 \u2192 3500")});
+             QStringList{QStringLiteral("Terrain clipping distance (far): $FA0 \u2192 3500")});
     // While the list is up no other handler of the window runs under it.
     w.clickButton("Button1");
     QVERIFY(w.services.confirmations.isEmpty());
     QCOMPARE(readBytes(w.optionsPath()), edited);
 
     QTest::mouseClick(dialog->findChild<QPushButton*>("btnUndo"), Qt::LeftButton);
-    QCOMPARE(w.find<NumberField>("speFar")->text(), QStringLiteral("4000"));
+    // The file's text, as the file holds it.
+    QCOMPARE(w.find<NumberField>("speFar")->text(), QStringLiteral("$FA0"));
     QCOMPARE(itemTexts(list), QStringList{QStringLiteral("No changes.")});
     QVERIFY(!dialog->findChild<QPushButton*>("btnUndo")->isEnabled());
     QTest::mouseClick(dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
     QTRY_VERIFY(!dialog->isVisible());
 
-    // Closed, the window's buttons work again: the save asks about the other
-    // program's edit, then writes what the list promised.
-    w.services.confirmAnswers.push_back(Answer::Yes);
+    // Closed, the window's buttons work again: with no change left, as the
+    // list promised, the save writes nothing and asks nothing.
     w.clickButton("Button1");
-    QCOMPARE(w.services.confirmations.size(), 1);
+    QCOMPARE(w.services.confirmations.size(), 0);
     QCOMPARE(w.services.errors.size(), 0);
-    const QByteArray saved = readBytes(w.optionsPath());
-    QVERIFY(saved.contains("FarClippingPlaneDistance=4000"));
-    QVERIFY(saved.contains("MiddleClippingPlaneDistance=3050"));
+    QCOMPARE(readBytes(w.optionsPath()), edited);
+    QVERIFY(!QFileInfo::exists(w.game + "/options_backup.bak"));
+    QCOMPARE(w.find<QLabel>("lblStatus")->text(),
+             QStringLiteral("Nothing to save: options.ini holds these options."));
 }
 
 void TestTunerOptionAids::changesUndoOneLineByKeys() {
@@ -442,6 +548,49 @@ void TestTunerOptionAids::searchListsMatches() {
     QVERIFY(field->text().isEmpty());
     QVERIFY(!found->isVisible());
     QVERIFY(pages->isVisible());
+}
+
+// Each match reads as its caption over where it is, the place smaller and
+// dimmed, and a line parts it from the next match.
+void TestTunerOptionAids::matchesAreSetApart() {
+    TunerWindow w(fixture);
+    QTest::keyClicks(w.find<QLineEdit>("txtFind"), QStringLiteral("clipping"));
+    auto* found = w.find<QListWidget>("lstFound");
+    QVERIFY(found && found->isVisible());
+    // A list lays out its rows on a later turn of the event loop: now.
+    found->doItemsLayout();
+    const QImage image = found->viewport()->grab().toImage();
+    const QColor base = found->palette().color(QPalette::Base);
+    const auto darkness = [&](int x, int y) {
+        return base.lightness() - QColor(image.pixel(x, y)).lightness();
+    };
+    for (int row = 0; row < found->count(); ++row) {
+        const QRect item = found->visualItemRect(found->item(row));
+        // The caption at the top in the text's colour, the place at the
+        // bottom dimmed.
+        const auto darkestIn = [&](int from, int to) {
+            int darkest = 0;
+            for (int y = from; y <= to; ++y)
+                for (int x = item.left() + 1; x < item.right() - 1; ++x)
+                    darkest = std::max(darkest, darkness(x, y));
+            return darkest;
+        };
+        const int third = item.height() / 3;
+        const int caption = darkestIn(item.top(), item.top() + third);
+        const int place = darkestIn(item.bottom() - third, item.bottom() - 2);
+        QVERIFY2(caption > 150 && place > 40 && place + 40 < caption,
+                 qPrintable(QStringLiteral("%1: %2, %3")
+                                .arg(found->item(row)->text())
+                                .arg(caption)
+                                .arg(place)));
+        // The parting line: across the row, in one colour, not the base's.
+        int ruled = 0;
+        for (int x = item.left(); x <= item.right(); ++x)
+            ruled +=
+                image.pixel(x, item.bottom()) == image.pixel(item.center().x(), item.bottom()) &&
+                darkness(x, item.bottom()) > 10;
+        QVERIFY2(ruled > item.width() * 9 / 10, qPrintable(found->item(row)->text()));
+    }
 }
 
 void TestTunerOptionAids::choosingAMatchShowsItsControl_data() {

@@ -7,6 +7,7 @@
 #include "catalogue/options_catalogue.h"
 #include "real_boxes.h"
 #include "running_game.h"
+#include "scratch_names.h"
 #include "tuner_window.h"
 
 #include "profile/profile_file.h"
@@ -74,6 +75,8 @@ private slots:
     void changedByAnotherProgram_data();
     void changedByAnotherProgram();
     void aChangeAfterTheWindowsOwnSaveCounts();
+    void whatAKilledSaveTookOut_data();
+    void whatAKilledSaveTookOut();
     void realBoxesAnsweredByTheKeyboard();
 };
 
@@ -163,9 +166,14 @@ void TestTunerSaveQuestions::changedByAnotherProgram() {
         QCOMPARE(readBytes(w.game + "/options_backup.bak"), onDisk);
         break;
     case Answer::No:
-        // The window shows the file again, and saving it asks no more.
+        // The window shows the file again, and saving it asks no more and,
+        // with nothing to change, writes nothing.
         QCOMPARE(snapshot(w.game), before);
         QCOMPARE(music(*w.form)->value(), 50);
+        w.clickButton("Button1");
+        QCOMPARE(w.services.confirmations.size(), 1);
+        QCOMPARE(snapshot(w.game), before);
+        music(*w.form)->setValue(55);
         w.clickButton("Button1");
         QCOMPARE(w.services.confirmations.size(), 1);
         QCOMPARE(readBytes(w.optionsPath()), savedOver(theirs, *w.form));
@@ -195,6 +203,75 @@ void TestTunerSaveQuestions::aChangeAfterTheWindowsOwnSaveCounts() {
     QCOMPARE(readBytes(other + "/options.ini"), theirs);
 }
 
+void TestTunerSaveQuestions::whatAKilledSaveTookOut_data() {
+    QTest::addColumn<bool>("writtenSince"); // options.ini written again after the kill
+    QTest::addColumn<bool>("realBoxes");
+    QTest::addColumn<bool>("linked"); // options.ini a link to a file of another folder
+    QTest::newRow("put back") << false << false << false;
+    QTest::newRow("written since, kept") << true << false << false;
+    QTest::newRow("written since, kept, real box") << true << true << false;
+    QTest::newRow("linked, put back") << false << false << true;
+}
+
+// A save killed just after its swap had taken out another program's file:
+// the next start puts it back before it loads, or tells where it is kept when
+// options.ini was written again since; either way the window loads what is
+// there, and a save asks nothing.
+void TestTunerSaveQuestions::whatAKilledSaveTookOut() {
+    QFETCH(bool, writtenSince);
+    QFETCH(bool, realBoxes);
+    QFETCH(bool, linked);
+    TestEnvironment env;
+    const QString game = env.makeFolder(QStringLiteral("Gravenmoor"));
+    const QString options = game + "/options.ini";
+    env.setInstallPath(game);
+    // A replace of a link replaces the file it links to, beside which it works.
+    const QString real = linked ? env.makeFolder(QStringLiteral("store")) + "/real.ini" : options;
+    if (linked)
+        QVERIFY(QFile::link(real, options));
+    // The killed save expected what it had loaded, and wrote over it.
+    const QByteArray killedSave = loaded + "Saved=1\r\n";
+    const QByteArray since("[Sound]\r\nMusicVolume=70\r\n");
+    writeBytes(real, writtenSince ? since : killedSave);
+    const QString scratch =
+        QFileInfo(real).path() + '/' +
+        scratch_names::swap(QFileInfo(real).fileName().toLatin1(), scratch_names::endedProcessId(),
+                            loaded, killedSave);
+    writeBytes(scratch, theirs);
+
+    std::unique_ptr<FakeServices> services =
+        realBoxes ? std::make_unique<RealBoxServices>() : std::make_unique<FakeServices>();
+    KeyboardAnswers boxes;
+    boxes.press({Qt::Key_Return});
+    tuner::frmGRV form(*services);
+    runGuarded(*services, [&] { form.FormCreate(); });
+
+    QVERIFY(services->errors.isEmpty());
+    QVERIFY(!QFileInfo::exists(scratch));
+    const QStringList kept = QDir(game).entryList({"options.ini.kept-*"}, QDir::Files);
+    QCOMPARE(kept.size(), writtenSince ? 1 : 0);
+    QCOMPARE(readBytes(options), writtenSince ? since : theirs);
+    QStringList told;
+    if (writtenSince) {
+        QCOMPARE(readBytes(game + '/' + kept[0]), theirs);
+        told << "While a save was interrupted, another program wrote options.ini. What it wrote "
+                "could not be put back, since options.ini was changed again afterwards: it is "
+                "kept as " +
+                    game + '/' + kept[0] + '.';
+    }
+    QCOMPARE(realBoxes ? boxes.texts() : services->messages, told);
+    QCOMPARE(music(form)->value(), writtenSince ? 70 : 50);
+
+    // An edit, so that the save writes.
+    const QByteArray onDisk = readBytes(options);
+    music(form)->setValue(60);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(services->confirmations.isEmpty());
+    QCOMPARE(realBoxes ? boxes.texts() : services->messages, told);
+    QVERIFY(services->errors.isEmpty());
+    QCOMPARE(readBytes(options), savedOver(onDisk, form));
+}
+
 void TestTunerSaveQuestions::realBoxesAnsweredByTheKeyboard() {
     TestEnvironment env;
     const QString game = env.makeFolder(QStringLiteral("Gravenmoor"));
@@ -214,7 +291,8 @@ void TestTunerSaveQuestions::realBoxesAnsweredByTheKeyboard() {
     QVERIFY(gm->started());
     music(form)->setValue(60);
     const auto before = snapshot(game);
-    boxes.press({Qt::Key_N});
+    // Enter is No: saving over what the game writes takes a Yes.
+    boxes.press({Qt::Key_Return});
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(boxes.texts(), QStringList{gameQuestion});
     QCOMPARE(boxes.shown[0].buttons, yesNo);
@@ -234,13 +312,14 @@ void TestTunerSaveQuestions::realBoxesAnsweredByTheKeyboard() {
     QCOMPARE(readBytes(options), theirs);
     QCOMPARE(music(form)->value(), 50);
 
-    // The game has ended; changed again, and Escape is Cancel.
+    // The game has ended; changed again, and Enter is Cancel: neither the
+    // other program's file nor the window's values are replaced.
     QVERIFY(gm->end());
     gm.reset();
     music(form)->setValue(70);
     const QByteArray again = theirs + "Extra=3\r\n";
     writeBytes(options, again);
-    boxes.press({Qt::Key_Escape});
+    boxes.press({Qt::Key_Return});
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(boxes.texts().mid(4), QStringList{changedQuestion});
     QCOMPARE(readBytes(options), again);

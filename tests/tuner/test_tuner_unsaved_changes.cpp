@@ -63,6 +63,7 @@ private slots:
     void closingWithoutChangesDoesNotAsk_data();
     void closingWithoutChangesDoesNotAsk();
     void failedSaveKeepsTheWindowOpen();
+    void backupIsTheFileBeforeTheSessionsFirstSave();
     void aLoadAfterTheStartIsTheNewBaseline();
     void presetLoadCountsWhenItChangesValues();
     void askedOnceWhileTheQuestionIsUp();
@@ -176,6 +177,32 @@ void TestTunerUnsavedChanges::failedSaveKeepsTheWindowOpen() {
     QVERIFY(w.form->isVisible());
     QCOMPARE(readBytes(file), QByteArray("x"));
     QCOMPARE(readBytes(w.optionsPath()), demo);
+}
+
+// Every later save of the session keeps the backup its first save made, in
+// each folder saved into.
+void TestTunerUnsavedChanges::backupIsTheFileBeforeTheSessionsFirstSave() {
+    const QByteArray demo = demoOptions();
+    TunerWindow w(demo);
+    clickEax(w);
+    w.clickButton("Button1");
+    QCOMPARE(readBytes(w.optionsPath()), demoSavedWithEax());
+    clickEax(w);
+    w.clickButton("Button1");
+    QVERIFY(readBytes(w.optionsPath()).contains("\r\nEnableAcoustics=0\r\n"));
+    QCOMPARE(readBytes(w.game + "/options_backup.bak"), demo);
+
+    // Another folder typed in gets the backup of its own file.
+    const QString copy = w.env.makeFolder("Copy");
+    const QByteArray other("[Sound]\r\nMusicVolume=20\r\n");
+    writeBytes(copy + "/options.ini", other);
+    w.find<QLineEdit>("txtPath")->setText(copy);
+    w.clickButton("Button1");
+    clickEax(w);
+    w.clickButton("Button1");
+    QCOMPARE(readBytes(copy + "/options_backup.bak"), other);
+    QCOMPARE(readBytes(w.game + "/options_backup.bak"), demo);
+    QVERIFY(w.services.errors.isEmpty());
 }
 
 // Nothing to load at the start: choosing a folder with options.ini loads it,

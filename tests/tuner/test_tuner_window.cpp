@@ -8,6 +8,7 @@
 #include "screen_reader.h"
 #include "tuner_window.h"
 
+#include "profile/profile_file.h"
 #include "services/error_handler.h"
 #include "widgets/button_tabs.h"
 #include "widgets/number_field.h"
@@ -35,6 +36,7 @@
 #include <QStyleOptionComboBox>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 namespace {
@@ -60,6 +62,8 @@ private slots:
     void navigationRowsAreDrawnAsDesigned();
     void iconsAreDrawn();
     void closedChoiceListsShowTheirItemsWhole();
+    void wrappedCaptionsKeepTheirColon();
+    void aValueOfItsOwnWidensNoList();
     void everyInputAnnouncesItsCaption();
     void navigationFollowsMouseAndKeys();
     void highlightedRowIsAlwaysThePageShown_data();
@@ -74,7 +78,7 @@ private slots:
     void warningWithoutOptionsFile();
     void noRegistryValueShowsRootFolder();
     void pickersFillTheFields();
-    void installChooserFillsTheFolder();
+    void installsSwitchWithTheirValues();
     void choosingTheFolderLoadsWhileNothingIsLoaded_data();
     void choosingTheFolderLoadsWhileNothingIsLoaded();
     void neverLoadedFormIsNotSavedOverAFile();
@@ -359,6 +363,75 @@ void TestTunerWindow::closedChoiceListsShowTheirItemsWhole() {
                           "cmbPresets", "cmbRasterizer", "cmbResolution", "cmbSpeakers"}));
 }
 
+// The lines a word-wrapped label breaks its text into, as it draws it.
+QStringList wrappedLines(const QLabel& label) {
+    const int width =
+        label.contentsRect().width() - 2 * label.margin() - std::max(0, label.indent());
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << label.text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A caption that wraps keeps its colon with a word ("Max amount of meshes
+// per frame :" once left the colon alone on its second line).
+void TestTunerWindow::wrappedCaptionsKeepTheirColon() {
+    TunerWindow w(demoOptions());
+    int wrapped = 0;
+    auto* list = w.find<RichListBox>("lstOptions");
+    for (int page = 0; page < list->count(); ++page) {
+        TunerWindow::clickRow(list, page);
+        ButtonTabs* tabs = nullptr;
+        for (ButtonTabs* shown : w.form->findChildren<ButtonTabs*>())
+            tabs = tabs ? tabs : (shown->isVisible() ? shown : nullptr);
+        for (int t = 0; t < (tabs ? tabs->count() : 1); ++t) {
+            if (tabs)
+                QTest::mouseClick(tabs->tabButton(t), Qt::LeftButton);
+            for (QLabel* label : w.form->findChildren<QLabel*>()) {
+                if (!label->isVisible() || !label->wordWrap() || !label->buddy())
+                    continue;
+                const QStringList lines = wrappedLines(*label);
+                wrapped += lines.size() > 1;
+                QVERIFY2(!lines.contains(QStringLiteral(":")), qPrintable(lines.join(" | ")));
+            }
+        }
+    }
+    // Some do wrap, or this would show nothing.
+    QVERIFY(wrapped > 3);
+}
+
+// A long value of its own is cut in its item: no list grows past what its
+// own items need, so no page's layout moves.
+void TestTunerWindow::aValueOfItsOwnWidensNoList() {
+    const QByteArray junk = "[Game]\r\nGame Rasterizer=" + QByteArray(40, 'W') +
+                            "\r\nGameScreenWidth=" + QByteArray(20, 'W') +
+                            "\r\nGameScreenDepth=" + QByteArray(40, 'W') +
+                            "\r\n[Lighting]\r\n"
+                            "Lightquality=" +
+                            QByteArray(40, 'W') +
+                            "\r\n[Sound]\r\n"
+                            "SpeakerConfig=" +
+                            QByteArray(40, 'W') + "\r\n";
+    TunerWindow plain(demoOptions());
+    TunerWindow odd(junk);
+    for (const char* name :
+         {"cmbRasterizer", "cmbResolution", "cmbDepth", "cmbLightQuality", "cmbSpeakers"}) {
+        auto* own = odd.find<QComboBox>(name);
+        QCOMPARE(own->count(), plain.find<QComboBox>(name)->count() + 1);
+        QCOMPARE(own->currentIndex(), own->count() - 1);
+        QVERIFY2(own->itemText(own->currentIndex()).endsWith(u'\u2026'), name);
+        QVERIFY2(own->sizeHint().width() <= plain.find<QComboBox>(name)->sizeHint().width(), name);
+    }
+}
+
 void TestTunerWindow::everyInputAnnouncesItsCaption() {
     TunerWindow w(demoOptions(), false);
     w.openEveryPage();
@@ -589,8 +662,9 @@ void TestTunerWindow::rasterizerRuleAtLoad_data() {
     QTest::newRow("DirectX 7 with 16 bit off")
         << QByteArray("Game Rasterizer=2\r\n[Performance]\r\nUse16BitTextures=0\r\n") << 0 << false
         << false << true << false;
-    QTest::newRow("no rasterizer item counts as not Glide")
-        << QByteArray("Game Rasterizer=9\r\n[Performance]\r\nUseCompressedTextures=1\r\n") << -1
+    // The list's item of its own, after its three.
+    QTest::newRow("a rasterizer of its own counts as not Glide")
+        << QByteArray("Game Rasterizer=9\r\n[Performance]\r\nUseCompressedTextures=1\r\n") << 3
         << false << true << true << true;
 }
 
@@ -618,7 +692,9 @@ void TestTunerWindow::volumeReadOuts() {
     auto* speech = w.find<QLabel>("lblSpeech");
     QCOMPARE(master->text(), QStringLiteral("0"));
     QCOMPARE(music->text(), QStringLiteral("75"));
-    QCOMPARE(speech->text(), QStringLiteral("100"));
+    // Beyond the slider's end: it stands at 100 and reads out what a save keeps.
+    QCOMPARE(w.find<RangeSlider>("tbSpeech")->value(), 100);
+    QCOMPARE(speech->text(), QStringLiteral("150"));
     QCOMPARE(w.find<RangeSlider>("tbMusic")->selectionEnd(), 75);
     QCOMPARE(w.find<RangeSlider>("tbMusic")->selectionStart(), 0);
 
@@ -672,17 +748,45 @@ void TestTunerWindow::numberFieldsStepAndSave() {
     QVERIFY(saved.contains("\r\nMaxInstancesPerFrame=0\r\n"));
 }
 
+// A game folder the game never ran in: the window holds the game's defaults,
+// as a load of an empty file gives, says that a save makes the file, and a
+// save writes those defaults, not a file of zeros.
 void TestTunerWindow::warningWithoutOptionsFile() {
     TunerWindow without(QByteArray{});
     QVERIFY(!without.find<QLabel>("Label54")->isHidden());
     QCOMPARE(without.find<QLabel>("Label54")->text(),
              QStringLiteral("Set the correct folder of Gravenmoor."));
-    QCOMPARE(without.find<QComboBox>("cmbResolution")->currentIndex(), -1);
-    QCOMPARE(without.find<QLabel>("lblMusic")->text(), QStringLiteral("0"));
+    auto* created = without.find<QLabel>("lblNewOptions");
+    QVERIFY(!created->isHidden());
+    QCOMPARE(created->text(), QStringLiteral("No options.ini here yet: the game's defaults are "
+                                             "shown, and Save and exit creates the file with "
+                                             "them and your changes."));
+    QCOMPARE(without.find<QComboBox>("cmbResolution")->currentText(), QStringLiteral("640x480"));
+    QCOMPARE(without.find<QLabel>("lblMaster")->text(), QStringLiteral("100"));
+    QCOMPARE(without.find<QLabel>("lblMusic")->text(), QStringLiteral("75"));
+    QCOMPARE(without.find<QLineEdit>("txtKeymap")->text(), QStringLiteral("default.kmp"));
     QCOMPARE(without.find<QLineEdit>("txtPath")->text(), without.game + "/");
+
+    without.clickButton("Button1");
+    QVERIFY(without.services.errors.isEmpty());
+    QVERIFY(without.services.confirmations.isEmpty());
+    ProfileFile saved(without.optionsPath());
+    for (const CatalogueRow& r : catalogueTable()) {
+        if (r.writeSection.isEmpty())
+            continue;
+        QCOMPARE(saved.ReadString(r.writeSection, r.writeKey, "<missing>"), r.defaultValue);
+        if (!r.key2.isEmpty())
+            QCOMPARE(saved.ReadString(r.writeSection, r.key2, "<missing>"), r.defaultValue2);
+    }
+    QVERIFY(created->isHidden());
+    QVERIFY(without.find<QLabel>("Label54")->isHidden());
+    QVERIFY(without.find<QLabel>("lblStatus")->text().startsWith("options.ini created at "));
+    // Nothing else there to back up.
+    QCOMPARE(QDir(without.game).entryList(QDir::Files), QStringList{"options.ini"});
 
     TunerWindow with(demoOptions());
     QVERIFY(with.find<QLabel>("Label54")->isHidden());
+    QVERIFY(with.find<QLabel>("lblNewOptions")->isHidden());
     QCOMPARE(with.find<QComboBox>("cmbResolution")->currentText(), QStringLiteral("800x600"));
 }
 
@@ -717,17 +821,31 @@ void TestTunerWindow::pickersFillTheFields() {
     QCOMPARE(w.find<QLineEdit>("txtKeymap")->text(), QStringLiteral("default.kmp"));
 }
 
-void TestTunerWindow::installChooserFillsTheFolder() {
+// "Installs...": the install in use is picked at first, another one is
+// loaded with its own options, and unsaved changes are saved or dropped
+// first, as the player answers.
+void TestTunerWindow::installsSwitchWithTheirValues() {
     TunerWindow w(demoOptions());
     auto* path = w.find<QLineEdit>("txtPath");
     int runs = 0;
-    w.form->setInstallChooser([&runs](GameInstallChooser& chooser) {
+    QString pick; // the game folder of the row clicked; empty for Cancel
+    QString preselected;
+    bool okEnabled = false;
+    w.form->setInstallChooser([&](GameInstallChooser& chooser) {
         ++runs;
         chooser.show();
         QTreeWidget* list = chooser.list();
+        preselected = list->currentItem() ? list->currentItem()->text(2) : QString();
+        auto* buttons = chooser.findChild<QDialogButtonBox*>();
+        okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+        const QList<QTreeWidgetItem*> rows = list->findItems(pick, Qt::MatchExactly, 2);
+        if (rows.isEmpty()) {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            return chooser.result();
+        }
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->topLevelItem(1)).center());
-        chooser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                          list->visualItemRect(rows.first()).center());
+        buttons->button(QDialogButtonBox::Ok)->click();
         return chooser.result();
     });
     w.clickButton("chooseInstallButton");
@@ -736,8 +854,11 @@ void TestTunerWindow::installChooserFillsTheFolder() {
              QStringList{"No install of the game was found in a Wine prefix. GRVTuner "
                          "--find-game lists the places looked at."});
 
-    // Two installs: the one picked fills the folder field and is kept.
+    // Two installs in prefixes besides the one registry.ini names; one has
+    // no options.ini yet.
     const QString home = qEnvironmentVariable("HOME");
+    const QString wine = home + "/.wine/drive_c/GM";
+    const QString other = home + "/Games/gm/drive_c/GM";
     for (const QString& prefix : {home + "/.wine", home + "/Games/gm"}) {
         QDir().mkpath(prefix + "/drive_c/GM");
         QDir().mkpath(prefix + "/dosdevices");
@@ -745,14 +866,69 @@ void TestTunerWindow::installChooserFillsTheFolder() {
         writeBytes(prefix + "/user.reg", "WINE REGISTRY Version 2\n[Software\\\\Talvenor\\\\"
                                          "Gravenmoor]\n\"Install Path\"=\"C:\\\\GM\"\n");
     }
+    const QByteArray wineOptions("[Sound]\r\nMusicVolume=33\r\n");
+    writeBytes(wine + "/options.ini", wineOptions);
+    auto* music = w.find<QLabel>("lblMusic");
+    const auto prefixChosen = [&w] {
+        return w.services.readRegistryString("GRVTools\\Wine", "Prefix");
+    };
+
+    // The folder in use is none of them: nothing is picked, OK waits.
+    pick = wine;
     w.clickButton("chooseInstallButton");
-    QCOMPARE(runs, 1);
-    QCOMPARE(path->text(), home + "/Games/gm/drive_c/GM/");
-    QCOMPARE(w.services.readRegistryString("GRVTools\\Wine", "Prefix"), home + "/Games/gm");
+    QCOMPARE(preselected, QString());
+    QVERIFY(!okEnabled);
+    QCOMPARE(path->text(), wine + "/");
+    QCOMPARE(music->text(), QStringLiteral("33"));
+    QCOMPARE(prefixChosen(), home + "/.wine");
     // registry.ini's Install Path would still win over the choice: it follows.
-    QCOMPARE(w.services.readRegistryString("Software\\Talvenor\\Gravenmoor", "Install Path"),
-             home + "/Games/gm/drive_c/GM");
-    QCOMPARE(w.find<QComboBox>("cmbResolution")->currentText(), QStringLiteral("800x600"));
+    QCOMPARE(w.services.readRegistryString("Software\\Talvenor\\Gravenmoor", "Install Path"), wine);
+    QVERIFY(w.services.confirmations.isEmpty());
+
+    // Now it is picked; an unsaved change is asked about, and Cancel stays.
+    w.clickEax();
+    pick = other;
+    w.services.confirmAnswers.push_back(Answer::Cancel);
+    w.clickButton("chooseInstallButton");
+    QCOMPARE(preselected, wine);
+    QCOMPARE(w.services.confirmations.size(), 1);
+    QCOMPARE(w.services.confirmations[0].text,
+             "Save the changes to options.ini before switching to the install in " + other + "?");
+    QCOMPARE(w.services.confirmations[0].buttons, ConfirmButtons::YesNoCancel);
+    QCOMPARE(path->text(), wine + "/");
+    QVERIFY(w.find<QCheckBox>("chkEAX")->isChecked());
+    QCOMPARE(prefixChosen(), home + "/.wine");
+
+    // No: the change is dropped, the other install's defaults shown.
+    w.services.confirmAnswers.push_back(Answer::No);
+    w.clickButton("chooseInstallButton");
+    QCOMPARE(path->text(), other + "/");
+    QCOMPARE(music->text(), QStringLiteral("75"));
+    QVERIFY(!w.find<QCheckBox>("chkEAX")->isChecked());
+    QVERIFY(!w.find<QLabel>("Label54")->isHidden());
+    QCOMPARE(prefixChosen(), home + "/Games/gm");
+    QCOMPARE(readBytes(wine + "/options.ini"), wineOptions);
+
+    // Yes: saved into the install in use, then the other one loaded.
+    w.clickEax();
+    pick = wine;
+    w.services.confirmAnswers.push_back(Answer::Yes);
+    w.clickButton("chooseInstallButton");
+    QCOMPARE(preselected, other);
+    QCOMPARE(w.services.confirmations.size(), 3);
+    QVERIFY(readBytes(other + "/options.ini").contains("\r\nEnableAcoustics=1\r\n"));
+    QCOMPARE(path->text(), wine + "/");
+    QCOMPARE(music->text(), QStringLiteral("33"));
+    QVERIFY(!w.find<QCheckBox>("chkEAX")->isChecked());
+    QCOMPARE(readBytes(wine + "/options.ini"), wineOptions);
+    QVERIFY(w.services.errors.isEmpty());
+
+    // The install in use picked again: nothing asked, nothing reloaded.
+    w.clickEax();
+    w.clickButton("chooseInstallButton");
+    QCOMPARE(preselected, wine);
+    QCOMPARE(w.services.confirmations.size(), 3);
+    QVERIFY(w.find<QCheckBox>("chkEAX")->isChecked());
 }
 
 void TestTunerWindow::choosingTheFolderLoadsWhileNothingIsLoaded_data() {
@@ -788,7 +964,7 @@ void TestTunerWindow::choosingTheFolderLoadsWhileNothingIsLoaded() {
     // A folder without the file changes nothing and keeps the warning.
     choose(w.env.makeFolder("Empty"));
     QVERIFY(!warning->isHidden());
-    QCOMPARE(w.find<QLabel>("lblMusic")->text(), QStringLiteral("0"));
+    QCOMPARE(w.find<QLabel>("lblMusic")->text(), QStringLiteral("75"));
 
     choose(real);
     QVERIFY(warning->isHidden());
@@ -820,8 +996,9 @@ void TestTunerWindow::neverLoadedFormIsNotSavedOverAFile() {
     QCOMPARE(w.services.errors.size(), 1);
     QCOMPARE(w.services.errors[0].text,
              real + "/options.ini has not been loaded: saving now would replace its options with "
-                    "the empty form. Choose its folder again with the button beside the folder "
-                    "field, or type it and leave the field, to load it first.");
+                    "the ones shown, which are not its own. Choose its folder again with the "
+                    "button beside the folder field, or type it and leave the field, to load it "
+                    "first.");
     QCOMPARE(QDir(real).entryList(QDir::Files), QStringList({"options.ini"}));
     QCOMPARE(readBytes(real + "/options.ini"), options);
 
@@ -960,6 +1137,25 @@ void TestTunerWindow::startsGoThroughTheServices() {
         QCOMPARE(command.mode, WindowMode::Hidden);
     QCOMPARE(web->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QVERIFY(web->font().underline());
+    QVERIFY(w.services.errors.isEmpty());
+
+    // Without a browser or a mail program the window says so, and where.
+    w.services.noOpeners = true;
+    w.clickButton("SpeedButton7");
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 0);
+    QTest::mouseClick(web, Qt::LeftButton);
+    QTest::mouseClick(mail, Qt::LeftButton);
+    QStringList told;
+    for (const auto& error : w.services.errors)
+        told << error.text;
+    QCOMPARE(told,
+             (QStringList{"No web browser could be started to show the help. The help page "
+                          "is " +
+                              programFolder +
+                              "GRVTunerHelp.htm: open it in a web "
+                              "browser.",
+                          "No web browser could be started to open " + web->text() + ".",
+                          "No mail program could be started to write to " + mail->text() + "."}));
 }
 
 void TestTunerWindow::exitClosesWithoutSaving() {
@@ -1058,23 +1254,31 @@ void TestTunerWindow::pagesNotOpenedSaveAsOpenedOnes() {
                            "[Sound]\r\nMasterVolume=150\r\nSpeakerConfig=0\r\n"
                            "[Conversation]\r\nDisableWinKey=1\r\n"
                            "[Interface]\r\nCurrent_Keymap=my keys.kmp\r\n[Mods]\r\nKey=1\r\n";
+    // Saved into a folder without options.ini, every option is written.
+    const auto saveElsewhere = [](TunerWindow& w) {
+        const QString copy = w.env.makeFolder("Copy");
+        w.find<QLineEdit>("txtPath")->setText(copy);
+        w.clickButton("Button1");
+        return readBytes(copy + "/options.ini");
+    };
     QByteArray notOpened;
     {
         TunerWindow w(odd);
         for (const char* made : {"cmbResolution", "tbMaster", "txtKeymap"})
             QVERIFY2(!w.form->findChild<QWidget*>(made), made);
-        w.clickButton("Button1");
+        notOpened = saveElsewhere(w);
         QVERIFY(w.services.errors.isEmpty());
-        notOpened = readBytes(w.optionsPath());
     }
     TunerWindow w(odd);
     w.openEveryPage();
-    w.clickButton("Button1");
+    QCOMPARE(saveElsewhere(w), notOpened);
     QVERIFY(w.services.errors.isEmpty());
-    QCOMPARE(notOpened, readBytes(w.optionsPath()));
-    QVERIFY(notOpened.contains("MiddleClippingPlaneDistance=4000"));
-    QVERIFY(notOpened.contains("MasterVolume=100"));
-    QVERIFY(notOpened.contains("[Mods]\r\nKey=1"));
+    // What no control can show is kept as it came.
+    for (const char* kept :
+         {"Game Rasterizer=5", "GameScreenWidth=1600", "GameScreenHeight=1200",
+          "MiddleClippingPlaneDistance=$FA0", "PoofFlames=yes", "MasterVolume=150",
+          "SpeakerConfig=0", "PoofOptimize=3", "Current_Keymap=my keys.kmp"})
+        QVERIFY2(notOpened.contains(QByteArray("\r\n") + kept + "\r\n"), kept);
 }
 
 QTEST_MAIN(TestTunerWindow)

@@ -64,6 +64,13 @@ void TunerWindow::clickButton(const char* name) const {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+void TunerWindow::clickEax() const {
+    clickRow(form->findChild<QListWidget*>(QStringLiteral("lstOptions")), 3);
+    auto* eax = find<QAbstractButton>("chkEAX");
+    QVERIFY(eax);
+    QTest::mouseClick(eax, Qt::LeftButton, {}, QPoint(4, eax->height() / 2));
+}
+
 QByteArray demoOptions() {
     QFile file(QStringLiteral(GRV_DEMO_DIR "/options.ini"));
     if (!file.open(QIODevice::ReadOnly))

@@ -40,6 +40,9 @@ struct TunerWindow {
     // A mouse click on a row of a list, inside its viewport.
     static void clickRow(QListWidget* list, int row);
     void clickButton(const char* name) const;
+    // Changes one option as a player does, so that a save has something to
+    // write: "EAX enabled" clicked on the Sound page.
+    void clickEax() const;
 };
 
 // The demo options.ini of the repository.

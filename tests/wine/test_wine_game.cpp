@@ -51,6 +51,7 @@ private slots:
     void starterStartsTheGameThroughWine_data();
     void starterStartsTheGameThroughWine();
     void readerAgreesWithWine();
+    void machineKeysAgreeWithWine();
     void gameCheckFindsTheGameUnderWine_data();
     void gameCheckFindsTheGameUnderWine();
 
@@ -205,6 +206,34 @@ void TestWineGame::readerAgreesWithWine() {
         QCOMPARE(ours[name], wines.value(name, "(missing)"));
     QCOMPARE(ours["Unterminated"], QStringLiteral("C:\\Games"));
     QCOMPARE(ours["Twice"], QStringLiteral("third"));
+}
+
+// The game's key in HKEY_LOCAL_MACHINE, plain and under Wow6432Node, written
+// by Wine's reg tool into the system.reg wineboot made: the reader finds in
+// that file what Wine's own reg tool shows.
+void TestWineGame::machineKeysAgreeWithWine() {
+    const QStringList keys = {"Software\\Talvenor\\Gravenmoor",
+                              "Software\\Wow6432Node\\Talvenor\\Gravenmoor"};
+    for (const QString& key : keys)
+        QVERIFY(addValue(prefix_, "HKLM\\" + key, "Install Path",
+                         "C:\\Machine\\" + key.section('\\', 1, 1)));
+    QVERIFY(runWine(prefix_, QStringLiteral("wineserver"), {"-w"}));
+    const QString systemReg = prefix_ + "/system.reg";
+    QVERIFY(QFileInfo(systemReg).size() > 1000000);
+    for (const QString& key : keys) {
+        QProcess wine;
+        wine.setProcessEnvironment(wineEnvironment(prefix_));
+        wine.start("wine", {"reg", "query", "HKLM\\" + key, "/v", "Install Path"});
+        QVERIFY(wine.waitForFinished(120 * 1000));
+        QString wines;
+        for (const QString& line : QString::fromLocal8Bit(wine.readAllStandardOutput()).split('\n'))
+            if (line.trimmed().startsWith("Install Path"))
+                wines = line.trimmed().section(QStringLiteral("    "), 2);
+        QVERIFY(!wines.isEmpty());
+        QCOMPARE(readWineRegistryString(systemReg, key, "Install Path").value_or("(missing)"),
+                 wines);
+    }
+    runWine(prefix_, QStringLiteral("wineserver"), {"-k"});
 }
 
 void TestWineGame::gameCheckFindsTheGameUnderWine_data() {

@@ -2,6 +2,7 @@
 #include "catalogue/catalogue_binding.h"
 
 #include "catalogue/catalogue_codecs.h"
+#include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
 #include "profile/app_error.h"
 #include "widgets/number_field.h"
@@ -77,11 +78,16 @@ QStringList CatalogueBinding::texts(const CatalogueEntry& entry) const {
 }
 
 void CatalogueBinding::set(const CatalogueEntry& entry, const QStringList& texts) {
-    const RuleCodec& codec = codecOf(entry.rule);
+    const QStringList value = codecOf(entry.rule).normalised(entry, texts);
+    if (comparableTexts(entry, this->texts(entry)) != value)
+        restore(entry, value);
+}
+
+void CatalogueBinding::restore(const CatalogueEntry& entry, const QStringList& texts) {
     if (isBound(entry))
-        codec.apply(entry, texts, handle(entry));
+        codecOf(entry.rule).apply(entry, texts, handle(entry));
     else
-        held_[size_t(entry.number - 1)] = codec.normalised(entry, texts);
+        held_[size_t(entry.number - 1)] = texts;
 }
 
 void CatalogueBinding::load(ProfileFile& file, const CatalogueEntry& entry) {

@@ -44,8 +44,13 @@ public:
 
     // The texts the entry's control would save, or its held value.
     QStringList texts(const CatalogueEntry& entry) const;
-    // Texts the entry's rule accepts (see acceptsTexts), set as a load sets them.
+    // Texts the entry's rule accepts (see acceptsTexts), set as a preset sets
+    // them: the control shows them and saves them as its rule writes them. A
+    // control at that value already keeps its texts ("$9C4" for 2500).
     void set(const CatalogueEntry& entry, const QStringList& texts);
+    // Any texts, as a load gives them: the control saves them as they are
+    // until it shows another value.
+    void restore(const CatalogueEntry& entry, const QStringList& texts);
     // The entry's value from file, as the rule reads it.
     void load(ProfileFile& file, const CatalogueEntry& entry);
 

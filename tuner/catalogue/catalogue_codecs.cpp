@@ -16,12 +16,31 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QVariant>
 
 namespace {
 
 constexpr int sliderMaximum = 100;
 
 const QString none = QStringLiteral("(none)");
+const QString empty = QStringLiteral("(empty)");
+
+// The texts a control was last given and the state it showed them in: while
+// it shows that state, a save writes those texts back as they came.
+const char* const keptTexts = "keptTexts";
+const char* const keptState = "keptState";
+
+void keep(QObject& control, const QStringList& texts, const QVariant& state) {
+    control.setProperty(keptTexts, texts);
+    control.setProperty(keptState, state);
+}
+
+std::optional<QStringList> keptFor(const QObject& control, const QVariant& state) {
+    const QVariant texts = control.property(keptTexts);
+    if (!texts.isValid() || control.property(keptState) != state)
+        return std::nullopt;
+    return texts.toStringList();
+}
 
 // The first item equal to text, letter case ignored, or -1.
 int findItem(const QStringList& items, const QString& text) {
@@ -50,6 +69,10 @@ QString resolutionText(const QStringList& texts) {
     return texts.value(0) + u'x' + texts.value(1);
 }
 
+bool bothEmpty(const QStringList& texts) {
+    return texts.value(0).isEmpty() && texts.value(1).isEmpty();
+}
+
 // A resolution item split as a save splits it: at its first "x".
 QStringList splitResolution(const QString& item) {
     const qsizetype x = item.indexOf(u'x');
@@ -63,11 +86,13 @@ QString flagText(bool on) {
 }
 
 QString withUnit(const CatalogueEntry& e, const QString& value) {
+    if (value.isEmpty())
+        return empty;
     return e.unit.isEmpty() ? value : value + u' ' + e.unit;
 }
 
-int readInteger(ProfileFile& file, const CatalogueEntry& e) {
-    return file.ReadInteger(e.section, e.key, e.defaultInt);
+QString storedText(ProfileFile& file, const CatalogueEntry& e) {
+    return file.ReadString(e.section, e.key, QString::number(e.defaultInt));
 }
 
 QComboBox* makeChoiceList(const CatalogueEntry& e, QWidget* parent) {
@@ -80,32 +105,114 @@ QComboBox* makeChoiceList(const CatalogueEntry& e, QWidget* parent) {
     return list;
 }
 
+// The item after the catalogue's that shows a value of its own, holding its
+// texts; made or changed to text, and its position returned.
+int ownItem(const CatalogueEntry& e, QComboBox& list, const QString& text,
+            const QStringList& texts) {
+    const int at = int(e.items.size());
+    // Cut to the list's widest item, so that it widens nothing ("1920x1080"
+    // is as wide as "1280x1024"); the tooltip tells it whole.
+    const QFontMetrics metrics = list.fontMetrics();
+    int widest = 0;
+    for (const QString& item : e.items)
+        widest = std::max(widest, metrics.horizontalAdvance(item));
+    const QString shown = metrics.horizontalAdvance(text) <= widest
+                              ? text
+                              : metrics.elidedText(text, Qt::ElideRight, widest);
+    if (list.count() <= at) {
+        list.addItem(shown);
+    } else if (list.itemData(at).toStringList() != texts) {
+        // Shown anew, so that what follows the list hears the new value.
+        if (list.currentIndex() == at)
+            list.setCurrentIndex(-1);
+        list.setItemText(at, shown);
+    }
+    list.setItemData(at, texts);
+    list.setItemData(at, text, Qt::ToolTipRole);
+    return at;
+}
+
 // The part every codec of one control type shares: the handle unwrapped to
-// the control, and the control's change signal.
+// the control, its state, its change signal, and the texts it keeps.
 template <typename Control> class TypedCodec : public RuleCodec {
 public:
     Handle handle(const CatalogueEntry& e, QWidget& control) const final {
         return CatalogueBinding::handleOf<Control>(e, control);
     }
     QStringList saved(const CatalogueEntry& e, const Handle& h) const final {
-        return savedFrom(e, CatalogueBinding::held<Control>(h, e));
+        const Control& control = CatalogueBinding::held<Control>(h, e);
+        if (const std::optional<QStringList> texts = keptFor(control, stateOf(control)))
+            return *texts;
+        return savedFrom(e, control);
     }
     void apply(const CatalogueEntry& e, const QStringList& texts, const Handle& h) const final {
-        applyTo(e, texts, CatalogueBinding::held<Control>(h, e));
+        Control& control = CatalogueBinding::held<Control>(h, e);
+        const QVariant state = prepare(e, texts, control);
+        // Kept before it shows: what follows the change hears the texts it stands for.
+        keep(control, texts, state);
+        show(state, control);
+        settle(e, control);
     }
     void follow(const CatalogueEntry& e, const Handle& h, QObject* context,
                 const std::function<void()>& changed) const final;
 
 protected:
+    // What the rule saves for the control's state.
     virtual QStringList savedFrom(const CatalogueEntry& e, const Control& control) const = 0;
-    virtual void applyTo(const CatalogueEntry& e, const QStringList& texts,
-                         Control& control) const = 0;
+    // The state the control shows texts in, made ready to show (a choice
+    // list's item of its own).
+    virtual QVariant prepare(const CatalogueEntry& e, const QStringList& texts,
+                             Control& control) const = 0;
+    virtual void settle(const CatalogueEntry&, Control&) const {}
+    static QVariant stateOf(const Control& control);
+    static void show(const QVariant& state, Control& control);
 };
+
+template <> QVariant TypedCodec<QCheckBox>::stateOf(const QCheckBox& box) {
+    return int(box.checkState());
+}
+
+template <> void TypedCodec<QCheckBox>::show(const QVariant& state, QCheckBox& box) {
+    box.setCheckState(Qt::CheckState(state.toInt()));
+}
+
+template <> QVariant TypedCodec<NumberField>::stateOf(const NumberField& field) {
+    return field.text();
+}
+
+template <> void TypedCodec<NumberField>::show(const QVariant& state, NumberField& field) {
+    field.setText(state.toString());
+}
+
+template <> QVariant TypedCodec<QSlider>::stateOf(const QSlider& slider) {
+    return slider.value();
+}
+
+template <> void TypedCodec<QSlider>::show(const QVariant& state, QSlider& slider) {
+    slider.setValue(state.toInt());
+}
+
+template <> QVariant TypedCodec<QComboBox>::stateOf(const QComboBox& list) {
+    return list.currentIndex();
+}
+
+template <> void TypedCodec<QComboBox>::show(const QVariant& state, QComboBox& list) {
+    list.setCurrentIndex(state.toInt());
+}
+
+template <> QVariant TypedCodec<QLineEdit>::stateOf(const QLineEdit& field) {
+    return field.text();
+}
+
+template <> void TypedCodec<QLineEdit>::show(const QVariant& state, QLineEdit& field) {
+    field.setText(state.toString());
+}
 
 template <>
 void TypedCodec<QCheckBox>::follow(const CatalogueEntry& e, const Handle& h, QObject* context,
                                    const std::function<void()>& changed) const {
-    QObject::connect(&CatalogueBinding::held<QCheckBox>(h, e), &QCheckBox::toggled, context,
+    // stateChanged, not toggled: a value of its own comes and goes unchecked.
+    QObject::connect(&CatalogueBinding::held<QCheckBox>(h, e), &QCheckBox::stateChanged, context,
                      changed);
 }
 
@@ -137,14 +244,78 @@ void TypedCodec<QLineEdit>::follow(const CatalogueEntry& e, const Handle& h, QOb
                      changed);
 }
 
-// A check box saved as 1 or 0.
+// A choice list: a value without an item gets one of its own; the item goes
+// again with the next value shown.
+class ChoiceCodec : public TypedCodec<QComboBox> {
+public:
+    QWidget* create(const CatalogueEntry& e, QWidget* parent) const override {
+        return makeChoiceList(e, parent);
+    }
+    bool shows(const CatalogueEntry& e, const QStringList& texts) const final {
+        return nothingChosen(texts) || position(e, texts) >= 0;
+    }
+    QString notShownBecause(const CatalogueEntry&, const QStringList&) const override {
+        return QStringLiteral("for which the list has no item");
+    }
+    QStringList blank(const CatalogueEntry& e) const final {
+        return QStringList(keys(e).size(), QString());
+    }
+
+protected:
+    // The item that stands for texts, or -1.
+    virtual int position(const CatalogueEntry& e, const QStringList& texts) const = 0;
+    // The text of the item of a value of its own.
+    virtual QString ownText(const QStringList& texts) const { return texts.value(0); }
+    static bool nothingChosen(const QStringList& texts) {
+        for (const QString& text : texts) {
+            if (!text.isEmpty())
+                return false;
+        }
+        return true;
+    }
+    QStringList savedFrom(const CatalogueEntry& e, const QComboBox& list) const final {
+        const int current = list.currentIndex();
+        if (current < 0)
+            return blank(e);
+        if (current >= e.items.size())
+            return list.itemData(current).toStringList();
+        return savedItem(e, current);
+    }
+    virtual QStringList savedItem(const CatalogueEntry& e, int item) const = 0;
+    QVariant prepare(const CatalogueEntry& e, const QStringList& texts,
+                     QComboBox& list) const final {
+        if (nothingChosen(texts))
+            return -1;
+        const int item = position(e, texts);
+        return item >= 0 ? item : ownItem(e, list, ownText(texts), texts);
+    }
+    void settle(const CatalogueEntry& e, QComboBox& list) const final {
+        const int own = int(e.items.size());
+        if (list.count() > own && list.currentIndex() != own)
+            list.removeItem(own);
+    }
+};
+
+// A check box saved as 1 or 0; any other value shows it partly checked.
 class FlagCodec final : public TypedCodec<QCheckBox> {
 public:
     QWidget* create(const CatalogueEntry& e, QWidget* parent) const override {
-        return new QCheckBox(e.caption, parent);
+        auto* box = new QCheckBox(e.caption, parent);
+        // Partly checked only for a value of its own: a click makes it 1 or 0.
+        QObject::connect(box, &QCheckBox::stateChanged, box, [box](int state) {
+            if (state != Qt::PartiallyChecked)
+                box->setTristate(false);
+        });
+        return box;
     }
     QStringList defaults(const CatalogueEntry& e) const override {
         return {flagText(e.defaultInt == 1)};
+    }
+    bool shows(const CatalogueEntry& e, const QStringList& texts) const override {
+        return accepts(e, texts);
+    }
+    QString notShownBecause(const CatalogueEntry&, const QStringList&) const override {
+        return QStringLiteral("which is neither 1 (on) nor 0 (off)");
     }
     bool accepts(const CatalogueEntry&, const QStringList& texts) const override {
         const std::optional<int> value = parseProfileInteger(texts[0]);
@@ -154,12 +325,17 @@ public:
         return {flagText(parseProfileInteger(texts[0]) == 1)};
     }
     QString display(const CatalogueEntry&, const QStringList& texts) const override {
-        return parseProfileInteger(texts.value(0)) == 1 ? QStringLiteral("on")
-                                                        : QStringLiteral("off");
+        const QString text = texts.value(0);
+        const std::optional<int> value = parseProfileInteger(text);
+        if (value == 1)
+            return QStringLiteral("on");
+        if (value == 0)
+            return QStringLiteral("off");
+        return text.isEmpty() ? empty : text;
     }
 
     QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
-        return {flagText(readInteger(file, e) == 1)};
+        return {storedText(file, e)};
     }
     QStringList blank(const CatalogueEntry&) const override { return {flagText(false)}; }
 
@@ -167,12 +343,18 @@ protected:
     QStringList savedFrom(const CatalogueEntry&, const QCheckBox& box) const override {
         return {flagText(box.isChecked())};
     }
-    void applyTo(const CatalogueEntry&, const QStringList& texts, QCheckBox& box) const override {
-        box.setChecked(parseProfileInteger(texts[0]) == 1);
+    QVariant prepare(const CatalogueEntry&, const QStringList& texts,
+                     QCheckBox& box) const override {
+        const std::optional<int> value = parseProfileInteger(texts[0]);
+        if (value == 1 || value == 0) {
+            box.setTristate(false);
+            return int(value == 1 ? Qt::Checked : Qt::Unchecked);
+        }
+        return int(Qt::PartiallyChecked);
     }
 };
 
-// A number field saved as its whole number.
+// A number field saved as its whole number; it shows a stored text as it is.
 class NumberCodec final : public TypedCodec<NumberField> {
 public:
     QWidget* create(const CatalogueEntry& e, QWidget* parent) const override {
@@ -183,6 +365,12 @@ public:
     }
     QStringList defaults(const CatalogueEntry& e) const override {
         return {QString::number(e.defaultInt)};
+    }
+    bool shows(const CatalogueEntry& e, const QStringList& texts) const override {
+        return accepts(e, texts);
+    }
+    QString notShownBecause(const CatalogueEntry&, const QStringList&) const override {
+        return QStringLiteral("which is not a whole number");
     }
     bool accepts(const CatalogueEntry&, const QStringList& texts) const override {
         return parseProfileInteger(texts[0]).has_value();
@@ -195,7 +383,7 @@ public:
     }
 
     QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
-        return {QString::number(readInteger(file, e))};
+        return {storedText(file, e)};
     }
     QStringList blank(const CatalogueEntry&) const override { return {QStringLiteral("0")}; }
 
@@ -203,13 +391,13 @@ protected:
     QStringList savedFrom(const CatalogueEntry&, const NumberField& field) const override {
         return {QString::number(field.value())};
     }
-    void applyTo(const CatalogueEntry&, const QStringList& texts,
-                 NumberField& field) const override {
-        field.setValue(*parseProfileInteger(texts[0]));
+    QVariant prepare(const CatalogueEntry&, const QStringList& texts, NumberField&) const override {
+        return texts[0];
     }
 };
 
-// A slider from 0 to 100; a stored value beyond its ends stands at the end.
+// A slider from 0 to 100; a stored value beyond its ends stands at the end,
+// one that is not a number at the default.
 class SliderCodec final : public TypedCodec<QSlider> {
 public:
     QWidget* create(const CatalogueEntry&, QWidget* parent) const override {
@@ -226,6 +414,15 @@ public:
     QStringList defaults(const CatalogueEntry& e) const override {
         return {QString::number(std::clamp(e.defaultInt, 0, sliderMaximum))};
     }
+    bool shows(const CatalogueEntry&, const QStringList& texts) const override {
+        const std::optional<int> value = parseProfileInteger(texts[0]);
+        return value && *value >= 0 && *value <= sliderMaximum;
+    }
+    QString notShownBecause(const CatalogueEntry&, const QStringList& texts) const override {
+        if (parseProfileInteger(texts.value(0)))
+            return QStringLiteral("beyond the slider's 0 to 100");
+        return QStringLiteral("which is not a whole number");
+    }
     bool accepts(const CatalogueEntry&, const QStringList& texts) const override {
         return parseProfileInteger(texts[0]).has_value();
     }
@@ -237,7 +434,7 @@ public:
     }
 
     QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
-        return {QString::number(std::clamp(readInteger(file, e), 0, sliderMaximum))};
+        return {storedText(file, e)};
     }
     QStringList blank(const CatalogueEntry&) const override { return {QStringLiteral("0")}; }
 
@@ -245,20 +442,24 @@ protected:
     QStringList savedFrom(const CatalogueEntry&, const QSlider& slider) const override {
         return {QString::number(slider.value())};
     }
-    void applyTo(const CatalogueEntry&, const QStringList& texts, QSlider& slider) const override {
-        slider.setValue(
-            std::clamp(*parseProfileInteger(texts[0]), slider.minimum(), slider.maximum()));
+    QVariant prepare(const CatalogueEntry& e, const QStringList& texts,
+                     QSlider& slider) const override {
+        const int value = parseProfileInteger(texts[0]).value_or(e.defaultInt);
+        return std::clamp(value, slider.minimum(), slider.maximum());
     }
 };
 
 // A choice list saved as its position plus the entry's offset.
-class IndexCodec final : public TypedCodec<QComboBox> {
+class IndexCodec final : public ChoiceCodec {
 public:
-    QWidget* create(const CatalogueEntry& e, QWidget* parent) const override {
-        return makeChoiceList(e, parent);
-    }
     QStringList defaults(const CatalogueEntry& e) const override {
-        return {QString::number(positionOf(e, e.defaultInt).value_or(-1) + e.offset)};
+        const std::optional<int> position = positionOf(e, e.defaultInt);
+        return {position ? QString::number(*position + e.offset) : QString()};
+    }
+    QString notShownBecause(const CatalogueEntry&, const QStringList& texts) const override {
+        if (parseProfileInteger(texts.value(0)))
+            return QStringLiteral("for which the list has no item");
+        return QStringLiteral("which is not a whole number");
     }
     bool accepts(const CatalogueEntry& e, const QStringList& texts) const override {
         return storedPosition(e, texts[0]).has_value();
@@ -267,34 +468,29 @@ public:
         return {QString::number(*storedPosition(e, texts[0]) + e.offset)};
     }
     QString display(const CatalogueEntry& e, const QStringList& texts) const override {
-        const std::optional<int> position = storedPosition(e, texts.value(0));
-        return position ? e.items[*position] : none;
+        const QString text = texts.value(0);
+        const std::optional<int> position = storedPosition(e, text);
+        if (position)
+            return e.items[*position];
+        return text.isEmpty() ? none : text;
     }
 
     QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
-        return {QString::number(positionOf(e, readInteger(file, e)).value_or(-1) + e.offset)};
-    }
-    // Nothing chosen.
-    QStringList blank(const CatalogueEntry& e) const override {
-        return {QString::number(e.offset - 1)};
+        return {storedText(file, e)};
     }
 
 protected:
-    QStringList savedFrom(const CatalogueEntry& e, const QComboBox& list) const override {
-        return {QString::number(list.currentIndex() + e.offset)};
+    int position(const CatalogueEntry& e, const QStringList& texts) const override {
+        return storedPosition(e, texts[0]).value_or(-1);
     }
-    void applyTo(const CatalogueEntry& e, const QStringList& texts,
-                 QComboBox& list) const override {
-        list.setCurrentIndex(storedPosition(e, texts[0]).value_or(-1));
+    QStringList savedItem(const CatalogueEntry& e, int item) const override {
+        return {QString::number(item + e.offset)};
     }
 };
 
 // A choice list saved as its item's text.
-class TextMatchCodec final : public TypedCodec<QComboBox> {
+class TextMatchCodec final : public ChoiceCodec {
 public:
-    QWidget* create(const CatalogueEntry& e, QWidget* parent) const override {
-        return makeChoiceList(e, parent);
-    }
     QStringList defaults(const CatalogueEntry& e) const override {
         const int item = findItem(e.items, e.defaultText);
         return {item < 0 ? QString() : e.items[item]};
@@ -310,27 +506,21 @@ public:
     }
 
     QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
-        const int item = findItem(e.items, file.ReadString(e.section, e.key, e.defaultText));
-        return {item < 0 ? QString() : e.items[item]};
+        return {file.ReadString(e.section, e.key, e.defaultText)};
     }
-    QStringList blank(const CatalogueEntry&) const override { return {QString()}; }
 
 protected:
-    QStringList savedFrom(const CatalogueEntry&, const QComboBox& list) const override {
-        return {list.currentIndex() < 0 ? QString() : list.currentText()};
+    int position(const CatalogueEntry& e, const QStringList& texts) const override {
+        return findItem(e.items, texts[0]);
     }
-    void applyTo(const CatalogueEntry& e, const QStringList& texts,
-                 QComboBox& list) const override {
-        list.setCurrentIndex(findItem(e.items, texts[0]));
+    QStringList savedItem(const CatalogueEntry& e, int item) const override {
+        return {e.items[item]};
     }
 };
 
 // A choice list of "widthxheight" items saved as two keys, width and height.
-class ResolutionCodec final : public TypedCodec<QComboBox> {
+class ResolutionCodec final : public ChoiceCodec {
 public:
-    QWidget* create(const CatalogueEntry& e, QWidget* parent) const override {
-        return makeChoiceList(e, parent);
-    }
     QStringList keys(const CatalogueEntry& e) const override { return {e.writeKey, e.key2}; }
     QStringList textsOf(const CatalogueEntry&, const QString& value) const override {
         return splitResolution(value);
@@ -341,6 +531,9 @@ public:
             return {QString(), QString()};
         return splitResolution(e.items[item]);
     }
+    QString notShownBecause(const CatalogueEntry&, const QStringList&) const override {
+        return QStringLiteral("which is not one of the list's resolutions");
+    }
     bool accepts(const CatalogueEntry& e, const QStringList& texts) const override {
         return findItem(e.items, resolutionText(texts)) >= 0;
     }
@@ -348,37 +541,28 @@ public:
         return splitResolution(e.items[findItem(e.items, resolutionText(texts))]);
     }
     QString display(const CatalogueEntry&, const QStringList& texts) const override {
-        return texts.value(0).isEmpty() && texts.value(1).isEmpty() ? none : resolutionText(texts);
+        return bothEmpty(texts) ? none : resolutionText(texts);
     }
 
     QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
-        const QString width = file.ReadString(e.section, e.key, e.defaultText);
-        const QString height = file.ReadString(e.section, e.key2, e.defaultText2);
-        const int item = findItem(e.items, width + u'x' + height);
-        if (item < 0)
-            return {QString(), QString()};
-        return splitResolution(e.items[item]);
+        return {file.ReadString(e.section, e.key, e.defaultText),
+                file.ReadString(e.section, e.key2, e.defaultText2)};
     }
-    QStringList blank(const CatalogueEntry&) const override { return {QString(), QString()}; }
 
 protected:
-    QStringList savedFrom(const CatalogueEntry&, const QComboBox& list) const override {
-        if (list.currentIndex() < 0)
-            return {QString(), QString()};
-        return splitResolution(list.currentText());
+    int position(const CatalogueEntry& e, const QStringList& texts) const override {
+        return findItem(e.items, resolutionText(texts));
     }
-    void applyTo(const CatalogueEntry& e, const QStringList& texts,
-                 QComboBox& list) const override {
-        list.setCurrentIndex(findItem(e.items, resolutionText(texts)));
+    QString ownText(const QStringList& texts) const override { return resolutionText(texts); }
+    QStringList savedItem(const CatalogueEntry& e, int item) const override {
+        return splitResolution(e.items[item]);
     }
 };
 
 // A text field saved as typed.
 class TextCodec final : public TypedCodec<QLineEdit> {
-    // What the field keeps of a longer text, so a value not yet in a field
-    // is the one it will hold.
+    // What the field shows of a longer text, which it keeps whole.
     static constexpr qsizetype fieldLength = 32767;
-    static QString held(const QString& text) { return text.left(fieldLength); }
 
 public:
     QWidget* create(const CatalogueEntry&, QWidget* parent) const override {
@@ -387,15 +571,21 @@ public:
         return field;
     }
     QStringList defaults(const CatalogueEntry& e) const override { return {e.defaultText}; }
+    bool shows(const CatalogueEntry&, const QStringList& texts) const override {
+        return texts[0].size() <= fieldLength;
+    }
+    QString notShownBecause(const CatalogueEntry&, const QStringList&) const override {
+        return QStringLiteral("longer than the field shows");
+    }
     bool accepts(const CatalogueEntry&, const QStringList&) const override { return true; }
     QStringList normalised(const CatalogueEntry&, const QStringList& texts) const override {
-        return {held(texts[0])};
+        return {texts[0].left(fieldLength)};
     }
     QString display(const CatalogueEntry&, const QStringList& texts) const override {
-        return texts.value(0).isEmpty() ? QStringLiteral("(empty)") : texts.value(0);
+        return texts.value(0).isEmpty() ? empty : texts.value(0);
     }
     QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
-        return {held(file.ReadString(e.section, e.key, e.defaultText))};
+        return {file.ReadString(e.section, e.key, e.defaultText)};
     }
     QStringList blank(const CatalogueEntry&) const override { return {QString()}; }
 
@@ -403,8 +593,8 @@ protected:
     QStringList savedFrom(const CatalogueEntry&, const QLineEdit& field) const override {
         return {field.text()};
     }
-    void applyTo(const CatalogueEntry&, const QStringList& texts, QLineEdit& field) const override {
-        field.setText(texts[0]);
+    QVariant prepare(const CatalogueEntry&, const QStringList& texts, QLineEdit&) const override {
+        return texts[0].left(fieldLength);
     }
 };
 

@@ -14,6 +14,12 @@ class ProfileFile;
 // options.ini, which value texts it takes, what it saves and how a value reads
 // for the player. Value texts are what a save writes, one per written key.
 // Controls are reached through the binding's typed handles only.
+//
+// A load gives the stored texts as they are. A control shows them as its
+// rule reads them; a value it cannot show as it is (a resolution the list
+// lacks, an index or number out of range, text that is not a number) it holds
+// as a value of its own, and while it shows what it showed for texts it was
+// given, a save writes those texts back unchanged.
 class RuleCodec {
 public:
     using Handle = CatalogueBinding::Handle;
@@ -31,9 +37,10 @@ public:
     virtual QStringList keys(const CatalogueEntry& e) const;
     // The texts of a value written whole, one per key ("1024x768").
     virtual QStringList textsOf(const CatalogueEntry& e, const QString& value) const;
-    // What the control would save once loaded from e.section and e.key (and
-    // key2) of file: a control's state in texts, so a value loaded for a
-    // control not made yet is the value the control will hold.
+    // The texts stored under e.section and e.key (and key2) of file as they
+    // are, a missing key giving its default: what the control saves once
+    // loaded, so a value loaded for a control not made yet is the value the
+    // control will hold.
     virtual QStringList read(ProfileFile& file, const CatalogueEntry& e) const = 0;
     // What a new control saves.
     virtual QStringList blank(const CatalogueEntry& e) const = 0;
@@ -42,13 +49,20 @@ public:
     virtual QStringList saved(const CatalogueEntry& e, const Handle& h) const = 0;
     // What a save writes after loading a file that lacks the keys.
     virtual QStringList defaults(const CatalogueEntry& e) const = 0;
-    // texts holds one text per key.
+    // Whether the control shows texts (one per key) as what they are; false
+    // for a value of its own, which it holds as it came.
+    virtual bool shows(const CatalogueEntry& e, const QStringList& texts) const = 0;
+    // Why it does not show texts as they are ("which is not a whole number").
+    virtual QString notShownBecause(const CatalogueEntry& e, const QStringList& texts) const = 0;
+    // Whether a preset may set texts (one per key): a value of the rule's own
+    // kind (a whole number, 0 or 1 for a flag, an existing position or item).
     virtual bool accepts(const CatalogueEntry& e, const QStringList& texts) const = 0;
-    // Takes accepted texts, or what saved, read or blank gave, which it
-    // restores exactly: the control then saves them again.
+    // Takes any texts, as a load gives them, or what saved, read or blank
+    // gave: the control then saves them again until it shows another value.
     virtual void apply(const CatalogueEntry& e, const QStringList& texts,
                        const Handle& h) const = 0;
-    // Takes accepted texts only.
+    // Takes accepted texts only: the texts a control saves once it shows them
+    // after a change ("$1F" becomes "31", "32" of a depth list its item's spelling).
     virtual QStringList normalised(const CatalogueEntry& e, const QStringList& texts) const = 0;
     // Any texts, as the player reads them ("on", "2500 frames", "(none)").
     virtual QString display(const CatalogueEntry& e, const QStringList& texts) const = 0;

@@ -32,13 +32,38 @@ void applyTexts(const CatalogueEntry& e, const QStringList& texts, QWidget& cont
     if (!acceptsTexts(e, texts))
         return;
     const RuleCodec& codec = codecOf(e.rule);
-    codec.apply(e, texts, codec.handle(e, control));
+    codec.apply(e, codec.normalised(e, texts), codec.handle(e, control));
 }
 
 QStringList normalisedTexts(const CatalogueEntry& e, const QStringList& texts) {
     if (!acceptsTexts(e, texts))
         return texts;
     return codecOf(e.rule).normalised(e, texts);
+}
+
+bool holdsOwnValue(const CatalogueEntry& e, const QStringList& texts) {
+    const RuleCodec& codec = codecOf(e.rule);
+    return texts.size() == codec.keys(e).size() && !codec.shows(e, texts);
+}
+
+QString ownValueNote(const CatalogueEntry& e, const QStringList& texts) {
+    constexpr qsizetype longest = 40;
+    QString value = valueDisplay(e, texts);
+    if (value.size() > longest)
+        value = value.left(longest - 1) + u'\u2026';
+    return QStringLiteral("options.ini holds %1, %2; a save keeps it unless you change this "
+                          "option.")
+        .arg(value, codecOf(e.rule).notShownBecause(e, texts));
+}
+
+QStringList comparableTexts(const CatalogueEntry& e, const QStringList& texts) {
+    if (holdsOwnValue(e, texts) || !acceptsTexts(e, texts))
+        return texts;
+    return codecOf(e.rule).normalised(e, texts);
+}
+
+bool differsFromDefault(const CatalogueEntry& e, const QStringList& texts) {
+    return comparableTexts(e, texts) != defaultTexts(e);
 }
 
 QString entryLabel(const CatalogueEntry& e) {
@@ -80,6 +105,12 @@ void SaveView::apply(int index, const QStringList& texts) const {
         bound().set(e, texts);
 }
 
+void SaveView::restore(int index, const QStringList& texts) const {
+    const CatalogueEntry& e = optionsCatalogue().at(size_t(index));
+    if (texts.size() == writtenKeys(e).size())
+        bound().restore(e, texts);
+}
+
 void SaveView::follow(int index, QObject* context, const std::function<void()>& changed) const {
     const CatalogueEntry& e = optionsCatalogue().at(size_t(index));
     codecOf(e.rule).follow(e, bound().handle(e), context, changed);
@@ -104,6 +135,10 @@ std::vector<QStringList> SaveView::all() const {
     for (int i = 0; i < count; ++i)
         values.push_back(texts(i));
     return values;
+}
+
+void SaveView::rememberBaseline(std::vector<QStringList> texts) {
+    baseline_ = std::move(texts);
 }
 
 void SaveView::rememberBaseline() {

@@ -29,14 +29,28 @@ QStringList defaultTexts(const CatalogueEntry& entry);
 QStringList valueTexts(const CatalogueEntry& entry, const QString& value);
 
 // True when the rule takes the stored texts (one per written key) as a value of
-// its own: a whole number for numbers and sliders, 0 or 1 for a flag, an
-// existing position or item for a choice list. Anything else is refused.
+// its own kind, as a preset may set it: a whole number for numbers and
+// sliders, 0 or 1 for a flag, an existing position or item for a choice list.
+// Anything else is refused.
 bool acceptsTexts(const CatalogueEntry& entry, const QStringList& texts);
-// Sets the control from accepted texts as loading them from a file would.
+// Sets the control from accepted texts as a preset sets them.
 void applyTexts(const CatalogueEntry& entry, const QStringList& texts, QWidget& control);
 // The texts a save would write once the control shows accepted texts ("$1F"
 // becomes "31", "32" of a depth list its item's spelling).
 QStringList normalisedTexts(const CatalogueEntry& entry, const QStringList& texts);
+
+// True when the control cannot show texts as they are (a resolution the list
+// lacks, a number out of range, text that is not a number): it holds them as
+// a value of its own, which a save writes back unless the player changes it.
+bool holdsOwnValue(const CatalogueEntry& entry, const QStringList& texts);
+// What the player is told of such a value: what options.ini holds, why it is
+// not shown as it is, and that a save keeps it.
+QString ownValueNote(const CatalogueEntry& entry, const QStringList& texts);
+// The value texts stand for, to compare two of them: accepted texts as a
+// save would write them once shown, others as they are.
+QStringList comparableTexts(const CatalogueEntry& entry, const QStringList& texts);
+// Whether texts stand for another value than the game's default.
+bool differsFromDefault(const CatalogueEntry& entry, const QStringList& texts);
 
 // How the player reads the entry: its caption without the colon, and a value
 // ("1024x768", "on", "2500 frames", "(none)").
@@ -62,14 +76,19 @@ public:
     QStringList texts(int index) const;
     // The texts the control stands for now, saved or not.
     QStringList shown(int index) const;
-    // Sets the control from texts as applyTexts does.
+    // Sets the control from texts as applyTexts does; refused texts change nothing.
     void apply(int index, const QStringList& texts) const;
+    // Sets the control from any texts, as a load of them would.
+    void restore(int index, const QStringList& texts) const;
     // Runs changed on every change of the control's value while context
     // lives; the control must be made.
     void follow(int index, QObject* context, const std::function<void()>& changed) const;
     // Every entry's texts, in catalogue order.
     std::vector<QStringList> all() const;
 
+    // What the controls are compared with: the texts a save would have to
+    // write to leave options.ini as it is (see fileTexts), or what they hold now.
+    void rememberBaseline(std::vector<QStringList> texts);
     void rememberBaseline();
     bool differsFromBaseline() const;
 

@@ -11,6 +11,7 @@
 #include "services/windows_services.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 #include <sys/stat.h>
@@ -58,27 +59,45 @@ QString gameFolderFromRegistry(WindowsServices& services) {
     return folderJoin(folder, QString());
 }
 
+void tidyAfterKilledSaves(WindowsServices& services, const QString& folder, QWidget& form) {
+    const QString options = folderJoin(folder, optionsName);
+    QStringList kept =
+        removeLeftoverTemporaries(folderJoin(folder, QString()), QStringLiteral("options")).kept;
+    const QFileInfo real(QFileInfo(options).canonicalFilePath());
+    if (QFileInfo(options).isSymLink() && real.exists())
+        kept += removeLeftoverTemporaries(real.path(), real.fileName()).kept;
+    for (const QString& path : kept)
+        services.showMessage(
+            &form, QStringLiteral("While a save was interrupted, another program wrote "
+                                  "options.ini. What it wrote could not be put back, since "
+                                  "options.ini was changed again afterwards: it is kept as %1.")
+                       .arg(path));
+}
+
 std::optional<QByteArray> optionsBytes(const QString& folder) {
     return bytesOf(folderJoin(folder, optionsName));
 }
 
 bool loadOptions(WindowsServices& services, const QString& folder, QWidget& form,
-                 const std::function<void()>& afterFirst) {
+                 const std::function<void()>& afterFirst, MissingOptions missing) {
     const QString path = folderJoin(folder, optionsName);
-    if (!services.fileExists(path))
+    const bool exists = services.fileExists(path);
+    if (!exists && missing == MissingOptions::LoadNothing)
         return false;
+    // Reading a file that is not there reads every default and makes nothing.
     ProfileFile file(path);
     loadCatalogue(file, form, afterFirst);
-    return true;
+    return exists;
 }
 
-QByteArray saveOptions(WindowsServices& services, const QString& folder, QWidget& form) {
+QByteArray saveOptions(WindowsServices& services, const QString& folder, QWidget& form,
+                       Backup backup) {
     const QString options = folderJoin(folder, optionsName);
     const QString temporary = folderJoin(folder, temporaryName);
     // The save writes into a copy of options.ini, or into what an earlier
     // failed save left behind when there is none.
     refuseTextTheFileCannotHold(services.fileExists(options) ? options : temporary, form);
-    removeLeftoverTemporaries(folderJoin(folder, QString()), QStringLiteral("options"));
+    tidyAfterKilledSaves(services, folder, form);
 
     for (int attempt = 0; attempt < saveAttempts; ++attempt) {
         // Writing the catalogue into anything but a copy of the current file
@@ -88,7 +107,8 @@ QByteArray saveOptions(WindowsServices& services, const QString& folder, QWidget
             services.copyFileOrRaise(options, temporary);
             copied = bytesOf(temporary).value_or(QByteArray());
         }
-        services.copyFile(options, folderJoin(folder, backupName));
+        if (backup == Backup::Make)
+            services.copyFile(options, folderJoin(folder, backupName));
 
         {
             // Nothing reads the scratch copy before it replaces options.ini,

@@ -3,6 +3,8 @@
 
 #include "catalogue/options_catalogue.h"
 
+#include "profile/profile_integer.h"
+
 namespace {
 constexpr int glidePosition = 1;
 }
@@ -20,7 +22,11 @@ RasterizerEffect rasterizerEffect(int position) {
 }
 
 int rasterizerPosition(const QStringList& texts) {
-    return texts.value(0).toInt() - requireCatalogueEntry(QStringLiteral("cmbRasterizer")).offset;
+    const CatalogueEntry& entry = requireCatalogueEntry(QStringLiteral("cmbRasterizer"));
+    // As the list reads it: "0x3" is Glide, a value without an item is none.
+    const std::optional<int> stored = parseProfileInteger(texts.value(0));
+    const qint64 position = stored ? qint64(*stored) - entry.offset : -1;
+    return position >= 0 && position < entry.items.size() ? int(position) : -1;
 }
 
 std::vector<std::pair<int, QStringList>> rasterizerSettings(const QStringList& texts) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,24 +19,33 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-std::vector<QStringList> fileValues(const QString& optionsPath) {
+std::vector<QStringList> fileTexts(const QString& optionsPath) {
     // The load's rules run on a binding of their own that holds the values
-    // without controls, so the window's stay as they are; what it would save
-    // is the file's value in the window's terms.
+    // without controls, so the window's stay as they are.
     QWidget scratch;
     new CatalogueBinding(scratch, CatalogueBinding::Controls::Later);
     ProfileFile file(optionsPath);
     loadCatalogue(file, scratch, {});
     SaveView loaded(scratch);
-    std::vector<QStringList> values;
-    values.reserve(optionsCatalogue().size());
-    for (int i = 0; i < int(optionsCatalogue().size()); ++i)
-        values.push_back(loaded.shown(i));
-    return values;
+    std::vector<QStringList> texts;
+    texts.reserve(optionsCatalogue().size());
+    for (int i = 0; i < int(optionsCatalogue().size()); ++i) {
+        const CatalogueEntry& entry = optionsCatalogue()[size_t(i)];
+        QStringList entryTexts = loaded.texts(i);
+        // The key a save writes may not be the one the load read.
+        const QStringList written = file.ReadSection(entry.writeSection);
+        const QStringList keys = writtenKeys(entry);
+        for (qsizetype k = 0; entry.saved && k < keys.size(); ++k) {
+            if (written.contains(keys[k], Qt::CaseInsensitive))
+                entryTexts[k] = file.ReadString(entry.writeSection, keys[k], QString());
+        }
+        texts.push_back(entryTexts);
+    }
+    return texts;
 }
 
 std::vector<OptionChange> changesAgainstFile(const SaveView& view, const QString& optionsPath) {
-    const std::vector<QStringList> file = fileValues(optionsPath);
+    const std::vector<QStringList> file = fileTexts(optionsPath);
     std::vector<OptionChange> changes;
     for (int i = 0; i < int(file.size()); ++i) {
         const CatalogueEntry& entry = optionsCatalogue()[size_t(i)];
@@ -93,11 +103,19 @@ ChangesDialog::ChangesDialog(WindowsServices& services, SaveView& view,
 
 void ChangesDialog::refresh() {
     const int keep = lstChanges->currentRow();
-    changes_ = changesAgainstFile(view_, optionsPath_());
+    const QString path = optionsPath_();
+    changes_ = changesAgainstFile(view_, path);
     lstChanges->clear();
     for (const OptionChange& change : changes_)
         lstChanges->addItem(change.line);
-    if (changes_.empty()) {
+    // After the lines, whose rows are those of the changes: they are told
+    // against the game's defaults, which it plays with until the file is there.
+    if (!QFileInfo(path).isFile()) {
+        auto* created = new QListWidgetItem(
+            QStringLiteral("There is no options.ini yet: a save creates it with every option."),
+            lstChanges);
+        created->setFlags(Qt::ItemIsEnabled);
+    } else if (changes_.empty()) {
         auto* none = new QListWidgetItem(QStringLiteral("No changes."), lstChanges);
         none->setFlags(Qt::ItemIsEnabled);
     }
@@ -113,7 +131,7 @@ void ChangesDialog::btnUndoClick() {
     if (row < 0 || row >= int(changes_.size()))
         return;
     const OptionChange change = changes_[size_t(row)];
-    view_.apply(change.index, change.fileTexts);
+    view_.restore(change.index, change.fileTexts);
     if (afterUndo_)
         afterUndo_(change.index);
     refresh();

@@ -16,15 +16,18 @@ class WindowsServices;
 // it is on disk now.
 struct OptionChange {
     int index = 0;         // position in the catalogue
-    QStringList fileTexts; // what the control would save after loading the file
+    QStringList fileTexts; // what leaves the file as it is (see fileTexts)
     QString line;          // "Caption: old → new"
 };
 
-// Per catalogue entry, what its control would save after loading the file at
-// optionsPath through the load's own rules (a missing file or key reads as
-// the game's default, as a load reads it).
-std::vector<QStringList> fileValues(const QString& optionsPath);
-// The saved entries whose controls in view differ from fileValues.
+// Per catalogue entry, the texts a save would have to write to leave the file
+// at optionsPath as it is: the text of each key it writes, or for a key the
+// file lacks what a load gives (the game's default, or the key the load reads
+// in its place), so that adding it changes no value. Empty for an entry that
+// is not saved.
+std::vector<QStringList> fileTexts(const QString& optionsPath);
+// The saved entries whose controls in view differ from fileTexts: every line
+// a save would rewrite.
 std::vector<OptionChange> changesAgainstFile(const SaveView& view, const QString& optionsPath);
 
 // "Changes…": the list of what a save would change, from which the player

@@ -53,10 +53,13 @@ QString DefaultMarks::markText() {
 }
 
 QString DefaultMarks::describe(const CatalogueEntry& entry, const QStringList& texts) {
-    const QString& help = entry.help;
-    if (texts == defaultTexts(entry))
-        return help;
-    return help + QStringLiteral("\nGame default: ") + valueDisplay(entry, defaultTexts(entry));
+    QString description = entry.help;
+    if (holdsOwnValue(entry, texts))
+        description += u'\n' + ownValueNote(entry, texts);
+    if (differsFromDefault(entry, texts))
+        description +=
+            QStringLiteral("\nGame default: ") + valueDisplay(entry, defaultTexts(entry));
+    return description;
 }
 
 void DefaultMarks::follow(Row& row) {
@@ -140,7 +143,7 @@ void DefaultMarks::refresh(Row& row) {
         if (row.caption && row.caption != row.control)
             row.caption->setToolTip(tip);
     }
-    const bool marked = texts != defaultTexts(*row.entry);
+    const bool marked = differsFromDefault(*row.entry, texts);
     if (marked != row.marked) {
         row.marked = marked;
         row.control->setProperty("differsFromDefault", marked);

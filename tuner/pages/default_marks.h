@@ -11,7 +11,8 @@ class SaveView;
 
 // Marks every catalogue control whose value differs from the game's default:
 // a mark beside its caption, and "Game default: <value>" after its help in
-// its tooltip and its description for a screen reader. The mark follows every
+// its tooltip and its description for a screen reader; a value of its own
+// from options.ini is told there too. The mark follows every
 // change of the control; a control not on screen is brought up to date when
 // it is shown, so a start pays nothing for pages not yet seen.
 class DefaultMarks : public QObject {

@@ -12,14 +12,91 @@
 #include "widgets/screen_reader_support.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 
 namespace {
 constexpr int fieldHeight = 24;
+constexpr int padding = 3;
+
+// A match, its text "caption\nplace", drawn as two parts: the caption, and
+// under it, smaller and dimmed, where it is; a line under each match parts
+// it from the next. Any other row is drawn as a list draws it.
+class MatchDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QStringList parts = index.data(Qt::DisplayRole).toString().split(u'\n');
+        if (parts.size() != 2)
+            return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        item.text.clear();
+        const QWidget* view = item.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+
+        const bool selected = item.state & QStyle::State_Selected;
+        const QRect text = textRect(item.rect);
+        const QRect caption = captionRect(item, parts[0], text.width());
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(caption.translated(text.topLeft()), Qt::TextWordWrap, parts[0]);
+        painter->setFont(placeFont(item.font));
+        QColor dimmed = item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        dimmed.setAlphaF(0.65f);
+        painter->setPen(dimmed);
+        painter->drawText(QRect(text.left(), text.top() + caption.height(), text.width(),
+                                text.height() - caption.height()),
+                          Qt::TextWordWrap, parts[1]);
+        painter->setPen(item.palette.color(QPalette::Mid));
+        painter->drawLine(item.rect.left(), item.rect.bottom(), item.rect.right(),
+                          item.rect.bottom());
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QStringList parts = index.data(Qt::DisplayRole).toString().split(u'\n');
+        if (parts.size() != 2)
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const auto* view = qobject_cast<const QAbstractItemView*>(item.widget);
+        const int width =
+            textRect(QRect(0, 0, view ? view->viewport()->width() : item.rect.width(), 1)).width();
+        const QRect place =
+            QFontMetrics(placeFont(item.font))
+                .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, parts[1]);
+        return {width + 2 * padding,
+                captionRect(item, parts[0], width).height() + place.height() + 2 * padding + 1};
+    }
+
+private:
+    static QRect textRect(const QRect& row) {
+        return row.adjusted(padding, padding, -padding, -padding - 1);
+    }
+    static QRect captionRect(const QStyleOptionViewItem& item, const QString& caption, int width) {
+        return QFontMetrics(item.font).boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
+                                                    caption);
+    }
+    static QFont placeFont(const QFont& font) {
+        QFont smaller = font;
+        if (smaller.pixelSize() > 0)
+            smaller.setPixelSize(smaller.pixelSize() - 2);
+        else
+            smaller.setPointSizeF(smaller.pointSizeF() - 1.5);
+        return smaller;
+    }
+};
 } // namespace
 
 std::vector<int> findOptions(const QString& text) {
@@ -69,6 +146,9 @@ void OptionSearch::txtFindChange() {
         lstFound->setAccessibleName(QStringLiteral("Options found"));
         lstFound->setGeometry(pagesList_.geometry());
         lstFound->setWordWrap(true);
+        lstFound->setItemDelegate(new MatchDelegate(lstFound));
+        // Laid out again when a scroll bar narrows the rows.
+        lstFound->setResizeMode(QListView::Adjust);
         lstFound->installEventFilter(this);
         // Queued: choosing clears the list, which must not happen under its own signal.
         const auto chooseItem = [this](QListWidgetItem* item) {

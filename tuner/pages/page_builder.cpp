@@ -89,7 +89,12 @@ QWidget* addCatalogueRow(QGridLayout* grid, const CatalogueEntry& entry, QWidget
 void addRow(QGridLayout* grid, const QString& caption, QWidget* input, QWidget* parent,
             CaptionPlace place) {
     const int row = grid->rowCount();
-    auto* label = new QLabel(caption, parent);
+    // A colon after a blank stays with its word when the caption wraps.
+    QString shown = caption;
+    shown.replace(QStringLiteral(" :"), QStringLiteral("\u00A0:"));
+    auto* label = new QLabel(shown, parent);
+    // Said as written, whatever blank it is drawn with.
+    label->setAccessibleName(caption.trimmed());
     label->setWordWrap(true);
     label->setBuddy(input);
     // Fields keep a fixed width so that long captions get the room.

@@ -70,6 +70,11 @@ QWidget* frmGRV::buildConfigurationPage() {
     red.setColor(QPalette::WindowText, Qt::red);
     Label54->setPalette(red);
     layout->addWidget(Label54);
+    lblNewOptions = new QLabel(page);
+    lblNewOptions->setObjectName(QStringLiteral("lblNewOptions"));
+    lblNewOptions->setWordWrap(true);
+    lblNewOptions->setVisible(false);
+    layout->addWidget(lblNewOptions);
 
     QGridLayout* tools = pages::addGroup(layout, QStringLiteral(" Tools "), page);
     SpeedButton2 =

@@ -56,6 +56,32 @@ QString mailtoAddress(const QString& address, const QString& subject, const QStr
            percentEncoded(subject) + QStringLiteral("&body=") + percentEncoded(crlf);
 }
 
+// A memo as high as a number of whole lines, scrolled or not: its text has no
+// margin of its own (the room around it lies outside the lines).
+class WholeLinesMemo : public QPlainTextEdit {
+public:
+    WholeLinesMemo(int lines, QWidget* parent)
+        : QPlainTextEdit(parent)
+        , lines_(lines) {
+        document()->setDocumentMargin(0);
+        setViewportMargins(room, room, room, room);
+        fit();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QPlainTextEdit::changeEvent(event);
+        // Its font is the form's only once its page joins the form.
+        if (event->type() == QEvent::FontChange)
+            fit();
+    }
+
+private:
+    static constexpr int room = 3;
+    void fit() { setFixedHeight(lines_ * fontMetrics().lineSpacing() + 2 * (frameWidth() + room)); }
+    int lines_;
+};
+
 const Preset* builtinPreset(const QString& name) {
     for (const Preset& preset : builtinPresets()) {
         if (preset.name == name)
@@ -91,7 +117,7 @@ void GraphicsPresets::build(QGridLayout* grid, QWidget* parent, QLabel& caption)
     cmbPresets->setMinimumContentsLength(10);
     nameChoiceListByCaption(*cmbPresets, caption);
     grid->addWidget(cmbPresets, 0, 0);
-    memPreset = new QPlainTextEdit(parent);
+    memPreset = new WholeLinesMemo(3, parent);
     memPreset->setObjectName(QStringLiteral("memPreset"));
     memPreset->setReadOnly(true);
     // A caret the arrows move: a screen reader reads the memo line by line,
@@ -103,7 +129,7 @@ void GraphicsPresets::build(QGridLayout* grid, QWidget* parent, QLabel& caption)
     memPreset->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memPreset->setBackgroundRole(QPalette::Button);
     memPreset->viewport()->setBackgroundRole(QPalette::Button);
-    memPreset->setFixedHeight(58);
+
     grid->addWidget(memPreset, 1, 0, 2, 1);
 
     auto button = [parent](const char* name, const char* caption) {
@@ -284,7 +310,8 @@ QStringList GraphicsPresets::wouldChange(const Preset& preset) const {
         const CatalogueEntry& entry = catalogue[i];
         // Not view_.texts(): the compressed box is never saved, yet Load changes it.
         const QStringList now = view_.shown(int(i));
-        if (now != *after[i])
+        // Load leaves a control at the preset's value as it is ("0x258" for 600).
+        if (comparableTexts(entry, now) != *after[i])
             lines.append(entryLabel(entry) + QStringLiteral(": ") + valueDisplay(entry, now) +
                          QStringLiteral(" \u2192 ") + valueDisplay(entry, *after[i]));
     }
@@ -380,6 +407,13 @@ void GraphicsPresets::buildDetailsWindow() {
 
 void GraphicsPresets::btnDetailsClick() {
     const QString text = memPreset->toPlainText();
+    const QString chosen =
+        cmbPresets->currentIndex() >= 0 && size_t(cmbPresets->currentIndex()) < choices_.size()
+            ? choices_[size_t(cmbPresets->currentIndex())].display
+            : QString();
+    const QString title = QStringLiteral("Preset details: %1").arg(chosen);
+    detailsWindow_->setWindowTitle(title);
+    memDetails->setAccessibleName(title);
     memDetails->setPlainText(text);
     // Every line whole, without scrolling, as far as the screen has room; a
     // line of room to spare, as the rows of the text are a little taller.
@@ -443,7 +477,7 @@ bool GraphicsPresets::savePreset(QWidget* owner, const QString& name, const QStr
     }
     if (!replaced.isEmpty() &&
         services_.confirm(owner, QStringLiteral("Replace the preset %1?").arg(replaced),
-                          ConfirmButtons::YesNo) != Answer::Yes)
+                          ConfirmButtons::YesNo, DefaultButton::Spares) != Answer::Yes)
         return false;
     makeParentFolder(target);
     writePreset(target, presetFromControls(view_, name, pages, notes));
@@ -472,5 +506,8 @@ void GraphicsPresets::sendChosenPreset() {
                                           .arg(name, chosen_->path));
         return;
     }
-    services_.runCommand(QStringLiteral("start ") + address, WindowMode::Normal);
+    if (!services_.runCommand(QStringLiteral("start ") + address, WindowMode::Normal))
+        throw AppError(QStringLiteral("No mail program could be started to send the preset %1. "
+                                      "Its file is %2: attach it to a mail to %3.")
+                           .arg(name, chosen_->path, mailAddress_.text()));
 }

@@ -220,11 +220,12 @@ void writePreset(const QString& path, const Preset& preset) {
         QFile::remove(temporary);
         throw AppError::unableToWrite(path);
     }
-    if (std::rename(QFile::encodeName(temporary).constData(),
-                    QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temporary);
+    // Copied over rather than renamed, so a preset replaced keeps its mode,
+    // group, attributes and link, as every replace does.
+    const bool copied = copyFileContents(temporary, path);
+    QFile::remove(temporary);
+    if (!copied)
         throw AppError::unableToWrite(path);
-    }
     // The rename itself must survive a power cut; the content already does.
     syncFile(path);
 }

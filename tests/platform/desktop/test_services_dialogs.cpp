@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFileDialog>
@@ -55,6 +56,10 @@ QStringList filesBelow(const QString& root) {
 
 class TestServicesDialogs : public QObject {
     Q_OBJECT
+
+public slots:
+    // Stands for the desktop's mail program: what it was handed.
+    void mailProgram(const QUrl& url) { mailed_ << url; }
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("GRVTest")); }
@@ -144,6 +149,66 @@ private slots:
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Yes | QMessageBox::No,
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
         QCOMPARE(shown, expected[buttons]);
+    }
+
+    void defaultButtonSparesWhatAQuestionWouldOverwrite_data() {
+        QTest::addColumn<ConfirmButtons>("buttons");
+        QTest::addColumn<DefaultButton>("byDefault");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Answer>("answer");
+        const DefaultButton acts = DefaultButton::Acts;
+        const DefaultButton spares = DefaultButton::Spares;
+        QTest::newRow("Enter on a question that acts")
+            << ConfirmButtons::YesNo << acts << int(Qt::Key_Return) << Answer::Yes;
+        QTest::newRow("Enter on ok/cancel that acts")
+            << ConfirmButtons::OkCancel << acts << int(Qt::Key_Return) << Answer::Ok;
+        QTest::newRow("Enter on yes/no that overwrites")
+            << ConfirmButtons::YesNo << spares << int(Qt::Key_Return) << Answer::No;
+        QTest::newRow("Space on yes/no that reboots")
+            << ConfirmButtons::YesNo << spares << int(Qt::Key_Space) << Answer::No;
+        QTest::newRow("Enter on ok/cancel that overwrites")
+            << ConfirmButtons::OkCancel << spares << int(Qt::Key_Return) << Answer::Cancel;
+        QTest::newRow("Enter on three that overwrites")
+            << ConfirmButtons::YesNoCancel << spares << int(Qt::Key_Return) << Answer::Cancel;
+        QTest::newRow("Space on three that overwrites")
+            << ConfirmButtons::YesNoCancel << spares << int(Qt::Key_Space) << Answer::Cancel;
+    }
+
+    // The key goes where a player's goes: Enter to the box, Space to the
+    // button with the focus.
+    void defaultButtonSparesWhatAQuestionWouldOverwrite() {
+        QFETCH(ConfirmButtons, buttons);
+        QFETCH(DefaultButton, byDefault);
+        QFETCH(int, key);
+        QFETCH(Answer, answer);
+        LinuxServices services;
+        whenModalShown([&](QWidget* modal) {
+            QWidget* target = key == Qt::Key_Space ? modal->focusWidget() : modal;
+            QVERIFY(target);
+            QTest::keyClick(target, Qt::Key(key));
+        });
+        QCOMPARE(services.confirm(nullptr, QStringLiteral("Replace it?"), buttons, byDefault),
+                 answer);
+    }
+
+    // Whether the desktop's opener could start anything, as Qt tells it; a
+    // handler stands for the mail program, so nothing is started. (The
+    // offscreen platform opens nothing; on X the opener is looked for on
+    // PATH: test_tuner_real_boxes.)
+    void openersThatCannotStartSaySo() {
+        TestEnvironment env;
+        const QString page = env.root() + QStringLiteral("/help.htm");
+        writeBytes(page, "<html></html>");
+        LinuxServices services;
+        const QString mail = QStringLiteral("start mailto:someone@example.org?subject=x");
+        QVERIFY(!services.runCommand(mail, WindowMode::Hidden));
+        QVERIFY(!services.openDocument(nullptr, page));
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "mailProgram");
+        const bool mailed = services.runCommand(mail, WindowMode::Hidden);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QVERIFY(mailed);
+        QCOMPARE(mailed_,
+                 QList<QUrl>{QUrl(QStringLiteral("mailto:someone@example.org?subject=x"))});
     }
 
     void messageAndErrorBoxes() {
@@ -285,6 +350,9 @@ private slots:
         QCOMPARE(filters, (QStringList{"Keymaps (*.kmp)", "All files (*)"}));
         QCOMPARE(startFolder, folder);
     }
+
+private:
+    QList<QUrl> mailed_;
 };
 
 QTEST_MAIN(TestServicesDialogs)

@@ -9,11 +9,19 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "atomic_file_hooks.h"
+#include "player_identity.h"
+#include "scratch_names.h"
+
+#include <chrono>
 #include <functional>
+#include <future>
 #include <QDateTime>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -253,6 +261,66 @@ private slots:
         QCOMPARE(folderEntries(env.root() + "/store"), QStringList{"real.ini"});
     }
 
+    // A member of the file's group who is not its owner keeps the group and
+    // the mode, so the group's other members may still write the file; only
+    // root may give the new file to another user, and keeps the owner too.
+    void groupAndModeKept_data() {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("byRoot"); // else by a member of the group
+        const Operation conditional = [](const QString& folder) {
+            return replaceFileIfUnchanged(folder + "/options.ini", oldContent, "new") ==
+                           ReplaceOutcome::Replaced
+                       ? Outcome::Done
+                       : Outcome::Refused;
+        };
+        const Operation copied = [](const QString& folder) {
+            return copyOutcome(::copyFileContents(folder + "/source.kmp", folder + "/default.kmp"));
+        };
+        const Operation written = [](const QString& folder) {
+            return outcomeOf([&] { ProfileFile(folder + "/f.ini").WriteString("S", "k", "new"); },
+                             folder + "/f.ini");
+        };
+        QTest::newRow("options.ini saved by a member") << conditional << "options.ini" << false;
+        QTest::newRow("default.kmp copied over by a member") << copied << "default.kmp" << false;
+        QTest::newRow("profile written by a member") << written << "f.ini" << false;
+        QTest::newRow("options.ini saved by root") << conditional << "options.ini" << true;
+        QTest::newRow("default.kmp copied over by root") << copied << "default.kmp" << true;
+    }
+    void groupAndModeKept() {
+        QFETCH(Operation, operation);
+        QFETCH(QString, target);
+        QFETCH(bool, byRoot);
+        if (geteuid() != 0)
+            QSKIP("only root can take the identity of another member of a group");
+        TestEnvironment env;
+        const QString folder = env.makeFolder("game");
+        const gid_t users = usersGroup();
+        const QString path = folder + '/' + target;
+        QVERIFY(chmod(QFile::encodeName(env.root()).constData(), 0755) == 0);
+        QVERIFY(chown(QFile::encodeName(folder).constData(), 0, users) == 0);
+        setMode(folder, 0775);
+        writeBytes(folder + "/source.kmp", "copied");
+        writeBytes(path, oldContent);
+        // A member saves root's file; root saves the player's.
+        const uid_t owner = byRoot ? AsPlayer::playerId : 0;
+        QVERIFY(chown(QFile::encodeName(path).constData(), owner, users) == 0);
+        setMode(path, 0664);
+
+        const auto save = [&] {
+            return operation(folder) == Outcome::Done;
+        };
+        QVERIFY(byRoot ? save() : runAsMemberOf(users, save));
+        QVERIFY(readBytes(path) != oldContent);
+        struct stat st {};
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_gid, users);
+        QCOMPARE(st.st_mode & 07777, mode_t(0664));
+        // No one but root may give a file to root, so a member owns what it saved.
+        QCOMPARE(st.st_uid, uid_t(AsPlayer::playerId));
+        QCOMPARE(folderEntries(folder).filter("grv-tmp"), QStringList());
+    }
+
     void copies_data() {
         QTest::addColumn<bool>("sourceExists");
         QTest::addColumn<bool>("targetExists");
@@ -317,7 +385,9 @@ private slots:
         if (!before.isNull())
             writeBytes(path, before);
         QByteArray after = before;
-        setBeforeConditionalSwap([&] {
+        setReplaceStepHook([&](ReplaceStep point) {
+            if (point != ReplaceStep::Checked)
+                return;
             if (meanwhile == "replace" || meanwhile == "same") {
                 after = meanwhile == "same" ? before : QByteArray("[S]\r\nk=theirs\r\n");
                 QVERIFY(replaceFileContents(path, after));
@@ -333,52 +403,167 @@ private slots:
         });
         const ReplaceOutcome outcome = replaceFileIfUnchanged(
             path, expected.isNull() ? std::nullopt : std::optional(expected), "new");
-        setBeforeConditionalSwap({});
+        setReplaceStepHook({});
         QCOMPARE(outcome, replaced ? ReplaceOutcome::Replaced : ReplaceOutcome::Changed);
         QCOMPARE(QFileInfo::exists(path), replaced || !after.isNull());
         QCOMPARE(readBytes(path), replaced ? QByteArray("new") : after);
         QCOMPARE(folderEntries(env.root()).filter("grv-tmp"), QStringList());
     }
 
-    // Only the scratch files of writes that were killed go: by their name
-    // pattern, in the folder given, regular, unlocked and quiet for a minute.
-    void leftoversOfKilledWritesGo() {
+    // Save A stops just after its swap, having taken out a file another
+    // program wrote; save B, which read A's file in that instant, must wait
+    // for A's turn to end, when the other program's file is back.
+    void overlappingReplacesTakeTurns() {
+        TestEnvironment env;
+        const QString path = env.root() + "/options.ini";
+        const QByteArray theirs = "[S]\r\nplain=0\r\n";
+        writeBytes(path, oldContent);
+        const std::thread::id saveA = std::this_thread::get_id();
+        std::promise<void> aSwapped;
+        std::promise<void> aGoesOn;
+        std::shared_future<void> goOn = aGoesOn.get_future().share();
+        setReplaceStepHook([&](ReplaceStep point) {
+            if (std::this_thread::get_id() != saveA)
+                return;
+            if (point == ReplaceStep::Checked)
+                QVERIFY(replaceFileContents(path, theirs));
+            if (point == ReplaceStep::Swapped) {
+                aSwapped.set_value();
+                goOn.wait();
+            }
+        });
+        std::future<ReplaceOutcome> saveB;
+        std::thread release([&] {
+            aSwapped.get_future().wait();
+            saveB = std::async(std::launch::async, [&] {
+                const QByteArray seen = readBytes(path);
+                return replaceFileIfUnchanged(path, seen, seen + "b=1\r\n");
+            });
+            // B may not finish while A holds its turn; give it every chance.
+            saveB.wait_for(std::chrono::seconds(2));
+            aGoesOn.set_value();
+        });
+        const ReplaceOutcome a = replaceFileIfUnchanged(path, oldContent, oldContent + "a=1\r\n");
+        release.join();
+        const ReplaceOutcome b = saveB.get();
+        setReplaceStepHook({});
+        QCOMPARE(readBytes(path), theirs);
+        QCOMPARE(a, ReplaceOutcome::Changed);
+        QCOMPARE(b, ReplaceOutcome::Changed);
+        QCOMPARE(folderEntries(env.root()).filter("options"), QStringList{"options.ini"});
+    }
+
+    // What a killed write left: this code's own scratch files go once their
+    // writer has ended, and a file of another program that a killed swap took
+    // out goes back to its place, or is kept beside it when that place was
+    // written since.
+    void cleanUpAfterKilledWrites_data() {
+        QTest::addColumn<bool>("swap");          // a conditional replace's name, else a plain one
+        QTest::addColumn<QString>("writer");     // "ended", "running", or "holding" its file
+        QTest::addColumn<QByteArray>("left");    // what the scratch file holds
+        QTest::addColumn<QByteArray>("inPlace"); // options.ini before and after; null: none
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("outcome");    // "removed", "left", "put back", "kept"
+        const QByteArray x = "[S]\r\nk=old\r\n"; // what the swap expected
+        const QByteArray n = "[S]\r\nk=new\r\n"; // what it put in place
+        const QByteArray f = "[S]\r\nk=theirs\r\n";
+        const QByteArray g = "[S]\r\nk=later\r\n";
+        const QByteArray none;
+        QTest::newRow("plain, writer ended") << false << "ended" << n << x << x << "removed";
+        QTest::newRow("plain, writer running") << false << "running" << n << x << x << "left";
+        QTest::newRow("plain, held") << false << "holding" << n << x << x << "left";
+        QTest::newRow("swap never made") << true << "ended" << n << x << x << "removed";
+        QTest::newRow("swap never made, writer running")
+            << true << "running" << n << x << x << "left";
+        QTest::newRow("took out what it expected") << true << "ended" << x << n << n << "removed";
+        QTest::newRow("took out another program's file")
+            << true << "ended" << f << n << f << "put back";
+        QTest::newRow("took out another program's file, in place changed in place")
+            << true << "ended" << x + "more=1\r\n"
+            << n << x + "more=1\r\n"
+            << "put back";
+        QTest::newRow("took out another program's file, writer running")
+            << true << "running" << f << n << f << "put back";
+        QTest::newRow("took out another program's file, place written since")
+            << true << "ended" << f << g << g << "kept";
+        QTest::newRow("took out another program's file, place removed since")
+            << true << "ended" << f << none << none << "kept";
+    }
+    void cleanUpAfterKilledWrites() {
+        QFETCH(bool, swap);
+        QFETCH(QString, writer);
+        QFETCH(QByteArray, left);
+        QFETCH(QByteArray, inPlace);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, outcome);
         TestEnvironment env;
         const QString folder = env.makeFolder("game");
-        const QStringList gone{".options.ini.grv-tmp-1a2b3c", ".options_tmp.bak.grv-tmp-ff"};
-        const QStringList kept{".options.ini.grv-tmp-fresh", ".options.ini.grv-tmp-held",
-                               ".default.kmp.grv-tmp-77",    "options.ini.grv-tmp-88",
-                               ".options.ini.grv-tmp-link",  "options.ini"};
-        const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
-        for (const QString& name : gone + kept) {
-            if (name.endsWith("link"))
-                continue;
-            writeBytes(folder + '/' + name, "[Game]\r\n");
-            if (name != ".options.ini.grv-tmp-fresh") {
-                QFile file(folder + '/' + name);
-                QVERIFY(file.open(QIODevice::ReadWrite));
-                QVERIFY(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
-            }
+        const qint64 pid = writer == "running" ? getpid() : scratch_names::endedProcessId();
+        const QByteArray name =
+            swap ? scratch_names::swap("options.ini", pid, "[S]\r\nk=old\r\n", "[S]\r\nk=new\r\n")
+                 : scratch_names::plain("options.ini", pid);
+        const QString scratch = folder + '/' + QString::fromLatin1(name);
+        writeBytes(scratch, left);
+        if (!inPlace.isNull())
+            writeBytes(folder + "/options.ini", inPlace);
+        // As a write of another process namespace, whose process this one cannot see, holds it.
+        QFile held(scratch);
+        if (writer == "holding") {
+            QVERIFY(held.open(QIODevice::ReadOnly));
+            QCOMPARE(flock(held.handle(), LOCK_SH), 0);
         }
-        QVERIFY(QFile::link("options.ini", folder + "/.options.ini.grv-tmp-link"));
-        QVERIFY(QDir(folder).mkpath(".options.ini.grv-tmp-folder"));
-        const QString below = env.makeFolder("game/sub") + "/.options.ini.grv-tmp-99";
-        writeBytes(below, "x");
-        QFile old(below);
-        QVERIFY(old.open(QIODevice::ReadWrite) &&
-                old.setFileTime(hourAgo, QFileDevice::FileModificationTime));
-        // As a running write holds its scratch file.
-        QFile held(folder + "/.options.ini.grv-tmp-held");
-        QVERIFY(held.open(QIODevice::ReadOnly));
-        QCOMPARE(flock(held.handle(), LOCK_SH), 0);
 
-        QCOMPARE(removeLeftoverTemporaries(folder, "options"), 2);
-        QStringList left = kept + QStringList{".options.ini.grv-tmp-folder", "sub"};
+        const Leftovers found = removeLeftoverTemporaries(folder + '/', "options");
+        QCOMPARE(readBytes(folder + "/options.ini"), after);
+        QCOMPARE(QFileInfo::exists(folder + "/options.ini"), !after.isNull());
+        QCOMPARE(QFileInfo::exists(scratch), outcome == "left");
+        QCOMPARE(found.removed, outcome == "removed" ? 1 : 0);
+        QCOMPARE(found.putBack,
+                 outcome == "put back" ? QStringList{folder + "/options.ini"} : QStringList());
+        const QStringList kept = QDir(folder).entryList({"options.ini.kept-*"});
+        QCOMPARE(kept.size(), outcome == "kept" ? 1 : 0);
+        QCOMPARE(found.kept,
+                 outcome == "kept" ? QStringList{folder + '/' + kept.value(0)} : QStringList());
+        if (outcome == "kept")
+            QCOMPARE(readBytes(found.kept.value(0)), left);
+    }
+
+    // Only the names this code makes are ever touched: a player's file, a name
+    // of an older pattern, a link or a folder so named, another file's, or one
+    // in a folder below, stays whatever its age.
+    void cleanUpTouchesNoOtherName() {
+        TestEnvironment env;
+        const QString folder = env.makeFolder("game");
+        const QByteArray ended = QByteArray::number(scratch_names::endedProcessId());
+        const QStringList kept{".options.ini.grv-tmp-mine",
+                               ".options.ini.grv-tmp-1a2b3c",
+                               ".options.ini.grv-tmp-" + ended + "-0123abc",
+                               ".options.ini.grv-tmp-0-0123abcd",
+                               ".options.ini.grv-tmp-" + ended + "-0123abcd-extra",
+                               ".default.kmp.grv-tmp-" + ended + "-0123abcd",
+                               "options.ini.grv-tmp-" + ended + "-0123abcd",
+                               "options.ini"};
+        const QString ours = ".options.ini.grv-tmp-" + ended + "-0123abcd";
+        const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
+        for (const QString& name : kept + QStringList{ours}) {
+            writeBytes(folder + '/' + name, "[Game]\r\n");
+            QFile file(folder + '/' + name);
+            QVERIFY(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(dayAgo, QFileDevice::FileModificationTime));
+        }
+        const QString link = ".options.ini.grv-tmp-" + ended + "-0000beef";
+        QVERIFY(QFile::link("options.ini", folder + '/' + link));
+        const QString folderNamedSo = ".options_tmp.bak.grv-tmp-" + ended + "-0000cafe";
+        QVERIFY(QDir(folder).mkpath(folderNamedSo));
+        const QString below = env.makeFolder("game/sub") + '/' + ours;
+        writeBytes(below, "x");
+
+        const Leftovers found = removeLeftoverTemporaries(folder, "options");
+        QCOMPARE(found.removed, 1);
+        QStringList left = kept + QStringList{link, folderNamedSo, "sub"};
         left.sort();
         QCOMPARE(folderEntries(folder), left);
         QVERIFY(QFileInfo::exists(below));
-        held.close();
-        QCOMPARE(removeLeftoverTemporaries(folder, "options"), 1);
     }
 
     void copyFromAFolderCopiesNothing() {

@@ -2,19 +2,26 @@
 // The places the game finder looks in, laid out here as each manager lays
 // them out, its bounds on the managers' files, and the report --find-game
 // prints through the built programs.
+#include "finder_runs.h"
+#include "player_identity.h"
 #include "test_environment.h"
 
+#include "services/find_game_report.h"
 #include "services/game_search.h"
 #include "services/paths.h"
 #include "services/registry_names.h"
 
 #include <fcntl.h>
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +63,54 @@ QByteArray junk(qsizetype size) {
         byte = char(generator.bounded(256));
     return bytes;
 }
+
+// Three Lutris prefixes: the game in user.reg, the game in system.reg, and
+// no game.
+QStringList layInstalls() {
+    const QString home = qEnvironmentVariable("HOME");
+    const QStringList prefixes = {makePrefix(home + "/Games/user", "C:\\\\Games\\\\GM"),
+                                  makePrefix(home + "/Games/machine"),
+                                  makePrefix(home + "/Games/none")};
+    writeBytes(prefixes[1] + "/system.reg",
+               gameKeyWith("Software\\\\Talvenor\\\\Gravenmoor", "C:\\\\Games\\\\GM"));
+    return prefixes;
+}
+
+// The registry files of the prefixes opened from its making on, as inotify
+// tells.
+class RegistryFileOpens {
+public:
+    explicit RegistryFileOpens(const QStringList& prefixes)
+        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const QString& prefix : prefixes)
+            for (const char* name : {"/user.reg", "/system.reg"}) {
+                const QString file = prefix + name;
+                watches_.insert(
+                    inotify_add_watch(fd_, QFile::encodeName(file).constData(), IN_OPEN), file);
+            }
+    }
+    ~RegistryFileOpens() { close(fd_); }
+
+    // The files opened since the last call.
+    QStringList files() {
+        QStringList opened;
+        alignas(inotify_event) char events[4096];
+        ssize_t n;
+        while ((n = read(fd_, events, sizeof events)) > 0)
+            for (char* at = events; at < events + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (!opened.contains(watches_.value(event->wd)))
+                    opened << watches_.value(event->wd);
+                at += sizeof(inotify_event) + event->len;
+            }
+        opened.sort();
+        return opened;
+    }
+
+private:
+    int fd_;
+    QHash<int, QString> watches_;
+};
 
 PrefixPlaces homeOnly() {
     return {QString(), QString(), qEnvironmentVariable("HOME")};
@@ -125,6 +180,9 @@ private slots:
         QTest::newRow("Heroic config")
             << "{root}/heroic/gravenmoor"
             << "{config}/heroic/GamesConfig/gravenmoor.json" << heroicGame << "Heroic";
+        QTest::newRow("Heroic config, a prefix in any script")
+            << "{root}/Игры/游戏/🎮"
+            << "{config}/heroic/GamesConfig/gravenmoor.json" << heroicGame << "Heroic";
         QTest::newRow("Flatpak Heroic config")
             << "{root}/heroic/gravenmoor"
             << "{var}/com.heroicgameslauncher.hgl/config/heroic/GamesConfig/gravenmoor.json"
@@ -147,7 +205,7 @@ private slots:
                 expand(env, file),
                 expand(env, QString::fromUtf8(content)).replace("{prefix}", prefix).toUtf8());
 
-        const GameSearch search = searchGame(homeOnly());
+        const GameSearch search = finderSearch(homeOnly());
         QCOMPARE(search.installs.size(), 1);
         QCOMPARE(search.installs[0].prefix, prefix);
         QCOMPARE(search.installs[0].gameFolder, prefix + "/drive_c/Games/GM");
@@ -155,7 +213,7 @@ private slots:
         QVERIFY(search.report.contains(QStringLiteral("%1 %2: the game: Install Path C:\\Games\\GM "
                                                       "in user.reg is %2/drive_c/Games/GM")
                                            .arg(manager, prefix)));
-        QCOMPARE(findGamePrefix(homeOnly()), prefix);
+        QCOMPARE(finderPrefix(homeOnly()), prefix);
     }
 
     // HKEY_LOCAL_MACHINE when user.reg lacks the game: plain, then below
@@ -199,7 +257,9 @@ private slots:
         else
             writeBytes(prefix + "/user.reg", userReg);
         writeBytes(prefix + "/system.reg", systemReg);
-        const GameSearch search = searchGame(homeOnly());
+        for (const char* folder : {"User", "Machine", "Wow", "Plain"})
+            QVERIFY(QDir().mkpath(prefix + "/drive_c/" + folder));
+        const GameSearch search = finderSearch(homeOnly());
         if (found.isEmpty()) {
             QVERIFY(search.installs.isEmpty());
             QVERIFY(search.report.contains(
@@ -232,7 +292,7 @@ private slots:
         QFETCH(bool, found);
         TestEnvironment env;
         const QString prefix = makePrefix(qEnvironmentVariable("HOME") + "/.wine", installPath);
-        const GameSearch search = searchGame(homeOnly());
+        const GameSearch search = finderSearch(homeOnly());
         QCOMPARE(search.installs.size(), found ? 1 : 0);
         if (found)
             QCOMPARE(search.installs[0].gameFolder, prefix + "/drive_c/Games/GM");
@@ -246,7 +306,7 @@ private slots:
         makePrefix(home + "/prefixes/gm", "C:\\\\Games\\\\GM");
         makePrefix(home + "/.wine", "C:\\\\Games\\\\GM");
         const GameSearch search =
-            searchGame({"prefixes/gm", QString(), home}, SearchReach::UntilChosen);
+            finderSearch({"prefixes/gm", QString(), home}, SearchReach::UntilChosen);
         QVERIFY(search.chosenHoldsGame);
         QCOMPARE(search.installs.size(), 1);
         QCOMPARE(search.installs[0].prefix, home + "/prefixes/gm");
@@ -262,7 +322,7 @@ private slots:
         writeBytes(env.root() + "/config/lutris/games/gm.yml",
                    "game:\n  prefix: " + lutris.toUtf8() + "\n");
         qputenv("WINEPREFIX", QFile::encodeName(wine));
-        const GameSearch search = searchGame({lutris, wine, home});
+        const GameSearch search = finderSearch({lutris, wine, home});
         QCOMPARE(search.installs.size(), 2);
         QCOMPARE(search.installs[0].prefix, lutris);
         QCOMPARE(search.installs[1].prefix, wine);
@@ -293,12 +353,222 @@ private slots:
         writeBytes(bigJson, "{\"gm\": {\"winePrefix\": \"" + home.toUtf8() + "/.wine\", \"x\": \"" +
                                 QByteArray(1024 * 1024, 'z') + "\"}}");
 
-        const GameSearch search = searchGame(homeOnly());
+        const GameSearch search = finderSearch(homeOnly());
         QCOMPARE(search.installs.size(), 2); // ~/.wine and the library's
         QCOMPARE(search.installs[1].prefix, library + "/steamapps/compatdata/2460/pfx");
         for (const QString& skipped : {junkVdf, bigYml, bigJson})
             QVERIFY2(search.report.filter(skipped + ": skipped: larger than 1 MiB").size() == 1,
                      qPrintable(skipped));
+    }
+
+    // A registry file larger than any prefix's own is skipped unread and
+    // named; the prefix's other file is still read.
+    void largeRegistryFilesAreSkipped() {
+        TestEnvironment env;
+        const QString prefix = makePrefix(qEnvironmentVariable("HOME") + "/.wine");
+        writeBytes(prefix + "/user.reg",
+                   gameKeyWith("Software\\\\Talvenor\\\\Gravenmoor", "C:\\\\Elsewhere"));
+        QVERIFY(truncate(QFile::encodeName(prefix + "/user.reg").constData(), qint64(20) << 30) ==
+                0);
+        writeBytes(prefix + "/system.reg",
+                   gameKeyWith("Software\\\\Talvenor\\\\Gravenmoor", "C:\\\\Games\\\\GM"));
+        const GameSearch search = finderSearch(homeOnly());
+        QCOMPARE(search.installs.size(), 1);
+        QCOMPARE(search.installs[0].gameFolder, prefix + "/drive_c/Games/GM");
+        QVERIFY(
+            search.report.contains("Wine " + prefix + "/user.reg: skipped: larger than 64 MiB"));
+    }
+
+    // Paths that would be taken from wherever the program was started are
+    // not taken: a relative $WINEPREFIX (Wine refuses one) and a relative
+    // library of libraryfolders.vdf (Steam writes absolute ones).
+    void relativePathsAreIgnored() {
+        TestEnvironment env;
+        const QString here = env.makeFolder("started here");
+        const QString steam = env.dataHome() + "/Steam";
+        for (const QString& folder :
+             {here + "/prefix", here + "/Library/steamapps/compatdata/1/pfx",
+              steam + "/Library/steamapps/compatdata/1/pfx"})
+            makePrefix(folder, "C:\\\\Games\\\\GM");
+        writeBytes(steam + "/steamapps/libraryfolders.vdf",
+                   "\"libraryfolders\" { \"1\" { \"path\" \"Library\" } }\n");
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(here));
+        const GameSearch search = finderSearch({QString(), "prefix", qEnvironmentVariable("HOME")});
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(search.installs.isEmpty());
+        QVERIFY(search.report.contains(
+            "$WINEPREFIX: prefix ignored: not an absolute path, as Wine needs"));
+        QVERIFY(search.report.contains("Steam " + steam +
+                                       "/steamapps/libraryfolders.vdf: library Library ignored: "
+                                       "not an absolute path"));
+    }
+
+    // What a file holds cannot forge a line of --find-game's report nor
+    // reach the terminal raw: a prefix path and an Install Path of each kind
+    // of control character.
+    void reportShowsControlCharactersEscaped_data() {
+        QTest::addColumn<QByteArray>("text"); // as YAML writes it in a double-quoted scalar
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line break")
+            << QByteArray("\\nGame folder: /forged") << "\\nGame folder: /forged";
+        QTest::newRow("carriage return")
+            << QByteArray("\\rGame folder: /forged") << "\\rGame folder: /forged";
+        QTest::newRow("terminal escape")
+            << QByteArray("\\e[2J\\e]0;title\\a") << "\\x1b[2J\\x1b]0;title\\x07";
+        QTest::newRow("C1 control") << QByteArray("\\x9b2J\\N") << "\\x9b2J\\x85";
+        QTest::newRow("line separator")
+            << QByteArray("\\LGame folder: /forged") << "\\u2028Game folder: /forged";
+    }
+
+    void reportShowsControlCharactersEscaped() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, shown);
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        writeBytes(env.root() + "/config/lutris/games/gm.yml",
+                   "game:\n  prefix: \"" + home.toUtf8() + "/x" + text + "\"\n");
+        // The game's folder named with the same characters (no separator), in user.reg.
+        QString folder = QString::fromUtf8(text).replace('/', '_');
+        folder.replace("\\n", "\n")
+            .replace("\\r", "\r")
+            .replace("\\e", "\x1b")
+            .replace("\\a", "\a");
+        folder.replace("\\x9b", QChar(0x9b))
+            .replace("\\N", QChar(0x85))
+            .replace("\\L", QChar(0x2028));
+        const QString prefix = makePrefix(home + "/.wine");
+        QDir().mkpath(prefix + "/drive_c/GM" + folder);
+        QByteArray escapedFolder;
+        for (const QChar c : folder)
+            escapedFolder +=
+                c.unicode() < 0x20 || c.unicode() > 0x7e
+                    ? "\\x" + QByteArray::number(c.unicode(), 16).rightJustified(4, '0')
+                    : QByteArray(1, char(c.unicode()));
+        writeBytes(prefix + "/user.reg",
+                   gameKeyWith("Software\\\\Talvenor\\\\Gravenmoor", "C:\\\\GM" + escapedFolder));
+
+        warmFinderCache();
+        const FindGameReport report = ::findGameReport();
+        QVERIFY(report.found);
+        for (const QChar c : report.text) {
+            const char16_t u = c.unicode();
+            QVERIFY2(u == '\n' || (u >= 0x20 && u != 0x7f && (u < 0x80 || u >= 0xa0) &&
+                                   u != 0x2028 && u != 0x2029),
+                     qPrintable(QString::number(u, 16)));
+        }
+        const QStringList lines = report.text.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.filter(QRegularExpression("^Game folder: ")).size(), 1);
+        QVERIFY(lines.contains("Lutris " + env.root() + "/config/lutris/games/gm.yml: prefix " +
+                               home + "/x" + shown));
+        QVERIFY(lines.contains("Game folder: " + prefix + "/drive_c/GM" +
+                               QString(shown).replace('/', '_')));
+    }
+
+    // A start where no registry file changed reads none: the cache the last
+    // search wrote answers, and only the files' identities are asked for. A
+    // file that changed is read again, and only it.
+    void steadyStartReadsNoRegistryFile() {
+        TestEnvironment env;
+        const QStringList prefixes = layInstalls();
+        const GameSearch first = searchGame(homeOnly());
+        QCOMPARE(first.installs.size(), 2);
+        QVERIFY(QFileInfo(RegistryMemo::cachePath()).isFile());
+        RegistryMemo::forget();
+
+        RegistryFileOpens opens(prefixes);
+        const GameSearch again = searchGame(homeOnly());
+        QCOMPARE(opens.files(), QStringList());
+        QCOMPARE(again.report, first.report);
+
+        RegistryMemo::forget();
+        writeBytes(prefixes[0] + "/user.reg",
+                   gameKeyWith("Software\\\\Talvenor\\\\Gravenmoor", "C:\\\\Games"));
+        const GameSearch changed = searchGame(homeOnly());
+        QCOMPARE(opens.files(), QStringList{prefixes[0] + "/user.reg"});
+        QCOMPARE(changed.installs.size(), 2);
+        QVERIFY(changed.report.filter("Install Path C:\\Games in user.reg").size() == 1);
+    }
+
+    // A cache that cannot be trusted or written gives the answers no cache
+    // gives, and one that can be written is rebuilt.
+    void untrustedCacheGivesTheAnswersOfNone_data() {
+        QTest::addColumn<QString>("cache");
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("none") << "none" << true;
+        QTest::newRow("a byte of a value changed") << "damaged" << true;
+        QTest::newRow("cut off") << "truncated" << true;
+        QTest::newRow("of another version") << "version" << true;
+        QTest::newRow("another program's file") << "foreign" << true;
+        QTest::newRow("larger than its bound") << "huge" << true;
+        QTest::newRow("its files changed since") << "stale" << true;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("a named pipe") << "pipe" << false;
+        QTest::newRow("its folder read-only") << "read-only" << false;
+    }
+
+    void untrustedCacheGivesTheAnswersOfNone() {
+        QFETCH(QString, cache);
+        QFETCH(bool, rebuilt);
+        TestEnvironment env;
+        const QStringList prefixes = layInstalls();
+        const QString path = RegistryMemo::cachePath();
+        searchGame(homeOnly());
+        RegistryMemo::forget();
+        QByteArray bytes = readBytes(path);
+        QVERIFY(bytes.size() > 100);
+        if (cache == "none") {
+            QFile::remove(path);
+        } else if (cache == "damaged") {
+            // The value C:\Games\GM of a user.reg, in hex: one digit changed.
+            const qsizetype at = bytes.indexOf(QByteArray("C:\\Games\\GM").toHex());
+            QVERIFY(at > 0);
+            bytes[at + 1] = bytes[at + 1] == '3' ? '4' : '3';
+            writeBytes(path, bytes);
+        } else if (cache == "truncated") {
+            writeBytes(path, bytes.left(bytes.size() - 20));
+        } else if (cache == "version") {
+            writeBytes(path, QByteArray(bytes).replace("registry files 1 ", "registry files 2 "));
+        } else if (cache == "foreign") {
+            writeBytes(path, "[Desktop Entry]\nName=Not ours\n");
+        } else if (cache == "huge") {
+            writeBytes(path, bytes + QByteArray(RegistryMemo::maxFileSize, '0'));
+        } else if (cache == "stale") {
+            writeBytes(prefixes[1] + "/system.reg", registryHead);
+        } else if (cache == "folder") {
+            QFile::remove(path);
+            QVERIFY(QDir().mkpath(path));
+        } else if (cache == "pipe") {
+            QFile::remove(path);
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        }
+        std::optional<AsPlayer> player;
+        if (cache == "read-only") {
+            QFile::remove(path);
+            player.emplace(env.root());
+            QVERIFY(chmod(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), 0555) ==
+                    0);
+        }
+        const GameSearch search = searchGame(homeOnly());
+        // Rebuilt: the next start reads no registry file.
+        RegistryMemo::forget();
+        RegistryFileOpens opens(prefixes);
+        searchGame(homeOnly());
+        QCOMPARE(opens.files().isEmpty(), rebuilt);
+        if (player) {
+            QVERIFY(chmod(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), 0755) ==
+                    0);
+            player.reset();
+        }
+
+        // What a search with no cache at all answers.
+        RegistryMemo::forget();
+        QFileInfo(path).isDir() ? void(QDir(path).removeRecursively()) : void(QFile::remove(path));
+        const GameSearch none = searchGame(homeOnly());
+        QCOMPARE(search.report, none.report);
+        QCOMPARE(search.installs.size(), none.installs.size());
+        for (qsizetype i = 0; i < none.installs.size(); ++i)
+            QCOMPARE(search.installs[i].gameFolder, none.installs[i].gameFolder);
     }
 
     // Manager files of every kind of junk are read past without a crash.
@@ -319,7 +589,7 @@ private slots:
                                  "/config/heroic/GamesConfig/x.json"})
             writeBytes(env.root() + file, content);
         writeBytes(env.dataHome() + "/Steam/steamapps/libraryfolders.vdf", content);
-        const GameSearch search = searchGame(homeOnly());
+        const GameSearch search = finderSearch(homeOnly());
         QVERIFY(search.installs.isEmpty());
         QVERIFY(!search.report.filter("no prefix of game:").isEmpty() ||
                 !search.report.filter("no such").isEmpty());
@@ -327,18 +597,22 @@ private slots:
 
     // --find-game of each program: the report with no display, exit 0 when
     // found and 1 when not.
+    // An install whose folder is gone counts as none.
     void findGameReport_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("folderGone");
         for (const char* program : {"GRVTuner", "GRVBinder", "GRVLaunch"}) {
-            QTest::addRow("%s, found", program) << program << true;
-            QTest::addRow("%s, not found", program) << program << false;
+            QTest::addRow("%s, found", program) << program << true << false;
+            QTest::addRow("%s, not found", program) << program << false << false;
+            QTest::addRow("%s, the folder gone", program) << program << false << true;
         }
     }
 
     void findGameReport() {
         QFETCH(QString, program);
         QFETCH(bool, installed);
+        QFETCH(bool, folderGone);
         TestEnvironment env;
         const QString home = qEnvironmentVariable("HOME");
         QString newest, older;
@@ -348,6 +622,9 @@ private slots:
             const timespec past[2] = {{time(nullptr) - 600, 0}, {time(nullptr) - 600, 0}};
             QVERIFY(utimensat(AT_FDCWD, QFile::encodeName(older + "/user.reg"), past, 0) == 0);
         }
+        if (folderGone)
+            older = makePrefix(home + "/Games/gone", "C:\\\\Games\\\\Gone");
+        warmFinderCache();
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -366,6 +643,10 @@ private slots:
             lines.contains("registry.ini " + env.settingsRoot() + "/registry.ini: no such file"));
         if (!installed) {
             QCOMPARE(lines.last(), QStringLiteral("Game folder: not found"));
+            if (folderGone)
+                QVERIFY(lines.contains("Lutris " + older +
+                                       ": Install Path C:\\Games\\Gone in user.reg is " + older +
+                                       "/drive_c/Games/Gone: no such folder"));
             return;
         }
         QCOMPARE(

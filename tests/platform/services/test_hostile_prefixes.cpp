@@ -3,6 +3,7 @@
 // built programs still start and stay up, the game folder reads as missing,
 // and not a byte of the prefix changes.
 #include "fake_services.h"
+#include "finder_runs.h"
 #include "player_identity.h"
 #include "process_state.h"
 #include "test_environment.h"
@@ -192,6 +193,7 @@ private slots:
         AsPlayer player(env.root());
         if (shape == Shape::Unreadable)
             QVERIFY(chmod(QFile::encodeName(prefix + "/user.reg").constData(), 0) == 0);
+        warmFinderCache();
         const QStringList before = snapshot(prefix);
 
         {

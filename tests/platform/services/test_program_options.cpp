@@ -11,6 +11,8 @@ private slots:
     void answersOrLeaves_data();
     void answersOrLeaves();
     void helpListsEveryOption();
+    void refusesWhatItDoesNotKnow_data();
+    void refusesWhatItDoesNotKnow();
     void aFurtherOptionIsAnswered();
 };
 
@@ -37,8 +39,11 @@ void TestProgramOptions::answersOrLeaves_data() {
     // Read as bundled letters these would be -h or -v.
     QTest::newRow("-reverse") << QStringList{"-reverse"} << false << QString();
     QTest::newRow("-stylesheet") << QStringList{"-stylesheet", "a.qss"} << false << QString();
-    QTest::newRow("unknown option") << QStringList{"--no-such"} << false << QString();
     QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << false << QString();
+    QTest::newRow("--platform") << QStringList{"--platform", "offscreen"} << false << QString();
+    QTest::newRow("-style=") << QStringList{"-style=fusion"} << false << QString();
+    QTest::newRow("X display and session")
+        << QStringList{"-display", ":1", "-session", "abc", "-nograb"} << false << QString();
 }
 
 void TestProgramOptions::answersOrLeaves() {
@@ -48,8 +53,11 @@ void TestProgramOptions::answersOrLeaves() {
 
     QString text;
     QTextStream out(&text);
+    QString errors;
+    QTextStream err(&errors);
     arguments.prepend(QStringLiteral("/usr/bin/grvtuner"));
-    const std::optional<int> status = answerCommandLine(arguments, about, out);
+    const std::optional<int> status = answerCommandLine(arguments, about, out, err);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
     QCOMPARE(status.has_value(), answered);
     if (answered) {
         QCOMPARE(*status, 0);
@@ -62,28 +70,67 @@ void TestProgramOptions::answersOrLeaves() {
 void TestProgramOptions::helpListsEveryOption() {
     QString text;
     QTextStream out(&text);
+    QTextStream err(stderr);
     const AnsweredOption extra{QCommandLineOption(QStringLiteral("find-game"),
                                                   QStringLiteral("Prints where the game is.")),
                                [](QTextStream&) {
                                    return 0;
                                }};
-    answerCommandLine({QStringLiteral("grvtuner"), QStringLiteral("--help")}, about, out, {extra});
+    answerCommandLine({QStringLiteral("grvtuner"), QStringLiteral("--help")}, about, out, err,
+                      {extra});
     for (const char* line : {"Edits the options.", "-h, --help", "-v, --version", "--find-game"})
         QVERIFY2(text.contains(QLatin1String(line)), line);
     QVERIFY2(!text.contains(QLatin1String("--help-all")),
              "offers Qt's options, which need a display");
 }
 
+void TestProgramOptions::refusesWhatItDoesNotKnow_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
+    QTest::newRow("unknown letter") << QStringList{"-x"} << "Unknown option 'x'.";
+    QTest::newRow("mistyped option") << QStringList{"--find_game"} << "Unknown option 'find_game'.";
+    QTest::newRow("among Qt's options")
+        << QStringList{"-platform", "offscreen", "--bogus"} << "Unknown option 'bogus'.";
+    QTest::newRow("after --help") << QStringList{"--help", "--bogus"} << "Unknown option 'bogus'.";
+    QTest::newRow("an argument") << QStringList{"options.ini"}
+                                 << "Unexpected argument 'options.ini'.";
+    QTest::newRow("Qt's option without its value")
+        << QStringList{"-platform"} << "Unknown option 'platform'.";
+}
+
+// Refused before any window: the usage on the error stream, status 2.
+void TestProgramOptions::refusesWhatItDoesNotKnow() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, why);
+    QString text;
+    QTextStream out(&text);
+    QString errors;
+    QTextStream err(&errors);
+    const AnsweredOption extra{QCommandLineOption(QStringLiteral("find-game"), QString()),
+                               [](QTextStream&) {
+                                   return 0;
+                               }};
+    arguments.prepend(QStringLiteral("/usr/bin/grvtuner"));
+    QCOMPARE(answerCommandLine(arguments, about, out, err, {extra}), std::optional<int>(2));
+    QVERIFY2(text.isEmpty(), qPrintable(text));
+    const QStringList lines = errors.split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), "grvtuner: " + why);
+    QCOMPARE(lines.value(1), QStringLiteral("Usage: grvtuner [options]"));
+    QVERIFY(errors.contains(QLatin1String("--find-game")));
+}
+
 void TestProgramOptions::aFurtherOptionIsAnswered() {
     QString text;
     QTextStream out(&text);
+    QTextStream err(stderr);
     const AnsweredOption extra{QCommandLineOption(QStringLiteral("find-game"), QString()),
                                [](QTextStream& stream) {
                                    stream << "looked in ~/.wine\n";
                                    return 3;
                                }};
     const std::optional<int> status = answerCommandLine(
-        {QStringLiteral("grvtuner"), QStringLiteral("--find-game")}, about, out, {extra});
+        {QStringLiteral("grvtuner"), QStringLiteral("--find-game")}, about, out, err, {extra});
     QCOMPARE(status, std::optional<int>(3));
     QCOMPARE(text, QStringLiteral("looked in ~/.wine\n"));
 }

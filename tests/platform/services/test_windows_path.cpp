@@ -4,9 +4,12 @@
 
 #include "services/windows_path.h"
 
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,12 +20,14 @@ void link(const QString& target, const QString& path) {
 // pfx/ with drives: c: the usual one; d: an absolute link to another folder;
 // e: leads nowhere; f: and g: lead to each other; h: is a file; i: leads to c:
 // through another link; z: is the whole file system, as Wine makes it. linked/ is a link to pfx/;
-// other/ has a dosdevices folder that is a link into pfx/.
+// other/ has a dosdevices folder that is a link into pfx/; bare/ has no
+// dosdevices folder.
 void layPrefix(const TestEnvironment& env) {
     const QString pfx = env.makeFolder(QStringLiteral("pfx"));
-    for (const char* folder : {"drive_c/Games/Graven moor", "drive_c/Games/Twin",
-                               "drive_c/Games/TWIN", "drive_c/windows", "dosdevices"})
-        env.makeFolder(QStringLiteral("pfx/") + QLatin1String(folder));
+    for (const char* folder :
+         {"drive_c/Games/Graven moor", "drive_c/Games/Twin", "drive_c/Игры/游戏/🎮",
+          "drive_c/Games/TWIN", "drive_c/windows", "dosdevices"})
+        env.makeFolder(QStringLiteral("pfx/") + QString::fromUtf8(folder));
     writeBytes(pfx + "/drive_c/file.txt", "x");
     const QString data = env.makeFolder(QStringLiteral("data/Stuff"));
     const QString devices = pfx + "/dosdevices/";
@@ -37,6 +42,7 @@ void layPrefix(const TestEnvironment& env) {
     link(pfx, env.root() + "/linked");
     env.makeFolder(QStringLiteral("other/drive_c/Games"));
     link(devices, env.root() + "/other/dosdevices");
+    env.makeFolder(QStringLiteral("bare/drive_c/Games/Graven moor"));
 }
 
 } // namespace
@@ -101,6 +107,9 @@ private slots:
         QTest::newRow("forward slashes, trailing separator") << "pfx"
                                                              << "C:/Games//Graven moor/"
                                                              << "pfx/drive_c/Games/Graven moor";
+        QTest::newRow("any script, other case") << "pfx"
+                                                << "c:\\ИГРЫ\\游戏\\🎮"
+                                                << "pfx/drive_c/Игры/游戏/🎮";
         QTest::newRow("exact match first") << "pfx"
                                            << "C:\\Games\\TWIN"
                                            << "pfx/drive_c/Games/TWIN";
@@ -149,18 +158,27 @@ private slots:
         QTest::newRow("linked dosdevices: the system's answer") << "other"
                                                                 << "C:\\Games"
                                                                 << "pfx/drive_c/Games";
+        QTest::newRow("no dosdevices: C: is drive_c") << "bare"
+                                                      << "c:\\GAMES\\graven moor"
+                                                      << "bare/drive_c/Games/Graven moor";
+        QTest::newRow("no dosdevices: no other drive") << "bare"
+                                                       << "D:\\Games"
+                                                       << "bare/dosdevices/d:/Games";
         QTest::newRow("prefix that does not exist") << "nowhere"
                                                     << "C:\\Games"
-                                                    << "nowhere/dosdevices/c:/Games";
+                                                    << "nowhere/drive_c/Games";
         QTest::newRow("share unchanged") << "pfx"
                                          << "\\\\server\\share\\x"
                                          << "\\\\server\\share\\x";
         QTest::newRow("long form") << "pfx"
                                    << "\\\\?\\c:\\GAMES\\Graven moor"
                                    << "pfx/drive_c/Games/Graven moor";
-        QTest::newRow("long form: dots taken literally") << "pfx"
-                                                         << "\\\\?\\C:\\Games.\\..\\x"
-                                                         << "pfx/drive_c/Games./../x";
+        QTest::newRow("long form: trailing dots kept") << "pfx"
+                                                       << "\\\\?\\C:\\Games.\\.\\x"
+                                                       << "pfx/drive_c/Games./x";
+        QTest::newRow("long form: never above the drive") << "pfx"
+                                                          << "\\\\?\\C:\\..\\..\\..\\data\\Stuff"
+                                                          << "pfx/drive_c/data/Stuff";
         QTest::newRow("Linux path unchanged") << "pfx"
                                               << "/srv/games"
                                               << "/srv/games";
@@ -178,6 +196,28 @@ private slots:
         // Mapping looks and never creates.
         QVERIFY(!QFileInfo::exists(env.root() + "/pfx/drive_c/Games/New"));
         QVERIFY(!QFileInfo::exists(env.root() + "/missing"));
+    }
+
+    // Each part is looked up in the folder the last one opened: a path far
+    // longer than the system takes whole still finds each part's name.
+    void deepPathsAreWalkedPartByPart() {
+        TestEnvironment env;
+        layPrefix(env);
+        int folder =
+            open(QFile::encodeName(env.root() + "/pfx/drive_c").constData(), O_PATH | O_DIRECTORY);
+        QString windows = "C:", expected = env.root() + "/pfx/drive_c";
+        for (int part = 0; part < 1000; ++part) { // 9,000 characters, PATH_MAX is 4,096
+            QVERIFY(mkdirat(folder, "Deeper", 0755) == 0);
+            const int next = openat(folder, "Deeper", O_PATH | O_DIRECTORY);
+            close(folder);
+            folder = next;
+            QVERIFY(folder >= 0);
+            windows += "\\DEEPER";
+            expected += "/Deeper";
+        }
+        close(folder);
+        QCOMPARE(linuxPathInPrefix(env.root() + "/pfx", windows + "\\gm.exe"),
+                 expected + "/gm.exe");
     }
 
     void drivePathOfALinuxPath_data() {
@@ -202,6 +242,9 @@ private slots:
         QTest::newRow("outside every drive but Z") << "pfx"
                                                    << "elsewhere/keys.kmp"
                                                    << "Z:{root}\\elsewhere\\keys.kmp";
+        QTest::newRow("no dosdevices: C: is drive_c") << "bare"
+                                                      << "bare/drive_c/Games/Graven moor"
+                                                      << "C:\\Games\\Graven moor";
         QTest::newRow("prefix without drives") << "nowhere"
                                                << "pfx/drive_c/keys.kmp"
                                                << "";

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +83,16 @@ private slots:
         QTest::newRow("octal, cut at the NUL") << gameKey << "Octal"
                                                << "aAb" << true;
         QTest::newRow("raw UTF-8") << gameKey << "Raw UTF-8" << QStringLiteral("Später") << true;
+        // A player's folder may be named in any script, and Wine writes it in
+        // each of its string forms.
+        const QString anyScript = QStringLiteral("C:\\Игры\\游戏\\🎮");
+        QTest::newRow("any script: escapes") << gameKey << "Any script" << anyScript << true;
+        QTest::newRow("any script: str(2)") << gameKey << "Any script, str(2)" << anyScript << true;
+        QTest::newRow("any script: hex(1)") << gameKey << "Any script, hex(1)" << anyScript << true;
+        QTest::newRow("any script: hex(2)") << gameKey << "Any script, hex(2)" << anyScript << true;
+        QTest::newRow("any script: a key, in other case")
+            << QStringLiteral("software\\talvenor\\ИГРЫ") << "Install Path"
+            << QStringLiteral("C:\\Игры") << true;
         QTest::newRow("str(2)") << gameKey << "Expand"
                                 << "%ProgramFiles%\\Gravenmoor" << true;
         QTest::newRow("unnamed value") << gameKey << ""
@@ -200,6 +211,70 @@ private slots:
         const QString path = writeFile(env, bytes);
         QCOMPARE(readWineRegistryString(path, gameKey, QStringLiteral("Install Path")),
                  std::optional<QString>());
+    }
+
+    // A string longer than a Windows path can be is no path, in either form.
+    void pathLengthBound_data() {
+        QTest::addColumn<bool>("hex");
+        QTest::addColumn<int>("length");
+        for (const bool hex : {false, true}) {
+            const char* form = hex ? "hex(1)" : "plain";
+            QTest::addRow("%s, 32,767 characters: read", form) << hex << 32767;
+            QTest::addRow("%s, 32,768 characters: missing", form) << hex << 32768;
+        }
+    }
+
+    void pathLengthBound() {
+        QFETCH(bool, hex);
+        QFETCH(int, length);
+        QString path = QStringLiteral("C:");
+        while (path.size() + 2 <= length)
+            path += QStringLiteral("\\a");
+        if (path.size() < length)
+            path += 'b';
+        QCOMPARE(path.size(), length);
+        QByteArray value;
+        if (hex) {
+            value = "hex(1):";
+            for (const QChar c : path + QChar(0))
+                value += QByteArray::number(c.unicode() & 0xff, 16).rightJustified(2, '0') + ',' +
+                         QByteArray::number(c.unicode() >> 8, 16).rightJustified(2, '0') +
+                         ",\\\n  ";
+            value.chop(5);
+        } else {
+            value = '"' + path.toUtf8().replace("\\", "\\\\") + '"';
+        }
+        TestEnvironment env;
+        const QString file = writeFile(
+            env, "WINE REGISTRY Version 2\n[Software\\\\Talvenor\\\\Gravenmoor] 1\n\"Install "
+                 "Path\"=" +
+                     value + "\n");
+        const std::optional<QString> read =
+            readWineRegistryString(file, gameKey, QStringLiteral("Install Path"));
+        QCOMPARE(read, length <= 32767 ? std::optional<QString>(path) : std::nullopt);
+    }
+
+    // A file larger than any prefix's own is passed over unread, however
+    // little of it is on disk; one at the bound is read.
+    void fileSizeBound_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the bound") << qint64(registryFileLimit) << true;
+        QTest::newRow("a byte over") << qint64(registryFileLimit + 1) << false;
+        QTest::newRow("20 GiB, sparse") << (qint64(20) << 30) << false;
+    }
+
+    void fileSizeBound() {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        TestEnvironment env;
+        const QString path = writeFile(env, "WINE REGISTRY Version 2\n[Software\\\\Talvenor\\\\"
+                                            "Gravenmoor] 1\n\"Install Path\"=\"C:\\\\GM\"\n");
+        QVERIFY(truncate(QFile::encodeName(path).constData(), size) == 0);
+        bool tooLarge = false;
+        QCOMPARE(readWineRegistryString(path, {gameKey}, QStringLiteral("Install Path"), &tooLarge),
+                 read ? std::optional<QString>(QStringLiteral("C:\\GM")) : std::nullopt);
+        QCOMPARE(tooLarge, !read);
     }
 
     void largeFileIsReadToTheEnd() {

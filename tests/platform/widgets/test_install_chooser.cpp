@@ -39,12 +39,14 @@ QString chosenPrefix() {
 }
 
 // Shows the real chooser without blocking, records what it lists, clicks
-// the row given (-1: none) and presses OK, or Cancel when row is -2.
+// the row given (-1: none) and presses OK, or Cancel when row is -2, or
+// Escape when row is -3.
 struct ScriptedChooser {
     int row = -1;
     int runs = 0;
     QStringList rows; // "folder | prefix | manager", in list order
     int preselected = -1;
+    bool okEnabled = false; // as it was shown
     bool changedShown = true;
 
     int operator()(GameInstallChooser& chooser) {
@@ -54,6 +56,8 @@ struct ScriptedChooser {
             return QDialog::Rejected;
         QTreeWidget* list = chooser.list();
         preselected = list->indexOfTopLevelItem(list->currentItem());
+        auto* buttons = chooser.findChild<QDialogButtonBox*>();
+        okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = list->topLevelItem(i);
             rows << item->text(2) + " | " + item->text(3) + " | " + item->text(0);
@@ -63,7 +67,10 @@ struct ScriptedChooser {
             const QRect rect = list->visualItemRect(list->topLevelItem(row));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
         }
-        auto* buttons = chooser.findChild<QDialogButtonBox*>();
+        if (row == -3) {
+            QTest::keyClick(list, Qt::Key_Escape);
+            return chooser.result();
+        }
         QTest::mouseClick(
             buttons->button(row == -2 ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok),
             Qt::LeftButton);
@@ -94,7 +101,9 @@ private slots:
                      (QStringList{wine + "/drive_c/Games/GM | " + wine + " | Wine",
                                   lutris + "/drive_c/Games/GM | " + lutris + " | Lutris",
                                   bottles + "/drive_c/Games/GM | " + bottles + " | Bottles"}));
-            QCOMPARE(chooser.preselected, 1); // the latest changed
+            // The one used without a choice, as Escape would use it.
+            QCOMPARE(chooser.preselected, 0);
+            QVERIFY(chooser.okEnabled);
             QVERIFY(chooser.changedShown);
             QCOMPARE(chosenPrefix(), bottles);
             QCOMPARE(
@@ -143,25 +152,53 @@ private slots:
         QCOMPARE(chooser.runs, asks ? 1 : 0);
     }
 
-    // Cancelled: nothing written, the latest used this time, asked again next.
-    void cancelKeepsTheLatestForNow() {
+    // Escape: nothing written, the install picked used this time, asked again next.
+    void escapeTakesThePickedForNow() {
         TestEnvironment env;
         const QString home = qEnvironmentVariable("HOME");
         makePrefix(home + "/.wine", 10);
-        const QString newer = makePrefix(home + "/Games/gm", 5);
-        Q_UNUSED(newer);
+        makePrefix(home + "/Games/gm", 5);
         ScriptedChooser chooser;
-        chooser.row = -2;
+        chooser.row = -3;
         FakeServices services;
         askForGameInstallAtStart(services, std::ref(chooser));
         QCOMPARE(chooser.runs, 1);
         QVERIFY(!QFileInfo::exists(registryFilePath()));
-        // ~/.wine comes before the managers' prefixes, as before any choice.
+        // ~/.wine comes before the managers' prefixes, as before any choice,
+        // newer as the other is: it is the row picked.
+        QCOMPARE(chooser.rows.value(chooser.preselected).section(" | ", 1, 1), home + "/.wine");
         QCOMPARE(services.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath),
                  home + "/.wine/drive_c/Games/GM");
         FakeServices next;
         askForGameInstallAtStart(next, std::ref(chooser));
         QCOMPARE(chooser.runs, 2);
+    }
+
+    // From a program's window: the install in use is picked at first; one
+    // none of them stands for leaves OK to wait for a choice.
+    void theInstallInUseIsPicked_data() {
+        QTest::addColumn<QString>("inUse"); // the game folder below HOME
+        QTest::addColumn<int>("picked");
+        QTest::newRow("the first") << ".wine/drive_c/Games/GM" << 0;
+        QTest::newRow("another, with a trailing separator") << "Games/gm/drive_c/Games/GM/" << 1;
+        QTest::newRow("none of them") << "Elsewhere" << -1;
+    }
+
+    void theInstallInUseIsPicked() {
+        QFETCH(QString, inUse);
+        QFETCH(int, picked);
+        TestEnvironment env;
+        const QString home = qEnvironmentVariable("HOME");
+        makePrefix(home + "/.wine", 10);
+        makePrefix(home + "/Games/gm", 5);
+        ScriptedChooser chooser;
+        chooser.row = -2;
+        FakeServices services;
+        QVERIFY(!pickGameInstall(services, std::ref(chooser), nullptr, home + "/" + inUse));
+        QCOMPARE(chooser.preselected, picked);
+        QCOMPARE(chooser.okEnabled, picked >= 0);
+        // Nothing is kept by the pick itself.
+        QVERIFY(!QFileInfo::exists(registryFilePath()));
     }
 
     // Keys: arrows move the choice, Enter takes it.

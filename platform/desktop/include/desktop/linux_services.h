@@ -39,9 +39,9 @@ public:
     quint64 totalPhysicalMemory() override;
     QString ownExecutablePath() override;
 
-    void runCommand(const QString& commandLine, WindowMode mode) override;
+    bool runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
-    void openDocument(QWidget* owner, const QString& path) override;
+    bool openDocument(QWidget* owner, const QString& path) override;
     std::optional<QString> reboot() override;
 
     std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt,
@@ -49,7 +49,8 @@ public:
     std::optional<QString> openFile(QWidget* owner, const QString& filter,
                                     const QString& initialFolder) override;
     void showMessage(QWidget* owner, const QString& text) override;
-    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) override;
+    Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                   DefaultButton byDefault = DefaultButton::Acts) override;
     void showError(const QString& title, const QString& text) override;
 
     void terminate() override;

@@ -10,6 +10,8 @@
 // for each place the prefix search looked at, then "Game folder: <path>" (or
 // "Game folder: not found"), "Prefix: <prefix>" when the game is in one, and
 // "Also found: <game folder> (prefix <prefix>)" for each further install.
+// Control characters and line breaks in what it quotes are shown escaped
+// (\n, \r, \t, \xHH, \u2028), so each line is one of these.
 struct FindGameReport {
     QString text;
     bool found = false;

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-// One install of the game: a Wine prefix whose registry holds the game's
-// Install Path.
+// One install of the game: a Wine prefix (isWinePrefix) whose registry holds
+// the game's Install Path, naming a folder that exists.
 struct GameInstall {
     QString gameFolder; // the Linux path its Install Path stands for
     QString prefix;
@@ -44,16 +44,17 @@ enum class SearchReach {
 // Heroic game config (GamesConfig/*.json of ~/.config/heroic and of Flatpak
 // Heroic's config/heroic) and Flatpak Heroic's Prefixes folders. <data> is
 // $XDG_DATA_HOME (~/.local/share when unset). A manager's file over
-// managerFileLimit is skipped and said so in the report.
+// managerFileLimit, and a registry file over registryFileLimit, is skipped
+// and said so in the report; so is a relative $WINEPREFIX or Steam library.
 GameSearch searchGame(const PrefixPlaces& places, SearchReach reach = SearchReach::Everywhere);
 
 // The game's Install Path in a prefix and the registry file it is in: its
 // user.reg, else its system.reg under the game's key, else under
-// Software\Wow6432Node. Empty when none holds a string there.
-// hasRegistry, when given, tells whether it has either file.
+// Software\Wow6432Node. Empty when none holds a string there. skipped,
+// when given, gets the files passed over for their size (registryFileLimit).
 struct PrefixInstallPath {
     QString value;
     QString file;
 };
 std::optional<PrefixInstallPath> prefixInstallPath(const QString& prefix,
-                                                   bool* hasRegistry = nullptr);
+                                                   QStringList* skipped = nullptr);

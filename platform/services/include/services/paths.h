@@ -13,6 +13,9 @@ QString configHome();
 // $XDG_DATA_HOME, or ~/.local/share when it is unset or empty.
 QString dataHome();
 
+// $XDG_CACHE_HOME, or ~/.cache when it is unset or empty.
+QString cacheHome();
+
 // $XDG_CONFIG_HOME/gravenmoor-tools (~/.config/gravenmoor-tools when unset).
 // Nothing is created.
 QString settingsRoot();

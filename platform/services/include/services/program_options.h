@@ -26,11 +26,14 @@ struct AnsweredOption {
 // Answers --help, --version and the options in `more` before any window-system
 // object exists, so they work without a display. Returns the exit status when
 // one was asked for, or nothing when the program goes on to open its window.
-// Arguments unknown here (Qt's own -platform, -reverse, -style ...) are left for
-// QApplication. Also sets the application's name and version.
+// Qt's own options (-platform, -reverse, -style ...) are left for
+// QApplication; any other option, or an argument, is refused with the usage
+// on err and the status 2. Also sets the application's name and version.
 std::optional<int> answerCommandLine(const QStringList& arguments, const ProgramAbout& about,
-                                     QTextStream& out, const QList<AnsweredOption>& more = {});
+                                     QTextStream& out, QTextStream& err,
+                                     const QList<AnsweredOption>& more = {});
 
-// The same for main(): argv, answered on standard output.
+// The same for main(): argv, answered on standard output, refused on
+// standard error.
 std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& about,
                                      const QList<AnsweredOption>& more = {});

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <sys/stat.h>
 
 // Reads a file only when it is a regular one: it is opened without waiting and
 // checked before the first read, so a FIFO or a device never blocks and reads
@@ -15,6 +16,10 @@ public:
     RegularFileReader& operator=(const RegularFileReader&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
+    // The size the file had when opened (0 when it is not open).
+    qint64 size() const { return size_; }
+    // The status of the file opened (zeros when it is not open).
+    const struct stat& status() const { return status_; }
 
     // The next line without its line end (LF, or CR LF). Only the first keep
     // bytes of it are kept (all of it when keep is negative), and with first
@@ -26,13 +31,21 @@ public:
     // its blanks, without storing anything; nextLine then gives the line.
     // False at the end of the file.
     bool skipToLineStartingWith(char first);
+    // The same, looking only at the lines that hold word (lower-case ASCII,
+    // matched in any case) within their first reach bytes (at least the
+    // word's length): the file is scanned for the word, not line by line.
+    bool skipToLineHolding(char first, const QByteArray& word, qsizetype reach);
     // Everything not read yet; with a limit, reading stops once more than
     // limit bytes are held.
     QByteArray readRest(qsizetype limit = -1);
 
 private:
     bool fill();
+    // Reads the next chunk after the bytes from keepFrom on, which are kept.
+    bool fillAfter(qsizetype keepFrom);
 
+    struct stat status_ {};
+    qint64 size_ = 0;
     qint64 unread_ = 0; // of the size the file had when opened
     int fd_ = -1;
     QByteArray buffer_;

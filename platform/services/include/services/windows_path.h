@@ -15,11 +15,13 @@ bool isWindowsFolderPath(const QString& path);
 // The Linux path of a drive path as a program in the Wine prefix sees it:
 // X:\a\b is the target of <prefix>/dosdevices/x: followed by a/b, each part
 // matched without regard to case (the exact name first, else the first in
-// code-unit order of the names that match, else the part as written); . and
-// .. are resolved and each part's trailing dots and blanks dropped, as
-// Windows does, except after \\?\ (taken literally). When the drive has no
+// code-unit order of the names that match, else the part as written), one
+// lookup for each part; . and .. are resolved and each part's trailing dots
+// and blanks dropped, as Windows does, except after \\?\ (trailing dots
+// kept; . and .. resolved all the same, never above the drive). When the drive has no
 // link, or its link loops or leads nowhere, the path below dosdevices is
-// given as written, so that it reads as missing. Paths of other forms (UNC,
+// given as written, so that it reads as missing. A prefix without a
+// dosdevices folder has C: alone, its drive_c. Paths of other forms (UNC,
 // Linux paths) come back unchanged.
 QString linuxPathInPrefix(const QString& prefix, const QString& windowsPath);
 

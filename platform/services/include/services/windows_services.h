@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "profile/app_error.h"
 #include "services/game_search.h"
 #include "services/paths.h"
 
@@ -12,6 +13,11 @@ class QWidget;
 
 enum class WindowMode { Normal, Maximized, Hidden };
 enum class ConfirmButtons { OkCancel, YesNo, YesNoCancel };
+// The button a question's box presses on Enter and has the focus at first:
+// the one that acts (OK, Yes), or, for a question whose OK or Yes overwrites
+// a file or restarts the computer, the one that spares it (Cancel where there
+// is one, else No), so that Enter or a second Space changes nothing.
+enum class DefaultButton { Acts, Spares };
 enum class Answer { Ok, Cancel, Yes, No };
 
 // A key under HKEY_CURRENT_USER used as a store of sections (subkeys) and
@@ -66,11 +72,14 @@ public:
 
     // A fixed command line ("Scandiskw", "Control sysdm.cpl") split at blanks,
     // or "start X" to open document or address X. Never through a shell.
-    virtual void runCommand(const QString& commandLine, WindowMode mode) = 0;
+    // False when no program could be started to open X (no web browser, no
+    // mail program): the caller says so, and where X is.
+    virtual bool runCommand(const QString& commandLine, WindowMode mode) = 0;
     // One program path, passed whole (spaces and all), without arguments.
     virtual void startProgram(const QString& programPath, WindowMode mode) = 0;
-    // Opens a document in its associated program.
-    virtual void openDocument(QWidget* owner, const QString& path) = 0;
+    // Opens a document in its associated program; false when no program
+    // could be started for it.
+    virtual bool openDocument(QWidget* owner, const QString& path) = 0;
     // Asks for a restart without forcing programs to close. Empty when the
     // request was accepted, else why it was refused or could not be made.
     virtual std::optional<QString> reboot() = 0;
@@ -82,7 +91,8 @@ public:
     virtual std::optional<QString> openFile(QWidget* owner, const QString& filter,
                                             const QString& initialFolder) = 0;
     virtual void showMessage(QWidget* owner, const QString& text) = 0;
-    virtual Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons) = 0;
+    virtual Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
+                           DefaultButton byDefault = DefaultButton::Acts) = 0;
     virtual void showError(const QString& title, const QString& text) = 0;
 
     // Ends the program once the current handler returns; during window
@@ -90,3 +100,7 @@ public:
     virtual void terminate() = 0;
     virtual bool endRequested() const = 0;
 };
+
+// What the Help buttons raise when no program could be started to show their
+// page: that, and where the page is.
+AppError helpPageNotShown(const QString& page);

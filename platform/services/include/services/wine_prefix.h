@@ -6,8 +6,13 @@
 // Wine prefixes: folders holding drive_c/, system.reg and user.reg, each a
 // Windows of its own.
 
-// The prefix a path lies in: the nearest folder above it that holds drive_c/
-// and system.reg. Empty when there is none.
+// Whether a folder is a Wine prefix as Wine tells one: it holds the folder
+// drive_c and a registry file, user.reg or system.reg. The search, the
+// program starts and the keymap line all ask this.
+bool isWinePrefix(const QString& folder);
+
+// The prefix a path lies in: the nearest folder above it that is a Wine
+// prefix. Empty when there is none.
 QString winePrefixOf(const QString& path);
 
 // True when the prefix's registry holds the game's Install Path as a Windows
