@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessibleTableInterface>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
@@ -309,6 +310,16 @@ QAccessibleInterface* spokenInterface(const QString& className, QObject* object)
     return nullptr;
 }
 
+// The child of the view's interface that stands for its item at index: a
+// tree or a table counts its column headers and every cell before it.
+int accessibleChildOf(QAbstractItemView& view, const QModelIndex& index) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&view);
+    QAccessibleTableInterface* table = reader ? reader->tableInterface() : nullptr;
+    QAccessibleInterface* cell =
+        table && index.isValid() ? table->cellAt(index.row(), index.column()) : nullptr;
+    return cell ? reader->indexOfChild(cell) : -1;
+}
+
 // The widget the focus is going to, from its focus-in event until Qt has
 // told a screen reader of the focus, just after.
 QPointer<QWidget> arriving;
@@ -342,11 +353,11 @@ private:
     static void tellCurrentItem(QAbstractItemView* view) {
         if (!view->hasFocus())
             return;
-        const QModelIndex current = view->currentIndex();
-        if (!current.isValid())
+        const int child = accessibleChildOf(*view, view->currentIndex());
+        if (child < 0)
             return;
         QAccessibleEvent focus(view, QAccessible::Focus);
-        focus.setChild(current.row());
+        focus.setChild(child);
         QAccessible::updateAccessibility(&focus);
     }
 };
@@ -418,17 +429,34 @@ namespace {
 
 const QString pendingNoticeName = QStringLiteral("grvNoticeOnActivation");
 
-void say(QWidget& window, const QString& text) {
-    auto* notice =
-        window.findChild<QWidget*>(QStringLiteral("grvAnnouncement"), Qt::FindDirectChildrenOnly);
-    if (!notice) {
-        notice = new QWidget(&window);
-        notice->setObjectName(QStringLiteral("grvAnnouncement"));
-        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
-        notice->setFocusPolicy(Qt::NoFocus);
-        notice->setGeometry(0, 0, 1, 1);
-        setSpokenRole(*notice, SpokenRole::Notification);
+// The widget a notification is told through. It goes when its window is
+// hidden: shown again with the window, it would be read out again, a notice
+// of a closed dialog replayed as the dialog opens anew.
+class Notice : public QWidget {
+public:
+    explicit Notice(QWidget& window)
+        : QWidget(&window) {
+        setObjectName(QStringLiteral("grvAnnouncement"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        setSpokenRole(*this, SpokenRole::Notification);
+        window.installEventFilter(this);
     }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Hide)
+            hide();
+        return false;
+    }
+};
+
+void say(QWidget& window, const QString& text) {
+    QWidget* notice =
+        window.findChild<Notice*>(QStringLiteral("grvAnnouncement"), Qt::FindDirectChildrenOnly);
+    if (!notice)
+        notice = new Notice(window);
     // A screen reader speaks a notification as it appears.
     notice->hide();
     notice->setAccessibleName(text);
