@@ -3,6 +3,8 @@
 
 #include "text_field_accessible.h"
 
+#include "widgets/paragraph_memo.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -303,6 +305,8 @@ QAccessibleInterface* spokenInterface(const QString& className, QObject* object)
         return new ChoiceListAccessible(list);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         return new LineEditAccessible(edit);
+    if (auto* memo = qobject_cast<ParagraphMemo*>(widget))
+        return new ParagraphMemoAccessible(memo);
     if (auto* box = qobject_cast<QAbstractSpinBox*>(widget))
         return new SpinBoxAccessible(box);
     if (widget->windowType() == Qt::Window && !qobject_cast<QDialog*>(widget))

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_field_accessible.h"
 
+#include "widgets/paragraph_memo.h"
+
+#include <algorithm>
 #include <QAbstractSpinBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QTextBlock>
 #include <QValidator>
+#include <tuple>
 
 namespace {
 
@@ -243,4 +248,177 @@ QVariant SpinBoxAccessible::minimumValue() const {
 
 QVariant SpinBoxAccessible::minimumStepSize() const {
     return widget()->property("stepSize");
+}
+
+ParagraphMemoAccessible::ParagraphMemoAccessible(ParagraphMemo* memo)
+    : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+ParagraphMemo* ParagraphMemoAccessible::memo() const {
+    return static_cast<ParagraphMemo*>(widget());
+}
+
+QString ParagraphMemoAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Value)
+        return memo()->toPlainText();
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State ParagraphMemoAccessible::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.selectableText = true;
+    s.multiLine = true;
+    s.readOnly = memo()->isReadOnly();
+    s.editable = !memo()->isReadOnly();
+    return s;
+}
+
+void* ParagraphMemoAccessible::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+void ParagraphMemoAccessible::selection(int selectionIndex, int* startOffset,
+                                        int* endOffset) const {
+    *startOffset = *endOffset = 0;
+    const QTextCursor cursor = memo()->textCursor();
+    if (selectionIndex != 0 || !cursor.hasSelection())
+        return;
+    *startOffset = cursor.selectionStart();
+    *endOffset = cursor.selectionEnd();
+}
+
+int ParagraphMemoAccessible::selectionCount() const {
+    return memo()->textCursor().hasSelection() ? 1 : 0;
+}
+
+void ParagraphMemoAccessible::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void ParagraphMemoAccessible::removeSelection(int selectionIndex) {
+    if (selectionIndex != 0)
+        return;
+    QTextCursor cursor = memo()->textCursor();
+    cursor.clearSelection();
+    memo()->setTextCursor(cursor);
+}
+
+void ParagraphMemoAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex != 0)
+        return;
+    QTextCursor cursor = memo()->textCursor();
+    cursor.setPosition(startOffset);
+    cursor.setPosition(endOffset, QTextCursor::KeepAnchor);
+    memo()->setTextCursor(cursor);
+}
+
+int ParagraphMemoAccessible::cursorPosition() const {
+    return memo()->textCursor().position();
+}
+
+void ParagraphMemoAccessible::setCursorPosition(int position) {
+    QTextCursor cursor = memo()->textCursor();
+    cursor.setPosition(position);
+    memo()->setTextCursor(cursor);
+}
+
+QString ParagraphMemoAccessible::text(int startOffset, int endOffset) const {
+    if (startOffset > endOffset)
+        return {};
+    return memo()->toPlainText().mid(startOffset, endOffset - startOffset);
+}
+
+int ParagraphMemoAccessible::characterCount() const {
+    return int(memo()->toPlainText().size());
+}
+
+std::pair<int, int>
+ParagraphMemoAccessible::around(int offset, QAccessible::TextBoundaryType boundaryType) const {
+    const int count = characterCount();
+    offset = std::clamp(offset, 0, count);
+    if (boundaryType == QAccessible::LineBoundary ||
+        boundaryType == QAccessible::ParagraphBoundary) {
+        // With the line break that ends it, as a screen reader reads a line.
+        const QTextBlock block = memo()->document()->findBlock(offset);
+        if (!block.isValid())
+            return {count, count};
+        return {block.position(), std::min(block.position() + block.length(), count)};
+    }
+    QTextCursor cursor(memo()->document());
+    cursor.setPosition(offset);
+    const QPair<int, int> found = QAccessible::qAccessibleTextBoundaryHelper(cursor, boundaryType);
+    return {found.first, found.second};
+}
+
+QString ParagraphMemoAccessible::textAtOffset(int offset,
+                                              QAccessible::TextBoundaryType boundaryType,
+                                              int* startOffset, int* endOffset) const {
+    std::tie(*startOffset, *endOffset) =
+        around(offset == -2 ? cursorPosition() : offset, boundaryType);
+    return text(*startOffset, *endOffset);
+}
+
+QString ParagraphMemoAccessible::textBeforeOffset(int offset,
+                                                  QAccessible::TextBoundaryType boundaryType,
+                                                  int* startOffset, int* endOffset) const {
+    const int start = around(offset == -2 ? cursorPosition() : offset, boundaryType).first;
+    if (start <= 0) {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+    std::tie(*startOffset, *endOffset) = around(start - 1, boundaryType);
+    return text(*startOffset, *endOffset);
+}
+
+QString ParagraphMemoAccessible::textAfterOffset(int offset,
+                                                 QAccessible::TextBoundaryType boundaryType,
+                                                 int* startOffset, int* endOffset) const {
+    const int end = around(offset == -2 ? cursorPosition() : offset, boundaryType).second;
+    if (end >= characterCount()) {
+        *startOffset = *endOffset = characterCount();
+        return {};
+    }
+    std::tie(*startOffset, *endOffset) = around(end, boundaryType);
+    return text(*startOffset, *endOffset);
+}
+
+QRect ParagraphMemoAccessible::characterRect(int offset) const {
+    if (offset < 0 || offset >= characterCount())
+        return {};
+    QTextCursor cursor(memo()->document());
+    cursor.setPosition(offset);
+    const QRect at = memo()->cursorRect(cursor);
+    const QFontMetrics metrics(memo()->font());
+    const QRect rect(at.x(), at.y(), metrics.horizontalAdvance(text(offset, offset + 1)),
+                     at.height());
+    return rect.translated(memo()->viewport()->mapToGlobal(QPoint(0, 0)));
+}
+
+int ParagraphMemoAccessible::offsetAtPoint(const QPoint& point) const {
+    return memo()->cursorForPosition(memo()->viewport()->mapFromGlobal(point)).position();
+}
+
+void ParagraphMemoAccessible::scrollToSubstring(int startIndex, int endIndex) {
+    QTextCursor cursor = memo()->textCursor();
+    cursor.setPosition(endIndex);
+    memo()->setTextCursor(cursor);
+    memo()->ensureCursorVisible();
+    cursor.setPosition(startIndex);
+    memo()->setTextCursor(cursor);
+    memo()->ensureCursorVisible();
+}
+
+QString ParagraphMemoAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    // Plain text: one run without attributes, as a text field's.
+    const int count = characterCount();
+    if (offset == -2)
+        offset = cursorPosition();
+    if (offset < 0 || offset > count) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = 0;
+    *endOffset = count;
+    return {};
 }

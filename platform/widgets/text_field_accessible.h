@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 
+class ParagraphMemo;
 class QAbstractSpinBox;
 class QLineEdit;
 
@@ -73,4 +74,43 @@ public:
 
 private:
     QAccessibleInterface* line() const;
+};
+
+// A ParagraphMemo read as a multi-line text field whose lines are its
+// paragraphs, as its arrows move: Qt's own gives a screen reader the lines
+// the width wraps, so an item of two lines took two Downs to hear, and the
+// second was heard alone.
+class ParagraphMemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ParagraphMemoAccessible(ParagraphMemo* memo);
+
+    ParagraphMemo* memo() const;
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int* startOffset, int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int* startOffset, int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+private:
+    // The piece of the boundary's kind around offset, a line being a paragraph.
+    std::pair<int, int> around(int offset, QAccessible::TextBoundaryType boundaryType) const;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/button_tabs.h"
 #include "widgets/number_field.h"
+#include "widgets/paragraph_memo.h"
 #include "widgets/screen_reader_support.h"
 
 #include <QAccessible>
@@ -13,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,6 +37,7 @@ private slots:
     void windowIsAFrame();
     void textFieldsAreReadWhole_data();
     void textFieldsAreReadWhole();
+    void memoLinesAreItsParagraphs();
 };
 
 void TestScreenReaderSupport::initTestCase() {
@@ -216,6 +220,44 @@ void TestScreenReaderSupport::textFieldsAreReadWhole() {
     int end = -1;
     reader->selection(0, &start, &end);
     QCOMPARE(reader->text(start, end), text);
+}
+
+// A change of the preset memo wraps in its narrow box; one Down goes to the
+// next change, which a screen reader reads as one line, whole.
+void TestScreenReaderSupport::memoLinesAreItsParagraphs() {
+    ParagraphMemo memo;
+    memo.setReadOnly(true);
+    memo.setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    const QString first = QStringLiteral("Would change:");
+    const QString change =
+        QStringLiteral("Poof particles optimization level: 0 - none, best "
+                       "quality \u2192 3 - non-critical cease incepting children");
+    memo.setPlainText(first + u'\n' + change +
+                      QStringLiteral("\nLight quality: Regular \u2192 Poor"));
+    memo.resize(160, 200);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    QVERIFY(memo.document()->findBlockByNumber(1).layout()->lineCount() > 1);
+    QAccessibleTextInterface* reader = accessible(&memo)->textInterface();
+    QVERIFY(reader);
+    int start = -1;
+    int end = -1;
+
+    QTest::keyClick(&memo, Qt::Key_Down);
+    QCOMPARE(memo.textCursor().position(), int(first.size()) + 1);
+    QCOMPARE(
+        reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+        change + u'\n');
+    QTest::keyClick(&memo, Qt::Key_Down);
+    QCOMPARE(
+        reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+        QStringLiteral("Light quality: Regular \u2192 Poor"));
+    QTest::keyClick(&memo, Qt::Key_Up);
+    QCOMPARE(
+        reader->textBeforeOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+        first + u'\n');
+    reader->attributes(start + 3, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, reader->characterCount()));
 }
 
 QTEST_MAIN(TestScreenReaderSupport)
