@@ -599,11 +599,9 @@ QPushButton* frmGRV::resetButton(const std::vector<OptionTab>& tabs, const QStri
 }
 
 void frmGRV::resetClick(const std::vector<OptionTab>& tabs) {
-    const int changed = resetToDefaults(*this, tabs, [this] { cmbRasterizerChange(); });
+    const auto changed = resetToDefaults(*this, tabs, [this] { cmbRasterizerChange(); });
     // Nothing else tells a screen reader: the values change out of its sight.
-    announce(*this, changed == 1
-                        ? QStringLiteral("Reset to defaults: 1 option changed.")
-                        : QStringLiteral("Reset to defaults: %1 options changed.").arg(changed));
+    announce(*this, resetSummary(*this, changed));
 }
 
 void frmGRV::btnChangesClick() {
