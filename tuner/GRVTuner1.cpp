@@ -418,6 +418,8 @@ bool frmGRV::saveAsked() {
             break;
         case Answer::No:
             loadFromFolderField(MissingOptions::LoadDefaults);
+            tellSaved(QStringLiteral("Nothing saved: options.ini was loaded again as the other "
+                                     "program left it, and the changes made here are gone."));
             return false;
         default:
             return false;
@@ -456,7 +458,8 @@ void frmGRV::buildStatusLine() {
 
 void frmGRV::tellSaved(const QString& what) {
     lblStatus->setText(what);
-    announce(*lblStatus, what);
+    // After a question, once the reader is back in the window.
+    announceWhenBack(*lblStatus, what);
 }
 
 // Qt sends no second close event while this one runs, so the question is
