@@ -17,6 +17,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import orca_session  # noqa: E402
@@ -31,8 +32,11 @@ class Step:
         self.says = list(says)
         self.repeat = repeat
         self.never = list(never)
+        self.elsewhere = False
 
     def label(self):
+        if self.elsewhere:
+            return "options.ini changed by another program"
         return f"type {self.typed!r}" if self.typed else " ".join(self.keys) or "start"
 
 
@@ -48,15 +52,23 @@ def until(keys, limit, *says):
     return Step(keys, says, repeat=limit)
 
 
+def changed_elsewhere():
+    """Another program writes the game's options.ini."""
+    step = Step(None, ())
+    step.elsewhere = True
+    return step
+
+
 class Flow:
     # found: whether the registry names the game folder; game: whether it
     # holds a gm.exe.
-    def __init__(self, name, start_says, steps, never=(), found=True, game=False):
+    def __init__(self, name, start_says, steps, never=(), found=True, game=False, installs=False):
         self.name = name
         self.steps = [Step(None, start_says)] + steps
         self.never = list(never)
         self.found = found
         self.game = game
+        self.installs = installs
 
 
 # Noise a player must never hear in any flow.
@@ -109,7 +121,7 @@ FLOWS = {
              [key("shift+Tab", "Find an option text"),
               typed("trees", "s"),
               key("Down", "Options found", "Trees shadows, Video configuration: Lighting"),
-              key("Return", "Trees shadows check box", "Video configuration: Lighting"),
+              key("Return", "Trees shadows check box", never=["notification"]),
               key("space", "not checked"),
               key("Tab", "Reset to defaults push button"),
               key("Tab", "Save and exit push button"),
@@ -142,10 +154,11 @@ FLOWS = {
               key("Tab", "Graphics presets", "combo box"),
               key("Down", "Best looking"),
               key("Down", "Fastest"),
-              key("Tab", "Preset notes and changes", "For slow machines"),
-              # Line by line with the caret, down to what a Load would change.
-              until("Down", 10, "Would change:"),
-              key("Down", "\u2192"),
+              key("Tab", "Preset notes and changes",
+                  "For slow machines: every video option at its fastest."),
+              # A paragraph a Down, down to what a Load would change: a change each.
+              until("Down", 6, "Would change:"),
+              key("Down", "Resolution: 800x600 \u2192 640x480"),
               key("Tab", "Load push button"),
               key("space", "Fastest loaded: 22 options changed."),
               key("shift+Tab", "Preset notes and changes"),
@@ -165,6 +178,73 @@ FLOWS = {
               key("Tab", "Recommended for your setup : Chunk size : read only text", "512 selected"),
               key("Tab", "Max disk cache : 256 spin button"),
               key("Tab", "Recommended for your setup : Max disk cache : read only text")]),
+        Flow("undoing changes in Changes…",
+             ["Options pages", "Configuration"],
+             [key("shift+Tab", "Find an option text"),
+              typed("terrain", "n"),
+              key("Down", "Terrain clipping distance (far), Video configuration: Engine options"),
+              # Where it is was read with the match; the control is read once.
+              key("Return", "Terrain clipping distance (far) : 3500 spin button",
+                  never=["notification"]),
+              typed("2000", "0"),
+              key("Tab", "Dungeon clipping distance : 3500 spin button"),
+              typed("2000", "0"),
+              until("Tab", 10, "Changes\u2026 push button"),
+              key("space", "Changes dialog", "Terrain clipping distance (far): 3500 \u2192 2000"),
+              # What was undone, then the line the focus is on now, each once.
+              key("Delete", "Undone: Terrain clipping distance (far) back to 3500. "
+                  "Dungeon clipping distance: 3500 \u2192 2000.",
+                  never=["List with", "notification Dungeon"]),
+              # The next key proves the focus is in the list.
+              key("Tab", "Undo this change push button"),
+              key("Escape", "Changes\u2026 push button"),
+              # Nothing of the last opening is said again.
+              key("space", "Changes dialog", "Dungeon clipping distance: 3500 \u2192 2000",
+                  never=["Undone", "notification"]),
+              key("Delete", "Undone: Dungeon clipping distance back to 3500. No changes."),
+              key("Escape", "Changes\u2026 push button")]),
+        Flow("a value moved to and from its default, and reset",
+             ["Options pages", "Configuration"],
+             [key("ctrl+f", "Find an option text", "Ctrl+F"),
+              typed("trees", "s"),
+              key("Down", "Trees shadows, Video configuration: Lighting"),
+              key("Return", "Trees shadows check box", never=["notification"]),
+              key("space", "not checked", "Differs from the game's default: on."),
+              key("space", "checked", "The game's default."),
+              key("space", "not checked", "Differs from the game's default: on."),
+              key("Tab", "Reset to defaults push button"),
+              key("space", "Reset to defaults: Trees shadows to on.")]),
+        Flow("choosing among the installs",
+             ["Options pages", "Configuration"],
+             [key("Tab", "Gravenmoor folder : text", "/.wine/drive_c/Games/GM/ selected"),
+              key("Tab", "Browse for the Gravenmoor folder push button"),
+              key("Tab", "Choose among the game's installs push button"),
+              # The install in use, read on opening with the columns' names.
+              key("space", "Choose the game's folder dialog", "Manager: Wine",
+                  "Game folder: ", "/.wine/drive_c/Games/GM", never=["column header"]),
+              key("Down", "Manager: Lutris", "Game folder: ", "/Games/gravenmoor/drive_c/Games/GM"),
+              key("Return", "Choose among the game's installs push button"),
+              key("shift+Tab", "Browse for the Gravenmoor folder push button"),
+              # The row read is the one taken.
+              key("shift+Tab", "Gravenmoor folder : text",
+                  "/Games/gravenmoor/drive_c/Games/GM/ selected")],
+             installs=True),
+        Flow("a save, and a reload after another program's change",
+             ["Options pages", "Configuration"],
+             [key("shift+Tab", "Find an option text"),
+              typed("trees", "s"),
+              key("Down", "Trees shadows, Video configuration: Lighting"),
+              key("Return", "Trees shadows check box"),
+              key("space", "not checked"),
+              until("Tab", 4, "Save and exit push button"),
+              key("space", "Saved at"),
+              key("shift+Tab"),
+              key("shift+Tab", "Trees shadows check box"),
+              key("space", "checked"),
+              changed_elsewhere(),
+              until("Tab", 4, "Save and exit push button"),
+              key("space", "options.ini was changed by another program since it was loaded."),
+              key("n", "Nothing saved: options.ini was loaded again as the other program left it")]),
         Flow("the close question",
              ["Options pages", "Configuration"],
              [key("Down", "System optimizations"), key("Down", "Video configuration"),
@@ -173,9 +253,10 @@ FLOWS = {
               typed("x", "x"),
               key("alt+F4", "Save the changes to options.ini?", "Yes push button"),
               key("Escape", "Keymap file : text"),
-              # Where am I: the field's help, its game default on a line of its own.
+              # Where am I: the field's help, its game default on a line of its own
+              # with the mark that stands for it.
               key("KP_Enter", "Keymap file : text",
-                  "edits default.kmp.\nGame default: default.kmp.")]),
+                  "edits default.kmp.\n\u2022 Differs from the game's default: default.kmp.")]),
     ],
     "GRVBinder": [
         Flow("a binding row",
@@ -246,10 +327,35 @@ FLOWS = {
 }
 
 
-def prepare_home(session, game_files, number, flow):
-    """A game folder of its own for each flow, and the registry naming it."""
-    game = os.path.join(session.home, f"game{number}")
+def make_prefix(folder, game_files, seconds_ago):
+    """A Wine prefix holding the game in C:\\Games\\GM, changed seconds_ago."""
+    game = os.path.join(folder, "drive_c", "Games", "GM")
     os.makedirs(game)
+    os.makedirs(os.path.join(folder, "dosdevices"))
+    os.symlink("../drive_c", os.path.join(folder, "dosdevices", "c:"))
+    shutil.copy(os.path.join(game_files, "options.ini"), game)
+    with open(os.path.join(folder, "system.reg"), "w") as f:
+        f.write("WINE REGISTRY Version 2\n")
+    user_reg = os.path.join(folder, "user.reg")
+    with open(user_reg, "w") as f:
+        f.write("WINE REGISTRY Version 2\n\n[Software\\\\Talvenor\\\\Gravenmoor] 1\n"
+                "\"Install Path\"=\"C:\\\\Games\\\\GM\"\n")
+    when = time.time() - seconds_ago
+    os.utime(user_reg, (when, when))
+    return game
+
+
+def prepare_home(session, game_files, number, flow):
+    """A game folder of its own for each flow, and the registry naming it;
+    with installs, two Wine prefixes that hold the game, the first in use.
+    Returns the game folder."""
+    for old in (".wine", "Games"):
+        shutil.rmtree(os.path.join(session.home, old), ignore_errors=True)
+    game = os.path.join(session.home, f"game{number}")
+    if flow.installs:
+        game = make_prefix(os.path.join(session.home, ".wine"), game_files, 3000)
+        make_prefix(os.path.join(session.home, "Games", "gravenmoor"), game_files, 100)
+    os.makedirs(game, exist_ok=True)
     for name in ("options.ini", "default.kmp"):
         shutil.copy(os.path.join(game_files, name), game)
     if flow.game:
@@ -262,15 +368,20 @@ def prepare_home(session, game_files, number, flow):
     with open(os.path.join(config, "registry.ini"), "w") as f:
         if flow.found:
             f.write("[Software\\Talvenor\\Gravenmoor]\nInstall Path=%s\n" % game)
+    return game
 
 
-def run_flow(session, program, flow, record):
+def run_flow(session, program, flow, record, game):
     """Runs one flow; returns the failure, or None."""
     transcript = []
     failure = None
     session.drain()
     session.start_program(program, {})
     for step in flow.steps:
+        if step.elsewhere:
+            with open(os.path.join(game, "options.ini"), "a") as f:
+                f.write("; changed by another program\r\n")
+            continue
         if step.typed:
             session.type(step.typed)
         elif step.keys:
@@ -344,9 +455,9 @@ def main():
             return 77
         failures = []
         for number, flow in enumerate(FLOWS[args.program]):
-            prepare_home(session, args.game, number, flow)
+            game = prepare_home(session, args.game, number, flow)
             failure = run_flow(session, os.path.join(args.programs, args.program), flow,
-                               args.record)
+                               args.record, game)
             if failure:
                 failures.append(f"{flow.name}: {failure}")
         for failure in failures:
