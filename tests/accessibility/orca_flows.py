@@ -94,7 +94,8 @@ FLOWS = {
         Flow("arming the next login",
              ["Gravenmoor Starter dialog", "Start Gravenmoor push button"],
              # What is armed, said before the question, which does not say it.
-             [key("space", "Armed: ", "/game2/gm.exe starts at the next login.", "Reboot now ?"),
+             [key("space", "Armed: ", "/game2/gm.exe starts at the next login.", "Reboot now ?",
+                  "No push button"),
               key("Escape")],
              game=True),
     ],
