@@ -204,8 +204,12 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
     const QString advice =
         QStringLiteral("Decrease values to gain memory, increase to gain HD performance.");
     const QString restartNote = QStringLiteral("These changes will need a restart to take effect.");
-    QWidget* cache =
-        namedBox(QStringLiteral("HD Cache. ") + advice + QLatin1Char(' ') + restartNote, tab);
+    // On Windows the figures may do nothing, which is said beside Restore previous.
+    const QString remark = services_.diskCacheRemark();
+    QString told = QStringLiteral("HD Cache. ") + advice + QLatin1Char(' ') + restartNote;
+    if (!remark.isEmpty())
+        told += QLatin1Char(' ') + remark;
+    QWidget* cache = namedBox(told, tab);
     auto* cacheLayout = static_cast<QVBoxLayout*>(cache->layout());
     toldText(advice, cache);
 
@@ -254,7 +258,12 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
     SpeedButton6 =
         speedButton(QStringLiteral("Restore previous"), QStringLiteral("SpeedButton6"), cache);
     restore->addWidget(SpeedButton6);
-    restore->addStretch();
+    // Beside the button, where the full page has room for one more line.
+    if (!remark.isEmpty())
+        restore->addWidget(
+            note(QStringLiteral(":/tuner/icons/system/info.svg"), remark, cache, true), 1);
+    else
+        restore->addStretch();
     cacheLayout->addLayout(restore);
     cacheLayout->addWidget(
         note(QStringLiteral(":/tuner/icons/system/note.svg"), restartNote, cache, true));
@@ -368,7 +377,8 @@ void SystemTuningPage::readSystemSettings() {
 
 void SystemTuningPage::listStartupFolder() {
     FileListBox1->clear();
-    for (const StartupFile& file : startupFiles(startupFolder_)) {
+    const QList<StartupFile> files = startupFiles(startupFolder_);
+    for (const StartupFile& file : files) {
         FileListBox1->addItem(file.shown);
         const int row = FileListBox1->count() - 1;
         FileListBox1->setImageIndex(row, isProgram(file.info) ? ProgramImage : DocumentImage);
@@ -380,6 +390,17 @@ void SystemTuningPage::listStartupFolder() {
             item->setData(Qt::AccessibleDescriptionRole, file.info.fileName());
         }
     }
+    loginPrograms_ = services_.loginPrograms();
+    for (const WindowsServices::LoginProgram& program : loginPrograms_) {
+        FileListBox1->addItem(program.name);
+        const int row = FileListBox1->count() - 1;
+        FileListBox1->setImageIndex(row, ProgramImage);
+        const QString started =
+            QStringLiteral("%1, started by %2").arg(program.command, program.key);
+        FileListBox1->item(row)->setToolTip(started);
+        FileListBox1->item(row)->setData(Qt::AccessibleDescriptionRole, started);
+    }
+    startupFileCount_ = int(files.size());
 }
 
 void SystemTuningPage::runScandisk() {
@@ -400,11 +421,13 @@ void SystemTuningPage::deleteStartupItem() {
     const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
     if (selected.isEmpty())
         return;
-    const QString file =
-        folderJoin(startupFolder_, FileListBox1->freeText(FileListBox1->row(selected.first())));
+    const int row = FileListBox1->row(selected.first());
+    const QString file = folderJoin(startupFolder_, FileListBox1->freeText(row));
+    if (row >= startupFileCount_)
+        services_.removeLoginProgram(loginPrograms_.at(row - startupFileCount_));
     // The starter's entry goes with the shell line it armed, or the starter
     // would start the game when next opened.
-    if (AutostartEntry::isOwnEntry(file))
+    else if (AutostartEntry::isOwnEntry(file))
         ArmedStart::disarm(services_.windowsDirectory());
     else
         services_.deleteFile(file);

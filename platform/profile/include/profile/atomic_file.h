@@ -69,6 +69,14 @@ ReplaceOutcome replaceFileIfUnchanged(const QString& path,
                                       const std::optional<QByteArray>& expected,
                                       const QByteArray& bytes);
 
+// Removes path (a link's target, as a replace writes it) only while it still
+// holds expected, byte for byte, in the folder's turn as a conditional
+// replace takes it. Replaced: it is gone. Changed: it held something else, or
+// nothing, and is left as it is; another program's write that comes between
+// the check and the removal goes back in place, or, written over again in
+// that instant, is what the clean-up keeps and reports.
+ReplaceOutcome removeFileIfUnchanged(const QString& path, const QByteArray& expected);
+
 // What removeLeftoverTemporaries found.
 struct Leftovers {
     int removed = 0;     // scratch files of killed writes, deleted
@@ -94,6 +102,11 @@ Leftovers removeLeftoverTemporaries(const QString& folder, const QString& namePr
 // mode less the umask, writable by its owner, and no attributes. A missing
 // source, or one that is no regular file, copies nothing.
 bool copyFileContents(const QString& source, const QString& target);
+
+// A path as the functions here that take one as bytes expect it: the local
+// 8-bit encoding on Linux, UTF-8 on Windows (whose wide calls they use, so
+// that no name goes through the ANSI code page).
+QByteArray nativeFileName(const QString& path);
 
 // Opens a regular file (following links) for reading, without blocking; -1 for
 // anything else: a named pipe or a device is never opened. size, when given,
