@@ -83,9 +83,11 @@ QString translated(const QString& text) {
 QString usageText(const QCommandLineParser& parser, const QStringList& arguments,
                   const ProgramAbout& about) {
     QString text = parser.helpText();
-    // "Usage: ", in Qt's own words in the language installed.
-    const QString usage =
-        QCoreApplication::translate("QCommandLineParser", "Usage: %1").arg(QString());
+    // "Usage: ", in Qt's own words in the language installed: named through
+    // variables, so that lupdate leaves Qt's text to Qt's catalogue.
+    static const char qtContext[] = "QCommandLineParser";
+    static const char qtUsage[] = "Usage: %1";
+    const QString usage = QCoreApplication::translate(qtContext, qtUsage).arg(QString());
     if (text.startsWith(usage)) {
         const qsizetype end = text.indexOf(QLatin1Char(' '), usage.size());
         text.replace(usage.size(), end - usage.size(), calledAs(arguments, about));
