@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>AppError</name>
@@ -30,35 +29,55 @@
         <source>The link %1 could not be removed: delete it yourself.</source>
         <translation>Die Verknüpfung %1 konnte nicht entfernt werden: Löschen Sie sie selbst.</translation>
     </message>
+    <message>
+        <source>The next login cannot be armed from %1: the folder's name is not valid UTF-8, which autostart entries require. Move the starter to another folder, then try again.</source>
+        <translation>Die nächste Anmeldung kann nicht aus %1 vorbereitet werden: Der Ordnername ist kein gültiges UTF-8, das Autostart-Einträge verlangen. Verschieben Sie den Starter in einen anderen Ordner und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The next login cannot be armed from %1: desktops do not run a program from there, nor from %2, where a link to it would go. Move the starter to another folder, then try again.</source>
+        <translation>Die nächste Anmeldung kann nicht aus %1 vorbereitet werden: Desktops starten von dort kein Programm, auch nicht aus %2, wo eine Verknüpfung darauf läge. Verschieben Sie den Starter in einen anderen Ordner und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>GRVLaunch cannot be armed from %1: start it from its installed folder.</source>
+        <translation>GRVLaunch kann nicht aus %1 vorbereiten: Starten Sie es aus seinem Installationsordner.</translation>
+    </message>
+    <message>
+        <source>Unable to remove %1</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Unable to remove HKEY_CURRENT_USER\%1</source>
+        <translation>HKEY_CURRENT_USER\%1 kann nicht entfernt werden</translation>
+    </message>
 </context>
 <context>
     <name>BuiltinPresets</name>
     <message>
         <source>Game defaults</source>
-        <translation>Spielvorgaben</translation>
+        <translation type="vanished">Spielvorgaben</translation>
     </message>
     <message>
         <source>Every video option as the game sets it when options.ini does not name it.</source>
-        <translation>Jede Grafikoption so, wie das Spiel sie setzt, wenn options.ini sie nicht nennt.</translation>
+        <translation type="vanished">Jede Grafikoption so, wie das Spiel sie setzt, wenn options.ini sie nicht nennt.</translation>
     </message>
     <message>
         <source>Fastest</source>
-        <translation>Am schnellsten</translation>
+        <translation type="vanished">Am schnellsten</translation>
     </message>
     <message>
         <source>For slow machines: every video option at its fastest.
 The camera is left as it is.</source>
-        <translation>Für langsame Rechner: jede Grafikoption auf ihrer schnellsten Stufe.
+        <translation type="vanished">Für langsame Rechner: jede Grafikoption auf ihrer schnellsten Stufe.
 Die Kamera bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>Best looking</source>
-        <translation>Am schönsten</translation>
+        <translation type="vanished">Am schönsten</translation>
     </message>
     <message>
         <source>For fast machines: every video option at its best looking.
 The camera is left as it is.</source>
-        <translation>Für schnelle Rechner: jede Grafikoption auf ihrer schönsten Stufe.
+        <translation type="vanished">Für schnelle Rechner: jede Grafikoption auf ihrer schönsten Stufe.
 Die Kamera bleibt, wie sie ist.</translation>
     </message>
 </context>
@@ -84,6 +103,18 @@ Die Kamera bleibt, wie sie ist.</translation>
         <source>Cannot start %1: %2</source>
         <translation>%1 kann nicht gestartet werden: %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be removed from %2: %3.</source>
+        <translation>%1 kann nicht aus %2 entfernt werden: %3.</translation>
+    </message>
+    <message>
+        <source>No effect on this Windows.</source>
+        <translation>Unter diesem Windows ohne Wirkung.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such file</source>
+        <translation>%1 kann nicht gestartet werden: Diese Datei gibt es nicht</translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandler</name>
@@ -95,7 +126,7 @@ Die Kamera bleibt, wie sie ist.</translation>
 <context>
     <name>GameInstallChooser</name>
     <message>
-        <source>Choose the game&apos;s folder</source>
+        <source>Choose the game's folder</source>
         <translation>Spielordner wählen</translation>
     </message>
     <message>
@@ -118,48 +149,60 @@ Die Kamera bleibt, wie sie ist.</translation>
         <source>Prefix</source>
         <translation>Präfix</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>column name, cell</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KeymapWorkingCopy</name>
     <message>
         <source>No game folder is set. %1 GRVTuner --find-game lists the places looked at.</source>
-        <translation>Es ist kein Spielordner festgelegt. %1 GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
+        <translation type="vanished">Es ist kein Spielordner festgelegt. %1 GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
     </message>
     <message>
         <source>The game folder %1 does not exist (see Help to set the right one).</source>
-        <translation>Der Spielordner %1 existiert nicht (die Hilfe sagt, wie man den richtigen festlegt).</translation>
+        <translation type="vanished">Der Spielordner %1 existiert nicht (die Hilfe sagt, wie man den richtigen festlegt).</translation>
     </message>
     <message>
         <source>The keymap %1 is already open in another window.</source>
-        <translation>Die Tastenbelegung %1 ist schon in einem anderen Fenster geöffnet.</translation>
+        <translation type="vanished">Die Tastenbelegung %1 ist schon in einem anderen Fenster geöffnet.</translation>
     </message>
     <message>
         <source>The keymap %1 cannot be read.</source>
-        <translation>Die Tastenbelegung %1 kann nicht gelesen werden.</translation>
+        <translation type="vanished">Die Tastenbelegung %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The game folder %1 cannot be written, so the keymap cannot be edited.</source>
-        <translation>In den Spielordner %1 kann nicht geschrieben werden, daher lässt sich die Tastenbelegung nicht bearbeiten.</translation>
+        <translation type="vanished">In den Spielordner %1 kann nicht geschrieben werden, daher lässt sich die Tastenbelegung nicht bearbeiten.</translation>
     </message>
     <message>
         <source>%1 cannot be written, so the keymap cannot be edited.</source>
-        <translation>%1 kann nicht geschrieben werden, daher lässt sich die Tastenbelegung nicht bearbeiten.</translation>
+        <translation type="vanished">%1 kann nicht geschrieben werden, daher lässt sich die Tastenbelegung nicht bearbeiten.</translation>
     </message>
     <message>
         <source>The keymap %1 is not a file.</source>
-        <translation>Die Tastenbelegung %1 ist keine Datei.</translation>
+        <translation type="vanished">Die Tastenbelegung %1 ist keine Datei.</translation>
     </message>
     <message>
         <source>The keymap %1 does not exist.</source>
-        <translation>Die Tastenbelegung %1 existiert nicht.</translation>
+        <translation type="vanished">Die Tastenbelegung %1 existiert nicht.</translation>
     </message>
     <message>
         <source>%1 was changed outside the editor, so nothing was undone.</source>
-        <translation>%1 wurde außerhalb des Editors geändert, daher wurde nichts rückgängig gemacht.</translation>
+        <translation type="vanished">%1 wurde außerhalb des Editors geändert, daher wurde nichts rückgängig gemacht.</translation>
     </message>
     <message>
         <source>The working copy %1 is missing, so %2 was not changed.</source>
-        <translation>Die Arbeitskopie %1 fehlt, daher wurde %2 nicht geändert.</translation>
+        <translation type="vanished">Die Arbeitskopie %1 fehlt, daher wurde %2 nicht geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>KilledSaves</name>
+    <message>
+        <source>While a save was interrupted, another program wrote %1. What it wrote could not be put back, since %1 was changed again afterwards: it is kept as %2.</source>
+        <translation>Während ein Speichern unterbrochen war, hat ein anderes Programm %1 geschrieben. Was es schrieb, ließ sich nicht zurückstellen, weil %1 danach erneut geändert wurde: Es liegt jetzt als %2 vor.</translation>
     </message>
 </context>
 <context>
@@ -201,658 +244,658 @@ Die Kamera bleibt, wie sie ist.</translation>
     <name>OptionTabs</name>
     <message>
         <source>General</source>
-        <translation>Allgemein</translation>
+        <translation type="vanished">Allgemein</translation>
     </message>
     <message>
         <source>Engine options</source>
-        <translation>Engine</translation>
+        <translation type="vanished">Engine</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation>Beleuchtung</translation>
+        <translation type="vanished">Beleuchtung</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation>Caches</translation>
+        <translation type="vanished">Caches</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Weiteres</translation>
+        <translation type="vanished">Weiteres</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation>Konfiguration</translation>
+        <translation type="vanished">Konfiguration</translation>
     </message>
     <message>
         <source>Sound cache</source>
-        <translation>Sound-Cache</translation>
+        <translation type="vanished">Sound-Cache</translation>
     </message>
     <message>
         <source>Conversation</source>
-        <translation>Gespräche</translation>
+        <translation type="vanished">Gespräche</translation>
     </message>
 </context>
 <context>
     <name>OptionsCatalogue</name>
     <message>
         <source>Rasterizer : </source>
-        <translation>Rasterizer:</translation>
+        <translation type="vanished">Rasterizer:</translation>
     </message>
     <message>
         <source>Resolution : </source>
-        <translation>Auflösung:</translation>
+        <translation type="vanished">Auflösung:</translation>
     </message>
     <message>
         <source>Depth : </source>
-        <translation>Farbtiefe:</translation>
+        <translation type="vanished">Farbtiefe:</translation>
     </message>
     <message>
         <source>Mip-mapping level :</source>
-        <translation>Mipmap-Stufe:</translation>
+        <translation type="vanished">Mipmap-Stufe:</translation>
     </message>
     <message>
         <source>Use 16 bit textures (recommended)</source>
-        <translation>16-Bit-Texturen verwenden (empfohlen)</translation>
+        <translation type="vanished">16-Bit-Texturen verwenden (empfohlen)</translation>
     </message>
     <message>
         <source>Use compressed textures (for S3 cards)</source>
-        <translation>Komprimierte Texturen (für S3-Karten)</translation>
+        <translation type="vanished">Komprimierte Texturen (für S3-Karten)</translation>
     </message>
     <message>
         <source>High-res sky (slows down game)</source>
-        <translation>Hochauflösender Himmel (bremst das Spiel)</translation>
+        <translation type="vanished">Hochauflösender Himmel (bremst das Spiel)</translation>
     </message>
     <message>
         <source>Object clipping distance (middle) :</source>
-        <translation>Sichtweite für Objekte (Mitte):</translation>
+        <translation type="vanished">Sichtweite für Objekte (Mitte):</translation>
     </message>
     <message>
         <source>Terrain clipping distance (far) :</source>
-        <translation>Sichtweite für Gelände (fern):</translation>
+        <translation type="vanished">Sichtweite für Gelände (fern):</translation>
     </message>
     <message>
         <source>Dungeon clipping distance :</source>
-        <translation>Sichtweite in Dungeons:</translation>
+        <translation type="vanished">Sichtweite in Dungeons:</translation>
     </message>
     <message>
         <source>Particle flames</source>
-        <translation>Partikelflammen</translation>
+        <translation type="vanished">Partikelflammen</translation>
     </message>
     <message>
         <source>Poof particles optimization level : </source>
-        <translation>Optimierungsstufe der Poof-Partikel:</translation>
+        <translation type="vanished">Optimierungsstufe der Poof-Partikel:</translation>
     </message>
     <message>
         <source>Object size :</source>
-        <translation>Objektgröße:</translation>
+        <translation type="vanished">Objektgröße:</translation>
     </message>
     <message>
         <source>Distance :</source>
-        <translation>Entfernung:</translation>
+        <translation type="vanished">Entfernung:</translation>
     </message>
     <message>
         <source>Light quality : </source>
-        <translation>Lichtqualität:</translation>
+        <translation type="vanished">Lichtqualität:</translation>
     </message>
     <message>
         <source>Maximum number of lights :</source>
-        <translation>Höchstzahl an Lichtquellen:</translation>
+        <translation type="vanished">Höchstzahl an Lichtquellen:</translation>
     </message>
     <message>
         <source>Skip frames before update :</source>
-        <translation>Frames bis zur Neuberechnung:</translation>
+        <translation type="vanished">Frames bis zur Neuberechnung:</translation>
     </message>
     <message>
         <source>Light movement before update :</source>
-        <translation>Lichtbewegung bis zur Neuberechnung:</translation>
+        <translation type="vanished">Lichtbewegung bis zur Neuberechnung:</translation>
     </message>
     <message>
         <source>Allow flickering lights</source>
-        <translation>Flackernde Lichter zulassen</translation>
+        <translation type="vanished">Flackernde Lichter zulassen</translation>
     </message>
     <message>
         <source>Max distance flickering effect :</source>
-        <translation>Max. Entfernung für Flackern:</translation>
+        <translation type="vanished">Max. Entfernung für Flackern:</translation>
     </message>
     <message>
         <source>Water shading</source>
-        <translation>Wasserschattierung</translation>
+        <translation type="vanished">Wasserschattierung</translation>
     </message>
     <message>
         <source>Trees shadows</source>
-        <translation>Schatten von Bäumen</translation>
+        <translation type="vanished">Schatten von Bäumen</translation>
     </message>
     <message>
         <source>Unused surfaces stay in memory for </source>
-        <translation>Unbenutzte Oberflächen bleiben im Speicher für </translation>
+        <translation type="vanished">Unbenutzte Oberflächen bleiben im Speicher für </translation>
     </message>
     <message>
         <source>Surfaces pool size : </source>
-        <translation>Größe des Oberflächen-Pools:</translation>
+        <translation type="vanished">Größe des Oberflächen-Pools:</translation>
     </message>
     <message>
         <source>Unused meshes stay in memory for </source>
-        <translation>Unbenutzte Meshes bleiben im Speicher für </translation>
+        <translation type="vanished">Unbenutzte Meshes bleiben im Speicher für </translation>
     </message>
     <message>
         <source>Max amount of meshes per frame : </source>
-        <translation>Max. Anzahl Meshes pro Frame:</translation>
+        <translation type="vanished">Max. Anzahl Meshes pro Frame:</translation>
     </message>
     <message>
         <source>Max amount of meshes read from HD per frame : </source>
-        <translation>Max. Meshes pro Frame von der Festplatte:</translation>
+        <translation type="vanished">Max. Meshes pro Frame von der Festplatte:</translation>
     </message>
     <message>
         <source>Meshes cache size (bytes) : </source>
-        <translation>Größe des Mesh-Caches (Bytes):</translation>
+        <translation type="vanished">Größe des Mesh-Caches (Bytes):</translation>
     </message>
     <message>
         <source>Windows view range : </source>
-        <translation>Sichtweite durch Fenster:</translation>
+        <translation type="vanished">Sichtweite durch Fenster:</translation>
     </message>
     <message>
         <source>Camera focal length : </source>
-        <translation>Brennweite der Kamera:</translation>
+        <translation type="vanished">Brennweite der Kamera:</translation>
     </message>
     <message>
         <source>Camera distance from Avatar : </source>
-        <translation>Kameraabstand zum Avatar:</translation>
+        <translation type="vanished">Kameraabstand zum Avatar:</translation>
     </message>
     <message>
         <source>Speaker configuration : </source>
-        <translation>Lautsprecher-Konfiguration:</translation>
+        <translation type="vanished">Lautsprecher-Konfiguration:</translation>
     </message>
     <message>
         <source>Angle of stereo speakers : </source>
-        <translation>Winkel der Stereolautsprecher:</translation>
+        <translation type="vanished">Winkel der Stereolautsprecher:</translation>
     </message>
     <message>
         <source>Frames before sound update : </source>
-        <translation>Frames bis zur Klang-Neuberechnung:</translation>
+        <translation type="vanished">Frames bis zur Klang-Neuberechnung:</translation>
     </message>
     <message>
         <source>Sounds fall rate : </source>
-        <translation>Abklingrate der Klänge:</translation>
+        <translation type="vanished">Abklingrate der Klänge:</translation>
     </message>
     <message>
         <source>Milliseconds per frame read from CD : </source>
-        <translation>Millisekunden pro Frame von CD:</translation>
+        <translation type="vanished">Millisekunden pro Frame von CD:</translation>
     </message>
     <message>
         <source>EAX enabled (not recommended)</source>
-        <translation>EAX aktiviert (nicht empfohlen)</translation>
+        <translation type="vanished">EAX aktiviert (nicht empfohlen)</translation>
     </message>
     <message>
         <source>Master volume : </source>
-        <translation>Gesamtlautstärke:</translation>
+        <translation type="vanished">Gesamtlautstärke:</translation>
     </message>
     <message>
         <source>Music volume : </source>
-        <translation>Musiklautstärke:</translation>
+        <translation type="vanished">Musiklautstärke:</translation>
     </message>
     <message>
         <source>Speech volume : </source>
-        <translation>Sprachlautstärke:</translation>
+        <translation type="vanished">Sprachlautstärke:</translation>
     </message>
     <message>
         <source>Cache enabled</source>
-        <translation>Cache aktiviert</translation>
+        <translation type="vanished">Cache aktiviert</translation>
     </message>
     <message>
         <source>Use pre-allocated blocks for cache</source>
-        <translation>Vorab reservierte Blöcke für den Cache</translation>
+        <translation type="vanished">Vorab reservierte Blöcke für den Cache</translation>
     </message>
     <message>
         <source>Cache size (bytes) : </source>
-        <translation>Cache-Größe (Bytes):</translation>
+        <translation type="vanished">Cache-Größe (Bytes):</translation>
     </message>
     <message>
         <source>Cached sound expires after : </source>
-        <translation>Zwischengespeicherter Klang verfällt nach:</translation>
+        <translation type="vanished">Zwischengespeicherter Klang verfällt nach:</translation>
     </message>
     <message>
         <source>Audio speech</source>
-        <translation>Gesprochene Dialoge</translation>
+        <translation type="vanished">Gesprochene Dialoge</translation>
     </message>
     <message>
         <source>On-screen text</source>
-        <translation>Text auf dem Bildschirm</translation>
+        <translation type="vanished">Text auf dem Bildschirm</translation>
     </message>
     <message>
         <source>Avatar echoes responses</source>
-        <translation>Avatar spricht Antworten mit</translation>
+        <translation type="vanished">Avatar spricht Antworten mit</translation>
     </message>
     <message>
         <source>Keymap file :</source>
-        <translation>Tastenbelegungsdatei:</translation>
+        <translation type="vanished">Tastenbelegungsdatei:</translation>
     </message>
     <message>
         <source>Quick spell targeting</source>
-        <translation>Schnelle Zauberzielwahl</translation>
+        <translation type="vanished">Schnelle Zauberzielwahl</translation>
     </message>
     <message>
         <source>Disable Windows keys (Alt-Tab, Ctrl-Esc)</source>
-        <translation>Windows-Tasten sperren (Alt-Tab, Strg-Esc)</translation>
+        <translation type="vanished">Windows-Tasten sperren (Alt-Tab, Strg-Esc)</translation>
     </message>
     <message>
         <source>frames</source>
-        <translation>Frames</translation>
+        <translation type="vanished">Frames</translation>
     </message>
     <message>
         <source>world units</source>
-        <translation>Welteinheiten</translation>
+        <translation type="vanished">Welteinheiten</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation>ms</translation>
+        <translation type="vanished">ms</translation>
     </message>
     <message>
         <source>DirectX 7 (recommended)</source>
-        <translation>DirectX 7 (empfohlen)</translation>
+        <translation type="vanished">DirectX 7 (empfohlen)</translation>
     </message>
     <message>
         <source>Glide (for 3dfx cards)</source>
-        <translation>Glide (für 3dfx-Karten)</translation>
+        <translation type="vanished">Glide (für 3dfx-Karten)</translation>
     </message>
     <message>
         <source>DirectX 6</source>
-        <translation>DirectX 6</translation>
+        <translation type="vanished">DirectX 6</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Aus</translation>
+        <translation type="vanished">Aus</translation>
     </message>
     <message>
         <source>Highest detail level</source>
-        <translation>Höchste Detailstufe</translation>
+        <translation type="vanished">Höchste Detailstufe</translation>
     </message>
     <message>
         <source>Medium detal level</source>
-        <translation>Mittlere Detailstufe</translation>
+        <translation type="vanished">Mittlere Detailstufe</translation>
     </message>
     <message>
         <source>Low detail level</source>
-        <translation>Niedrige Detailstufe</translation>
+        <translation type="vanished">Niedrige Detailstufe</translation>
     </message>
     <message>
         <source>0 - none, best quality</source>
-        <translation>0 - keine, beste Qualität</translation>
+        <translation type="vanished">0 - keine, beste Qualität</translation>
     </message>
     <message>
         <source>1 - non-critical calculated but transformed</source>
-        <translation>1 - Unwichtiges berechnet, aber transformiert</translation>
+        <translation type="vanished">1 - Unwichtiges berechnet, aber transformiert</translation>
     </message>
     <message>
         <source>2 - non-critical not calculated nor transformed</source>
-        <translation>2 - Unwichtiges weder berechnet noch transformiert</translation>
+        <translation type="vanished">2 - Unwichtiges weder berechnet noch transformiert</translation>
     </message>
     <message>
         <source>3 - non-critical cease incepting children</source>
-        <translation>3 - Unwichtiges erzeugt keine Kinder mehr</translation>
+        <translation type="vanished">3 - Unwichtiges erzeugt keine Kinder mehr</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation>Dürftig</translation>
+        <translation type="vanished">Dürftig</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation>Niedrig</translation>
+        <translation type="vanished">Niedrig</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation>Normal</translation>
+        <translation type="vanished">Normal</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation>Höchste</translation>
+        <translation type="vanished">Höchste</translation>
     </message>
     <message>
         <source>1 - Headphones</source>
-        <translation>1 - Kopfhörer</translation>
+        <translation type="vanished">1 - Kopfhörer</translation>
     </message>
     <message>
         <source>2 - Mono</source>
-        <translation>2 - Mono</translation>
+        <translation type="vanished">2 - Mono</translation>
     </message>
     <message>
         <source>3 - Quad</source>
-        <translation>3 - Quadro</translation>
+        <translation type="vanished">3 - Quadro</translation>
     </message>
     <message>
         <source>4 - Stereo</source>
-        <translation>4 - Stereo</translation>
+        <translation type="vanished">4 - Stereo</translation>
     </message>
     <message>
         <source>5 - Surround (slows down a lot)</source>
-        <translation>5 - Surround (bremst stark)</translation>
+        <translation type="vanished">5 - Surround (bremst stark)</translation>
     </message>
     <message>
         <source> Renderer </source>
-        <translation> Darstellung </translation>
+        <translation type="vanished"> Darstellung </translation>
     </message>
     <message>
         <source> Textures </source>
-        <translation> Texturen </translation>
+        <translation type="vanished"> Texturen </translation>
     </message>
     <message>
         <source> Clipping planes </source>
-        <translation> Sichtweiten </translation>
+        <translation type="vanished"> Sichtweiten </translation>
     </message>
     <message>
         <source> Poof </source>
-        <translation> Poof </translation>
+        <translation type="vanished"> Poof </translation>
     </message>
     <message>
         <source> Culling </source>
-        <translation> Culling </translation>
+        <translation type="vanished"> Culling </translation>
     </message>
     <message>
         <source> Surfaces cache (D3D dead pool) </source>
-        <translation> Oberflächen-Cache (D3D Dead Pool) </translation>
+        <translation type="vanished"> Oberflächen-Cache (D3D Dead Pool) </translation>
     </message>
     <message>
         <source> Mesh cache </source>
-        <translation> Mesh-Cache </translation>
+        <translation type="vanished"> Mesh-Cache </translation>
     </message>
     <message>
         <source> Camera options </source>
-        <translation> Kameraoptionen </translation>
+        <translation type="vanished"> Kameraoptionen </translation>
     </message>
     <message>
         <source> Other options </source>
-        <translation> Weitere Optionen </translation>
+        <translation type="vanished"> Weitere Optionen </translation>
     </message>
     <message>
         <source>Chooses the graphics interface the game draws its scenes with. Pick the one your card supports best: another may be slower or leave the game without a picture.</source>
-        <translation>Wählt die Grafikschnittstelle, mit der das Spiel seine Szenen zeichnet. Nehmen Sie die, die Ihre Karte am besten unterstützt: Eine andere kann langsamer sein oder das Spiel ohne Bild lassen.</translation>
+        <translation type="vanished">Wählt die Grafikschnittstelle, mit der das Spiel seine Szenen zeichnet. Nehmen Sie die, die Ihre Karte am besten unterstützt: Eine andere kann langsamer sein oder das Spiel ohne Bild lassen.</translation>
     </message>
     <message>
-        <source>The size of the game&apos;s screen in pixels. A larger screen is sharper but every frame takes longer to draw and needs more video memory.</source>
-        <translation>Die Größe des Spielbilds in Pixeln. Ein größeres Bild ist schärfer, aber jedes Frame braucht länger und mehr Grafikspeicher.</translation>
+        <source>The size of the game's screen in pixels. A larger screen is sharper but every frame takes longer to draw and needs more video memory.</source>
+        <translation type="vanished">Die Größe des Spielbilds in Pixeln. Ein größeres Bild ist schärfer, aber jedes Frame braucht länger und mehr Grafikspeicher.</translation>
     </message>
     <message>
         <source>The bits of colour per pixel. 32 shades colours more smoothly at a cost in speed and video memory; 16 is faster.</source>
-        <translation>Die Farbbits pro Pixel. 32 gibt weichere Farbverläufe und kostet Geschwindigkeit und Grafikspeicher; 16 ist schneller.</translation>
+        <translation type="vanished">Die Farbbits pro Pixel. 32 gibt weichere Farbverläufe und kostet Geschwindigkeit und Grafikspeicher; 16 ist schneller.</translation>
     </message>
     <message>
         <source>How textures far from the camera are replaced by smaller copies of themselves. A higher detail level keeps distant surfaces sharp but costs speed; Off is fastest but distant textures shimmer.</source>
-        <translation>Wie Texturen fern der Kamera durch kleinere Kopien ihrer selbst ersetzt werden. Eine höhere Detailstufe hält ferne Flächen scharf, kostet aber Geschwindigkeit; Aus ist am schnellsten, doch ferne Texturen flimmern.</translation>
+        <translation type="vanished">Wie Texturen fern der Kamera durch kleinere Kopien ihrer selbst ersetzt werden. Eine höhere Detailstufe hält ferne Flächen scharf, kostet aber Geschwindigkeit; Aus ist am schnellsten, doch ferne Texturen flimmern.</translation>
     </message>
     <message>
         <source>Keeps textures in 16-bit colour, which halves their memory and speeds up drawing. Turning it off gives richer texture colours where the rasterizer allows it.</source>
-        <translation>Hält Texturen in 16-Bit-Farbe, was ihren Speicher halbiert und das Zeichnen beschleunigt. Ausgeschaltet gibt es sattere Texturfarben, wo der Rasterizer es erlaubt.</translation>
+        <translation type="vanished">Hält Texturen in 16-Bit-Farbe, was ihren Speicher halbiert und das Zeichnen beschleunigt. Ausgeschaltet gibt es sattere Texturfarben, wo der Rasterizer es erlaubt.</translation>
     </message>
     <message>
         <source>Keeps textures compressed, the form some older cards draw directly, so more of them fit in video memory. Other cards may draw them wrongly, and some rasterizers cannot use it.</source>
-        <translation>Hält Texturen komprimiert, in der Form, die manche ältere Karten direkt zeichnen, sodass mehr davon in den Grafikspeicher passen. Andere Karten zeichnen sie womöglich falsch, und manche Rasterizer können es nicht nutzen.</translation>
+        <translation type="vanished">Hält Texturen komprimiert, in der Form, die manche ältere Karten direkt zeichnen, sodass mehr davon in den Grafikspeicher passen. Andere Karten zeichnen sie womöglich falsch, und manche Rasterizer können es nicht nutzen.</translation>
     </message>
     <message>
         <source>Draws the sky from a high-resolution texture. It looks finer but slows the game down, most on cards with little video memory.</source>
-        <translation>Zeichnet den Himmel aus einer hochauflösenden Textur. Das sieht feiner aus, bremst aber das Spiel, am meisten auf Karten mit wenig Grafikspeicher.</translation>
+        <translation type="vanished">Zeichnet den Himmel aus einer hochauflösenden Textur. Das sieht feiner aus, bremst aber das Spiel, am meisten auf Karten mit wenig Grafikspeicher.</translation>
     </message>
     <message>
         <source>How far away objects are still drawn. A larger distance shows more of the world at once but slows every frame; a smaller one makes objects pop up closer to you.</source>
-        <translation>Bis zu welcher Entfernung Objekte noch gezeichnet werden. Eine größere Entfernung zeigt mehr von der Welt auf einmal, bremst aber jedes Frame; eine kleinere lässt Objekte näher bei Ihnen auftauchen.</translation>
+        <translation type="vanished">Bis zu welcher Entfernung Objekte noch gezeichnet werden. Eine größere Entfernung zeigt mehr von der Welt auf einmal, bremst aber jedes Frame; eine kleinere lässt Objekte näher bei Ihnen auftauchen.</translation>
     </message>
     <message>
         <source>How far away the terrain is still drawn. Raising it shows more landscape at a cost in speed; lowering it is faster and brings the horizon closer.</source>
-        <translation>Bis zu welcher Entfernung das Gelände noch gezeichnet wird. Höher zeigt mehr Landschaft und kostet Geschwindigkeit; niedriger ist schneller und rückt den Horizont näher.</translation>
+        <translation type="vanished">Bis zu welcher Entfernung das Gelände noch gezeichnet wird. Höher zeigt mehr Landschaft und kostet Geschwindigkeit; niedriger ist schneller und rückt den Horizont näher.</translation>
     </message>
     <message>
         <source>How far the game draws inside dungeons and buildings. A larger distance shows long halls whole but costs speed; a smaller one hides their far end.</source>
-        <translation>Wie weit das Spiel in Dungeons und Gebäuden zeichnet. Eine größere Entfernung zeigt lange Hallen ganz, kostet aber Geschwindigkeit; eine kleinere verbirgt ihr fernes Ende.</translation>
+        <translation type="vanished">Wie weit das Spiel in Dungeons und Gebäuden zeichnet. Eine größere Entfernung zeigt lange Hallen ganz, kostet aber Geschwindigkeit; eine kleinere verbirgt ihr fernes Ende.</translation>
     </message>
     <message>
         <source>Draws fire as particles instead of flat pictures. Flames look livelier, but every fire in view costs drawing time.</source>
-        <translation>Zeichnet Feuer aus Partikeln statt aus flachen Bildern. Flammen wirken lebendiger, aber jedes sichtbare Feuer kostet Zeichenzeit.</translation>
+        <translation type="vanished">Zeichnet Feuer aus Partikeln statt aus flachen Bildern. Flammen wirken lebendiger, aber jedes sichtbare Feuer kostet Zeichenzeit.</translation>
     </message>
     <message>
         <source>How much work the game saves on particle effects (poofs) such as smoke and sparks. A higher level skips more of the less important particles: faster, but the effects look sparser.</source>
-        <translation>Wie viel Arbeit das Spiel bei Partikeleffekten (Poofs) wie Rauch und Funken spart. Eine höhere Stufe lässt mehr der weniger wichtigen Partikel aus: schneller, aber die Effekte wirken spärlicher.</translation>
+        <translation type="vanished">Wie viel Arbeit das Spiel bei Partikeleffekten (Poofs) wie Rauch und Funken spart. Eine höhere Stufe lässt mehr der weniger wichtigen Partikel aus: schneller, aber die Effekte wirken spärlicher.</translation>
     </message>
     <message>
         <source>Objects smaller than this are left out once they are far enough away. A larger size leaves out more, which is faster but empties the distance; a smaller one keeps detail at a cost in speed.</source>
-        <translation>Objekte, die kleiner sind, werden weggelassen, sobald sie weit genug entfernt sind. Eine größere Angabe lässt mehr weg, was schneller ist, aber die Ferne leert; eine kleinere behält Details und kostet Geschwindigkeit.</translation>
+        <translation type="vanished">Objekte, die kleiner sind, werden weggelassen, sobald sie weit genug entfernt sind. Eine größere Angabe lässt mehr weg, was schneller ist, aber die Ferne leert; eine kleinere behält Details und kostet Geschwindigkeit.</translation>
     </message>
     <message>
         <source>The distance from which small objects are left out. A larger distance keeps them in view longer but costs speed; a smaller one drops them sooner.</source>
-        <translation>Die Entfernung, ab der kleine Objekte weggelassen werden. Eine größere Entfernung hält sie länger im Blick, kostet aber Geschwindigkeit; eine kleinere lässt sie früher fallen.</translation>
+        <translation type="vanished">Die Entfernung, ab der kleine Objekte weggelassen werden. Eine größere Entfernung hält sie länger im Blick, kostet aber Geschwindigkeit; eine kleinere lässt sie früher fallen.</translation>
     </message>
     <message>
         <source>How carefully the light on surfaces is worked out. Higher quality gives softer, truer lighting and costs speed; Poor is the fastest.</source>
-        <translation>Wie sorgfältig das Licht auf Flächen berechnet wird. Höhere Qualität gibt weicheres, echteres Licht und kostet Geschwindigkeit; Dürftig ist am schnellsten.</translation>
+        <translation type="vanished">Wie sorgfältig das Licht auf Flächen berechnet wird. Höhere Qualität gibt weicheres, echteres Licht und kostet Geschwindigkeit; Dürftig ist am schnellsten.</translation>
     </message>
     <message>
         <source>The most light sources that shine at the same time. More lights make busy scenes truer but slower; fewer leave some torches and spells dark.</source>
-        <translation>Die meisten Lichtquellen, die zugleich leuchten. Mehr Lichter machen volle Szenen echter, aber langsamer; weniger lassen manche Fackeln und Zauber dunkel.</translation>
+        <translation type="vanished">Die meisten Lichtquellen, die zugleich leuchten. Mehr Lichter machen volle Szenen echter, aber langsamer; weniger lassen manche Fackeln und Zauber dunkel.</translation>
     </message>
     <message>
         <source>How many frames pass before the lighting is worked out again. More frames save time but light lags behind what moves; fewer keep it exact at a cost in speed.</source>
-        <translation>Wie viele Frames vergehen, bevor die Beleuchtung neu berechnet wird. Mehr Frames sparen Zeit, aber das Licht hinkt dem Bewegten nach; weniger halten es genau und kosten Geschwindigkeit.</translation>
+        <translation type="vanished">Wie viele Frames vergehen, bevor die Beleuchtung neu berechnet wird. Mehr Frames sparen Zeit, aber das Licht hinkt dem Bewegten nach; weniger halten es genau und kosten Geschwindigkeit.</translation>
     </message>
     <message>
         <source>How far a light must move before the lighting is worked out again. A larger distance saves time but lights jump; a smaller one lets them glide at a cost in speed.</source>
-        <translation>Wie weit sich ein Licht bewegen muss, bevor die Beleuchtung neu berechnet wird. Eine größere Strecke spart Zeit, aber Lichter springen; eine kleinere lässt sie gleiten und kostet Geschwindigkeit.</translation>
+        <translation type="vanished">Wie weit sich ein Licht bewegen muss, bevor die Beleuchtung neu berechnet wird. Eine größere Strecke spart Zeit, aber Lichter springen; eine kleinere lässt sie gleiten und kostet Geschwindigkeit.</translation>
     </message>
     <message>
         <source>Lets torches and fires flicker. It looks livelier, but every flickering light costs a little time in each frame.</source>
-        <translation>Lässt Fackeln und Feuer flackern. Das wirkt lebendiger, aber jedes flackernde Licht kostet in jedem Frame etwas Zeit.</translation>
+        <translation type="vanished">Lässt Fackeln und Feuer flackern. Das wirkt lebendiger, aber jedes flackernde Licht kostet in jedem Frame etwas Zeit.</translation>
     </message>
     <message>
         <source>How far away lights still flicker. A larger distance keeps distant fires alive at a cost in speed; a smaller one holds them steady sooner.</source>
-        <translation>Bis zu welcher Entfernung Lichter noch flackern. Eine größere Entfernung hält ferne Feuer lebendig und kostet Geschwindigkeit; eine kleinere lässt sie früher ruhig brennen.</translation>
+        <translation type="vanished">Bis zu welcher Entfernung Lichter noch flackern. Eine größere Entfernung hält ferne Feuer lebendig und kostet Geschwindigkeit; eine kleinere lässt sie früher ruhig brennen.</translation>
     </message>
     <message>
         <source>Shades water with moving light. Water looks finer but costs speed wherever much of it is in view.</source>
-        <translation>Schattiert Wasser mit bewegtem Licht. Wasser sieht feiner aus, kostet aber Geschwindigkeit, wo viel davon zu sehen ist.</translation>
+        <translation type="vanished">Schattiert Wasser mit bewegtem Licht. Wasser sieht feiner aus, kostet aber Geschwindigkeit, wo viel davon zu sehen ist.</translation>
     </message>
     <message>
         <source>Lets trees cast shadows on the ground. It looks more natural but slows down scenes with many trees.</source>
-        <translation>Lässt Bäume Schatten auf den Boden werfen. Das wirkt natürlicher, bremst aber Szenen mit vielen Bäumen.</translation>
+        <translation type="vanished">Lässt Bäume Schatten auf den Boden werfen. Das wirkt natürlicher, bremst aber Szenen mit vielen Bäumen.</translation>
     </message>
     <message>
         <source>How many frames an unused drawing surface stays in video memory before it is freed. Longer spares the time to make it again when you look back, but holds more memory.</source>
-        <translation>Wie viele Frames eine unbenutzte Zeichenfläche im Grafikspeicher bleibt, bevor sie freigegeben wird. Länger spart die Zeit, sie neu anzulegen, wenn Sie zurückblicken, belegt aber mehr Speicher.</translation>
+        <translation type="vanished">Wie viele Frames eine unbenutzte Zeichenfläche im Grafikspeicher bleibt, bevor sie freigegeben wird. Länger spart die Zeit, sie neu anzulegen, wenn Sie zurückblicken, belegt aber mehr Speicher.</translation>
     </message>
     <message>
         <source>How many unused surfaces the pool keeps at most. A larger pool saves time when a scene comes back but takes more video memory; a smaller one frees memory sooner.</source>
-        <translation>Wie viele unbenutzte Flächen der Pool höchstens behält. Ein größerer Pool spart Zeit, wenn eine Szene wiederkehrt, belegt aber mehr Grafikspeicher; ein kleinerer gibt Speicher früher frei.</translation>
+        <translation type="vanished">Wie viele unbenutzte Flächen der Pool höchstens behält. Ein größerer Pool spart Zeit, wenn eine Szene wiederkehrt, belegt aber mehr Grafikspeicher; ein kleinerer gibt Speicher früher frei.</translation>
     </message>
     <message>
         <source>How many frames an unused model stays in memory before it is dropped. Longer means fewer reloads when you turn round, at a cost in memory.</source>
-        <translation>Wie viele Frames ein unbenutztes Modell im Speicher bleibt, bevor es verworfen wird. Länger heißt weniger Nachladen, wenn Sie sich umdrehen, kostet aber Speicher.</translation>
+        <translation type="vanished">Wie viele Frames ein unbenutztes Modell im Speicher bleibt, bevor es verworfen wird. Länger heißt weniger Nachladen, wenn Sie sich umdrehen, kostet aber Speicher.</translation>
     </message>
     <message>
         <source>The most copies of one model drawn in a frame. More copies show crowded scenes whole but cost speed; fewer leave some out.</source>
-        <translation>Die meisten Kopien eines Modells, die in einem Frame gezeichnet werden. Mehr Kopien zeigen volle Szenen ganz, kosten aber Geschwindigkeit; weniger lassen einige weg.</translation>
+        <translation type="vanished">Die meisten Kopien eines Modells, die in einem Frame gezeichnet werden. Mehr Kopien zeigen volle Szenen ganz, kosten aber Geschwindigkeit; weniger lassen einige weg.</translation>
     </message>
     <message>
         <source>The most models read from the hard disk in one frame. More brings new scenery in sooner but can make the game stutter; fewer keeps it smooth while models appear later.</source>
-        <translation>Die meisten Modelle, die in einem Frame von der Festplatte gelesen werden. Mehr bringt neue Umgebung früher ins Bild, kann das Spiel aber ruckeln lassen; weniger hält es flüssig, während Modelle später erscheinen.</translation>
+        <translation type="vanished">Die meisten Modelle, die in einem Frame von der Festplatte gelesen werden. Mehr bringt neue Umgebung früher ins Bild, kann das Spiel aber ruckeln lassen; weniger hält es flüssig, während Modelle später erscheinen.</translation>
     </message>
     <message>
         <source>The memory kept for models, in bytes. A larger cache reads the hard disk less often but takes memory from the rest of the system.</source>
-        <translation>Der für Modelle vorgehaltene Speicher, in Bytes. Ein größerer Cache liest seltener von der Festplatte, nimmt aber dem übrigen System Speicher weg.</translation>
+        <translation type="vanished">Der für Modelle vorgehaltene Speicher, in Bytes. Ein größerer Cache liest seltener von der Festplatte, nimmt aber dem übrigen System Speicher weg.</translation>
     </message>
     <message>
         <source>How far you see through windows and doorways into the rooms beyond. A longer range shows more but costs speed.</source>
-        <translation>Wie weit Sie durch Fenster und Türen in die Räume dahinter sehen. Eine größere Weite zeigt mehr, kostet aber Geschwindigkeit.</translation>
+        <translation type="vanished">Wie weit Sie durch Fenster und Türen in die Räume dahinter sehen. Eine größere Weite zeigt mehr, kostet aber Geschwindigkeit.</translation>
     </message>
     <message>
-        <source>The camera&apos;s focal length: a larger value narrows the view, a smaller one widens it. A wider view shows more of the world and so costs speed.</source>
-        <translation>Die Brennweite der Kamera: Ein größerer Wert verengt den Blick, ein kleinerer weitet ihn. Ein weiterer Blick zeigt mehr von der Welt und kostet darum Geschwindigkeit.</translation>
+        <source>The camera's focal length: a larger value narrows the view, a smaller one widens it. A wider view shows more of the world and so costs speed.</source>
+        <translation type="vanished">Die Brennweite der Kamera: Ein größerer Wert verengt den Blick, ein kleinerer weitet ihn. Ein weiterer Blick zeigt mehr von der Welt und kostet darum Geschwindigkeit.</translation>
     </message>
     <message>
         <source>How far behind your Avatar the camera stays. Farther shows more around you at a cost in speed; nearer gives a closer view.</source>
-        <translation>Wie weit hinter Ihrem Avatar die Kamera bleibt. Weiter weg zeigt mehr von der Umgebung und kostet Geschwindigkeit; näher gibt einen engeren Blick.</translation>
+        <translation type="vanished">Wie weit hinter Ihrem Avatar die Kamera bleibt. Weiter weg zeigt mehr von der Umgebung und kostet Geschwindigkeit; näher gibt einen engeren Blick.</translation>
     </message>
     <message>
         <source>The speakers or headphones the sound is mixed for. Choose what you have: surround sound suits surround speakers but slows the game down a lot.</source>
-        <translation>Die Lautsprecher oder Kopfhörer, für die der Klang gemischt wird. Wählen Sie, was Sie haben: Surround passt zu Surround-Lautsprechern, bremst das Spiel aber stark.</translation>
+        <translation type="vanished">Die Lautsprecher oder Kopfhörer, für die der Klang gemischt wird. Wählen Sie, was Sie haben: Surround passt zu Surround-Lautsprechern, bremst das Spiel aber stark.</translation>
     </message>
     <message>
         <source>The angle between your stereo speakers, in degrees, by which sounds are placed. Match it to where your speakers stand: a wider angle spreads sounds further apart.</source>
-        <translation>Der Winkel zwischen Ihren Stereolautsprechern in Grad, nach dem Klänge platziert werden. Passen Sie ihn an die Stellung Ihrer Lautsprecher an: Ein größerer Winkel rückt Klänge weiter auseinander.</translation>
+        <translation type="vanished">Der Winkel zwischen Ihren Stereolautsprechern in Grad, nach dem Klänge platziert werden. Passen Sie ihn an die Stellung Ihrer Lautsprecher an: Ein größerer Winkel rückt Klänge weiter auseinander.</translation>
     </message>
     <message>
         <source>How many frames pass before the places of sounds are updated. More frames save time but sounds lag behind what moves; fewer keep them exact.</source>
-        <translation>Wie viele Frames vergehen, bevor die Positionen der Klänge aktualisiert werden. Mehr Frames sparen Zeit, aber Klänge hinken dem Bewegten nach; weniger halten sie genau.</translation>
+        <translation type="vanished">Wie viele Frames vergehen, bevor die Positionen der Klänge aktualisiert werden. Mehr Frames sparen Zeit, aber Klänge hinken dem Bewegten nach; weniger halten sie genau.</translation>
     </message>
     <message>
         <source>How quickly sounds grow quieter with distance. A larger value lets you hear things from farther away, so more sounds play at once and cost time.</source>
-        <translation>Wie schnell Klänge mit der Entfernung leiser werden. Ein größerer Wert lässt Sie Dinge von weiter her hören, sodass mehr Klänge zugleich spielen und Zeit kosten.</translation>
+        <translation type="vanished">Wie schnell Klänge mit der Entfernung leiser werden. Ein größerer Wert lässt Sie Dinge von weiter her hören, sodass mehr Klänge zugleich spielen und Zeit kosten.</translation>
     </message>
     <message>
         <source>How much sound, in milliseconds, is read from the CD in each frame. More keeps music and speech from breaking up but can make the game stutter; less keeps frames smooth.</source>
-        <translation>Wie viel Klang, in Millisekunden, in jedem Frame von der CD gelesen wird. Mehr verhindert, dass Musik und Sprache abreißen, kann das Spiel aber ruckeln lassen; weniger hält die Frames flüssig.</translation>
+        <translation type="vanished">Wie viel Klang, in Millisekunden, in jedem Frame von der CD gelesen wird. Mehr verhindert, dass Musik und Sprache abreißen, kann das Spiel aber ruckeln lassen; weniger hält die Frames flüssig.</translation>
     </message>
     <message>
-        <source>Adds the sound card&apos;s room effects, such as echoes in caves, where the card has them. It costs speed and can garble sound, so it is best left off.</source>
-        <translation>Fügt die Raumeffekte der Soundkarte hinzu, etwa Echos in Höhlen, wo die Karte sie hat. Das kostet Geschwindigkeit und kann den Klang verzerren; lassen Sie es besser aus.</translation>
+        <source>Adds the sound card's room effects, such as echoes in caves, where the card has them. It costs speed and can garble sound, so it is best left off.</source>
+        <translation type="vanished">Fügt die Raumeffekte der Soundkarte hinzu, etwa Echos in Höhlen, wo die Karte sie hat. Das kostet Geschwindigkeit und kann den Klang verzerren; lassen Sie es besser aus.</translation>
     </message>
     <message>
-        <source>The volume of all the game&apos;s sound; music and speech are mixed under it. Raising it makes everything louder, and Off silences the game.</source>
-        <translation>Die Lautstärke aller Klänge des Spiels; Musik und Sprache werden darunter gemischt. Höher macht alles lauter, und Aus lässt das Spiel verstummen.</translation>
+        <source>The volume of all the game's sound; music and speech are mixed under it. Raising it makes everything louder, and Off silences the game.</source>
+        <translation type="vanished">Die Lautstärke aller Klänge des Spiels; Musik und Sprache werden darunter gemischt. Höher macht alles lauter, und Aus lässt das Spiel verstummen.</translation>
     </message>
     <message>
         <source>The volume of the music, under the master volume. Lower it to hear speech and effects better; Off silences the music.</source>
-        <translation>Die Lautstärke der Musik, unter der Gesamtlautstärke. Senken Sie sie, um Sprache und Effekte besser zu hören; Aus lässt die Musik verstummen.</translation>
+        <translation type="vanished">Die Lautstärke der Musik, unter der Gesamtlautstärke. Senken Sie sie, um Sprache und Effekte besser zu hören; Aus lässt die Musik verstummen.</translation>
     </message>
     <message>
         <source>The volume of spoken dialogue, under the master volume. Raise it when voices are lost under the music; Off silences speech.</source>
-        <translation>Die Lautstärke gesprochener Dialoge, unter der Gesamtlautstärke. Erhöhen Sie sie, wenn Stimmen in der Musik untergehen; Aus lässt die Sprache verstummen.</translation>
+        <translation type="vanished">Die Lautstärke gesprochener Dialoge, unter der Gesamtlautstärke. Erhöhen Sie sie, wenn Stimmen in der Musik untergehen; Aus lässt die Sprache verstummen.</translation>
     </message>
     <message>
         <source>Keeps sounds in memory after they have played, so they need not be read again. Sounds start sooner, at the cost of the memory the cache takes.</source>
-        <translation>Behält Klänge nach dem Abspielen im Speicher, sodass sie nicht neu gelesen werden müssen. Klänge setzen früher ein, auf Kosten des Speichers, den der Cache belegt.</translation>
+        <translation type="vanished">Behält Klänge nach dem Abspielen im Speicher, sodass sie nicht neu gelesen werden müssen. Klänge setzen früher ein, auf Kosten des Speichers, den der Cache belegt.</translation>
     </message>
     <message>
-        <source>Sets the cache&apos;s memory aside in blocks when the game starts. Caching is quicker and memory stays in one piece, but the memory is taken even while unused.</source>
-        <translation>Reserviert den Speicher des Caches beim Spielstart in Blöcken. Das Zwischenspeichern geht schneller und der Speicher bleibt an einem Stück, ist aber auch dann belegt, wenn er ungenutzt ist.</translation>
+        <source>Sets the cache's memory aside in blocks when the game starts. Caching is quicker and memory stays in one piece, but the memory is taken even while unused.</source>
+        <translation type="vanished">Reserviert den Speicher des Caches beim Spielstart in Blöcken. Das Zwischenspeichern geht schneller und der Speicher bleibt an einem Stück, ist aber auch dann belegt, wenn er ungenutzt ist.</translation>
     </message>
     <message>
         <source>The memory kept for cached sounds, in bytes. A larger cache reads sounds less often but takes memory from the rest of the game.</source>
-        <translation>Der für zwischengespeicherte Klänge vorgehaltene Speicher, in Bytes. Ein größerer Cache liest Klänge seltener, nimmt aber dem übrigen Spiel Speicher weg.</translation>
+        <translation type="vanished">Der für zwischengespeicherte Klänge vorgehaltene Speicher, in Bytes. Ein größerer Cache liest Klänge seltener, nimmt aber dem übrigen Spiel Speicher weg.</translation>
     </message>
     <message>
         <source>How long an unused sound stays in the cache, in milliseconds. Longer means fewer reloads of sounds heard again, at a cost in memory.</source>
-        <translation>Wie lange ein unbenutzter Klang im Cache bleibt, in Millisekunden. Länger heißt weniger Nachladen wiederkehrender Klänge, kostet aber Speicher.</translation>
+        <translation type="vanished">Wie lange ein unbenutzter Klang im Cache bleibt, in Millisekunden. Länger heißt weniger Nachladen wiederkehrender Klänge, kostet aber Speicher.</translation>
     </message>
     <message>
         <source>Plays the voices of conversations. Turn it off to read conversations in silence, with on-screen text.</source>
-        <translation>Spielt die Stimmen der Gespräche ab. Schalten Sie es aus, um Gespräche still als Text auf dem Bildschirm zu lesen.</translation>
+        <translation type="vanished">Spielt die Stimmen der Gespräche ab. Schalten Sie es aus, um Gespräche still als Text auf dem Bildschirm zu lesen.</translation>
     </message>
     <message>
         <source>Shows what is said in conversations as text on the screen. Turn it off to only hear the voices.</source>
-        <translation>Zeigt das in Gesprächen Gesagte als Text auf dem Bildschirm. Schalten Sie es aus, um nur die Stimmen zu hören.</translation>
+        <translation type="vanished">Zeigt das in Gesprächen Gesagte als Text auf dem Bildschirm. Schalten Sie es aus, um nur die Stimmen zu hören.</translation>
     </message>
     <message>
         <source>Lets your Avatar speak the replies you choose in conversations. Turning it off skips them, so conversations go faster.</source>
-        <translation>Lässt Ihren Avatar die Antworten aussprechen, die Sie in Gesprächen wählen. Ausgeschaltet entfallen sie, und Gespräche gehen schneller.</translation>
+        <translation type="vanished">Lässt Ihren Avatar die Antworten aussprechen, die Sie in Gesprächen wählen. Ausgeschaltet entfallen sie, und Gespräche gehen schneller.</translation>
     </message>
     <message>
         <source>The keymap file in the game folder from which the game takes its key bindings. Another file changes which key does what; the keymap editor edits default.kmp.</source>
-        <translation>Die Tastenbelegungsdatei im Spielordner, aus der das Spiel seine Tastenbelegung nimmt. Eine andere Datei ändert, welche Taste was tut; der Tastenbelegungs-Editor bearbeitet default.kmp.</translation>
+        <translation type="vanished">Die Tastenbelegungsdatei im Spielordner, aus der das Spiel seine Tastenbelegung nimmt. Eine andere Datei ändert, welche Taste was tut; der Tastenbelegungs-Editor bearbeitet default.kmp.</translation>
     </message>
     <message>
         <source>Casts a spell that needs a target on whatever is under the cursor, without asking for the target first. Quicker in a fight, but a stray cursor picks the wrong target.</source>
-        <translation>Wirkt einen Zauber, der ein Ziel braucht, auf das, was unter dem Mauszeiger liegt, ohne erst nach dem Ziel zu fragen. Schneller im Kampf, doch ein verirrter Zeiger trifft das falsche Ziel.</translation>
+        <translation type="vanished">Wirkt einen Zauber, der ein Ziel braucht, auf das, was unter dem Mauszeiger liegt, ohne erst nach dem Ziel zu fragen. Schneller im Kampf, doch ein verirrter Zeiger trifft das falsche Ziel.</translation>
     </message>
     <message>
         <source>Keeps the Windows keys, Alt-Tab and Ctrl-Esc from taking you out of the game by accident. Turn it off to switch to other programs while you play.</source>
-        <translation>Verhindert, dass die Windows-Tasten, Alt-Tab und Strg-Esc Sie versehentlich aus dem Spiel holen. Schalten Sie es aus, um beim Spielen zu anderen Programmen zu wechseln.</translation>
+        <translation type="vanished">Verhindert, dass die Windows-Tasten, Alt-Tab und Strg-Esc Sie versehentlich aus dem Spiel holen. Schalten Sie es aus, um beim Spielen zu anderen Programmen zu wechseln.</translation>
     </message>
 </context>
 <context>
     <name>OptionsFile</name>
     <message>
         <source>: the file is written in the Windows Western character set</source>
-        <translation>: Die Datei wird im westeuropäischen Windows-Zeichensatz geschrieben</translation>
+        <translation type="vanished">: Die Datei wird im westeuropäischen Windows-Zeichensatz geschrieben</translation>
     </message>
     <message>
-        <source>The field &quot;%1&quot; holds characters that options.ini cannot store%2. Nothing was saved.</source>
-        <translation>Das Feld „%1“ enthält Zeichen, die options.ini nicht speichern kann%2. Nichts wurde gespeichert.</translation>
+        <source>The field "%1" holds characters that options.ini cannot store%2. Nothing was saved.</source>
+        <translation type="vanished">Das Feld „%1“ enthält Zeichen, die options.ini nicht speichern kann%2. Nichts wurde gespeichert.</translation>
     </message>
     <message>
         <source>While a save was interrupted, another program wrote options.ini. What it wrote could not be put back, since options.ini was changed again afterwards: it is kept as %1.</source>
-        <translation>Während ein Speichern unterbrochen war, hat ein anderes Programm options.ini geschrieben. Was es schrieb, ließ sich nicht zurückstellen, weil options.ini danach erneut geändert wurde: Es liegt jetzt als %1 vor.</translation>
+        <translation type="vanished">Während ein Speichern unterbrochen war, hat ein anderes Programm options.ini geschrieben. Was es schrieb, ließ sich nicht zurückstellen, weil options.ini danach erneut geändert wurde: Es liegt jetzt als %1 vor.</translation>
     </message>
     <message>
         <source>While a save was interrupted, another program wrote %1. What it wrote could not be put back, since %1 was changed again afterwards: it is kept as %2.</source>
-        <translation>Während ein Speichern unterbrochen war, hat ein anderes Programm %1 geschrieben. Was es schrieb, ließ sich nicht zurückstellen, weil %1 danach erneut geändert wurde: Es liegt jetzt als %2 vor.</translation>
+        <translation type="vanished">Während ein Speichern unterbrochen war, hat ein anderes Programm %1 geschrieben. Was es schrieb, ließ sich nicht zurückstellen, weil %1 danach erneut geändert wurde: Es liegt jetzt als %2 vor.</translation>
     </message>
     <message>
         <source>options.ini holds %1, %2; a save keeps it unless you change this option.</source>
-        <translation>options.ini enthält %1, %2; Speichern behält das bei, solange Sie diese Option nicht ändern.</translation>
+        <translation type="vanished">options.ini enthält %1, %2; Speichern behält das bei, solange Sie diese Option nicht ändern.</translation>
     </message>
     <message>
         <source>for which the list has no item</source>
-        <translation>wofür die Liste keinen Eintrag hat</translation>
+        <translation type="vanished">wofür die Liste keinen Eintrag hat</translation>
     </message>
     <message>
         <source>which is neither 1 (on) nor 0 (off)</source>
-        <translation>was weder 1 (an) noch 0 (aus) ist</translation>
+        <translation type="vanished">was weder 1 (an) noch 0 (aus) ist</translation>
     </message>
     <message>
         <source>which is not a whole number</source>
-        <translation>was keine ganze Zahl ist</translation>
+        <translation type="vanished">was keine ganze Zahl ist</translation>
     </message>
     <message>
-        <source>beyond the slider&apos;s 0 to 100</source>
-        <translation>außerhalb der 0 bis 100 des Schiebereglers</translation>
+        <source>beyond the slider's 0 to 100</source>
+        <translation type="vanished">außerhalb der 0 bis 100 des Schiebereglers</translation>
     </message>
     <message>
-        <source>which is not one of the list&apos;s resolutions</source>
-        <translation>was keine der Auflösungen der Liste ist</translation>
+        <source>which is not one of the list's resolutions</source>
+        <translation type="vanished">was keine der Auflösungen der Liste ist</translation>
     </message>
     <message>
         <source>longer than the field shows</source>
-        <translation>länger, als das Feld zeigt</translation>
+        <translation type="vanished">länger, als das Feld zeigt</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation>Auf Vorgaben zurücksetzen</translation>
+        <translation type="vanished">Auf Vorgaben zurücksetzen</translation>
     </message>
     <message>
-        <source>The options of %1 take the game&apos;s defaults; nothing is written until Save and exit.</source>
-        <translation>Die Optionen von %1 erhalten die Vorgaben des Spiels; geschrieben wird erst mit „Speichern und beenden“.</translation>
+        <source>The options of %1 take the game's defaults; nothing is written until Save and exit.</source>
+        <translation type="vanished">Die Optionen von %1 erhalten die Vorgaben des Spiels; geschrieben wird erst mit „Speichern und beenden“.</translation>
     </message>
     <message>
         <source>
 Game default: </source>
-        <translation>
+        <translation type="vanished">
 Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>this page</source>
-        <translation>diese Seite</translation>
+        <translation type="vanished">diese Seite</translation>
     </message>
     <message>
         <source>this tab</source>
-        <translation>diesen Reiter</translation>
+        <translation type="vanished">diesen Reiter</translation>
     </message>
     <message>
         <source>%1, started by %2</source>
-        <translation>%1, gestartet von %2</translation>
+        <translation type="vanished">%1, gestartet von %2</translation>
     </message>
 </context>
 <context>
     <name>PresetFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation>sie ist keine gewöhnliche Datei</translation>
+        <translation type="vanished">sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation>die Datei ist leer</translation>
+        <translation type="vanished">die Datei ist leer</translation>
     </message>
     <message>
         <source>it is not a text file</source>
-        <translation>sie ist keine Textdatei</translation>
+        <translation type="vanished">sie ist keine Textdatei</translation>
     </message>
     <message>
         <source> (mine)</source>
-        <translation> (eigene)</translation>
+        <translation type="vanished"> (eigene)</translation>
     </message>
 </context>
 <context>
@@ -866,7 +909,7 @@ Vorgabe des Spiels: </translation>
         <translation>Zeigt Version und Lizenz und beendet sich.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
@@ -888,7 +931,7 @@ Vorgabe des Spiels: </translation>
     <message>
         <source>No display: start it from a desktop session (DISPLAY or WAYLAND_DISPLAY is not set).
 </source>
-        <translation>Keine Anzeige: Starten Sie es aus einer Desktop-Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt).
+        <translation type="vanished">Keine Anzeige: Starten Sie es aus einer Desktop-Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt).
 </translation>
     </message>
 </context>
@@ -896,57 +939,57 @@ Vorgabe des Spiels: </translation>
     <name>TrialQuestion</name>
     <message>
         <source>The game crashed after %1 (signal %2).</source>
-        <translation>Das Spiel ist nach %1 abgestürzt (Signal %2).</translation>
+        <translation type="vanished">Das Spiel ist nach %1 abgestürzt (Signal %2).</translation>
     </message>
     <message>
         <source>The game was stopped after %1 (signal %2).</source>
-        <translation>Das Spiel wurde nach %1 angehalten (Signal %2).</translation>
+        <translation type="vanished">Das Spiel wurde nach %1 angehalten (Signal %2).</translation>
     </message>
     <message>
         <source>The game ended after %1, with the error code %2.</source>
-        <translation>Das Spiel endete nach %1 mit dem Fehlercode %2.</translation>
+        <translation type="vanished">Das Spiel endete nach %1 mit dem Fehlercode %2.</translation>
     </message>
     <message>
         <source>The game ended after %1.</source>
-        <translation>Das Spiel endete nach %1.</translation>
+        <translation type="vanished">Das Spiel endete nach %1.</translation>
     </message>
     <message>
         <source>GRVTuner was ended while the game ran, so it asks now. The try started on %1 at %2.</source>
-        <translation>GRVTuner wurde beendet, während das Spiel lief, daher fragt es jetzt. Der Test begann am %1 um %2.</translation>
+        <translation type="vanished">GRVTuner wurde beendet, während das Spiel lief, daher fragt es jetzt. Der Test begann am %1 um %2.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
+        <translation type="vanished">%1 und %2</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation>1 Sekunde</translation>
+        <translation type="vanished">1 Sekunde</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation>1 Minute</translation>
+        <translation type="vanished">1 Minute</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation>1 Stunde</translation>
+        <translation type="vanished">1 Stunde</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n Sekunde</numerusform>
             <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n Minute</numerusform>
             <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n Stunde</numerusform>
             <numerusform>%n Stunden</numerusform>
         </translation>
@@ -963,7 +1006,7 @@ Vorgabe des Spiels: </translation>
         <translation>%1 kann hier nicht entfernt werden.</translation>
     </message>
     <message>
-        <source>Put the line &quot;%1=&lt;game folder&gt;&quot; in the section [%2] of %3, or install the game in a Wine prefix (see Help).</source>
+        <source>Put the line "%1=&lt;game folder&gt;" in the section [%2] of %3, or install the game in a Wine prefix (see Help).</source>
         <translation>Tragen Sie die Zeile „%1=&lt;Spielordner&gt;“ im Abschnitt [%2] von %3 ein oder installieren Sie das Spiel in einem Wine-Präfix (siehe Hilfe).</translation>
     </message>
     <message>
@@ -975,229 +1018,229 @@ Vorgabe des Spiels: </translation>
     <name>binder::Form1</name>
     <message>
         <source>GRV Keymap Editor</source>
-        <translation>GRV Tastenbelegung</translation>
+        <translation type="vanished">GRV Tastenbelegung</translation>
     </message>
     <message>
         <source>Gravenmoor Keymap Editor</source>
-        <translation>Gravenmoor Tastenbelegung</translation>
+        <translation type="vanished">Gravenmoor Tastenbelegung</translation>
     </message>
     <message>
         <source>Free keymap tool for Gravenmoor players</source>
-        <translation>Freies Tastenbelegungs-Werkzeug für Gravenmoor</translation>
+        <translation type="vanished">Freies Tastenbelegungs-Werkzeug für Gravenmoor</translation>
     </message>
     <message>
         <source>Section : </source>
-        <translation>Abschnitt:</translation>
+        <translation type="vanished">Abschnitt:</translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation>Taste</translation>
+        <translation type="vanished">Taste</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>Aktion</translation>
+        <translation type="vanished">Aktion</translation>
     </message>
     <message>
         <source>Add new</source>
-        <translation>Neu</translation>
+        <translation type="vanished">Neu</translation>
     </message>
     <message>
         <source>Modify action</source>
-        <translation>Aktion ändern</translation>
+        <translation type="vanished">Aktion ändern</translation>
     </message>
     <message>
         <source>Delete hotkey</source>
-        <translation>Taste löschen</translation>
+        <translation type="vanished">Taste löschen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hilfe</translation>
+        <translation type="vanished">Hilfe</translation>
     </message>
     <message>
         <source>Save &amp;&amp; exit</source>
-        <translation>Speichern &amp;&amp; beenden</translation>
+        <translation type="vanished">Speichern &amp;&amp; beenden</translation>
     </message>
     <message>
-        <source>Do you really want to delete this keystroke?<byte value="xd"/>
-<byte value="xd"/>
+        <source>Do you really want to delete this keystroke?<byte value="xd" />
+<byte value="xd" />
 </source>
-        <translation>Soll diese Tastenbelegung wirklich gelöscht werden?<byte value="xd"/>
-<byte value="xd"/>
+        <translation type="vanished">Soll diese Tastenbelegung wirklich gelöscht werden?<byte value="xd" />
+<byte value="xd" />
 </translation>
     </message>
     <message>
         <source>GRV Keymap settings saved ok on file : default.kmp</source>
-        <translation>GRV-Tastenbelegung gespeichert in der Datei: default.kmp</translation>
+        <translation type="vanished">GRV-Tastenbelegung gespeichert in der Datei: default.kmp</translation>
     </message>
     <message>
         <source>Save the changes to default.kmp?</source>
-        <translation>Änderungen in default.kmp speichern?</translation>
+        <translation type="vanished">Änderungen in default.kmp speichern?</translation>
     </message>
     <message>
         <source>The keymap has no sections.</source>
-        <translation>Die Tastenbelegung hat keine Abschnitte.</translation>
+        <translation type="vanished">Die Tastenbelegung hat keine Abschnitte.</translation>
     </message>
     <message>
         <source>default.kmp was changed by another program since this editor opened it. Replace it with your keymap?</source>
-        <translation>default.kmp wurde von einem anderen Programm geändert, seit dieser Editor es geöffnet hat. Durch Ihre Tastenbelegung ersetzen?</translation>
+        <translation type="vanished">default.kmp wurde von einem anderen Programm geändert, seit dieser Editor es geöffnet hat. Durch Ihre Tastenbelegung ersetzen?</translation>
     </message>
     <message>
         <source>Hotkey, Action</source>
-        <translation>Taste, Aktion</translation>
+        <translation type="vanished">Taste, Aktion</translation>
     </message>
     <message>
         <source>The game uses %1 (Current_Keymap in options.ini); this editor changes default.kmp.</source>
-        <translation>Das Spiel verwendet %1 (Current_Keymap in options.ini); dieser Editor ändert default.kmp.</translation>
+        <translation type="vanished">Das Spiel verwendet %1 (Current_Keymap in options.ini); dieser Editor ändert default.kmp.</translation>
     </message>
     <message>
         <source>Find key…</source>
-        <translation>Taste suchen…</translation>
+        <translation type="vanished">Taste suchen…</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Rückgängig</translation>
+        <translation type="vanished">Rückgängig</translation>
     </message>
 </context>
 <context>
     <name>binder::Form2</name>
     <message>
         <source>Add / modify hotkey</source>
-        <translation>Taste hinzufügen / ändern</translation>
+        <translation type="vanished">Taste hinzufügen / ändern</translation>
     </message>
     <message>
         <source>Choose hotkey : </source>
-        <translation>Taste wählen:</translation>
+        <translation type="vanished">Taste wählen:</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation>Umschalt</translation>
+        <translation type="vanished">Umschalt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation>Strg</translation>
+        <translation type="vanished">Strg</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation>Alt</translation>
+        <translation type="vanished">Alt</translation>
     </message>
     <message>
         <source>Choose action : </source>
-        <translation>Aktion wählen:</translation>
+        <translation type="vanished">Aktion wählen:</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation>Gruppen</translation>
+        <translation type="vanished">Gruppen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Select an action.</source>
-        <translation>Wählen Sie eine Aktion.</translation>
+        <translation type="vanished">Wählen Sie eine Aktion.</translation>
     </message>
     <message>
         <source>Hotkey already in use. Choose another one or delete the previous</source>
-        <translation>Taste schon belegt. Wählen Sie eine andere oder löschen Sie die bisherige Belegung</translation>
+        <translation type="vanished">Taste schon belegt. Wählen Sie eine andere oder löschen Sie die bisherige Belegung</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation>Listenindex außerhalb der Grenzen (%1)</translation>
+        <translation type="vanished">Listenindex außerhalb der Grenzen (%1)</translation>
     </message>
     <message>
         <source>This hotkey cannot be stored in a keymap file. Choose another one</source>
-        <translation>Diese Taste lässt sich nicht in einer Tastenbelegungsdatei speichern. Wählen Sie eine andere</translation>
+        <translation type="vanished">Diese Taste lässt sich nicht in einer Tastenbelegungsdatei speichern. Wählen Sie eine andere</translation>
     </message>
     <message>
         <source>Remove %1 from [%2] (%3) and bind it here?</source>
-        <translation>%1 aus [%2] (%3) entfernen und hier belegen?</translation>
+        <translation type="vanished">%1 aus [%2] (%3) entfernen und hier belegen?</translation>
     </message>
     <message>
         <source>Hotkey being composed</source>
-        <translation>Taste, die gerade zusammengestellt wird</translation>
+        <translation type="vanished">Taste, die gerade zusammengestellt wird</translation>
     </message>
     <message>
         <source>Whether the hotkey is free</source>
-        <translation>Ob die Taste frei ist</translation>
+        <translation type="vanished">Ob die Taste frei ist</translation>
     </message>
     <message>
         <source>Free keys only</source>
-        <translation>Nur freie Tasten</translation>
+        <translation type="vanished">Nur freie Tasten</translation>
     </message>
     <message>
         <source>Take it</source>
-        <translation>Übernehmen</translation>
+        <translation type="vanished">Übernehmen</translation>
     </message>
     <message>
         <source>Hotkey : </source>
-        <translation>Taste:</translation>
+        <translation type="vanished">Taste:</translation>
     </message>
     <message>
         <source>Cannot be stored in a keymap file</source>
-        <translation>Nicht in einer Tastenbelegungsdatei speicherbar</translation>
+        <translation type="vanished">Nicht in einer Tastenbelegungsdatei speicherbar</translation>
     </message>
     <message>
         <source>In use in [%1]: %2</source>
-        <translation>Belegt in [%1]: %2</translation>
+        <translation type="vanished">Belegt in [%1]: %2</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation>Frei</translation>
+        <translation type="vanished">Frei</translation>
     </message>
 </context>
 <context>
     <name>binder::Form3</name>
     <message>
         <source>Choose a hotkey, or type part of an action.</source>
-        <translation>Wählen Sie eine Taste oder tippen Sie einen Teil einer Aktion.</translation>
+        <translation type="vanished">Wählen Sie eine Taste oder tippen Sie einen Teil einer Aktion.</translation>
     </message>
     <message>
         <source>Find key</source>
-        <translation>Taste suchen</translation>
+        <translation type="vanished">Taste suchen</translation>
     </message>
     <message>
         <source>Press a hotkey : </source>
-        <translation>Drücken Sie eine Taste:</translation>
+        <translation type="vanished">Drücken Sie eine Taste:</translation>
     </message>
     <message>
         <source>Or type part of an action : </source>
-        <translation>Oder tippen Sie einen Teil einer Aktion:</translation>
+        <translation type="vanished">Oder tippen Sie einen Teil einer Aktion:</translation>
     </message>
     <message>
         <source>Bindings found</source>
-        <translation>Gefundene Belegungen</translation>
+        <translation type="vanished">Gefundene Belegungen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation>Zeigen</translation>
+        <translation type="vanished">Zeigen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation type="vanished">Schließen</translation>
     </message>
     <message>
         <source>What %1 does:</source>
-        <translation>Was %1 bewirkt:</translation>
+        <translation type="vanished">Was %1 bewirkt:</translation>
     </message>
     <message>
-        <source>Actions holding &quot;%1&quot;:</source>
-        <translation>Aktionen mit „%1“:</translation>
+        <source>Actions holding "%1":</source>
+        <translation type="vanished">Aktionen mit „%1“:</translation>
     </message>
     <message>
         <source> nothing</source>
-        <translation> nichts</translation>
+        <translation type="vanished"> nichts</translation>
     </message>
     <message>
         <source> 1 binding</source>
-        <translation> 1 Belegung</translation>
+        <translation type="vanished"> 1 Belegung</translation>
     </message>
     <message numerus="yes">
         <source> %n bindings</source>
-        <translation>
+        <translation type="vanished">
             <numerusform> %n Belegung</numerusform>
             <numerusform> %n Belegungen</numerusform>
         </translation>
@@ -1207,39 +1250,39 @@ Vorgabe des Spiels: </translation>
     <name>binder::HotkeyCatalogue</name>
     <message>
         <source>Movement</source>
-        <translation>Bewegung</translation>
+        <translation type="vanished">Bewegung</translation>
     </message>
     <message>
         <source>Interaction</source>
-        <translation>Interaktion</translation>
+        <translation type="vanished">Interaktion</translation>
     </message>
     <message>
         <source>Combat</source>
-        <translation>Kampf</translation>
+        <translation type="vanished">Kampf</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Allgemein</translation>
+        <translation type="vanished">Allgemein</translation>
     </message>
     <message>
         <source>Camera control</source>
-        <translation>Kamerasteuerung</translation>
+        <translation type="vanished">Kamerasteuerung</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation>Engine</translation>
+        <translation type="vanished">Engine</translation>
     </message>
     <message>
         <source>Keymap shortcuts</source>
-        <translation>Kürzel der Tastenbelegung</translation>
+        <translation type="vanished">Kürzel der Tastenbelegung</translation>
     </message>
     <message>
         <source>Bug corrections</source>
-        <translation>Fehlerbehebung</translation>
+        <translation type="vanished">Fehlerbehebung</translation>
     </message>
     <message>
         <source>Cheating</source>
-        <translation>Schummeln</translation>
+        <translation type="vanished">Schummeln</translation>
     </message>
 </context>
 <context>
@@ -1262,7 +1305,7 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>Set GRV folder</source>
-        <translation>GRV-Ordner wählen</translation>
+        <translation>GRV-Ordner…</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1282,7 +1325,7 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>Changes system.ini: see Help to undo.</source>
-        <translation>Ändert system.ini: Rückgängig machen siehe Hilfe.</translation>
+        <translation>Ändert system.ini (Rücknahme: Hilfe).</translation>
     </message>
     <message>
         <source>Starts %1 at the next login</source>
@@ -1305,159 +1348,163 @@ Vorgabe des Spiels: </translation>
         <translation>Gravenmoor starten ist aus, bis GRVLaunch erneut gestartet wird.</translation>
     </message>
     <message>
-        <source>There is no gm.exe in %1: nothing was armed. Choose the game&apos;s folder with &quot;Set GRV folder&quot;, then open the starter again.</source>
-        <translation>In %1 liegt keine gm.exe: Nichts wurde vorbereitet. Wählen Sie den Spielordner mit „GRV-Ordner wählen“ und öffnen Sie den Starter dann erneut.</translation>
+        <source>There is no gm.exe in %1: nothing was armed. Choose the game's folder with "Set GRV folder", then open the starter again.</source>
+        <translation>In %1 liegt keine gm.exe: Nichts wurde vorbereitet. Wählen Sie den Spielordner mit „GRV-Ordner…“ und öffnen Sie den Starter dann erneut.</translation>
+    </message>
+    <message>
+        <source>Armed: %1 starts at the next login.</source>
+        <translation>Vorbereitet: %1 startet bei der nächsten Anmeldung.</translation>
     </message>
 </context>
 <context>
     <name>tuner::ChangesDialog</name>
     <message>
         <source>Changes</source>
-        <translation>Änderungen</translation>
+        <translation type="vanished">Änderungen</translation>
     </message>
     <message>
         <source>What a save would change in options.ini:</source>
-        <translation>Was Speichern in options.ini ändern würde:</translation>
+        <translation type="vanished">Was Speichern in options.ini ändern würde:</translation>
     </message>
     <message>
         <source>&amp;Undo this change</source>
-        <translation>Änderung &amp;rückgängig machen</translation>
+        <translation type="vanished">Änderung &amp;rückgängig machen</translation>
     </message>
     <message>
         <source>The chosen option takes the value options.ini holds again.</source>
-        <translation>Die gewählte Option erhält wieder den Wert aus options.ini.</translation>
+        <translation type="vanished">Die gewählte Option erhält wieder den Wert aus options.ini.</translation>
     </message>
     <message>
         <source>There is no options.ini yet: a save creates it with every option.</source>
-        <translation>Es gibt noch keine options.ini: Speichern legt sie mit allen Optionen an.</translation>
+        <translation type="vanished">Es gibt noch keine options.ini: Speichern legt sie mit allen Optionen an.</translation>
     </message>
     <message>
         <source>No changes.</source>
-        <translation>Keine Änderungen.</translation>
+        <translation type="vanished">Keine Änderungen.</translation>
     </message>
 </context>
 <context>
     <name>tuner::GameTrial</name>
     <message>
         <source>Keep the settings you just tried?</source>
-        <translation>Die eben getesteten Einstellungen behalten?</translation>
+        <translation type="vanished">Die eben getesteten Einstellungen behalten?</translation>
     </message>
     <message>
         <source>Gravenmoor is running with the settings you are trying. When it ends, you can keep them or get the old ones back.</source>
-        <translation>Gravenmoor läuft mit den Einstellungen, die Sie testen. Wenn es endet, können Sie sie behalten oder die alten zurückholen.</translation>
+        <translation type="vanished">Gravenmoor läuft mit den Einstellungen, die Sie testen. Wenn es endet, können Sie sie behalten oder die alten zurückholen.</translation>
     </message>
     <message>
         <source>Gravenmoor is still running with the settings you tried. When it ends, you can keep them or get the old ones back.</source>
-        <translation>Gravenmoor läuft noch mit den getesteten Einstellungen. Wenn es endet, können Sie sie behalten oder die alten zurückholen.</translation>
+        <translation type="vanished">Gravenmoor läuft noch mit den getesteten Einstellungen. Wenn es endet, können Sie sie behalten oder die alten zurückholen.</translation>
     </message>
     <message>
         <source>The game is already running with the settings you are trying. When it ends, GRVTuner asks whether to keep them.</source>
-        <translation>Das Spiel läuft schon mit den Einstellungen, die Sie testen. Wenn es endet, fragt GRVTuner, ob Sie sie behalten wollen.</translation>
+        <translation type="vanished">Das Spiel läuft schon mit den Einstellungen, die Sie testen. Wenn es endet, fragt GRVTuner, ob Sie sie behalten wollen.</translation>
     </message>
     <message>
         <source>Gravenmoor is already running from this folder. Try the settings once it has ended.</source>
-        <translation>Gravenmoor läuft bereits aus diesem Ordner. Testen Sie die Einstellungen, wenn es beendet ist.</translation>
+        <translation type="vanished">Gravenmoor läuft bereits aus diesem Ordner. Testen Sie die Einstellungen, wenn es beendet ist.</translation>
     </message>
     <message>
         <source>Another GRVTuner is trying settings in this folder. Try yours once it has asked about them.</source>
-        <translation>Ein anderes GRVTuner testet gerade Einstellungen in diesem Ordner. Testen Sie Ihre, wenn es danach gefragt hat.</translation>
+        <translation type="vanished">Ein anderes GRVTuner testet gerade Einstellungen in diesem Ordner. Testen Sie Ihre, wenn es danach gefragt hat.</translation>
     </message>
     <message>
         <source>The game has ended.</source>
-        <translation>Das Spiel ist beendet.</translation>
+        <translation type="vanished">Das Spiel ist beendet.</translation>
     </message>
     <message>
         <source>The game is still running. Close GRVTuner anyway? Its next start asks whether to keep the settings you tried.</source>
-        <translation>Das Spiel läuft noch. GRVTuner trotzdem schließen? Beim nächsten Start fragt es, ob Sie die getesteten Einstellungen behalten wollen.</translation>
+        <translation type="vanished">Das Spiel läuft noch. GRVTuner trotzdem schließen? Beim nächsten Start fragt es, ob Sie die getesteten Einstellungen behalten wollen.</translation>
     </message>
     <message>
         <source>You kept the settings you tried.</source>
-        <translation>Sie haben die getesteten Einstellungen behalten.</translation>
+        <translation type="vanished">Sie haben die getesteten Einstellungen behalten.</translation>
     </message>
     <message>
         <source>Another program wrote options.ini just as the settings from before the try were being put back, so what it wrote was left in place. GRVTuner asks again when it next loads this folder.</source>
-        <translation>Ein anderes Programm hat options.ini geschrieben, gerade als die Einstellungen von vor dem Test zurückgestellt wurden; was es schrieb, blieb daher stehen. GRVTuner fragt erneut, wenn es diesen Ordner das nächste Mal lädt.</translation>
+        <translation type="vanished">Ein anderes Programm hat options.ini geschrieben, gerade als die Einstellungen von vor dem Test zurückgestellt wurden; was es schrieb, blieb daher stehen. GRVTuner fragt erneut, wenn es diesen Ordner das nächste Mal lädt.</translation>
     </message>
     <message>
         <source>options.ini is back as it was before the try.</source>
-        <translation>options.ini ist wieder so wie vor dem Test.</translation>
+        <translation type="vanished">options.ini ist wieder so wie vor dem Test.</translation>
     </message>
 </context>
 <context>
     <name>tuner::GraphicsPresets</name>
     <message>
         <source>Load</source>
-        <translation>Laden</translation>
+        <translation type="vanished">Laden</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation>Speichern...</translation>
+        <translation type="vanished">Speichern...</translation>
     </message>
     <message>
         <source>Send your preset !</source>
-        <translation>Vorgabe einsenden!</translation>
+        <translation type="vanished">Vorgabe einsenden!</translation>
     </message>
     <message>
         <source>Preset notes and changes</source>
-        <translation>Notizen und Änderungen der Vorgabe</translation>
+        <translation type="vanished">Notizen und Änderungen der Vorgabe</translation>
     </message>
     <message>
         <source>This preset cannot be read: %1.</source>
-        <translation>Diese Vorgabe kann nicht gelesen werden: %1.</translation>
+        <translation type="vanished">Diese Vorgabe kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>This preset holds no options to load.</source>
-        <translation>Diese Vorgabe enthält keine Optionen zum Laden.</translation>
+        <translation type="vanished">Diese Vorgabe enthält keine Optionen zum Laden.</translation>
     </message>
     <message>
         <source>Matches the current settings.</source>
-        <translation>Entspricht den aktuellen Einstellungen.</translation>
+        <translation type="vanished">Entspricht den aktuellen Einstellungen.</translation>
     </message>
     <message>
         <source>Would change:
 </source>
-        <translation>Würde ändern:
+        <translation type="vanished">Würde ändern:
 </translation>
     </message>
     <message>
         <source>Preset details</source>
-        <translation>Details der Vorgabe</translation>
+        <translation type="vanished">Details der Vorgabe</translation>
     </message>
     <message>
         <source>Preset details: %1</source>
-        <translation>Details der Vorgabe: %1</translation>
+        <translation type="vanished">Details der Vorgabe: %1</translation>
     </message>
     <message>
         <source>%1 is a built-in preset: choose another name.</source>
-        <translation>%1 ist eine eingebaute Vorgabe: Wählen Sie einen anderen Namen.</translation>
+        <translation type="vanished">%1 ist eine eingebaute Vorgabe: Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>%1 is a folder: choose another name.</source>
-        <translation>%1 ist ein Ordner: Wählen Sie einen anderen Namen.</translation>
+        <translation type="vanished">%1 ist ein Ordner: Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Replace the preset %1?</source>
-        <translation>Die Vorgabe %1 ersetzen?</translation>
+        <translation type="vanished">Die Vorgabe %1 ersetzen?</translation>
     </message>
     <message>
         <source>Unable to read %1</source>
-        <translation>%1 kann nicht gelesen werden</translation>
+        <translation type="vanished">%1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>The preset %1 is too large to send by e-mail; attach the file %2 instead.</source>
-        <translation>Die Vorgabe %1 ist zu groß für eine E-Mail; hängen Sie stattdessen die Datei %2 an.</translation>
+        <translation type="vanished">Die Vorgabe %1 ist zu groß für eine E-Mail; hängen Sie stattdessen die Datei %2 an.</translation>
     </message>
     <message>
         <source>No mail program could be started to send the preset %1. Its file is %2: attach it to a mail to %3.</source>
-        <translation>Es ließ sich kein E-Mail-Programm starten, um die Vorgabe %1 zu senden. Ihre Datei ist %2: Hängen Sie sie an eine E-Mail an %3 an.</translation>
+        <translation type="vanished">Es ließ sich kein E-Mail-Programm starten, um die Vorgabe %1 zu senden. Ihre Datei ist %2: Hängen Sie sie an eine E-Mail an %3 an.</translation>
     </message>
     <message>
         <source>%1 loaded: 1 option changed.</source>
-        <translation>%1 geladen: 1 Option geändert.</translation>
+        <translation type="vanished">%1 geladen: 1 Option geändert.</translation>
     </message>
     <message numerus="yes">
         <source>%1 loaded: %n options changed.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%1 geladen: %n Option geändert.</numerusform>
             <numerusform>%1 geladen: %n Optionen geändert.</numerusform>
         </translation>
@@ -1467,345 +1514,345 @@ Vorgabe des Spiels: </translation>
     <name>tuner::OptionSearch</name>
     <message>
         <source>Find an option</source>
-        <translation>Option suchen</translation>
+        <translation type="vanished">Option suchen</translation>
     </message>
     <message>
-        <source>Type part of an option&apos;s caption or help; Down goes to the matches, Escape clears.</source>
-        <translation>Tippen Sie einen Teil der Beschriftung oder Hilfe einer Option; Pfeil runter führt zu den Treffern, Escape leert das Feld.</translation>
+        <source>Type part of an option's caption or help; Down goes to the matches, Escape clears.</source>
+        <translation type="vanished">Tippen Sie einen Teil der Beschriftung oder Hilfe einer Option; Pfeil runter führt zu den Treffern, Escape leert das Feld.</translation>
     </message>
     <message>
         <source>Options found</source>
-        <translation>Gefundene Optionen</translation>
+        <translation type="vanished">Gefundene Optionen</translation>
     </message>
     <message>
         <source>No option matches.</source>
-        <translation>Keine Option passt.</translation>
+        <translation type="vanished">Keine Option passt.</translation>
     </message>
 </context>
 <context>
     <name>tuner::SystemTuningPage</name>
     <message>
         <source>Hard disk</source>
-        <translation>Festplatte</translation>
+        <translation type="vanished">Festplatte</translation>
     </message>
     <message>
         <source>RAM</source>
-        <translation>RAM</translation>
+        <translation type="vanished">RAM</translation>
     </message>
     <message>
         <source>Autorun programs</source>
-        <translation>Autostart-Programme</translation>
+        <translation type="vanished">Autostart-Programme</translation>
     </message>
     <message>
         <source>Autorun services</source>
-        <translation>Autostart-Dienste</translation>
+        <translation type="vanished">Autostart-Dienste</translation>
     </message>
     <message>
         <source>Virtual memory</source>
-        <translation>Virtueller Speicher</translation>
+        <translation type="vanished">Virtueller Speicher</translation>
     </message>
     <message>
         <source>Scan and defrag your HD regularly : </source>
-        <translation>Prüfen und defragmentieren Sie die Festplatte regelmäßig:</translation>
+        <translation type="vanished">Prüfen und defragmentieren Sie die Festplatte regelmäßig:</translation>
     </message>
     <message>
         <source>Launch Scandisk</source>
-        <translation>Scandisk starten</translation>
+        <translation type="vanished">Scandisk starten</translation>
     </message>
     <message>
         <source>Launch Defrag</source>
-        <translation>Defrag starten</translation>
+        <translation type="vanished">Defrag starten</translation>
     </message>
     <message>
         <source> HD Cache </source>
-        <translation> Festplatten-Cache </translation>
+        <translation type="vanished"> Festplatten-Cache </translation>
     </message>
     <message>
         <source>Decrease values to gain memory, increase to gain HD performance.</source>
-        <translation>Kleinere Werte sparen Speicher, größere machen die Festplatte schneller.</translation>
+        <translation type="vanished">Kleinere Werte sparen Speicher, größere machen die Festplatte schneller.</translation>
     </message>
     <message>
         <source>Recommended for your setup :</source>
-        <translation>Empfohlen für Ihr System:</translation>
+        <translation type="vanished">Empfohlen für Ihr System:</translation>
     </message>
     <message>
         <source>Chunk size :</source>
-        <translation>Blockgröße:</translation>
+        <translation type="vanished">Blockgröße:</translation>
     </message>
     <message>
         <source>Max disk cache :</source>
-        <translation>Max. Plattencache:</translation>
+        <translation type="vanished">Max. Plattencache:</translation>
     </message>
     <message>
         <source>Min disk cache :</source>
-        <translation>Min. Plattencache:</translation>
+        <translation type="vanished">Min. Plattencache:</translation>
     </message>
     <message>
         <source>Restore previous</source>
-        <translation>Vorherige Werte</translation>
+        <translation type="vanished">Vorherige Werte</translation>
     </message>
     <message>
         <source>These changes will need a restart to take effect.</source>
-        <translation>Diese Änderungen wirken erst nach einem Neustart.</translation>
+        <translation type="vanished">Diese Änderungen wirken erst nach einem Neustart.</translation>
     </message>
     <message>
         <source>You should activate DMA for all your hard disks if supported.</source>
-        <translation>Schalten Sie DMA für alle Festplatten ein, die es können.</translation>
+        <translation type="vanished">Schalten Sie DMA für alle Festplatten ein, die es können.</translation>
     </message>
     <message>
         <source>You can free up some memory by removing auto-startup programs : </source>
-        <translation>Sie können Speicher freigeben, indem Sie Autostart-Programme entfernen:</translation>
+        <translation type="vanished">Sie können Speicher freigeben, indem Sie Autostart-Programme entfernen:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Löschen</translation>
+        <translation type="vanished">Löschen</translation>
     </message>
     <message>
         <source>Sorry, not implemented yet !!!</source>
-        <translation>Leider noch nicht umgesetzt!</translation>
+        <translation type="vanished">Leider noch nicht umgesetzt!</translation>
     </message>
     <message>
         <source>You can improve your performance by setting appropriately the virtual memory : </source>
-        <translation>Mit gut eingestelltem virtuellem Speicher läuft Ihr System schneller:</translation>
+        <translation type="vanished">Mit gut eingestelltem virtuellem Speicher läuft Ihr System schneller:</translation>
     </message>
     <message>
         <source>- set Manual  ;</source>
-        <translation>- wählen Sie Manuell;</translation>
+        <translation type="vanished">- wählen Sie Manuell;</translation>
     </message>
     <message>
         <source>- specify Maximum and Minimum the same size (approx. twice your RAM amount);</source>
-        <translation>- geben Sie Maximum und Minimum gleich groß an (etwa doppelt so viel wie Ihr RAM);</translation>
+        <translation type="vanished">- geben Sie Maximum und Minimum gleich groß an (etwa doppelt so viel wie Ihr RAM);</translation>
     </message>
     <message>
         <source>You should also :</source>
-        <translation>Außerdem sollten Sie:</translation>
+        <translation type="vanished">Außerdem sollten Sie:</translation>
     </message>
     <message>
         <source>- put the paging file on another drive ; </source>
-        <translation>- die Auslagerungsdatei auf ein anderes Laufwerk legen.</translation>
+        <translation type="vanished">- die Auslagerungsdatei auf ein anderes Laufwerk legen.</translation>
     </message>
     <message>
         <source>Open Control panel</source>
-        <translation>Systemsteuerung öffnen</translation>
+        <translation type="vanished">Systemsteuerung öffnen</translation>
     </message>
 </context>
 <context>
     <name>tuner::frmGRV</name>
     <message>
         <source>Gravenmoor Game Options &amp; Tweaks - v.0.6 - </source>
-        <translation>Gravenmoor Spieloptionen &amp; Feinschliff - v.0.6 - </translation>
+        <translation type="vanished">Gravenmoor Spieloptionen &amp; Feinschliff - v.0.6 - </translation>
     </message>
     <message>
         <source>by the Gravenmoor tools team</source>
-        <translation>vom Team der Gravenmoor-Tools</translation>
+        <translation type="vanished">vom Team der Gravenmoor-Tools</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation>Konfiguration</translation>
+        <translation type="vanished">Konfiguration</translation>
     </message>
     <message>
         <source>System optimizations</source>
-        <translation>Systemoptimierung</translation>
+        <translation type="vanished">Systemoptimierung</translation>
     </message>
     <message>
         <source>Video configuration</source>
-        <translation>Videoeinstellungen</translation>
+        <translation type="vanished">Videoeinstellungen</translation>
     </message>
     <message>
         <source>Sound configuration</source>
-        <translation>Soundeinstellungen</translation>
+        <translation type="vanished">Soundeinstellungen</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Tastatur</translation>
+        <translation type="vanished">Tastatur</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation>Sonstiges</translation>
+        <translation type="vanished">Sonstiges</translation>
     </message>
     <message>
         <source>Save and exit</source>
-        <translation>Speichern und beenden</translation>
+        <translation type="vanished">Speichern und beenden</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation type="vanished">Beenden</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hilfe</translation>
+        <translation type="vanished">Hilfe</translation>
     </message>
     <message>
         <source>Gravenmoor folder :</source>
-        <translation>Gravenmoor-Ordner:</translation>
+        <translation type="vanished">Gravenmoor-Ordner:</translation>
     </message>
     <message>
         <source>Set the correct folder of Gravenmoor.</source>
-        <translation>Geben Sie den richtigen Gravenmoor-Ordner an.</translation>
+        <translation type="vanished">Geben Sie den richtigen Gravenmoor-Ordner an.</translation>
     </message>
     <message>
         <source> Tools </source>
-        <translation> Werkzeuge </translation>
+        <translation type="vanished"> Werkzeuge </translation>
     </message>
     <message>
         <source>Backup INI file</source>
-        <translation>INI-Datei sichern</translation>
+        <translation type="vanished">INI-Datei sichern</translation>
     </message>
     <message>
         <source> About </source>
-        <translation> Über </translation>
+        <translation type="vanished"> Über </translation>
     </message>
     <message>
         <source>This program is designed to work with 1.19 patch.</source>
-        <translation>Dieses Programm ist für Patch 1.19 gemacht.</translation>
+        <translation type="vanished">Dieses Programm ist für Patch 1.19 gemacht.</translation>
     </message>
     <message>
         <source>You can drop me a line at : </source>
-        <translation>Schreiben Sie mir an: </translation>
+        <translation type="vanished">Schreiben Sie mir an: </translation>
     </message>
     <message>
         <source>Suggestions &amp; critiques are welcome!</source>
-        <translation>Vorschläge und Kritik sind willkommen!</translation>
+        <translation type="vanished">Vorschläge und Kritik sind willkommen!</translation>
     </message>
     <message>
         <source> Graphics presets </source>
-        <translation> Grafikvorgaben </translation>
+        <translation type="vanished"> Grafikvorgaben </translation>
     </message>
     <message>
         <source>These options may affect and hinder gameplay.</source>
-        <translation>Diese Optionen können das Spiel verändern und stören.</translation>
+        <translation type="vanished">Diese Optionen können das Spiel verändern und stören.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Aus</translation>
+        <translation type="vanished">Aus</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation>Max</translation>
+        <translation type="vanished">Max</translation>
     </message>
     <message>
         <source>Launch Keymap editor</source>
-        <translation>Tastenbelegung bearbeiten</translation>
+        <translation type="vanished">Tastenbelegung bearbeiten</translation>
     </message>
     <message>
         <source>Arrows sensitivity : </source>
-        <translation>Pfeiltasten-Empfindlichkeit:</translation>
+        <translation type="vanished">Pfeiltasten-Empfindlichkeit:</translation>
     </message>
     <message>
         <source>No misc options have not been implemented yet!</source>
-        <translation>Sonstige Optionen gibt es noch keine!</translation>
+        <translation type="vanished">Sonstige Optionen gibt es noch keine!</translation>
     </message>
     <message>
         <source>if you have any suggestion, please drop me a line at</source>
-        <translation>Vorschläge schreiben Sie mir bitte an</translation>
+        <translation type="vanished">Vorschläge schreiben Sie mir bitte an</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation>Durchsuchen</translation>
+        <translation type="vanished">Durchsuchen</translation>
     </message>
     <message>
         <source>Keymaps|*.kmp|All files|*.*</source>
-        <translation>Tastenbelegungen|*.kmp|Alle Dateien|*.*</translation>
+        <translation type="vanished">Tastenbelegungen|*.kmp|Alle Dateien|*.*</translation>
     </message>
     <message>
         <source>Options pages</source>
-        <translation>Optionsseiten</translation>
+        <translation type="vanished">Optionsseiten</translation>
     </message>
     <message>
         <source>Changes…</source>
-        <translation>Änderungen…</translation>
+        <translation type="vanished">Änderungen…</translation>
     </message>
     <message>
         <source>Lists what a save would change in options.ini.</source>
-        <translation>Zeigt, was Speichern in options.ini ändern würde.</translation>
+        <translation type="vanished">Zeigt, was Speichern in options.ini ändern würde.</translation>
     </message>
     <message>
-        <source>No options.ini here yet: the game&apos;s defaults are shown, and Save and exit creates the file with them and your changes.</source>
-        <translation>Hier gibt es noch keine options.ini: Angezeigt werden die Vorgaben des Spiels, und „Speichern und beenden“ legt die Datei mit ihnen und Ihren Änderungen an.</translation>
+        <source>No options.ini here yet: the game's defaults are shown, and Save and exit creates the file with them and your changes.</source>
+        <translation type="vanished">Hier gibt es noch keine options.ini: Angezeigt werden die Vorgaben des Spiels, und „Speichern und beenden“ legt die Datei mit ihnen und Ihren Änderungen an.</translation>
     </message>
     <message>
         <source>%1 has not been loaded: saving now would replace its options with the ones shown, which are not its own. Choose its folder again with the button beside the folder field, or type it and leave the field, to load it first.</source>
-        <translation>%1 wurde nicht geladen: Speichern würde jetzt seine Optionen durch die angezeigten ersetzen, die nicht seine eigenen sind. Wählen Sie seinen Ordner erneut mit der Schaltfläche neben dem Ordnerfeld, oder tippen Sie ihn ein und verlassen Sie das Feld, um ihn zuerst zu laden.</translation>
+        <translation type="vanished">%1 wurde nicht geladen: Speichern würde jetzt seine Optionen durch die angezeigten ersetzen, die nicht seine eigenen sind. Wählen Sie seinen Ordner erneut mit der Schaltfläche neben dem Ordnerfeld, oder tippen Sie ihn ein und verlassen Sie das Feld, um ihn zuerst zu laden.</translation>
     </message>
     <message>
         <source>Nothing to save: options.ini holds these options.</source>
-        <translation>Nichts zu speichern: options.ini enthält diese Optionen.</translation>
+        <translation type="vanished">Nichts zu speichern: options.ini enthält diese Optionen.</translation>
     </message>
     <message>
         <source>options.ini was changed by another program since it was loaded. Save your settings over it?</source>
-        <translation>options.ini wurde seit dem Laden von einem anderen Programm geändert. Ihre Einstellungen darüber speichern?</translation>
+        <translation type="vanished">options.ini wurde seit dem Laden von einem anderen Programm geändert. Ihre Einstellungen darüber speichern?</translation>
     </message>
     <message>
         <source>options.ini created at %1.</source>
-        <translation>options.ini angelegt um %1.</translation>
+        <translation type="vanished">options.ini angelegt um %1.</translation>
     </message>
     <message>
         <source>Saved at %1.</source>
-        <translation>Gespeichert um %1.</translation>
+        <translation type="vanished">Gespeichert um %1.</translation>
     </message>
     <message>
         <source>Save the changes to options.ini?</source>
-        <translation>Änderungen in options.ini speichern?</translation>
+        <translation type="vanished">Änderungen in options.ini speichern?</translation>
     </message>
     <message>
         <source>No install of the game was found in a Wine prefix. GRVTuner --find-game lists the places looked at.</source>
-        <translation>In keinem Wine-Präfix wurde eine Installation des Spiels gefunden. GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
+        <translation type="vanished">In keinem Wine-Präfix wurde eine Installation des Spiels gefunden. GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
     </message>
     <message>
         <source>Save the changes to options.ini before switching to the install in %1?</source>
-        <translation>Änderungen in options.ini speichern, bevor zur Installation in %1 gewechselt wird?</translation>
+        <translation type="vanished">Änderungen in options.ini speichern, bevor zur Installation in %1 gewechselt wird?</translation>
     </message>
     <message>
         <source>There is no options.ini in %1 to back up.</source>
-        <translation>In %1 gibt es keine options.ini zum Sichern.</translation>
+        <translation type="vanished">In %1 gibt es keine options.ini zum Sichern.</translation>
     </message>
     <message>
         <source>options.ini was backed up as %1.</source>
-        <translation>options.ini wurde als %1 gesichert.</translation>
+        <translation type="vanished">options.ini wurde als %1 gesichert.</translation>
     </message>
     <message>
         <source>No web browser could be started to open %1.</source>
-        <translation>Es ließ sich kein Webbrowser starten, um %1 zu öffnen.</translation>
+        <translation type="vanished">Es ließ sich kein Webbrowser starten, um %1 zu öffnen.</translation>
     </message>
     <message>
         <source>No mail program could be started to write to %1.</source>
-        <translation>Es ließ sich kein E-Mail-Programm starten, um an %1 zu schreiben.</translation>
+        <translation type="vanished">Es ließ sich kein E-Mail-Programm starten, um an %1 zu schreiben.</translation>
     </message>
     <message>
         <source>Browse for the Gravenmoor folder</source>
-        <translation>Gravenmoor-Ordner suchen</translation>
+        <translation type="vanished">Gravenmoor-Ordner suchen</translation>
     </message>
     <message>
         <source>Installs...</source>
-        <translation>Installationen...</translation>
+        <translation type="vanished">Installationen...</translation>
     </message>
     <message>
-        <source>Choose among the game&apos;s installs</source>
-        <translation>Unter den Installationen des Spiels wählen</translation>
+        <source>Choose among the game's installs</source>
+        <translation type="vanished">Unter den Installationen des Spiels wählen</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation>Lizenz</translation>
+        <translation type="vanished">Lizenz</translation>
     </message>
     <message>
         <source>Choose the keymap file</source>
-        <translation>Tastenbelegungsdatei wählen</translation>
+        <translation type="vanished">Tastenbelegungsdatei wählen</translation>
     </message>
     <message>
         <source>Try in game</source>
-        <translation>Im Spiel testen</translation>
+        <translation type="vanished">Im Spiel testen</translation>
     </message>
     <message>
         <source>Saves as Save and exit does and starts the game; when the game ends, asks whether to keep the settings or get the old ones back.</source>
-        <translation>Speichert wie „Speichern und beenden“ und startet das Spiel; wenn es endet, fragt es, ob Sie die Einstellungen behalten oder die alten zurückhaben wollen.</translation>
+        <translation type="vanished">Speichert wie „Speichern und beenden“ und startet das Spiel; wenn es endet, fragt es, ob Sie die Einstellungen behalten oder die alten zurückhaben wollen.</translation>
     </message>
     <message>
         <source>Reset to defaults: 1 option changed.</source>
-        <translation>Auf Vorgaben zurückgesetzt: 1 Option geändert.</translation>
+        <translation type="vanished">Auf Vorgaben zurückgesetzt: 1 Option geändert.</translation>
     </message>
     <message numerus="yes">
         <source>Reset to defaults: %n options changed.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Auf Vorgaben zurückgesetzt: %n Option geändert.</numerusform>
             <numerusform>Auf Vorgaben zurückgesetzt: %n Optionen geändert.</numerusform>
         </translation>
@@ -1815,63 +1862,63 @@ Vorgabe des Spiels: </translation>
     <name>tuner::frmSavePreset</name>
     <message>
         <source>Save preset</source>
-        <translation>Vorgabe speichern</translation>
+        <translation type="vanished">Vorgabe speichern</translation>
     </message>
     <message>
         <source>Save options of the following pages : </source>
-        <translation>Optionen dieser Seiten speichern:</translation>
+        <translation type="vanished">Optionen dieser Seiten speichern:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Allgemein</translation>
+        <translation type="vanished">Allgemein</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation>Engine</translation>
+        <translation type="vanished">Engine</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation>Beleuchtung</translation>
+        <translation type="vanished">Beleuchtung</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation>Caches</translation>
+        <translation type="vanished">Caches</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Weiteres</translation>
+        <translation type="vanished">Weiteres</translation>
     </message>
     <message>
         <source>Preset name : </source>
-        <translation>Name der Vorgabe:</translation>
+        <translation type="vanished">Name der Vorgabe:</translation>
     </message>
     <message>
         <source>Author / notes : </source>
-        <translation>Autor / Notizen:</translation>
+        <translation type="vanished">Autor / Notizen:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation type="vanished">Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Preset name :</source>
-        <translation>Name der Vorgabe:</translation>
+        <translation type="vanished">Name der Vorgabe:</translation>
     </message>
     <message>
         <source>Author / notes :</source>
-        <translation>Autor / Notizen:</translation>
+        <translation type="vanished">Autor / Notizen:</translation>
     </message>
     <message>
         <source>Enter a preset name.</source>
-        <translation>Geben Sie einen Namen für die Vorgabe ein.</translation>
+        <translation type="vanished">Geben Sie einen Namen für die Vorgabe ein.</translation>
     </message>
     <message>
         <source>Check the pages whose options to save.</source>
-        <translation>Kreuzen Sie die Seiten an, deren Optionen gespeichert werden sollen.</translation>
+        <translation type="vanished">Kreuzen Sie die Seiten an, deren Optionen gespeichert werden sollen.</translation>
     </message>
 </context>
 </TS>

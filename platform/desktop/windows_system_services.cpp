@@ -6,6 +6,7 @@
 #include "services/paths.h"
 #include "services/registry_names.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -59,7 +60,7 @@ void createProcess(const QString& program, const QStringList& arguments, const Q
     const bool pathGiven = application.contains(QLatin1Char('\\'));
     if (!CreateProcessW(pathGiven ? app.c_str() : nullptr, line.data(), nullptr, nullptr, FALSE, 0,
                         nullptr, folder.isEmpty() ? nullptr : cwd.c_str(), &startup, &process))
-        throw AppError(QStringLiteral("Cannot start %1: %2")
+        throw AppError(QCoreApplication::translate("CommandLine", "Cannot start %1: %2")
                            .arg(application, systemErrorText(GetLastError())));
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
@@ -198,13 +199,14 @@ void WindowsSystemServices::removeLoginProgram(const LoginProgram& program) {
         }
         if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND)
             return;
-        throw AppError(QStringLiteral("%1 cannot be removed from %2: %3.")
-                           .arg(program.name, program.key, systemErrorText(DWORD(status))));
+        throw AppError(
+            QCoreApplication::translate("CommandLine", "%1 cannot be removed from %2: %3.")
+                .arg(program.name, program.key, systemErrorText(DWORD(status))));
     }
 }
 
 QString WindowsSystemServices::diskCacheRemark() {
-    return QStringLiteral("No effect on this Windows.");
+    return QCoreApplication::translate("CommandLine", "No effect on this Windows.");
 }
 
 QString WindowsSystemServices::shortPathName(const QString& path) {
@@ -238,8 +240,8 @@ bool WindowsSystemServices::runCommand(const QString& commandLine, WindowMode mo
         const QString drive = windowsDirectory().left(2);
         const QString chkdsk = folderJoin(system, QStringLiteral("chkdsk.exe"));
         if (!shellOpen(nullptr, chkdsk, L"runas", drive + QStringLiteral(" /scan")))
-            throw AppError(
-                QStringLiteral("Cannot start %1: %2").arg(chkdsk, systemErrorText(GetLastError())));
+            throw AppError(QCoreApplication::translate("CommandLine", "Cannot start %1: %2")
+                               .arg(chkdsk, systemErrorText(GetLastError())));
         return true;
     }
     if (line.compare(QLatin1String("Defrag"), Qt::CaseInsensitive) == 0) {
@@ -258,8 +260,9 @@ void WindowsSystemServices::startProgram(const QString& programPath, WindowMode 
     if (!program.isFile() && !programPath.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
         program = QFileInfo(programPath + QStringLiteral(".exe"));
     if (!program.isFile())
-        throw AppError(QStringLiteral("Cannot start %1: there is no such file")
-                           .arg(QDir::toNativeSeparators(program.absoluteFilePath())));
+        throw AppError(
+            QCoreApplication::translate("CommandLine", "Cannot start %1: there is no such file")
+                .arg(QDir::toNativeSeparators(program.absoluteFilePath())));
     createProcess(program.absoluteFilePath(), {}, program.absolutePath(), mode);
 }
 

@@ -134,10 +134,10 @@ void TestLanguageChoice::installedWhileInUse_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("cancel");
     QTest::newRow("de") << "de"
-                        << "Auflösung:"
+                        << "Gravenmoor starten"
                         << "Abbrechen";
     QTest::newRow("fr") << "fr"
-                        << "Résolution\u00a0: "
+                        << "Lancer Gravenmoor"
                         << "Annuler";
 }
 
@@ -146,7 +146,7 @@ void TestLanguageChoice::installedWhileInUse() {
     QFETCH(QString, caption);
     QFETCH(QString, cancel);
     const auto own = [] {
-        return QCoreApplication::translate("OptionsCatalogue", "Resolution : ");
+        return QCoreApplication::translate("launch::Form1", "Start Gravenmoor");
     };
     const auto qt = [] {
         return QCoreApplication::translate("QPlatformTheme", "Cancel");
@@ -159,7 +159,7 @@ void TestLanguageChoice::installedWhileInUse() {
         QCOMPARE(own(), caption);
         QCOMPARE(qt(), cancel);
     }
-    QCOMPARE(own(), QStringLiteral("Resolution : "));
+    QCOMPARE(own(), QStringLiteral("Start Gravenmoor"));
     QCOMPARE(qt(), QStringLiteral("Cancel"));
 }
 
@@ -169,8 +169,8 @@ void TestLanguageChoice::englishAndUnshippedInstallNothing() {
         QVERIFY(!translations.ownInstalled());
         // Qt's own in a language the windows do not speak would mix two.
         QVERIFY(!translations.qtInstalled());
-        QCOMPARE(QCoreApplication::translate("OptionsCatalogue", "Resolution : "),
-                 QStringLiteral("Resolution : "));
+        QCOMPARE(QCoreApplication::translate("launch::Form1", "Start Gravenmoor"),
+                 QStringLiteral("Start Gravenmoor"));
     }
 }
 
