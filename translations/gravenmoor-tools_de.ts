@@ -156,46 +156,100 @@ Die Kamera bleibt, wie sie ist.</translation>
     </message>
 </context>
 <context>
+    <name>HotkeyCatalogue</name>
+    <message>
+        <source>Movement</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Interaction</source>
+        <translation>Interaktion</translation>
+    </message>
+    <message>
+        <source>Combat</source>
+        <translation>Kampf</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Camera control</source>
+        <translation>Kamerasteuerung</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>Keymap shortcuts</source>
+        <translation>Kürzel der Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>Bug corrections</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>Cheating</source>
+        <translation>Schummeln</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyComposer</name>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+</context>
+<context>
     <name>KeymapWorkingCopy</name>
     <message>
         <source>No game folder is set. %1 GRVTuner --find-game lists the places looked at.</source>
-        <translation type="vanished">Es ist kein Spielordner festgelegt. %1 GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
+        <translation>Es ist kein Spielordner festgelegt. %1 GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
     </message>
     <message>
         <source>The game folder %1 does not exist (see Help to set the right one).</source>
-        <translation type="vanished">Der Spielordner %1 existiert nicht (die Hilfe sagt, wie man den richtigen festlegt).</translation>
+        <translation>Der Spielordner %1 existiert nicht (die Hilfe sagt, wie man den richtigen festlegt).</translation>
     </message>
     <message>
         <source>The keymap %1 is already open in another window.</source>
-        <translation type="vanished">Die Tastenbelegung %1 ist schon in einem anderen Fenster geöffnet.</translation>
+        <translation>Die Tastenbelegung %1 ist schon in einem anderen Fenster geöffnet.</translation>
     </message>
     <message>
         <source>The keymap %1 cannot be read.</source>
-        <translation type="vanished">Die Tastenbelegung %1 kann nicht gelesen werden.</translation>
+        <translation>Die Tastenbelegung %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The game folder %1 cannot be written, so the keymap cannot be edited.</source>
-        <translation type="vanished">In den Spielordner %1 kann nicht geschrieben werden, daher lässt sich die Tastenbelegung nicht bearbeiten.</translation>
+        <translation>In den Spielordner %1 kann nicht geschrieben werden, daher lässt sich die Tastenbelegung nicht bearbeiten.</translation>
     </message>
     <message>
         <source>%1 cannot be written, so the keymap cannot be edited.</source>
-        <translation type="vanished">%1 kann nicht geschrieben werden, daher lässt sich die Tastenbelegung nicht bearbeiten.</translation>
+        <translation>%1 kann nicht geschrieben werden, daher lässt sich die Tastenbelegung nicht bearbeiten.</translation>
     </message>
     <message>
         <source>The keymap %1 is not a file.</source>
-        <translation type="vanished">Die Tastenbelegung %1 ist keine Datei.</translation>
+        <translation>Die Tastenbelegung %1 ist keine Datei.</translation>
     </message>
     <message>
         <source>The keymap %1 does not exist.</source>
-        <translation type="vanished">Die Tastenbelegung %1 existiert nicht.</translation>
+        <translation>Die Tastenbelegung %1 existiert nicht.</translation>
     </message>
     <message>
         <source>%1 was changed outside the editor, so nothing was undone.</source>
-        <translation type="vanished">%1 wurde außerhalb des Editors geändert, daher wurde nichts rückgängig gemacht.</translation>
+        <translation>%1 wurde außerhalb des Editors geändert, daher wurde nichts rückgängig gemacht.</translation>
     </message>
     <message>
         <source>The working copy %1 is missing, so %2 was not changed.</source>
-        <translation type="vanished">Die Arbeitskopie %1 fehlt, daher wurde %2 nicht geändert.</translation>
+        <translation>Die Arbeitskopie %1 fehlt, daher wurde %2 nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -1018,98 +1072,135 @@ Vorgabe des Spiels: </translation>
     <name>binder::Form1</name>
     <message>
         <source>GRV Keymap Editor</source>
-        <translation type="vanished">GRV Tastenbelegung</translation>
+        <translation>GRV Tastenbelegung</translation>
     </message>
     <message>
         <source>Gravenmoor Keymap Editor</source>
-        <translation type="vanished">Gravenmoor Tastenbelegung</translation>
+        <translation>Gravenmoor Tastenbelegung</translation>
     </message>
     <message>
         <source>Free keymap tool for Gravenmoor players</source>
-        <translation type="vanished">Freies Tastenbelegungs-Werkzeug für Gravenmoor</translation>
+        <translation>Freies Tastenbelegungs-Werkzeug für Gravenmoor</translation>
     </message>
     <message>
         <source>Section : </source>
-        <translation type="vanished">Abschnitt:</translation>
+        <translation>Bereich:</translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation type="vanished">Taste</translation>
+        <translation>Taste</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="vanished">Aktion</translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Add new</source>
-        <translation type="vanished">Neu</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Modify action</source>
-        <translation type="vanished">Aktion ändern</translation>
+        <translation>Aktion ändern</translation>
     </message>
     <message>
         <source>Delete hotkey</source>
-        <translation type="vanished">Taste löschen</translation>
+        <translation>Taste löschen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="vanished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Save &amp;&amp; exit</source>
-        <translation type="vanished">Speichern &amp;&amp; beenden</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Do you really want to delete this keystroke?<byte value="xd" />
 <byte value="xd" />
 </source>
-        <translation type="vanished">Soll diese Tastenbelegung wirklich gelöscht werden?<byte value="xd" />
+        <translation>Soll diese Tastenbelegung wirklich gelöscht werden?<byte value="xd" />
 <byte value="xd" />
 </translation>
     </message>
     <message>
         <source>GRV Keymap settings saved ok on file : default.kmp</source>
-        <translation type="vanished">GRV-Tastenbelegung gespeichert in der Datei: default.kmp</translation>
+        <translation>GRV-Tastenbelegung gespeichert in der Datei: default.kmp</translation>
     </message>
     <message>
         <source>Save the changes to default.kmp?</source>
-        <translation type="vanished">Änderungen in default.kmp speichern?</translation>
+        <translation>Änderungen in default.kmp speichern?</translation>
     </message>
     <message>
         <source>The keymap has no sections.</source>
-        <translation type="vanished">Die Tastenbelegung hat keine Abschnitte.</translation>
+        <translation>Die Tastenbelegung hat keine Abschnitte.</translation>
     </message>
     <message>
         <source>default.kmp was changed by another program since this editor opened it. Replace it with your keymap?</source>
-        <translation type="vanished">default.kmp wurde von einem anderen Programm geändert, seit dieser Editor es geöffnet hat. Durch Ihre Tastenbelegung ersetzen?</translation>
+        <translation>default.kmp wurde von einem anderen Programm geändert, seit dieser Editor es geöffnet hat. Durch Ihre Tastenbelegung ersetzen?</translation>
     </message>
     <message>
         <source>Hotkey, Action</source>
-        <translation type="vanished">Taste, Aktion</translation>
+        <translation>Taste, Aktion</translation>
     </message>
     <message>
         <source>The game uses %1 (Current_Keymap in options.ini); this editor changes default.kmp.</source>
-        <translation type="vanished">Das Spiel verwendet %1 (Current_Keymap in options.ini); dieser Editor ändert default.kmp.</translation>
+        <translation>Das Spiel verwendet %1 (Current_Keymap in options.ini); dieser Editor ändert default.kmp.</translation>
     </message>
     <message>
         <source>Find key…</source>
-        <translation type="vanished">Taste suchen…</translation>
+        <translation>Suchen…</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="vanished">Rückgängig</translation>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>%1 back to %2 in [%3]</source>
+        <translation>%1 wieder auf %2 in [%3]</translation>
+    </message>
+    <message>
+        <source>Save &amp; exit</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>%1 no longer bound in [%2]</source>
+        <translation>%1 in [%2] nicht mehr belegt</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two things undone</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 bound to %2 in [%3] in place of %4.</source>
+        <translation>%1 in [%3] mit %2 statt %4 belegt.</translation>
+    </message>
+    <message>
+        <source>%1 bound to %2 in [%3] and removed from [%4] (%5).</source>
+        <translation>%1 in [%3] mit %2 belegt und aus [%4] (%5) entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 bound to %2 in [%3].</source>
+        <translation>%1 in [%3] mit %2 belegt.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Nichts rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Rückgängig gemacht: %1.</translation>
     </message>
 </context>
 <context>
     <name>binder::Form2</name>
     <message>
         <source>Add / modify hotkey</source>
-        <translation type="vanished">Taste hinzufügen / ändern</translation>
+        <translation>Taste hinzufügen / ändern</translation>
     </message>
     <message>
         <source>Choose hotkey : </source>
-        <translation type="vanished">Taste wählen:</translation>
+        <translation>Taste wählen:</translation>
     </message>
     <message>
         <source>Shift</source>
@@ -1125,35 +1216,35 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>Choose action : </source>
-        <translation type="vanished">Aktion wählen:</translation>
+        <translation>Aktion wählen:</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="vanished">Gruppen</translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Select an action.</source>
-        <translation type="vanished">Wählen Sie eine Aktion.</translation>
+        <translation>Wählen Sie eine Aktion.</translation>
     </message>
     <message>
         <source>Hotkey already in use. Choose another one or delete the previous</source>
-        <translation type="vanished">Taste schon belegt. Wählen Sie eine andere oder löschen Sie die bisherige Belegung</translation>
+        <translation>Taste schon belegt. Wählen Sie eine andere oder löschen Sie die bisherige Belegung</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="vanished">Listenindex außerhalb der Grenzen (%1)</translation>
+        <translation>Listenindex außerhalb der Grenzen (%1)</translation>
     </message>
     <message>
         <source>This hotkey cannot be stored in a keymap file. Choose another one</source>
-        <translation type="vanished">Diese Taste lässt sich nicht in einer Tastenbelegungsdatei speichern. Wählen Sie eine andere</translation>
+        <translation>Diese Taste lässt sich nicht in einer Tastenbelegungsdatei speichern. Wählen Sie eine andere</translation>
     </message>
     <message>
         <source>Remove %1 from [%2] (%3) and bind it here?</source>
@@ -1161,86 +1252,90 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>Hotkey being composed</source>
-        <translation type="vanished">Taste, die gerade zusammengestellt wird</translation>
+        <translation>Taste, die gerade zusammengestellt wird</translation>
     </message>
     <message>
         <source>Whether the hotkey is free</source>
-        <translation type="vanished">Ob die Taste frei ist</translation>
+        <translation>Ob die Taste frei ist</translation>
     </message>
     <message>
         <source>Free keys only</source>
-        <translation type="vanished">Nur freie Tasten</translation>
+        <translation>Nur freie Tasten</translation>
     </message>
     <message>
         <source>Take it</source>
-        <translation type="vanished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Hotkey : </source>
-        <translation type="vanished">Taste:</translation>
+        <translation>Taste:</translation>
     </message>
     <message>
         <source>Cannot be stored in a keymap file</source>
-        <translation type="vanished">Nicht in einer Tastenbelegungsdatei speicherbar</translation>
+        <translation>Nicht in einer Tastenbelegungsdatei speicherbar</translation>
     </message>
     <message>
         <source>In use in [%1]: %2</source>
-        <translation type="vanished">Belegt in [%1]: %2</translation>
+        <translation>Belegt in [%1]: %2</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="vanished">Frei</translation>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Remove %1 from [%2] (%3) and bind it to %4 here?</source>
+        <translation>%1 aus [%2] (%3) entfernen und hier mit %4 belegen?</translation>
     </message>
 </context>
 <context>
     <name>binder::Form3</name>
     <message>
         <source>Choose a hotkey, or type part of an action.</source>
-        <translation type="vanished">Wählen Sie eine Taste oder tippen Sie einen Teil einer Aktion.</translation>
+        <translation>Wählen Sie eine Taste oder tippen Sie einen Teil einer Aktion.</translation>
     </message>
     <message>
         <source>Find key</source>
-        <translation type="vanished">Taste suchen</translation>
+        <translation>Taste suchen</translation>
     </message>
     <message>
         <source>Press a hotkey : </source>
-        <translation type="vanished">Drücken Sie eine Taste:</translation>
+        <translation>Taste drücken:</translation>
     </message>
     <message>
         <source>Or type part of an action : </source>
-        <translation type="vanished">Oder tippen Sie einen Teil einer Aktion:</translation>
+        <translation>Oder Aktion eintippen:</translation>
     </message>
     <message>
         <source>Bindings found</source>
-        <translation type="vanished">Gefundene Belegungen</translation>
+        <translation>Gefundene Belegungen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="vanished">Zeigen</translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>What %1 does:</source>
-        <translation type="vanished">Was %1 bewirkt:</translation>
+        <translation>Was %1 bewirkt:</translation>
     </message>
     <message>
         <source>Actions holding "%1":</source>
-        <translation type="vanished">Aktionen mit „%1“:</translation>
+        <translation>Aktionen mit „%1“:</translation>
     </message>
     <message>
         <source> nothing</source>
-        <translation type="vanished"> nichts</translation>
+        <translation> nichts</translation>
     </message>
     <message>
         <source> 1 binding</source>
-        <translation type="vanished"> 1 Belegung</translation>
+        <translation> 1 Belegung</translation>
     </message>
     <message numerus="yes">
         <source> %n bindings</source>
-        <translation type="vanished">
+        <translation>
             <numerusform> %n Belegung</numerusform>
             <numerusform> %n Belegungen</numerusform>
         </translation>

@@ -156,46 +156,100 @@ La caméra reste telle quelle.</translation>
     </message>
 </context>
 <context>
+    <name>HotkeyCatalogue</name>
+    <message>
+        <source>Movement</source>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>Interaction</source>
+        <translation>Interaction</translation>
+    </message>
+    <message>
+        <source>Combat</source>
+        <translation>Combat</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Camera control</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>Keymap shortcuts</source>
+        <translation>Raccourcis de touches</translation>
+    </message>
+    <message>
+        <source>Bug corrections</source>
+        <translation>Corrections de bugs</translation>
+    </message>
+    <message>
+        <source>Cheating</source>
+        <translation>Triche</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyComposer</name>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+</context>
+<context>
     <name>KeymapWorkingCopy</name>
     <message>
         <source>No game folder is set. %1 GRVTuner --find-game lists the places looked at.</source>
-        <translation type="vanished">Aucun dossier de jeu n'est défini. %1 GRVTuner --find-game liste les endroits examinés.</translation>
+        <translation>Aucun dossier de jeu n'est défini. %1 GRVTuner --find-game liste les endroits examinés.</translation>
     </message>
     <message>
         <source>The game folder %1 does not exist (see Help to set the right one).</source>
-        <translation type="vanished">Le dossier de jeu %1 n'existe pas (voir l'aide pour indiquer le bon).</translation>
+        <translation>Le dossier de jeu %1 n'existe pas (voir l'aide pour indiquer le bon).</translation>
     </message>
     <message>
         <source>The keymap %1 is already open in another window.</source>
-        <translation type="vanished">Le fichier de touches %1 est déjà ouvert dans une autre fenêtre.</translation>
+        <translation>Le fichier de touches %1 est déjà ouvert dans une autre fenêtre.</translation>
     </message>
     <message>
         <source>The keymap %1 cannot be read.</source>
-        <translation type="vanished">Le fichier de touches %1 ne peut pas être lu.</translation>
+        <translation>Le fichier de touches %1 ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The game folder %1 cannot be written, so the keymap cannot be edited.</source>
-        <translation type="vanished">Le dossier de jeu %1 n'est pas accessible en écriture, le fichier de touches ne peut donc pas être modifié.</translation>
+        <translation>Le dossier de jeu %1 n'est pas accessible en écriture, le fichier de touches ne peut donc pas être modifié.</translation>
     </message>
     <message>
         <source>%1 cannot be written, so the keymap cannot be edited.</source>
-        <translation type="vanished">%1 n'est pas accessible en écriture, le fichier de touches ne peut donc pas être modifié.</translation>
+        <translation>%1 n'est pas accessible en écriture, le fichier de touches ne peut donc pas être modifié.</translation>
     </message>
     <message>
         <source>The keymap %1 is not a file.</source>
-        <translation type="vanished">Le fichier de touches %1 n'est pas un fichier.</translation>
+        <translation>Le fichier de touches %1 n'est pas un fichier.</translation>
     </message>
     <message>
         <source>The keymap %1 does not exist.</source>
-        <translation type="vanished">Le fichier de touches %1 n'existe pas.</translation>
+        <translation>Le fichier de touches %1 n'existe pas.</translation>
     </message>
     <message>
         <source>%1 was changed outside the editor, so nothing was undone.</source>
-        <translation type="vanished">%1 a été modifié hors de l'éditeur, rien n'a donc été annulé.</translation>
+        <translation>%1 a été modifié hors de l'éditeur, rien n'a donc été annulé.</translation>
     </message>
     <message>
         <source>The working copy %1 is missing, so %2 was not changed.</source>
-        <translation type="vanished">La copie de travail %1 manque, %2 n'a donc pas été modifié.</translation>
+        <translation>La copie de travail %1 manque, %2 n'a donc pas été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1018,98 +1072,135 @@ Valeur du jeu : </translation>
     <name>binder::Form1</name>
     <message>
         <source>GRV Keymap Editor</source>
-        <translation type="vanished">Éditeur de touches GRV</translation>
+        <translation>Éditeur de touches GRV</translation>
     </message>
     <message>
         <source>Gravenmoor Keymap Editor</source>
-        <translation type="vanished">Éditeur de touches de Gravenmoor</translation>
+        <translation>Éditeur de touches de Gravenmoor</translation>
     </message>
     <message>
         <source>Free keymap tool for Gravenmoor players</source>
-        <translation type="vanished">Outil libre de touches pour les joueurs de Gravenmoor</translation>
+        <translation>Outil libre de touches pour les joueurs de Gravenmoor</translation>
     </message>
     <message>
         <source>Section : </source>
-        <translation type="vanished">Section : </translation>
+        <translation>Section : </translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation type="vanished">Touche</translation>
+        <translation>Touche</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="vanished">Action</translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Add new</source>
-        <translation type="vanished">Ajouter</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Modify action</source>
-        <translation type="vanished">Changer l'action</translation>
+        <translation>Autre action</translation>
     </message>
     <message>
         <source>Delete hotkey</source>
-        <translation type="vanished">Supprimer la touche</translation>
+        <translation>Supprimer la touche</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="vanished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Save &amp;&amp; exit</source>
-        <translation type="vanished">Enregistrer &amp;&amp; quitter</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Do you really want to delete this keystroke?<byte value="xd" />
 <byte value="xd" />
 </source>
-        <translation type="vanished">Voulez-vous vraiment supprimer ce raccourci ?<byte value="xd" />
+        <translation>Voulez-vous vraiment supprimer ce raccourci ?<byte value="xd" />
 <byte value="xd" />
 </translation>
     </message>
     <message>
         <source>GRV Keymap settings saved ok on file : default.kmp</source>
-        <translation type="vanished">Touches GRV bien enregistrées dans le fichier : default.kmp</translation>
+        <translation>Touches GRV bien enregistrées dans le fichier : default.kmp</translation>
     </message>
     <message>
         <source>Save the changes to default.kmp?</source>
-        <translation type="vanished">Enregistrer les modifications dans default.kmp ?</translation>
+        <translation>Enregistrer les modifications dans default.kmp ?</translation>
     </message>
     <message>
         <source>The keymap has no sections.</source>
-        <translation type="vanished">Le fichier de touches n'a aucune section.</translation>
+        <translation>Le fichier de touches n'a aucune section.</translation>
     </message>
     <message>
         <source>default.kmp was changed by another program since this editor opened it. Replace it with your keymap?</source>
-        <translation type="vanished">default.kmp a été modifié par un autre programme depuis son ouverture dans cet éditeur. Le remplacer par vos touches ?</translation>
+        <translation>default.kmp a été modifié par un autre programme depuis son ouverture dans cet éditeur. Le remplacer par vos touches ?</translation>
     </message>
     <message>
         <source>Hotkey, Action</source>
-        <translation type="vanished">Touche, action</translation>
+        <translation>Touche, action</translation>
     </message>
     <message>
         <source>The game uses %1 (Current_Keymap in options.ini); this editor changes default.kmp.</source>
-        <translation type="vanished">Le jeu utilise %1 (Current_Keymap dans options.ini) ; cet éditeur modifie default.kmp.</translation>
+        <translation>Le jeu utilise %1 (Current_Keymap dans options.ini) ; cet éditeur modifie default.kmp.</translation>
     </message>
     <message>
         <source>Find key…</source>
-        <translation type="vanished">Chercher une touche…</translation>
+        <translation>Trouver…</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="vanished">Annuler</translation>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>%1 back to %2 in [%3]</source>
+        <translation>%1 revenu à %2 dans [%3]</translation>
+    </message>
+    <message>
+        <source>Save &amp; exit</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>%1 no longer bound in [%2]</source>
+        <translation>%1 n'est plus attribué dans [%2]</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two things undone</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 bound to %2 in [%3] in place of %4.</source>
+        <translation>%1 attribué à %2 dans [%3] à la place de %4.</translation>
+    </message>
+    <message>
+        <source>%1 bound to %2 in [%3] and removed from [%4] (%5).</source>
+        <translation>%1 attribué à %2 dans [%3] et retiré de [%4] (%5).</translation>
+    </message>
+    <message>
+        <source>%1 bound to %2 in [%3].</source>
+        <translation>%1 attribué à %2 dans [%3].</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Rien à annuler.</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Annulé : %1.</translation>
     </message>
 </context>
 <context>
     <name>binder::Form2</name>
     <message>
         <source>Add / modify hotkey</source>
-        <translation type="vanished">Ajouter / modifier une touche</translation>
+        <translation>Ajouter / modifier une touche</translation>
     </message>
     <message>
         <source>Choose hotkey : </source>
-        <translation type="vanished">Choisissez la touche : </translation>
+        <translation>Touche à choisir : </translation>
     </message>
     <message>
         <source>Shift</source>
@@ -1125,35 +1216,35 @@ Valeur du jeu : </translation>
     </message>
     <message>
         <source>Choose action : </source>
-        <translation type="vanished">Choisissez l'action : </translation>
+        <translation>Choisissez l'action : </translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="vanished">Groupes</translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Select an action.</source>
-        <translation type="vanished">Choisissez une action.</translation>
+        <translation>Choisissez une action.</translation>
     </message>
     <message>
         <source>Hotkey already in use. Choose another one or delete the previous</source>
-        <translation type="vanished">Touche déjà utilisée. Choisissez-en une autre ou supprimez l'ancienne</translation>
+        <translation>Touche déjà utilisée. Choisissez-en une autre ou supprimez l'ancienne</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="vanished">Indice de liste hors limites (%1)</translation>
+        <translation>Indice de liste hors limites (%1)</translation>
     </message>
     <message>
         <source>This hotkey cannot be stored in a keymap file. Choose another one</source>
-        <translation type="vanished">Cette touche ne peut pas être enregistrée dans un fichier de touches. Choisissez-en une autre</translation>
+        <translation>Cette touche ne peut pas être enregistrée dans un fichier de touches. Choisissez-en une autre</translation>
     </message>
     <message>
         <source>Remove %1 from [%2] (%3) and bind it here?</source>
@@ -1161,86 +1252,90 @@ Valeur du jeu : </translation>
     </message>
     <message>
         <source>Hotkey being composed</source>
-        <translation type="vanished">Touche en cours de composition</translation>
+        <translation>Touche en cours de composition</translation>
     </message>
     <message>
         <source>Whether the hotkey is free</source>
-        <translation type="vanished">Si la touche est libre</translation>
+        <translation>Si la touche est libre</translation>
     </message>
     <message>
         <source>Free keys only</source>
-        <translation type="vanished">Touches libres seulement</translation>
+        <translation>Touches libres</translation>
     </message>
     <message>
         <source>Take it</source>
-        <translation type="vanished">La prendre</translation>
+        <translation>La prendre</translation>
     </message>
     <message>
         <source>Hotkey : </source>
-        <translation type="vanished">Touche : </translation>
+        <translation>Touche : </translation>
     </message>
     <message>
         <source>Cannot be stored in a keymap file</source>
-        <translation type="vanished">Impossible à enregistrer dans un fichier de touches</translation>
+        <translation>Impossible à enregistrer dans un fichier de touches</translation>
     </message>
     <message>
         <source>In use in [%1]: %2</source>
-        <translation type="vanished">Utilisée dans [%1] : %2</translation>
+        <translation>Utilisée dans [%1] : %2</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="vanished">Libre</translation>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Remove %1 from [%2] (%3) and bind it to %4 here?</source>
+        <translation>Retirer %1 de [%2] (%3) et l'attribuer ici à %4 ?</translation>
     </message>
 </context>
 <context>
     <name>binder::Form3</name>
     <message>
         <source>Choose a hotkey, or type part of an action.</source>
-        <translation type="vanished">Choisissez une touche, ou tapez une partie d'une action.</translation>
+        <translation>Choisissez une touche, ou tapez une partie d'une action.</translation>
     </message>
     <message>
         <source>Find key</source>
-        <translation type="vanished">Chercher une touche</translation>
+        <translation>Chercher une touche</translation>
     </message>
     <message>
         <source>Press a hotkey : </source>
-        <translation type="vanished">Appuyez sur une touche : </translation>
+        <translation>Touche voulue : </translation>
     </message>
     <message>
         <source>Or type part of an action : </source>
-        <translation type="vanished">Ou tapez une partie d'une action : </translation>
+        <translation>Ou tapez une action : </translation>
     </message>
     <message>
         <source>Bindings found</source>
-        <translation type="vanished">Raccourcis trouvés</translation>
+        <translation>Raccourcis trouvés</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="vanished">Afficher</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>What %1 does:</source>
-        <translation type="vanished">Ce que fait %1 :</translation>
+        <translation>Ce que fait %1 :</translation>
     </message>
     <message>
         <source>Actions holding "%1":</source>
-        <translation type="vanished">Actions contenant « %1 » :</translation>
+        <translation>Actions contenant « %1 » :</translation>
     </message>
     <message>
         <source> nothing</source>
-        <translation type="vanished"> rien</translation>
+        <translation> rien</translation>
     </message>
     <message>
         <source> 1 binding</source>
-        <translation type="vanished"> 1 raccourci</translation>
+        <translation> 1 raccourci</translation>
     </message>
     <message numerus="yes">
         <source> %n bindings</source>
-        <translation type="vanished">
+        <translation>
             <numerusform> %n raccourci</numerusform>
             <numerusform> %n raccourcis</numerusform>
         </translation>

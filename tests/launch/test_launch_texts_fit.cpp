@@ -7,7 +7,26 @@
 #include "services/translations.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
+
+namespace {
+
+// A translation of one text, too long for its button: what a translator
+// might hand in.
+class PlantedTranslation : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QLatin1String(context) == QLatin1String("launch::Form1") &&
+                       QLatin1String(source) == QLatin1String("Set GRV folder")
+                   ? QStringLiteral("Den Ordner des Spiels festlegen")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 class TestLaunchTextsFit : public QObject {
     Q_OBJECT
@@ -15,6 +34,7 @@ private slots:
     void windowInEachLanguage_data();
     void windowInEachLanguage();
     void plantedTextIsNamed();
+    void plantedTranslationIsNamed();
 };
 
 void TestLaunchTextsFit::windowInEachLanguage_data() {
@@ -50,6 +70,21 @@ void TestLaunchTextsFit::plantedTextIsNamed() {
     const QStringList faults = textsTooWide(*starter.form);
     QCOMPARE(faults.size(), 1);
     QVERIFY2(faults[0].contains(tooLong), qPrintable(faults[0]));
+}
+
+// The same through a translator, as a shipped catalogue would bring it.
+void TestLaunchTextsFit::plantedTranslationIsNamed() {
+    TestEnvironment env;
+    PlantedTranslation planted;
+    QVERIFY(QCoreApplication::installTranslator(&planted));
+    Starter starter;
+    starter.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(starter.form.get()));
+    const QStringList faults = textsTooWide(*starter.form);
+    QCoreApplication::removeTranslator(&planted);
+    QCOMPARE(faults.size(), 1);
+    QVERIFY2(faults[0].startsWith(QStringLiteral("BitBtn2 \"Den Ordner des Spiels festlegen\"")),
+             qPrintable(faults[0]));
 }
 
 QTEST_MAIN(TestLaunchTextsFit)
