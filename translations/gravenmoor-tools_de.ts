@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>AppError</name>
@@ -30,7 +31,7 @@
         <translation>Die Verknüpfung %1 konnte nicht entfernt werden: Löschen Sie sie selbst.</translation>
     </message>
     <message>
-        <source>The next login cannot be armed from %1: the folder's name is not valid UTF-8, which autostart entries require. Move the starter to another folder, then try again.</source>
+        <source>The next login cannot be armed from %1: the folder&apos;s name is not valid UTF-8, which autostart entries require. Move the starter to another folder, then try again.</source>
         <translation>Die nächste Anmeldung kann nicht aus %1 vorbereitet werden: Der Ordnername ist kein gültiges UTF-8, das Autostart-Einträge verlangen. Verschieben Sie den Starter in einen anderen Ordner und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
@@ -54,31 +55,121 @@
     <name>BuiltinPresets</name>
     <message>
         <source>Game defaults</source>
-        <translation type="vanished">Spielvorgaben</translation>
+        <translation>Spielstandard</translation>
     </message>
     <message>
         <source>Every video option as the game sets it when options.ini does not name it.</source>
-        <translation type="vanished">Jede Grafikoption so, wie das Spiel sie setzt, wenn options.ini sie nicht nennt.</translation>
+        <translation>Jede Grafikoption so, wie das Spiel sie setzt, wenn options.ini sie nicht nennt.</translation>
     </message>
     <message>
         <source>Fastest</source>
-        <translation type="vanished">Am schnellsten</translation>
+        <translation>Am schnellsten</translation>
     </message>
     <message>
         <source>For slow machines: every video option at its fastest.
 The camera is left as it is.</source>
-        <translation type="vanished">Für langsame Rechner: jede Grafikoption auf ihrer schnellsten Stufe.
+        <translation>Für langsame Rechner: jede Grafikoption auf ihrer schnellsten Stufe.
 Die Kamera bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>Best looking</source>
-        <translation type="vanished">Am schönsten</translation>
+        <translation>Am schönsten</translation>
     </message>
     <message>
         <source>For fast machines: every video option at its best looking.
 The camera is left as it is.</source>
-        <translation type="vanished">Für schnelle Rechner: jede Grafikoption auf ihrer schönsten Stufe.
+        <translation>Für schnelle Rechner: jede Grafikoption auf ihrer schönsten Stufe.
 Die Kamera bleibt, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueCodecs</name>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>for which the list has no item</source>
+        <translation>wofür die Liste keinen Eintrag hat</translation>
+    </message>
+    <message>
+        <source>which is neither 1 (on) nor 0 (off)</source>
+        <translation>was weder 1 (an) noch 0 (aus) ist</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>which is not a whole number</source>
+        <translation>was keine ganze Zahl ist</translation>
+    </message>
+    <message>
+        <source>beyond the slider&apos;s 0 to 100</source>
+        <translation>außerhalb der 0 bis 100 des Schiebereglers</translation>
+    </message>
+    <message>
+        <source>which is not one of the list&apos;s resolutions</source>
+        <translation>was keine der Auflösungen der Liste ist</translation>
+    </message>
+    <message>
+        <source>longer than the field shows</source>
+        <translation>länger, als das Feld zeigt</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueValues</name>
+    <message>
+        <source>options.ini holds %1, %2; a save keeps it unless you change this option.</source>
+        <translation>options.ini enthält %1, %2; Speichern behält das bei, solange Sie diese Option nicht ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangesDialog</name>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>What a save would change in options.ini:</source>
+        <translation>Was Speichern in options.ini ändern würde:</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>Änderung &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>The chosen option takes the value options.ini holds again.</source>
+        <translation>Die gewählte Option erhält wieder den Wert aus options.ini.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>There is no options.ini yet: a save creates it with every option.</source>
+        <translation>Es gibt noch keine options.ini: Speichern legt sie mit allen Optionen an.</translation>
+    </message>
+    <message>
+        <source>No changes.</source>
+        <translation>Keine Änderungen.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 back to %2.</source>
+        <translation>Rückgängig gemacht: %1 wieder auf %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <comment>option: in the file → shown</comment>
+        <translation>%1: %2 → %3</translation>
     </message>
 </context>
 <context>
@@ -117,6 +208,21 @@ Die Kamera bleibt, wie sie ist.</translation>
     </message>
 </context>
 <context>
+    <name>DefaultMarks</name>
+    <message>
+        <source>Differs from the game&apos;s default: %1</source>
+        <translation>Weicht vom Standard des Spiels ab: %1</translation>
+    </message>
+    <message>
+        <source>Differs from the game&apos;s default: %1.</source>
+        <translation>Weicht vom Standard des Spiels ab: %1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s default.</source>
+        <translation>Standard des Spiels.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorHandler</name>
     <message>
         <source>An unexpected error occurred</source>
@@ -126,7 +232,7 @@ Die Kamera bleibt, wie sie ist.</translation>
 <context>
     <name>GameInstallChooser</name>
     <message>
-        <source>Choose the game's folder</source>
+        <source>Choose the game&apos;s folder</source>
         <translation>Spielordner wählen</translation>
     </message>
     <message>
@@ -153,6 +259,132 @@ Die Kamera bleibt, wie sie ist.</translation>
         <source>%1: %2</source>
         <comment>column name, cell</comment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameTrial</name>
+    <message>
+        <source>The game is already running with the settings you are trying. When it ends, GRVTuner asks whether to keep them.</source>
+        <translation>Das Spiel läuft schon mit den Einstellungen, die Sie testen. Wenn es endet, fragt GRVTuner, ob Sie sie behalten wollen.</translation>
+    </message>
+    <message>
+        <source>Gravenmoor is already running from this folder. Try the settings once it has ended.</source>
+        <translation>Gravenmoor läuft bereits aus diesem Ordner. Testen Sie die Einstellungen, wenn es beendet ist.</translation>
+    </message>
+    <message>
+        <source>Another GRVTuner is trying settings in this folder. Try yours once it has asked about them.</source>
+        <translation>Ein anderes GRVTuner testet gerade Einstellungen in diesem Ordner. Testen Sie Ihre, wenn es danach gefragt hat.</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <translation>Das Spiel ist beendet.</translation>
+    </message>
+    <message>
+        <source>The game is still running. Close GRVTuner anyway? Its next start asks whether to keep the settings you tried.</source>
+        <translation>Das Spiel läuft noch. GRVTuner trotzdem schließen? Beim nächsten Start fragt es, ob Sie die getesteten Einstellungen behalten wollen.</translation>
+    </message>
+    <message>
+        <source>You kept the settings you tried.</source>
+        <translation>Sie haben die getesteten Einstellungen behalten.</translation>
+    </message>
+    <message>
+        <source>Another program wrote options.ini just as the settings from before the try were being put back, so what it wrote was left in place. GRVTuner asks again when it next loads this folder.</source>
+        <translation>Ein anderes Programm hat options.ini geschrieben, gerade als die Einstellungen von vor dem Test zurückgestellt wurden; was es schrieb, blieb daher stehen. GRVTuner fragt erneut, wenn es diesen Ordner das nächste Mal lädt.</translation>
+    </message>
+    <message>
+        <source>options.ini is back as it was before the try.</source>
+        <translation>options.ini ist wieder so wie vor dem Test.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsPresets</name>
+    <message>
+        <source>Preset notes and changes</source>
+        <translation>Notizen und Änderungen der Vorgabe</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Send your preset !</source>
+        <translation>Vorgabe einsenden!</translation>
+    </message>
+    <message>
+        <source>Details...</source>
+        <translation>Details...</translation>
+    </message>
+    <message>
+        <source>This preset cannot be read: %1.</source>
+        <translation>Diese Vorgabe kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>This preset holds no options to load.</source>
+        <translation>Diese Vorgabe enthält keine Optionen zum Laden.</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <comment>option: now → after Load</comment>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Matches the current settings.</source>
+        <translation>Entspricht den aktuellen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Would change:</source>
+        <translation>Würde ändern:</translation>
+    </message>
+    <message>
+        <source>%1 loaded: 1 option changed.</source>
+        <translation>%1 geladen: 1 Option geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loaded: %n options changed.</source>
+        <translation>
+            <numerusform>%1 geladen: %n Option geändert.</numerusform>
+            <numerusform>%1 geladen: %n Optionen geändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preset details</source>
+        <translation>Details der Vorgabe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Preset details: %1</source>
+        <translation>Details der Vorgabe: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a built-in preset: choose another name.</source>
+        <translation>%1 ist eine eingebaute Vorgabe: Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: choose another name.</source>
+        <translation>%1 ist ein Ordner: Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Replace the preset %1?</source>
+        <translation>Die Vorgabe %1 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The preset %1 is too large to send by e-mail; attach the file %2 instead.</source>
+        <translation>Die Vorgabe %1 ist zu groß für eine E-Mail; hängen Sie stattdessen die Datei %2 an.</translation>
+    </message>
+    <message>
+        <source>No mail program could be started to send the preset %1. Its file is %2: attach it to a mail to %3.</source>
+        <translation>Es ließ sich kein E-Mail-Programm starten, um die Vorgabe %1 zu senden. Ihre Datei ist %2: Hängen Sie sie an eine E-Mail an %3 an.</translation>
     </message>
 </context>
 <context>
@@ -295,6 +527,39 @@ Die Kamera bleibt, wie sie ist.</translation>
     </message>
 </context>
 <context>
+    <name>OptionSearch</name>
+    <message>
+        <source>Find an option</source>
+        <translation>Option suchen</translation>
+    </message>
+    <message>
+        <source>Type part of an option&apos;s caption or help; Down goes to the matches, Escape clears. Ctrl+F comes here from anywhere in the window.</source>
+        <translation>Tippen Sie einen Teil der Beschriftung oder Hilfe einer Option; Pfeil runter führt zu den Treffern, Escape leert das Feld. Strg+F führt von überall im Fenster hierher.</translation>
+    </message>
+    <message>
+        <source>Find an option (Ctrl+F)</source>
+        <translation>Option suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Options found</source>
+        <translation>Gefundene Optionen</translation>
+    </message>
+    <message>
+        <source>No option matches.</source>
+        <translation>Keine Option passt.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>option, where it is</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>page: tab</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>OptionTabs</name>
     <message>
         <source>General</source>
@@ -333,531 +598,531 @@ Die Kamera bleibt, wie sie ist.</translation>
     <name>OptionsCatalogue</name>
     <message>
         <source>Rasterizer : </source>
-        <translation type="vanished">Rasterizer:</translation>
+        <translation>Rasterizer:</translation>
     </message>
     <message>
         <source>Resolution : </source>
-        <translation type="vanished">Auflösung:</translation>
+        <translation>Auflösung:</translation>
     </message>
     <message>
         <source>Depth : </source>
-        <translation type="vanished">Farbtiefe:</translation>
+        <translation>Farbtiefe:</translation>
     </message>
     <message>
         <source>Mip-mapping level :</source>
-        <translation type="vanished">Mipmap-Stufe:</translation>
+        <translation>Mipmap-Stufe:</translation>
     </message>
     <message>
         <source>Use 16 bit textures (recommended)</source>
-        <translation type="vanished">16-Bit-Texturen verwenden (empfohlen)</translation>
+        <translation>16-Bit-Texturen verwenden (empfohlen)</translation>
     </message>
     <message>
         <source>Use compressed textures (for S3 cards)</source>
-        <translation type="vanished">Komprimierte Texturen (für S3-Karten)</translation>
+        <translation>Komprimierte Texturen (für S3-Karten)</translation>
     </message>
     <message>
         <source>High-res sky (slows down game)</source>
-        <translation type="vanished">Hochauflösender Himmel (bremst das Spiel)</translation>
+        <translation>HD-Himmel (langsamer)</translation>
     </message>
     <message>
         <source>Object clipping distance (middle) :</source>
-        <translation type="vanished">Sichtweite für Objekte (Mitte):</translation>
+        <translation>Sichtweite für Objekte (Mitte):</translation>
     </message>
     <message>
         <source>Terrain clipping distance (far) :</source>
-        <translation type="vanished">Sichtweite für Gelände (fern):</translation>
+        <translation>Sichtweite für Gelände (fern):</translation>
     </message>
     <message>
         <source>Dungeon clipping distance :</source>
-        <translation type="vanished">Sichtweite in Dungeons:</translation>
+        <translation>Sichtweite in Dungeons:</translation>
     </message>
     <message>
         <source>Particle flames</source>
-        <translation type="vanished">Partikelflammen</translation>
+        <translation>Partikelflammen</translation>
     </message>
     <message>
         <source>Poof particles optimization level : </source>
-        <translation type="vanished">Optimierungsstufe der Poof-Partikel:</translation>
+        <translation>Optimierungsstufe der Poof-Partikel:</translation>
     </message>
     <message>
         <source>Object size :</source>
-        <translation type="vanished">Objektgröße:</translation>
+        <translation>Objektgröße:</translation>
     </message>
     <message>
         <source>Distance :</source>
-        <translation type="vanished">Entfernung:</translation>
+        <translation>Entfernung:</translation>
     </message>
     <message>
         <source>Light quality : </source>
-        <translation type="vanished">Lichtqualität:</translation>
+        <translation>Lichtqualität:</translation>
     </message>
     <message>
         <source>Maximum number of lights :</source>
-        <translation type="vanished">Höchstzahl an Lichtquellen:</translation>
+        <translation>Höchstzahl an Lichtquellen:</translation>
     </message>
     <message>
         <source>Skip frames before update :</source>
-        <translation type="vanished">Frames bis zur Neuberechnung:</translation>
+        <translation>Frames bis zur Neuberechnung:</translation>
     </message>
     <message>
         <source>Light movement before update :</source>
-        <translation type="vanished">Lichtbewegung bis zur Neuberechnung:</translation>
+        <translation>Lichtbewegung bis zur Neuberechnung:</translation>
     </message>
     <message>
         <source>Allow flickering lights</source>
-        <translation type="vanished">Flackernde Lichter zulassen</translation>
+        <translation>Flackernde Lichter zulassen</translation>
     </message>
     <message>
         <source>Max distance flickering effect :</source>
-        <translation type="vanished">Max. Entfernung für Flackern:</translation>
+        <translation>Max. Entfernung für Flackern:</translation>
     </message>
     <message>
         <source>Water shading</source>
-        <translation type="vanished">Wasserschattierung</translation>
+        <translation>Wasserschattierung</translation>
     </message>
     <message>
         <source>Trees shadows</source>
-        <translation type="vanished">Schatten von Bäumen</translation>
+        <translation>Schatten von Bäumen</translation>
     </message>
     <message>
         <source>Unused surfaces stay in memory for </source>
-        <translation type="vanished">Unbenutzte Oberflächen bleiben im Speicher für </translation>
+        <translation>Unbenutzte Oberflächen bleiben im Speicher für </translation>
     </message>
     <message>
         <source>Surfaces pool size : </source>
-        <translation type="vanished">Größe des Oberflächen-Pools:</translation>
+        <translation>Größe des Oberflächen-Pools:</translation>
     </message>
     <message>
         <source>Unused meshes stay in memory for </source>
-        <translation type="vanished">Unbenutzte Meshes bleiben im Speicher für </translation>
+        <translation>Unbenutzte Meshes bleiben im Speicher für </translation>
     </message>
     <message>
         <source>Max amount of meshes per frame : </source>
-        <translation type="vanished">Max. Anzahl Meshes pro Frame:</translation>
+        <translation>Max. Anzahl Meshes pro Frame:</translation>
     </message>
     <message>
         <source>Max amount of meshes read from HD per frame : </source>
-        <translation type="vanished">Max. Meshes pro Frame von der Festplatte:</translation>
+        <translation>Max. Meshes pro Frame von der Festplatte:</translation>
     </message>
     <message>
         <source>Meshes cache size (bytes) : </source>
-        <translation type="vanished">Größe des Mesh-Caches (Bytes):</translation>
+        <translation>Größe des Mesh-Caches (Bytes):</translation>
     </message>
     <message>
         <source>Windows view range : </source>
-        <translation type="vanished">Sichtweite durch Fenster:</translation>
+        <translation>Sichtweite durch Fenster:</translation>
     </message>
     <message>
         <source>Camera focal length : </source>
-        <translation type="vanished">Brennweite der Kamera:</translation>
+        <translation>Brennweite der Kamera:</translation>
     </message>
     <message>
         <source>Camera distance from Avatar : </source>
-        <translation type="vanished">Kameraabstand zum Avatar:</translation>
+        <translation>Kameraabstand zum Avatar:</translation>
     </message>
     <message>
         <source>Speaker configuration : </source>
-        <translation type="vanished">Lautsprecher-Konfiguration:</translation>
+        <translation>Lautsprecher-Konfiguration:</translation>
     </message>
     <message>
         <source>Angle of stereo speakers : </source>
-        <translation type="vanished">Winkel der Stereolautsprecher:</translation>
+        <translation>Winkel der Stereolautsprecher:</translation>
     </message>
     <message>
         <source>Frames before sound update : </source>
-        <translation type="vanished">Frames bis zur Klang-Neuberechnung:</translation>
+        <translation>Frames bis zur Klang-Neuberechnung:</translation>
     </message>
     <message>
         <source>Sounds fall rate : </source>
-        <translation type="vanished">Abklingrate der Klänge:</translation>
+        <translation>Abklingrate der Klänge:</translation>
     </message>
     <message>
         <source>Milliseconds per frame read from CD : </source>
-        <translation type="vanished">Millisekunden pro Frame von CD:</translation>
+        <translation>Millisekunden pro Frame von CD:</translation>
     </message>
     <message>
         <source>EAX enabled (not recommended)</source>
-        <translation type="vanished">EAX aktiviert (nicht empfohlen)</translation>
+        <translation>EAX aktiviert (nicht empfohlen)</translation>
     </message>
     <message>
         <source>Master volume : </source>
-        <translation type="vanished">Gesamtlautstärke:</translation>
+        <translation>Gesamtlautstärke:</translation>
     </message>
     <message>
         <source>Music volume : </source>
-        <translation type="vanished">Musiklautstärke:</translation>
+        <translation>Musiklautstärke:</translation>
     </message>
     <message>
         <source>Speech volume : </source>
-        <translation type="vanished">Sprachlautstärke:</translation>
+        <translation>Sprachlautstärke:</translation>
     </message>
     <message>
         <source>Cache enabled</source>
-        <translation type="vanished">Cache aktiviert</translation>
+        <translation>Cache aktiviert</translation>
     </message>
     <message>
         <source>Use pre-allocated blocks for cache</source>
-        <translation type="vanished">Vorab reservierte Blöcke für den Cache</translation>
+        <translation>Vorab reservierte Blöcke für den Cache</translation>
     </message>
     <message>
         <source>Cache size (bytes) : </source>
-        <translation type="vanished">Cache-Größe (Bytes):</translation>
+        <translation>Cache-Größe (Bytes):</translation>
     </message>
     <message>
         <source>Cached sound expires after : </source>
-        <translation type="vanished">Zwischengespeicherter Klang verfällt nach:</translation>
+        <translation>Zwischengespeicherter Klang verfällt nach:</translation>
     </message>
     <message>
         <source>Audio speech</source>
-        <translation type="vanished">Gesprochene Dialoge</translation>
+        <translation>Gesprochene Dialoge</translation>
     </message>
     <message>
         <source>On-screen text</source>
-        <translation type="vanished">Text auf dem Bildschirm</translation>
+        <translation>Text auf dem Bildschirm</translation>
     </message>
     <message>
         <source>Avatar echoes responses</source>
-        <translation type="vanished">Avatar spricht Antworten mit</translation>
+        <translation>Avatar spricht Antworten mit</translation>
     </message>
     <message>
         <source>Keymap file :</source>
-        <translation type="vanished">Tastenbelegungsdatei:</translation>
+        <translation>Tastenbelegungsdatei:</translation>
     </message>
     <message>
         <source>Quick spell targeting</source>
-        <translation type="vanished">Schnelle Zauberzielwahl</translation>
+        <translation>Schnelle Zauberzielwahl</translation>
     </message>
     <message>
         <source>Disable Windows keys (Alt-Tab, Ctrl-Esc)</source>
-        <translation type="vanished">Windows-Tasten sperren (Alt-Tab, Strg-Esc)</translation>
+        <translation>Windows-Tasten sperren (Alt-Tab, Strg-Esc)</translation>
     </message>
     <message>
         <source>frames</source>
-        <translation type="vanished">Frames</translation>
+        <translation>Frames</translation>
     </message>
     <message>
         <source>world units</source>
-        <translation type="vanished">Welteinheiten</translation>
+        <translation>Welteinheiten</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="vanished">ms</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>DirectX 7 (recommended)</source>
-        <translation type="vanished">DirectX 7 (empfohlen)</translation>
+        <translation>DirectX 7 (empfohlen)</translation>
     </message>
     <message>
         <source>Glide (for 3dfx cards)</source>
-        <translation type="vanished">Glide (für 3dfx-Karten)</translation>
+        <translation>Glide (für 3dfx-Karten)</translation>
     </message>
     <message>
         <source>DirectX 6</source>
-        <translation type="vanished">DirectX 6</translation>
+        <translation>DirectX 6</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="vanished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Highest detail level</source>
-        <translation type="vanished">Höchste Detailstufe</translation>
+        <translation>Höchste Detailstufe</translation>
     </message>
     <message>
         <source>Medium detal level</source>
-        <translation type="vanished">Mittlere Detailstufe</translation>
+        <translation>Mittlere Detailstufe</translation>
     </message>
     <message>
         <source>Low detail level</source>
-        <translation type="vanished">Niedrige Detailstufe</translation>
+        <translation>Niedrige Detailstufe</translation>
     </message>
     <message>
         <source>0 - none, best quality</source>
-        <translation type="vanished">0 - keine, beste Qualität</translation>
+        <translation>0 - keine, beste Qualität</translation>
     </message>
     <message>
         <source>1 - non-critical calculated but transformed</source>
-        <translation type="vanished">1 - Unwichtiges berechnet, aber transformiert</translation>
+        <translation>1 - Unwichtiges berechnet, aber transformiert</translation>
     </message>
     <message>
         <source>2 - non-critical not calculated nor transformed</source>
-        <translation type="vanished">2 - Unwichtiges weder berechnet noch transformiert</translation>
+        <translation>2 - Unwichtiges weder berechnet noch transformiert</translation>
     </message>
     <message>
         <source>3 - non-critical cease incepting children</source>
-        <translation type="vanished">3 - Unwichtiges erzeugt keine Kinder mehr</translation>
+        <translation>3 - Unwichtiges erzeugt keine Kinder mehr</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="vanished">Dürftig</translation>
+        <translation>Dürftig</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="vanished">Niedrig</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="vanished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="vanished">Höchste</translation>
+        <translation>Höchste</translation>
     </message>
     <message>
         <source>1 - Headphones</source>
-        <translation type="vanished">1 - Kopfhörer</translation>
+        <translation>1 - Kopfhörer</translation>
     </message>
     <message>
         <source>2 - Mono</source>
-        <translation type="vanished">2 - Mono</translation>
+        <translation>2 - Mono</translation>
     </message>
     <message>
         <source>3 - Quad</source>
-        <translation type="vanished">3 - Quadro</translation>
+        <translation>3 - Quadro</translation>
     </message>
     <message>
         <source>4 - Stereo</source>
-        <translation type="vanished">4 - Stereo</translation>
+        <translation>4 - Stereo</translation>
     </message>
     <message>
         <source>5 - Surround (slows down a lot)</source>
-        <translation type="vanished">5 - Surround (bremst stark)</translation>
+        <translation>5 - Surround (bremst stark)</translation>
     </message>
     <message>
         <source> Renderer </source>
-        <translation type="vanished"> Darstellung </translation>
+        <translation> Darstellung </translation>
     </message>
     <message>
         <source> Textures </source>
-        <translation type="vanished"> Texturen </translation>
+        <translation> Texturen </translation>
     </message>
     <message>
         <source> Clipping planes </source>
-        <translation type="vanished"> Sichtweiten </translation>
+        <translation> Sichtweiten </translation>
     </message>
     <message>
         <source> Poof </source>
-        <translation type="vanished"> Poof </translation>
+        <translation> Poof </translation>
     </message>
     <message>
         <source> Culling </source>
-        <translation type="vanished"> Culling </translation>
+        <translation> Culling </translation>
     </message>
     <message>
         <source> Surfaces cache (D3D dead pool) </source>
-        <translation type="vanished"> Oberflächen-Cache (D3D Dead Pool) </translation>
+        <translation> Oberflächen-Cache (D3D Dead Pool) </translation>
     </message>
     <message>
         <source> Mesh cache </source>
-        <translation type="vanished"> Mesh-Cache </translation>
+        <translation> Mesh-Cache </translation>
     </message>
     <message>
         <source> Camera options </source>
-        <translation type="vanished"> Kameraoptionen </translation>
+        <translation> Kameraoptionen </translation>
     </message>
     <message>
         <source> Other options </source>
-        <translation type="vanished"> Weitere Optionen </translation>
+        <translation> Weitere Optionen </translation>
     </message>
     <message>
         <source>Chooses the graphics interface the game draws its scenes with. Pick the one your card supports best: another may be slower or leave the game without a picture.</source>
-        <translation type="vanished">Wählt die Grafikschnittstelle, mit der das Spiel seine Szenen zeichnet. Nehmen Sie die, die Ihre Karte am besten unterstützt: Eine andere kann langsamer sein oder das Spiel ohne Bild lassen.</translation>
+        <translation>Wählt die Grafikschnittstelle, mit der das Spiel seine Szenen zeichnet. Nehmen Sie die, die Ihre Karte am besten unterstützt: Eine andere kann langsamer sein oder das Spiel ohne Bild lassen.</translation>
     </message>
     <message>
-        <source>The size of the game's screen in pixels. A larger screen is sharper but every frame takes longer to draw and needs more video memory.</source>
-        <translation type="vanished">Die Größe des Spielbilds in Pixeln. Ein größeres Bild ist schärfer, aber jedes Frame braucht länger und mehr Grafikspeicher.</translation>
+        <source>The size of the game&apos;s screen in pixels. A larger screen is sharper but every frame takes longer to draw and needs more video memory.</source>
+        <translation>Die Größe des Spielbilds in Pixeln. Ein größeres Bild ist schärfer, aber jedes Frame braucht länger und mehr Grafikspeicher.</translation>
     </message>
     <message>
         <source>The bits of colour per pixel. 32 shades colours more smoothly at a cost in speed and video memory; 16 is faster.</source>
-        <translation type="vanished">Die Farbbits pro Pixel. 32 gibt weichere Farbverläufe und kostet Geschwindigkeit und Grafikspeicher; 16 ist schneller.</translation>
+        <translation>Die Farbbits pro Pixel. 32 gibt weichere Farbverläufe und kostet Geschwindigkeit und Grafikspeicher; 16 ist schneller.</translation>
     </message>
     <message>
         <source>How textures far from the camera are replaced by smaller copies of themselves. A higher detail level keeps distant surfaces sharp but costs speed; Off is fastest but distant textures shimmer.</source>
-        <translation type="vanished">Wie Texturen fern der Kamera durch kleinere Kopien ihrer selbst ersetzt werden. Eine höhere Detailstufe hält ferne Flächen scharf, kostet aber Geschwindigkeit; Aus ist am schnellsten, doch ferne Texturen flimmern.</translation>
+        <translation>Wie Texturen fern der Kamera durch kleinere Kopien ihrer selbst ersetzt werden. Eine höhere Detailstufe hält ferne Flächen scharf, kostet aber Geschwindigkeit; Aus ist am schnellsten, doch ferne Texturen flimmern.</translation>
     </message>
     <message>
         <source>Keeps textures in 16-bit colour, which halves their memory and speeds up drawing. Turning it off gives richer texture colours where the rasterizer allows it.</source>
-        <translation type="vanished">Hält Texturen in 16-Bit-Farbe, was ihren Speicher halbiert und das Zeichnen beschleunigt. Ausgeschaltet gibt es sattere Texturfarben, wo der Rasterizer es erlaubt.</translation>
+        <translation>Hält Texturen in 16-Bit-Farbe, was ihren Speicher halbiert und das Zeichnen beschleunigt. Ausgeschaltet gibt es sattere Texturfarben, wo der Rasterizer es erlaubt.</translation>
     </message>
     <message>
         <source>Keeps textures compressed, the form some older cards draw directly, so more of them fit in video memory. Other cards may draw them wrongly, and some rasterizers cannot use it.</source>
-        <translation type="vanished">Hält Texturen komprimiert, in der Form, die manche ältere Karten direkt zeichnen, sodass mehr davon in den Grafikspeicher passen. Andere Karten zeichnen sie womöglich falsch, und manche Rasterizer können es nicht nutzen.</translation>
+        <translation>Hält Texturen komprimiert, in der Form, die manche ältere Karten direkt zeichnen, sodass mehr davon in den Grafikspeicher passen. Andere Karten zeichnen sie womöglich falsch, und manche Rasterizer können es nicht nutzen.</translation>
     </message>
     <message>
         <source>Draws the sky from a high-resolution texture. It looks finer but slows the game down, most on cards with little video memory.</source>
-        <translation type="vanished">Zeichnet den Himmel aus einer hochauflösenden Textur. Das sieht feiner aus, bremst aber das Spiel, am meisten auf Karten mit wenig Grafikspeicher.</translation>
+        <translation>Zeichnet den Himmel aus einer hochauflösenden Textur. Das sieht feiner aus, bremst aber das Spiel, am meisten auf Karten mit wenig Grafikspeicher.</translation>
     </message>
     <message>
         <source>How far away objects are still drawn. A larger distance shows more of the world at once but slows every frame; a smaller one makes objects pop up closer to you.</source>
-        <translation type="vanished">Bis zu welcher Entfernung Objekte noch gezeichnet werden. Eine größere Entfernung zeigt mehr von der Welt auf einmal, bremst aber jedes Frame; eine kleinere lässt Objekte näher bei Ihnen auftauchen.</translation>
+        <translation>Bis zu welcher Entfernung Objekte noch gezeichnet werden. Eine größere Entfernung zeigt mehr von der Welt auf einmal, bremst aber jedes Frame; eine kleinere lässt Objekte näher bei Ihnen auftauchen.</translation>
     </message>
     <message>
         <source>How far away the terrain is still drawn. Raising it shows more landscape at a cost in speed; lowering it is faster and brings the horizon closer.</source>
-        <translation type="vanished">Bis zu welcher Entfernung das Gelände noch gezeichnet wird. Höher zeigt mehr Landschaft und kostet Geschwindigkeit; niedriger ist schneller und rückt den Horizont näher.</translation>
+        <translation>Bis zu welcher Entfernung das Gelände noch gezeichnet wird. Höher zeigt mehr Landschaft und kostet Geschwindigkeit; niedriger ist schneller und rückt den Horizont näher.</translation>
     </message>
     <message>
         <source>How far the game draws inside dungeons and buildings. A larger distance shows long halls whole but costs speed; a smaller one hides their far end.</source>
-        <translation type="vanished">Wie weit das Spiel in Dungeons und Gebäuden zeichnet. Eine größere Entfernung zeigt lange Hallen ganz, kostet aber Geschwindigkeit; eine kleinere verbirgt ihr fernes Ende.</translation>
+        <translation>Wie weit das Spiel in Dungeons und Gebäuden zeichnet. Eine größere Entfernung zeigt lange Hallen ganz, kostet aber Geschwindigkeit; eine kleinere verbirgt ihr fernes Ende.</translation>
     </message>
     <message>
         <source>Draws fire as particles instead of flat pictures. Flames look livelier, but every fire in view costs drawing time.</source>
-        <translation type="vanished">Zeichnet Feuer aus Partikeln statt aus flachen Bildern. Flammen wirken lebendiger, aber jedes sichtbare Feuer kostet Zeichenzeit.</translation>
+        <translation>Zeichnet Feuer aus Partikeln statt aus flachen Bildern. Flammen wirken lebendiger, aber jedes sichtbare Feuer kostet Zeichenzeit.</translation>
     </message>
     <message>
         <source>How much work the game saves on particle effects (poofs) such as smoke and sparks. A higher level skips more of the less important particles: faster, but the effects look sparser.</source>
-        <translation type="vanished">Wie viel Arbeit das Spiel bei Partikeleffekten (Poofs) wie Rauch und Funken spart. Eine höhere Stufe lässt mehr der weniger wichtigen Partikel aus: schneller, aber die Effekte wirken spärlicher.</translation>
+        <translation>Wie viel Arbeit das Spiel bei Partikeleffekten (Poofs) wie Rauch und Funken spart. Eine höhere Stufe lässt mehr der weniger wichtigen Partikel aus: schneller, aber die Effekte wirken spärlicher.</translation>
     </message>
     <message>
         <source>Objects smaller than this are left out once they are far enough away. A larger size leaves out more, which is faster but empties the distance; a smaller one keeps detail at a cost in speed.</source>
-        <translation type="vanished">Objekte, die kleiner sind, werden weggelassen, sobald sie weit genug entfernt sind. Eine größere Angabe lässt mehr weg, was schneller ist, aber die Ferne leert; eine kleinere behält Details und kostet Geschwindigkeit.</translation>
+        <translation>Objekte, die kleiner sind, werden weggelassen, sobald sie weit genug entfernt sind. Eine größere Angabe lässt mehr weg, was schneller ist, aber die Ferne leert; eine kleinere behält Details und kostet Geschwindigkeit.</translation>
     </message>
     <message>
         <source>The distance from which small objects are left out. A larger distance keeps them in view longer but costs speed; a smaller one drops them sooner.</source>
-        <translation type="vanished">Die Entfernung, ab der kleine Objekte weggelassen werden. Eine größere Entfernung hält sie länger im Blick, kostet aber Geschwindigkeit; eine kleinere lässt sie früher fallen.</translation>
+        <translation>Die Entfernung, ab der kleine Objekte weggelassen werden. Eine größere Entfernung hält sie länger im Blick, kostet aber Geschwindigkeit; eine kleinere lässt sie früher fallen.</translation>
     </message>
     <message>
         <source>How carefully the light on surfaces is worked out. Higher quality gives softer, truer lighting and costs speed; Poor is the fastest.</source>
-        <translation type="vanished">Wie sorgfältig das Licht auf Flächen berechnet wird. Höhere Qualität gibt weicheres, echteres Licht und kostet Geschwindigkeit; Dürftig ist am schnellsten.</translation>
+        <translation>Wie sorgfältig das Licht auf Flächen berechnet wird. Höhere Qualität gibt weicheres, echteres Licht und kostet Geschwindigkeit; Dürftig ist am schnellsten.</translation>
     </message>
     <message>
         <source>The most light sources that shine at the same time. More lights make busy scenes truer but slower; fewer leave some torches and spells dark.</source>
-        <translation type="vanished">Die meisten Lichtquellen, die zugleich leuchten. Mehr Lichter machen volle Szenen echter, aber langsamer; weniger lassen manche Fackeln und Zauber dunkel.</translation>
+        <translation>Die meisten Lichtquellen, die zugleich leuchten. Mehr Lichter machen volle Szenen echter, aber langsamer; weniger lassen manche Fackeln und Zauber dunkel.</translation>
     </message>
     <message>
         <source>How many frames pass before the lighting is worked out again. More frames save time but light lags behind what moves; fewer keep it exact at a cost in speed.</source>
-        <translation type="vanished">Wie viele Frames vergehen, bevor die Beleuchtung neu berechnet wird. Mehr Frames sparen Zeit, aber das Licht hinkt dem Bewegten nach; weniger halten es genau und kosten Geschwindigkeit.</translation>
+        <translation>Wie viele Frames vergehen, bevor die Beleuchtung neu berechnet wird. Mehr Frames sparen Zeit, aber das Licht hinkt dem Bewegten nach; weniger halten es genau und kosten Geschwindigkeit.</translation>
     </message>
     <message>
         <source>How far a light must move before the lighting is worked out again. A larger distance saves time but lights jump; a smaller one lets them glide at a cost in speed.</source>
-        <translation type="vanished">Wie weit sich ein Licht bewegen muss, bevor die Beleuchtung neu berechnet wird. Eine größere Strecke spart Zeit, aber Lichter springen; eine kleinere lässt sie gleiten und kostet Geschwindigkeit.</translation>
+        <translation>Wie weit sich ein Licht bewegen muss, bevor die Beleuchtung neu berechnet wird. Eine größere Strecke spart Zeit, aber Lichter springen; eine kleinere lässt sie gleiten und kostet Geschwindigkeit.</translation>
     </message>
     <message>
         <source>Lets torches and fires flicker. It looks livelier, but every flickering light costs a little time in each frame.</source>
-        <translation type="vanished">Lässt Fackeln und Feuer flackern. Das wirkt lebendiger, aber jedes flackernde Licht kostet in jedem Frame etwas Zeit.</translation>
+        <translation>Lässt Fackeln und Feuer flackern. Das wirkt lebendiger, aber jedes flackernde Licht kostet in jedem Frame etwas Zeit.</translation>
     </message>
     <message>
         <source>How far away lights still flicker. A larger distance keeps distant fires alive at a cost in speed; a smaller one holds them steady sooner.</source>
-        <translation type="vanished">Bis zu welcher Entfernung Lichter noch flackern. Eine größere Entfernung hält ferne Feuer lebendig und kostet Geschwindigkeit; eine kleinere lässt sie früher ruhig brennen.</translation>
+        <translation>Bis zu welcher Entfernung Lichter noch flackern. Eine größere Entfernung hält ferne Feuer lebendig und kostet Geschwindigkeit; eine kleinere lässt sie früher ruhig brennen.</translation>
     </message>
     <message>
         <source>Shades water with moving light. Water looks finer but costs speed wherever much of it is in view.</source>
-        <translation type="vanished">Schattiert Wasser mit bewegtem Licht. Wasser sieht feiner aus, kostet aber Geschwindigkeit, wo viel davon zu sehen ist.</translation>
+        <translation>Schattiert Wasser mit bewegtem Licht. Wasser sieht feiner aus, kostet aber Geschwindigkeit, wo viel davon zu sehen ist.</translation>
     </message>
     <message>
         <source>Lets trees cast shadows on the ground. It looks more natural but slows down scenes with many trees.</source>
-        <translation type="vanished">Lässt Bäume Schatten auf den Boden werfen. Das wirkt natürlicher, bremst aber Szenen mit vielen Bäumen.</translation>
+        <translation>Lässt Bäume Schatten auf den Boden werfen. Das wirkt natürlicher, bremst aber Szenen mit vielen Bäumen.</translation>
     </message>
     <message>
         <source>How many frames an unused drawing surface stays in video memory before it is freed. Longer spares the time to make it again when you look back, but holds more memory.</source>
-        <translation type="vanished">Wie viele Frames eine unbenutzte Zeichenfläche im Grafikspeicher bleibt, bevor sie freigegeben wird. Länger spart die Zeit, sie neu anzulegen, wenn Sie zurückblicken, belegt aber mehr Speicher.</translation>
+        <translation>Wie viele Frames eine unbenutzte Zeichenfläche im Grafikspeicher bleibt, bevor sie freigegeben wird. Länger spart die Zeit, sie neu anzulegen, wenn Sie zurückblicken, belegt aber mehr Speicher.</translation>
     </message>
     <message>
         <source>How many unused surfaces the pool keeps at most. A larger pool saves time when a scene comes back but takes more video memory; a smaller one frees memory sooner.</source>
-        <translation type="vanished">Wie viele unbenutzte Flächen der Pool höchstens behält. Ein größerer Pool spart Zeit, wenn eine Szene wiederkehrt, belegt aber mehr Grafikspeicher; ein kleinerer gibt Speicher früher frei.</translation>
+        <translation>Wie viele unbenutzte Flächen der Pool höchstens behält. Ein größerer Pool spart Zeit, wenn eine Szene wiederkehrt, belegt aber mehr Grafikspeicher; ein kleinerer gibt Speicher früher frei.</translation>
     </message>
     <message>
         <source>How many frames an unused model stays in memory before it is dropped. Longer means fewer reloads when you turn round, at a cost in memory.</source>
-        <translation type="vanished">Wie viele Frames ein unbenutztes Modell im Speicher bleibt, bevor es verworfen wird. Länger heißt weniger Nachladen, wenn Sie sich umdrehen, kostet aber Speicher.</translation>
+        <translation>Wie viele Frames ein unbenutztes Modell im Speicher bleibt, bevor es verworfen wird. Länger heißt weniger Nachladen, wenn Sie sich umdrehen, kostet aber Speicher.</translation>
     </message>
     <message>
         <source>The most copies of one model drawn in a frame. More copies show crowded scenes whole but cost speed; fewer leave some out.</source>
-        <translation type="vanished">Die meisten Kopien eines Modells, die in einem Frame gezeichnet werden. Mehr Kopien zeigen volle Szenen ganz, kosten aber Geschwindigkeit; weniger lassen einige weg.</translation>
+        <translation>Die meisten Kopien eines Modells, die in einem Frame gezeichnet werden. Mehr Kopien zeigen volle Szenen ganz, kosten aber Geschwindigkeit; weniger lassen einige weg.</translation>
     </message>
     <message>
         <source>The most models read from the hard disk in one frame. More brings new scenery in sooner but can make the game stutter; fewer keeps it smooth while models appear later.</source>
-        <translation type="vanished">Die meisten Modelle, die in einem Frame von der Festplatte gelesen werden. Mehr bringt neue Umgebung früher ins Bild, kann das Spiel aber ruckeln lassen; weniger hält es flüssig, während Modelle später erscheinen.</translation>
+        <translation>Die meisten Modelle, die in einem Frame von der Festplatte gelesen werden. Mehr bringt neue Umgebung früher ins Bild, kann das Spiel aber ruckeln lassen; weniger hält es flüssig, während Modelle später erscheinen.</translation>
     </message>
     <message>
         <source>The memory kept for models, in bytes. A larger cache reads the hard disk less often but takes memory from the rest of the system.</source>
-        <translation type="vanished">Der für Modelle vorgehaltene Speicher, in Bytes. Ein größerer Cache liest seltener von der Festplatte, nimmt aber dem übrigen System Speicher weg.</translation>
+        <translation>Der für Modelle vorgehaltene Speicher, in Bytes. Ein größerer Cache liest seltener von der Festplatte, nimmt aber dem übrigen System Speicher weg.</translation>
     </message>
     <message>
         <source>How far you see through windows and doorways into the rooms beyond. A longer range shows more but costs speed.</source>
-        <translation type="vanished">Wie weit Sie durch Fenster und Türen in die Räume dahinter sehen. Eine größere Weite zeigt mehr, kostet aber Geschwindigkeit.</translation>
+        <translation>Wie weit Sie durch Fenster und Türen in die Räume dahinter sehen. Eine größere Weite zeigt mehr, kostet aber Geschwindigkeit.</translation>
     </message>
     <message>
-        <source>The camera's focal length: a larger value narrows the view, a smaller one widens it. A wider view shows more of the world and so costs speed.</source>
-        <translation type="vanished">Die Brennweite der Kamera: Ein größerer Wert verengt den Blick, ein kleinerer weitet ihn. Ein weiterer Blick zeigt mehr von der Welt und kostet darum Geschwindigkeit.</translation>
+        <source>The camera&apos;s focal length: a larger value narrows the view, a smaller one widens it. A wider view shows more of the world and so costs speed.</source>
+        <translation>Die Brennweite der Kamera: Ein größerer Wert verengt den Blick, ein kleinerer weitet ihn. Ein weiterer Blick zeigt mehr von der Welt und kostet darum Geschwindigkeit.</translation>
     </message>
     <message>
         <source>How far behind your Avatar the camera stays. Farther shows more around you at a cost in speed; nearer gives a closer view.</source>
-        <translation type="vanished">Wie weit hinter Ihrem Avatar die Kamera bleibt. Weiter weg zeigt mehr von der Umgebung und kostet Geschwindigkeit; näher gibt einen engeren Blick.</translation>
+        <translation>Wie weit hinter Ihrem Avatar die Kamera bleibt. Weiter weg zeigt mehr von der Umgebung und kostet Geschwindigkeit; näher gibt einen engeren Blick.</translation>
     </message>
     <message>
         <source>The speakers or headphones the sound is mixed for. Choose what you have: surround sound suits surround speakers but slows the game down a lot.</source>
-        <translation type="vanished">Die Lautsprecher oder Kopfhörer, für die der Klang gemischt wird. Wählen Sie, was Sie haben: Surround passt zu Surround-Lautsprechern, bremst das Spiel aber stark.</translation>
+        <translation>Die Lautsprecher oder Kopfhörer, für die der Klang gemischt wird. Wählen Sie, was Sie haben: Surround passt zu Surround-Lautsprechern, bremst das Spiel aber stark.</translation>
     </message>
     <message>
         <source>The angle between your stereo speakers, in degrees, by which sounds are placed. Match it to where your speakers stand: a wider angle spreads sounds further apart.</source>
-        <translation type="vanished">Der Winkel zwischen Ihren Stereolautsprechern in Grad, nach dem Klänge platziert werden. Passen Sie ihn an die Stellung Ihrer Lautsprecher an: Ein größerer Winkel rückt Klänge weiter auseinander.</translation>
+        <translation>Der Winkel zwischen Ihren Stereolautsprechern in Grad, nach dem Klänge platziert werden. Passen Sie ihn an die Stellung Ihrer Lautsprecher an: Ein größerer Winkel rückt Klänge weiter auseinander.</translation>
     </message>
     <message>
         <source>How many frames pass before the places of sounds are updated. More frames save time but sounds lag behind what moves; fewer keep them exact.</source>
-        <translation type="vanished">Wie viele Frames vergehen, bevor die Positionen der Klänge aktualisiert werden. Mehr Frames sparen Zeit, aber Klänge hinken dem Bewegten nach; weniger halten sie genau.</translation>
+        <translation>Wie viele Frames vergehen, bevor die Positionen der Klänge aktualisiert werden. Mehr Frames sparen Zeit, aber Klänge hinken dem Bewegten nach; weniger halten sie genau.</translation>
     </message>
     <message>
         <source>How quickly sounds grow quieter with distance. A larger value lets you hear things from farther away, so more sounds play at once and cost time.</source>
-        <translation type="vanished">Wie schnell Klänge mit der Entfernung leiser werden. Ein größerer Wert lässt Sie Dinge von weiter her hören, sodass mehr Klänge zugleich spielen und Zeit kosten.</translation>
+        <translation>Wie schnell Klänge mit der Entfernung leiser werden. Ein größerer Wert lässt Sie Dinge von weiter her hören, sodass mehr Klänge zugleich spielen und Zeit kosten.</translation>
     </message>
     <message>
         <source>How much sound, in milliseconds, is read from the CD in each frame. More keeps music and speech from breaking up but can make the game stutter; less keeps frames smooth.</source>
-        <translation type="vanished">Wie viel Klang, in Millisekunden, in jedem Frame von der CD gelesen wird. Mehr verhindert, dass Musik und Sprache abreißen, kann das Spiel aber ruckeln lassen; weniger hält die Frames flüssig.</translation>
+        <translation>Wie viel Klang, in Millisekunden, in jedem Frame von der CD gelesen wird. Mehr verhindert, dass Musik und Sprache abreißen, kann das Spiel aber ruckeln lassen; weniger hält die Frames flüssig.</translation>
     </message>
     <message>
-        <source>Adds the sound card's room effects, such as echoes in caves, where the card has them. It costs speed and can garble sound, so it is best left off.</source>
-        <translation type="vanished">Fügt die Raumeffekte der Soundkarte hinzu, etwa Echos in Höhlen, wo die Karte sie hat. Das kostet Geschwindigkeit und kann den Klang verzerren; lassen Sie es besser aus.</translation>
+        <source>Adds the sound card&apos;s room effects, such as echoes in caves, where the card has them. It costs speed and can garble sound, so it is best left off.</source>
+        <translation>Fügt die Raumeffekte der Soundkarte hinzu, etwa Echos in Höhlen, wo die Karte sie hat. Das kostet Geschwindigkeit und kann den Klang verzerren; lassen Sie es besser aus.</translation>
     </message>
     <message>
-        <source>The volume of all the game's sound; music and speech are mixed under it. Raising it makes everything louder, and Off silences the game.</source>
-        <translation type="vanished">Die Lautstärke aller Klänge des Spiels; Musik und Sprache werden darunter gemischt. Höher macht alles lauter, und Aus lässt das Spiel verstummen.</translation>
+        <source>The volume of all the game&apos;s sound; music and speech are mixed under it. Raising it makes everything louder, and Off silences the game.</source>
+        <translation>Die Lautstärke aller Klänge des Spiels; Musik und Sprache werden darunter gemischt. Höher macht alles lauter, und Aus lässt das Spiel verstummen.</translation>
     </message>
     <message>
         <source>The volume of the music, under the master volume. Lower it to hear speech and effects better; Off silences the music.</source>
-        <translation type="vanished">Die Lautstärke der Musik, unter der Gesamtlautstärke. Senken Sie sie, um Sprache und Effekte besser zu hören; Aus lässt die Musik verstummen.</translation>
+        <translation>Die Lautstärke der Musik, unter der Gesamtlautstärke. Senken Sie sie, um Sprache und Effekte besser zu hören; Aus lässt die Musik verstummen.</translation>
     </message>
     <message>
         <source>The volume of spoken dialogue, under the master volume. Raise it when voices are lost under the music; Off silences speech.</source>
-        <translation type="vanished">Die Lautstärke gesprochener Dialoge, unter der Gesamtlautstärke. Erhöhen Sie sie, wenn Stimmen in der Musik untergehen; Aus lässt die Sprache verstummen.</translation>
+        <translation>Die Lautstärke gesprochener Dialoge, unter der Gesamtlautstärke. Erhöhen Sie sie, wenn Stimmen in der Musik untergehen; Aus lässt die Sprache verstummen.</translation>
     </message>
     <message>
         <source>Keeps sounds in memory after they have played, so they need not be read again. Sounds start sooner, at the cost of the memory the cache takes.</source>
-        <translation type="vanished">Behält Klänge nach dem Abspielen im Speicher, sodass sie nicht neu gelesen werden müssen. Klänge setzen früher ein, auf Kosten des Speichers, den der Cache belegt.</translation>
+        <translation>Behält Klänge nach dem Abspielen im Speicher, sodass sie nicht neu gelesen werden müssen. Klänge setzen früher ein, auf Kosten des Speichers, den der Cache belegt.</translation>
     </message>
     <message>
-        <source>Sets the cache's memory aside in blocks when the game starts. Caching is quicker and memory stays in one piece, but the memory is taken even while unused.</source>
-        <translation type="vanished">Reserviert den Speicher des Caches beim Spielstart in Blöcken. Das Zwischenspeichern geht schneller und der Speicher bleibt an einem Stück, ist aber auch dann belegt, wenn er ungenutzt ist.</translation>
+        <source>Sets the cache&apos;s memory aside in blocks when the game starts. Caching is quicker and memory stays in one piece, but the memory is taken even while unused.</source>
+        <translation>Reserviert den Speicher des Caches beim Spielstart in Blöcken. Das Zwischenspeichern geht schneller und der Speicher bleibt an einem Stück, ist aber auch dann belegt, wenn er ungenutzt ist.</translation>
     </message>
     <message>
         <source>The memory kept for cached sounds, in bytes. A larger cache reads sounds less often but takes memory from the rest of the game.</source>
-        <translation type="vanished">Der für zwischengespeicherte Klänge vorgehaltene Speicher, in Bytes. Ein größerer Cache liest Klänge seltener, nimmt aber dem übrigen Spiel Speicher weg.</translation>
+        <translation>Der für zwischengespeicherte Klänge vorgehaltene Speicher, in Bytes. Ein größerer Cache liest Klänge seltener, nimmt aber dem übrigen Spiel Speicher weg.</translation>
     </message>
     <message>
         <source>How long an unused sound stays in the cache, in milliseconds. Longer means fewer reloads of sounds heard again, at a cost in memory.</source>
-        <translation type="vanished">Wie lange ein unbenutzter Klang im Cache bleibt, in Millisekunden. Länger heißt weniger Nachladen wiederkehrender Klänge, kostet aber Speicher.</translation>
+        <translation>Wie lange ein unbenutzter Klang im Cache bleibt, in Millisekunden. Länger heißt weniger Nachladen wiederkehrender Klänge, kostet aber Speicher.</translation>
     </message>
     <message>
         <source>Plays the voices of conversations. Turn it off to read conversations in silence, with on-screen text.</source>
-        <translation type="vanished">Spielt die Stimmen der Gespräche ab. Schalten Sie es aus, um Gespräche still als Text auf dem Bildschirm zu lesen.</translation>
+        <translation>Spielt die Stimmen der Gespräche ab. Schalten Sie es aus, um Gespräche still als Text auf dem Bildschirm zu lesen.</translation>
     </message>
     <message>
         <source>Shows what is said in conversations as text on the screen. Turn it off to only hear the voices.</source>
-        <translation type="vanished">Zeigt das in Gesprächen Gesagte als Text auf dem Bildschirm. Schalten Sie es aus, um nur die Stimmen zu hören.</translation>
+        <translation>Zeigt das in Gesprächen Gesagte als Text auf dem Bildschirm. Schalten Sie es aus, um nur die Stimmen zu hören.</translation>
     </message>
     <message>
         <source>Lets your Avatar speak the replies you choose in conversations. Turning it off skips them, so conversations go faster.</source>
-        <translation type="vanished">Lässt Ihren Avatar die Antworten aussprechen, die Sie in Gesprächen wählen. Ausgeschaltet entfallen sie, und Gespräche gehen schneller.</translation>
+        <translation>Lässt Ihren Avatar die Antworten aussprechen, die Sie in Gesprächen wählen. Ausgeschaltet entfallen sie, und Gespräche gehen schneller.</translation>
     </message>
     <message>
         <source>The keymap file in the game folder from which the game takes its key bindings. Another file changes which key does what; the keymap editor edits default.kmp.</source>
-        <translation type="vanished">Die Tastenbelegungsdatei im Spielordner, aus der das Spiel seine Tastenbelegung nimmt. Eine andere Datei ändert, welche Taste was tut; der Tastenbelegungs-Editor bearbeitet default.kmp.</translation>
+        <translation>Die Tastenbelegungsdatei im Spielordner, aus der das Spiel seine Tastenbelegung nimmt. Eine andere Datei ändert, welche Taste was tut; der Tastenbelegungs-Editor bearbeitet default.kmp.</translation>
     </message>
     <message>
         <source>Casts a spell that needs a target on whatever is under the cursor, without asking for the target first. Quicker in a fight, but a stray cursor picks the wrong target.</source>
-        <translation type="vanished">Wirkt einen Zauber, der ein Ziel braucht, auf das, was unter dem Mauszeiger liegt, ohne erst nach dem Ziel zu fragen. Schneller im Kampf, doch ein verirrter Zeiger trifft das falsche Ziel.</translation>
+        <translation>Wirkt einen Zauber, der ein Ziel braucht, auf das, was unter dem Mauszeiger liegt, ohne erst nach dem Ziel zu fragen. Schneller im Kampf, doch ein verirrter Zeiger trifft das falsche Ziel.</translation>
     </message>
     <message>
         <source>Keeps the Windows keys, Alt-Tab and Ctrl-Esc from taking you out of the game by accident. Turn it off to switch to other programs while you play.</source>
-        <translation type="vanished">Verhindert, dass die Windows-Tasten, Alt-Tab und Strg-Esc Sie versehentlich aus dem Spiel holen. Schalten Sie es aus, um beim Spielen zu anderen Programmen zu wechseln.</translation>
+        <translation>Verhindert, dass die Windows-Tasten, Alt-Tab und Strg-Esc Sie versehentlich aus dem Spiel holen. Schalten Sie es aus, um beim Spielen zu anderen Programmen zu wechseln.</translation>
     </message>
 </context>
 <context>
@@ -867,7 +1132,7 @@ Die Kamera bleibt, wie sie ist.</translation>
         <translation type="vanished">: Die Datei wird im westeuropäischen Windows-Zeichensatz geschrieben</translation>
     </message>
     <message>
-        <source>The field "%1" holds characters that options.ini cannot store%2. Nothing was saved.</source>
+        <source>The field &quot;%1&quot; holds characters that options.ini cannot store%2. Nothing was saved.</source>
         <translation type="vanished">Das Feld „%1“ enthält Zeichen, die options.ini nicht speichern kann%2. Nichts wurde gespeichert.</translation>
     </message>
     <message>
@@ -895,11 +1160,11 @@ Die Kamera bleibt, wie sie ist.</translation>
         <translation type="vanished">was keine ganze Zahl ist</translation>
     </message>
     <message>
-        <source>beyond the slider's 0 to 100</source>
+        <source>beyond the slider&apos;s 0 to 100</source>
         <translation type="vanished">außerhalb der 0 bis 100 des Schiebereglers</translation>
     </message>
     <message>
-        <source>which is not one of the list's resolutions</source>
+        <source>which is not one of the list&apos;s resolutions</source>
         <translation type="vanished">was keine der Auflösungen der Liste ist</translation>
     </message>
     <message>
@@ -911,7 +1176,7 @@ Die Kamera bleibt, wie sie ist.</translation>
         <translation type="vanished">Auf Vorgaben zurücksetzen</translation>
     </message>
     <message>
-        <source>The options of %1 take the game's defaults; nothing is written until Save and exit.</source>
+        <source>The options of %1 take the game&apos;s defaults; nothing is written until Save and exit.</source>
         <translation type="vanished">Die Optionen von %1 erhalten die Vorgaben des Spiels; geschrieben wird erst mit „Speichern und beenden“.</translation>
     </message>
     <message>
@@ -932,24 +1197,39 @@ Vorgabe des Spiels: </translation>
         <source>%1, started by %2</source>
         <translation type="vanished">%1, gestartet von %2</translation>
     </message>
+    <message>
+        <source>The field &quot;%1&quot; holds characters that options.ini cannot store. Nothing was saved.</source>
+        <translation>Das Feld „%1“ enthält Zeichen, die options.ini nicht speichern kann. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds characters that options.ini cannot store: the file is written in the Windows Western character set. Nothing was saved.</source>
+        <translation>Das Feld „%1“ enthält Zeichen, die options.ini nicht speichern kann: Die Datei ist im westeuropäischen Windows-Zeichensatz geschrieben. Es wurde nichts gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>PresetFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="vanished">sie ist keine gewöhnliche Datei</translation>
+        <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="vanished">die Datei ist leer</translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>it is not a text file</source>
-        <translation type="vanished">sie ist keine Textdatei</translation>
+        <translation>sie ist keine Textdatei</translation>
     </message>
     <message>
         <source> (mine)</source>
         <translation type="vanished"> (eigene)</translation>
+    </message>
+</context>
+<context>
+    <name>PresetStore</name>
+    <message>
+        <source> (mine)</source>
+        <translation> (eigene)</translation>
     </message>
 </context>
 <context>
@@ -963,7 +1243,7 @@ Vorgabe des Spiels: </translation>
         <translation>Zeigt Version und Lizenz und beendet sich.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
@@ -990,63 +1270,233 @@ Vorgabe des Spiels: </translation>
     </message>
 </context>
 <context>
-    <name>TrialQuestion</name>
+    <name>ResetToDefaults</name>
     <message>
-        <source>The game crashed after %1 (signal %2).</source>
-        <translation type="vanished">Das Spiel ist nach %1 abgestürzt (Signal %2).</translation>
+        <source>Reset to defaults: every option here has the game&apos;s default already.</source>
+        <translation>Auf Standard zurückgesetzt: Jede Option hier hat schon den Standard des Spiels.</translation>
     </message>
     <message>
-        <source>The game was stopped after %1 (signal %2).</source>
-        <translation type="vanished">Das Spiel wurde nach %1 angehalten (Signal %2).</translation>
+        <source>%1 to %2</source>
+        <comment>an option to its value</comment>
+        <translation>%1 auf %2</translation>
     </message>
     <message>
-        <source>The game ended after %1, with the error code %2.</source>
-        <translation type="vanished">Das Spiel endete nach %1 mit dem Fehlercode %2.</translation>
+        <source>1 more option</source>
+        <translation>1 weitere Option</translation>
     </message>
-    <message>
-        <source>The game ended after %1.</source>
-        <translation type="vanished">Das Spiel endete nach %1.</translation>
-    </message>
-    <message>
-        <source>GRVTuner was ended while the game ran, so it asks now. The try started on %1 at %2.</source>
-        <translation type="vanished">GRVTuner wurde beendet, während das Spiel lief, daher fragt es jetzt. Der Test begann am %1 um %2.</translation>
+    <message numerus="yes">
+        <source>%n more options</source>
+        <translation>
+            <numerusform>%n weitere Option</numerusform>
+            <numerusform>%n weitere Optionen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="vanished">%1 und %2</translation>
+        <comment>the list&apos;s last item after the others</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Reset to defaults: %1.</source>
+        <translation>Auf Standard zurückgesetzt: %1.</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>The options of %1 take the game&apos;s defaults; nothing is written until Save and exit.</source>
+        <translation>Die Optionen von %1 erhalten die Standardwerte des Spiels; geschrieben wird erst mit „Speichern und beenden“.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTuningPage</name>
+    <message>
+        <source>Hard disk</source>
+        <translation>Festplatte</translation>
+    </message>
+    <message>
+        <source>Autorun programs</source>
+        <translation>Autostart-Programme</translation>
+    </message>
+    <message>
+        <source>Autorun services</source>
+        <translation>Autostart-Dienste</translation>
+    </message>
+    <message>
+        <source>Virtual memory</source>
+        <translation>Virtueller Speicher</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+    <message>
+        <source>Scan and defrag your HD regularly : </source>
+        <translation>Prüfen und defragmentieren Sie die Festplatte regelmäßig:</translation>
+    </message>
+    <message>
+        <source>Launch Scandisk</source>
+        <translation>Scandisk starten</translation>
+    </message>
+    <message>
+        <source>Launch Defrag</source>
+        <translation>Defrag starten</translation>
+    </message>
+    <message>
+        <source> HD Cache </source>
+        <translation> Festplatten-Cache </translation>
+    </message>
+    <message>
+        <source>Decrease values to gain memory, increase to gain HD performance.</source>
+        <translation>Kleinere Werte sparen Speicher, größere machen die Festplatte schneller.</translation>
+    </message>
+    <message>
+        <source>These changes will need a restart to take effect.</source>
+        <translation>Diese Änderungen wirken erst nach einem Neustart.</translation>
+    </message>
+    <message>
+        <source>HD Cache. %1 %2</source>
+        <comment>the group&apos;s name, its advice and its note</comment>
+        <translation>Festplatten-Cache. %1 %2</translation>
+    </message>
+    <message>
+        <source>Recommended for your setup :</source>
+        <translation>Empfohlen für Ihr System:</translation>
+    </message>
+    <message>
+        <source>Chunk size :</source>
+        <translation>Blockgröße:</translation>
+    </message>
+    <message>
+        <source>Max disk cache :</source>
+        <translation>Max. Plattencache:</translation>
+    </message>
+    <message>
+        <source>Min disk cache :</source>
+        <translation>Min. Plattencache:</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>recommended for the row&apos;s caption</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Restore previous</source>
+        <translation>Vorherige Werte</translation>
+    </message>
+    <message>
+        <source>You should activate DMA for all your hard disks if supported.</source>
+        <translation>Schalten Sie DMA für alle Festplatten ein, die es können.</translation>
+    </message>
+    <message>
+        <source>You can free up some memory by removing auto-startup programs : </source>
+        <translation>Sie können Speicher freigeben, indem Sie Autostart-Programme entfernen:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Sorry, not implemented yet !!!</source>
+        <translation>Leider noch nicht umgesetzt!</translation>
+    </message>
+    <message>
+        <source>You can improve your performance by setting appropriately the virtual memory : </source>
+        <translation>Mit gut eingestelltem virtuellem Speicher läuft Ihr System schneller:</translation>
+    </message>
+    <message>
+        <source>- set Manual  ;</source>
+        <translation>- wählen Sie Manuell;</translation>
+    </message>
+    <message>
+        <source>- specify Maximum and Minimum the same size (approx. twice your RAM amount);</source>
+        <translation>- geben Sie Maximum und Minimum gleich groß an (etwa doppelt so viel wie Ihr RAM);</translation>
+    </message>
+    <message>
+        <source>You should also :</source>
+        <translation>Außerdem sollten Sie:</translation>
+    </message>
+    <message>
+        <source>- put the paging file on another drive ; </source>
+        <translation>- die Auslagerungsdatei auf ein anderes Laufwerk legen.</translation>
+    </message>
+    <message>
+        <source>Open Control panel</source>
+        <translation>Systemsteuerung öffnen</translation>
+    </message>
+    <message>
+        <source>%1, started by %2</source>
+        <translation>%1, gestartet von %2</translation>
+    </message>
+</context>
+<context>
+    <name>TrialQuestion</name>
+    <message>
+        <source>The game crashed after %1 (signal %2).</source>
+        <translation>Das Spiel ist nach %1 abgestürzt (Signal %2).</translation>
+    </message>
+    <message>
+        <source>The game was stopped after %1 (signal %2).</source>
+        <translation>Das Spiel wurde nach %1 angehalten (Signal %2).</translation>
+    </message>
+    <message>
+        <source>The game ended after %1, with the error code %2.</source>
+        <translation>Das Spiel endete nach %1 mit dem Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>The game ended after %1.</source>
+        <translation>Das Spiel endete nach %1.</translation>
+    </message>
+    <message>
+        <source>GRVTuner was ended while the game ran, so it asks now. The try started on %1 at %2.</source>
+        <translation>GRVTuner wurde beendet, während das Spiel lief, daher fragt es jetzt. Der Test begann am %1 um %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="vanished">1 Sekunde</translation>
+        <translation>1 Sekunde</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="vanished">1 Minute</translation>
+        <translation>1 Minute</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="vanished">1 Stunde</translation>
+        <translation>1 Stunde</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n Sekunde</numerusform>
             <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n Minute</numerusform>
             <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n Stunde</numerusform>
             <numerusform>%n Stunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep the settings you just tried?</source>
+        <translation>Die eben getesteten Einstellungen behalten?</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1510,7 @@ Vorgabe des Spiels: </translation>
         <translation>%1 kann hier nicht entfernt werden.</translation>
     </message>
     <message>
-        <source>Put the line "%1=&lt;game folder&gt;" in the section [%2] of %3, or install the game in a Wine prefix (see Help).</source>
+        <source>Put the line &quot;%1=&lt;game folder&gt;&quot; in the section [%2] of %3, or install the game in a Wine prefix (see Help).</source>
         <translation>Tragen Sie die Zeile „%1=&lt;Spielordner&gt;“ im Abschnitt [%2] von %3 ein oder installieren Sie das Spiel in einem Wine-Präfix (siehe Hilfe).</translation>
     </message>
     <message>
@@ -1115,11 +1565,11 @@ Vorgabe des Spiels: </translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Do you really want to delete this keystroke?<byte value="xd" />
-<byte value="xd" />
+        <source>Do you really want to delete this keystroke?<byte value="xd"/>
+<byte value="xd"/>
 </source>
-        <translation>Soll diese Tastenbelegung wirklich gelöscht werden?<byte value="xd" />
-<byte value="xd" />
+        <translation>Soll diese Tastenbelegung wirklich gelöscht werden?<byte value="xd"/>
+<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1322,7 +1772,7 @@ Vorgabe des Spiels: </translation>
         <translation>Was %1 bewirkt:</translation>
     </message>
     <message>
-        <source>Actions holding "%1":</source>
+        <source>Actions holding &quot;%1&quot;:</source>
         <translation>Aktionen mit „%1“:</translation>
     </message>
     <message>
@@ -1378,6 +1828,49 @@ Vorgabe des Spiels: </translation>
     <message>
         <source>Cheating</source>
         <translation type="vanished">Schummeln</translation>
+    </message>
+</context>
+<context>
+    <name>frmSavePreset</name>
+    <message>
+        <source>Save preset</source>
+        <translation>Vorgabe speichern</translation>
+    </message>
+    <message>
+        <source>Save options of the following pages : </source>
+        <translation>Optionen dieser Seiten speichern:</translation>
+    </message>
+    <message>
+        <source>Preset name : </source>
+        <translation>Name der Vorgabe:</translation>
+    </message>
+    <message>
+        <source>Preset name :</source>
+        <translation>Name der Vorgabe:</translation>
+    </message>
+    <message>
+        <source>Author / notes : </source>
+        <translation>Autor / Notizen:</translation>
+    </message>
+    <message>
+        <source>Author / notes :</source>
+        <translation>Autor / Notizen:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enter a preset name.</source>
+        <translation>Geben Sie einen Namen für die Vorgabe ein.</translation>
+    </message>
+    <message>
+        <source>Check the pages whose options to save.</source>
+        <translation>Kreuzen Sie die Seiten an, deren Optionen gespeichert werden sollen.</translation>
     </message>
 </context>
 <context>
@@ -1443,7 +1936,7 @@ Vorgabe des Spiels: </translation>
         <translation>Gravenmoor starten ist aus, bis GRVLaunch erneut gestartet wird.</translation>
     </message>
     <message>
-        <source>There is no gm.exe in %1: nothing was armed. Choose the game's folder with "Set GRV folder", then open the starter again.</source>
+        <source>There is no gm.exe in %1: nothing was armed. Choose the game&apos;s folder with &quot;Set GRV folder&quot;, then open the starter again.</source>
         <translation>In %1 liegt keine gm.exe: Nichts wurde vorbereitet. Wählen Sie den Spielordner mit „GRV-Ordner…“ und öffnen Sie den Starter dann erneut.</translation>
     </message>
     <message>
@@ -1486,11 +1979,11 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>Gravenmoor is running with the settings you are trying. When it ends, you can keep them or get the old ones back.</source>
-        <translation type="vanished">Gravenmoor läuft mit den Einstellungen, die Sie testen. Wenn es endet, können Sie sie behalten oder die alten zurückholen.</translation>
+        <translation>Gravenmoor läuft mit den Einstellungen, die Sie testen. Wenn es endet, können Sie sie behalten oder die alten zurückholen.</translation>
     </message>
     <message>
         <source>Gravenmoor is still running with the settings you tried. When it ends, you can keep them or get the old ones back.</source>
-        <translation type="vanished">Gravenmoor läuft noch mit den getesteten Einstellungen. Wenn es endet, können Sie sie behalten oder die alten zurückholen.</translation>
+        <translation>Gravenmoor läuft noch mit den getesteten Einstellungen. Wenn es endet, können Sie sie behalten oder die alten zurückholen.</translation>
     </message>
     <message>
         <source>The game is already running with the settings you are trying. When it ends, GRVTuner asks whether to keep them.</source>
@@ -1612,7 +2105,7 @@ Vorgabe des Spiels: </translation>
         <translation type="vanished">Option suchen</translation>
     </message>
     <message>
-        <source>Type part of an option's caption or help; Down goes to the matches, Escape clears.</source>
+        <source>Type part of an option&apos;s caption or help; Down goes to the matches, Escape clears.</source>
         <translation type="vanished">Tippen Sie einen Teil der Beschriftung oder Hilfe einer Option; Pfeil runter führt zu den Treffern, Escape leert das Feld.</translation>
     </message>
     <message>
@@ -1862,7 +2355,7 @@ Vorgabe des Spiels: </translation>
         <translation type="vanished">Zeigt, was Speichern in options.ini ändern würde.</translation>
     </message>
     <message>
-        <source>No options.ini here yet: the game's defaults are shown, and Save and exit creates the file with them and your changes.</source>
+        <source>No options.ini here yet: the game&apos;s defaults are shown, and Save and exit creates the file with them and your changes.</source>
         <translation type="vanished">Hier gibt es noch keine options.ini: Angezeigt werden die Vorgaben des Spiels, und „Speichern und beenden“ legt die Datei mit ihnen und Ihren Änderungen an.</translation>
     </message>
     <message>
@@ -1922,7 +2415,7 @@ Vorgabe des Spiels: </translation>
         <translation type="vanished">Installationen...</translation>
     </message>
     <message>
-        <source>Choose among the game's installs</source>
+        <source>Choose among the game&apos;s installs</source>
         <translation type="vanished">Unter den Installationen des Spiels wählen</translation>
     </message>
     <message>
