@@ -1500,6 +1500,13 @@ Valeur du jeu&#xa0;: </translation>
     </message>
 </context>
 <context>
+    <name>WatchedProgram</name>
+    <message>
+        <source>Cannot start %1: %2.</source>
+        <translation>Impossible de lancer %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>WindowsServices</name>
     <message>
         <source>No web browser could be started to show the help. The help page is %1: open it in a web browser.</source>

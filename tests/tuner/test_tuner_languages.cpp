@@ -25,8 +25,7 @@ void TestTunerLanguages::shownTranslatedSavedAsInEnglish_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("mipMapItems");
     QTest::addColumn<QString>("eax");
-    QTest::newRow("de") << "de"
-                        << QStringList{"Aus", "Höchste Detailstufe", "Mittlere Detailstufe"}
+    QTest::newRow("de") << "de" << QStringList{"Aus", "Höchste Detailstufe", "Mittlere Detailstufe"}
                         << "EAX aktiviert (nicht empfohlen)";
     QTest::newRow("fr") << "fr" << QStringList{"Désactivé", "Détail maximal", "Détail moyen"}
                         << "EAX activé (déconseillé)";
@@ -77,7 +76,8 @@ void TestTunerLanguages::countsSaidInTheLanguage_data() {
     QTest::newRow("de many") << "de" << qint64(5000)
                              << "Das Spiel endete nach 5 Sekunden mit dem Fehlercode 3.";
     QTest::newRow("de hours and a minute")
-        << "de" << 121 * minute << "Das Spiel endete nach 2 Stunden und 1 Minute mit dem Fehlercode 3.";
+        << "de" << 121 * minute
+        << "Das Spiel endete nach 2 Stunden und 1 Minute mit dem Fehlercode 3.";
     // French counts zero as one.
     QTest::newRow("fr zero") << "fr" << qint64(400)
                              << "Le jeu s'est terminé après 0 seconde, avec le code d'erreur 3.";
