@@ -1177,7 +1177,7 @@ Die Kamera bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The options of %1 take the game&apos;s defaults; nothing is written until Save and exit.</source>
-        <translation type="vanished">Die Optionen von %1 erhalten die Vorgaben des Spiels; geschrieben wird erst mit „Speichern und beenden“.</translation>
+        <translation type="vanished">Die Optionen %1 erhalten die Standardwerte des Spiels; geschrieben wird erst mit „Speichern und beenden“.</translation>
     </message>
     <message>
         <source>
@@ -1187,11 +1187,11 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>this page</source>
-        <translation type="vanished">diese Seite</translation>
+        <translation type="vanished">dieser Seite</translation>
     </message>
     <message>
         <source>this tab</source>
-        <translation type="vanished">diesen Reiter</translation>
+        <translation type="vanished">dieses Reiters</translation>
     </message>
     <message>
         <source>%1, started by %2</source>
@@ -1311,7 +1311,7 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>The options of %1 take the game&apos;s defaults; nothing is written until Save and exit.</source>
-        <translation>Die Optionen von %1 erhalten die Standardwerte des Spiels; geschrieben wird erst mit „Speichern und beenden“.</translation>
+        <translation>Die Optionen %1 erhalten die Standardwerte des Spiels; geschrieben wird erst mit „Speichern und beenden“.</translation>
     </message>
 </context>
 <context>
