@@ -156,24 +156,33 @@ private slots:
                  QStringLiteral("C:\\GAMES\\GRAVEN~1"));
     }
 
+    // The game's folder as players have it: blanks, and letters the ANSI code
+    // page cannot hold, which only the wide calls reach.
+    static void gameFolders() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a blank") << QStringLiteral("Games/Graven moor");
+        QTest::newRow("outside the ANSI code page") << QStringLiteral("Игры/Грейвенмур Édition");
+    }
+
     // Started with CreateProcessW in its own folder, and seen by the snapshot
     // only as the gm.exe of that folder.
+    void theGameStartsAndIsSeenRunning_data() { gameFolders(); }
     void theGameStartsAndIsSeenRunning() {
+        QFETCH(QString, folder);
         TestEnvironment env;
-        const QString game = env.makeFolder(QStringLiteral("Games/Graven moor"));
+        const QString game = env.makeFolder(folder);
         const QString other = env.makeFolder(QStringLiteral("Games/Another"));
-        for (const QString& folder : {game, other})
+        for (const QString& place : {game, other})
             QVERIFY(
-                QFile::copy(QStringLiteral(GRV_GM_STAND_IN), folder + QStringLiteral("/gm.exe")));
+                QFile::copy(QStringLiteral(GRV_GM_STAND_IN), place + QStringLiteral("/gm.exe")));
         writeBytes(game + QStringLiteral("/gm-stay.txt"), "");
         WindowsSystemServices services({}, base_);
         QVERIFY(!services.gameIsRunning(game));
         services.startProgram(QDir::toNativeSeparators(game) + QStringLiteral("\\gm.exe"),
                               WindowMode::Normal);
         QTRY_VERIFY_WITH_TIMEOUT(!note(game).isEmpty(), 20000);
-        QVERIFY2(
-            note(game).startsWith("started in " + QDir::toNativeSeparators(game).toLocal8Bit()),
-            note(game).constData());
+        QVERIFY2(note(game).startsWith("started in " + QDir::toNativeSeparators(game).toUtf8()),
+                 note(game).constData());
         QVERIFY(services.gameIsRunning(game));
         QVERIFY(services.gameIsRunning(services.shortPathName(game)));
         QVERIFY(services.gameIsRunning(game.toUpper() + QLatin1Char('/')));
@@ -187,15 +196,29 @@ private slots:
     }
 
     // Watched until it ends, from the event loop: its exit code, and it runs
-    // on once its watcher has gone.
+    // on once its watcher has gone. GRVTuner names it with backslashes, as
+    // the registry gives the folder, and it runs in that folder all the same.
+    void theGameIsWatchedUntilItEnds_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("backslashes");
+        QTest::newRow("slashes") << QStringLiteral("Games/Graven moor") << false;
+        QTest::newRow("backslashes") << QStringLiteral("Games/Graven moor") << true;
+        QTest::newRow("backslashes, outside the ANSI code page")
+            << QStringLiteral("Игры/Грейвенмур Édition") << true;
+    }
     void theGameIsWatchedUntilItEnds() {
+        QFETCH(QString, folder);
+        QFETCH(bool, backslashes);
         TestEnvironment env;
-        const QString game = env.makeFolder(QStringLiteral("Games/Graven moor"));
+        const QString game = env.makeFolder(folder);
+        const auto named = [&](const QString& path) {
+            return backslashes ? QDir::toNativeSeparators(path) : path;
+        };
         QVERIFY(QFile::copy(QStringLiteral(GRV_GM_STAND_IN), game + QStringLiteral("/gm.exe")));
         writeBytes(game + QStringLiteral("/gm-exit-code.txt"), "3");
         WindowsSystemServices services({}, base_);
         std::unique_ptr<WatchedProgram> program =
-            services.watchedProgram(game + QStringLiteral("/gm.exe"));
+            services.watchedProgram(named(game + QStringLiteral("/gm.exe")));
         std::optional<ProgramEnd> end;
         connect(program.get(), &WatchedProgram::ended, this,
                 [&end](const ProgramEnd& how) { end = how; });
@@ -204,13 +227,12 @@ private slots:
         QCOMPARE(end->code, 3);
         QVERIFY(!end->crashed);
         QVERIFY(!program->isRunning());
-        QVERIFY2(
-            note(game).startsWith("started in " + QDir::toNativeSeparators(game).toLocal8Bit()),
-            note(game).constData());
+        QVERIFY2(note(game).startsWith("started in " + QDir::toNativeSeparators(game).toUtf8()),
+                 note(game).constData());
 
         QFile::remove(game + QStringLiteral("/gm-exit-code.txt"));
         writeBytes(game + QStringLiteral("/gm-stay.txt"), "");
-        program = services.watchedProgram(game + QStringLiteral("/gm.exe"));
+        program = services.watchedProgram(named(game + QStringLiteral("/gm.exe")));
         program->start();
         QTRY_VERIFY_WITH_TIMEOUT(services.gameIsRunning(game), 20000);
         program.reset();
@@ -218,6 +240,16 @@ private slots:
         QVERIFY(services.gameIsRunning(game));
         QFile::remove(game + QStringLiteral("/gm-stay.txt"));
         QTRY_VERIFY_WITH_TIMEOUT(!services.gameIsRunning(game), 20000);
+
+        // A missing game is found before anything starts, and named as Windows writes it.
+        try {
+            services.watchedProgram(named(game + QStringLiteral("/gone/gm.exe")));
+            QFAIL("a missing folder was not found");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().contains(QDir::toNativeSeparators(game) +
+                                              QStringLiteral("\\gone\\gm.exe")),
+                     qPrintable(error.message()));
+        }
     }
 
     void theMachine() {
