@@ -224,6 +224,24 @@ QString WindowsSystemServices::windowsDirectory() {
     return QString::fromWCharArray(folder, int(length));
 }
 
+namespace {
+
+std::optional<QString> nativePath(const std::optional<QString>& path) {
+    return path ? std::optional<QString>(QDir::toNativeSeparators(*path)) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> WindowsSystemServices::selectDirectory(QWidget* owner, const QString& prompt,
+                                                              const QString& initialFolder) {
+    return nativePath(LinuxServices::selectDirectory(owner, prompt, initialFolder));
+}
+
+std::optional<QString> WindowsSystemServices::openFile(QWidget* owner, const QString& filter,
+                                                       const QString& initialFolder) {
+    return nativePath(LinuxServices::openFile(owner, filter, initialFolder));
+}
+
 bool WindowsSystemServices::runCommand(const QString& commandLine, WindowMode mode) {
     const QString line = commandLine.trimmed();
     static const QRegularExpression startVerb(QStringLiteral("^start\\s+(.*)$"),

@@ -5,9 +5,14 @@
 #include "desktop/windows_system_services.h"
 #include "test_environment.h"
 
+#include <functional>
 #include <optional>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
 #include <QUuid>
 
@@ -54,6 +59,21 @@ QByteArray note(const QString& gameFolder) {
     return readBytes(gameFolder + QStringLiteral("/gm-started.txt"));
 }
 
+// Answers the next modal dialog once it is on screen.
+void whenModalShown(const std::function<void(QWidget*)>& answer) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+            if (modal->isVisible()) // a failed check must not leave it waiting
+                modal->close();
+        }
+    });
+    poll->start(10);
+}
+
 } // namespace
 
 class TestWindowsServices : public QObject {
@@ -98,6 +118,36 @@ private slots:
         QCOMPARE(services.readRegistryString(QLatin1Char('\\') + gameKey.toUpper(),
                                              QStringLiteral("INSTALL PATH")),
                  expected);
+    }
+
+    // The real file and folder dialogs: what they give is stored for the game
+    // (a keymap's path in options.ini), so as Windows writes paths.
+    void dialogsGiveWindowsPaths_data() {
+        QTest::addColumn<bool>("folderPicker");
+        QTest::newRow("keymap file") << false;
+        QTest::newRow("game folder") << true;
+    }
+    void dialogsGiveWindowsPaths() {
+        QFETCH(bool, folderPicker);
+        TestEnvironment env;
+        const QString folder = env.makeFolder(QStringLiteral("Games/Gravenmoor"));
+        writeBytes(folder + QStringLiteral("/default.kmp"), "[Keys]\r\n");
+        WindowsSystemServices services({}, base_);
+        whenModalShown([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(folderPicker ? QDir::toNativeSeparators(folder)
+                                       : QStringLiteral("default.kmp"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<QString> chosen =
+            folderPicker ? services.selectDirectory(nullptr, QStringLiteral("Select"))
+                         : services.openFile(nullptr, QStringLiteral("Keymaps|*.kmp"), folder);
+        QVERIFY(chosen);
+        QCOMPARE(*chosen, QDir::toNativeSeparators(folder) +
+                              (folderPicker ? QString() : QStringLiteral("\\default.kmp")));
     }
 
     void valueTypes() {
@@ -284,5 +334,5 @@ private:
     QString base_;
 };
 
-QTEST_GUILESS_MAIN(TestWindowsServices)
+QTEST_MAIN(TestWindowsServices)
 #include "test_windows_services.moc"

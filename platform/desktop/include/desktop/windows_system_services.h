@@ -30,6 +30,13 @@ public:
     QString shortPathName(const QString& path) override;
     QString windowsDirectory() override;
 
+    // The Qt dialogs of the Linux desktop, giving paths as Windows writes
+    // them: a keymap's is stored in options.ini for the game to read.
+    std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt,
+                                           const QString& initialFolder = QString()) override;
+    std::optional<QString> openFile(QWidget* owner, const QString& filter,
+                                    const QString& initialFolder) override;
+
     bool runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
     bool openDocument(QWidget* owner, const QString& path) override;
