@@ -283,6 +283,10 @@ QString nameOf(const QString& file) {
     return read.tooLarge ? QString() : entryKeys(read.bytes).value(QStringLiteral("Name"));
 }
 
+QString changeNotice() {
+    return QStringLiteral("Changes system.ini: see Help to undo.");
+}
+
 QFileInfoList startupFolderFiles(const QString& folder) {
     return QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
 }

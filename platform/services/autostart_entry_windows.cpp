@@ -135,6 +135,10 @@ QString nameOf(const QString& file) {
     return {};
 }
 
+QString changeNotice() {
+    return QStringLiteral("Changes the registry: see Help to undo.");
+}
+
 QFileInfoList startupFolderFiles(const QString& folder) {
     // Qt takes a shortcut for what it leads to, and leaves one out that leads
     // to nothing or to a folder: System brings those back, folders stay out.

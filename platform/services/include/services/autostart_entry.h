@@ -75,6 +75,10 @@ void removeOwn();
 // (or .url, .pif).
 QString nameOf(const QString& file);
 
+// The starter window's line on what "Start Gravenmoor" changes: system.ini
+// here; on Windows the registry, since a login there reads the shell from it.
+QString changeNotice();
+
 // The files of a folder of programs started at login that the session runs:
 // its files, no folders, nothing hidden. On Windows a shortcut counts whatever
 // it leads to, a program since removed or a folder too.
