@@ -4,6 +4,7 @@
 // with a stand-in gm.exe, memory, the Windows folder and short names.
 #include "desktop/windows_system_services.h"
 #include "test_environment.h"
+#include "widgets/game_install_chooser.h"
 
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 #include <QUuid>
 
@@ -118,6 +120,54 @@ private slots:
         QCOMPARE(services.readRegistryString(QLatin1Char('\\') + gameKey.toUpper(),
                                              QStringLiteral("INSTALL PATH")),
                  expected);
+    }
+
+    // "Installs..." on Windows: the folders the game's key names, for one
+    // user or for all, each folder once, the one read first; the player's
+    // pick in the real chooser.
+    void installsAreTheRegistrysFolders() {
+        TestEnvironment env;
+        const QString mine = env.makeFolder(QStringLiteral("Games/Gravenmoor"));
+        const QString everyones = env.makeFolder(QStringLiteral("Program Files/Gravenmoor"));
+        const QString key = base_ + QLatin1Char('\\') + gameKey;
+        const QString name = QStringLiteral("Install Path");
+        writeValue(HKEY_CURRENT_USER, 0, key, name, QDir::toNativeSeparators(mine));
+        writeValue(HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY, key, name,
+                   QDir::toNativeSeparators(everyones) + QLatin1Char('\\'));
+        writeValue(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY, key, name, mine.toUpper());
+        WindowsSystemServices services({}, base_);
+        const GameSearch& search = services.gameSearch(SearchReach::Everywhere);
+        QCOMPARE(search.installs.size(), 2);
+        QCOMPARE(search.installs[0].gameFolder, QDir::toNativeSeparators(mine));
+        QCOMPARE(search.installs[0].manager, QStringLiteral("HKEY_CURRENT_USER\\") + gameKey);
+        QVERIFY(search.installs[0].changed.isValid());
+        QCOMPARE(search.installs[1].gameFolder, QDir::toNativeSeparators(everyones) + '\\');
+        QVERIFY(search.chosenHoldsGame); // no question at start
+        QCOMPARE(search.report.size(), 3);
+        QVERIFY2(search.report[2].endsWith(QStringLiteral("(listed above)")),
+                 qPrintable(search.report[2]));
+
+        int shownInUse = -2;
+        const std::optional<GameInstall> picked = pickGameInstall(
+            services,
+            [&](GameInstallChooser& chooser) {
+                auto* list = chooser.findChild<QTreeWidget*>(QStringLiteral("lstInstalls"));
+                shownInUse = list->indexOfTopLevelItem(list->currentItem());
+                list->setCurrentItem(list->topLevelItem(1));
+                return int(QDialog::Accepted);
+            },
+            nullptr, QDir::toNativeSeparators(mine));
+        QCOMPARE(shownInUse, 0);
+        QVERIFY(picked);
+        QCOMPARE(picked->gameFolder, search.installs[1].gameFolder);
+
+        // A value naming no folder is no install.
+        const QString gone = QDir::toNativeSeparators(mine) + QStringLiteral("\\gone");
+        writeValue(HKEY_CURRENT_USER, 0, key, name, gone);
+        writeValue(HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY, key, name, gone);
+        writeValue(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY, key, name, gone);
+        QVERIFY(services.gameSearch(SearchReach::Everywhere).installs.isEmpty());
+        QVERIFY(!services.gameSearch(SearchReach::Everywhere).chosenHoldsGame);
     }
 
     // The real file and folder dialogs: what they give is stored for the game

@@ -18,7 +18,7 @@ public:
     QString readRegistryString(const QString& keyPath, const QString& valueName) override;
     std::unique_ptr<SettingsStore> openSettings(const QString& keyName) override;
     QString installPathAdvice() override;
-    // No Wine prefixes on Windows: the game is where the registry says.
+    // No Wine prefixes on Windows: the installs are where the registry says.
     const GameSearch& gameSearch(SearchReach reach) override;
     void chooseGameInstall(const GameInstall& install) override;
 
@@ -46,5 +46,5 @@ public:
 private:
     WindowsRegistry registry_;
     QString registryBase_;
-    GameSearch noSearch_;
+    GameSearch search_;
 };
