@@ -50,6 +50,14 @@
         <source>Unable to remove HKEY_CURRENT_USER\%1</source>
         <translation>HKEY_CURRENT_USER\%1 kann nicht entfernt werden</translation>
     </message>
+    <message>
+        <source>Changes system.ini: see Help to undo.</source>
+        <translation>Ändert system.ini (Rücknahme: Hilfe).</translation>
+    </message>
+    <message>
+        <source>Changes the registry: see Help to undo.</source>
+        <translation>Ändert die Registry (Rücknahme: Hilfe).</translation>
+    </message>
 </context>
 <context>
     <name>BuiltinPresets</name>
@@ -1920,7 +1928,7 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>Changes system.ini: see Help to undo.</source>
-        <translation>Ändert system.ini (Rücknahme: Hilfe).</translation>
+        <translation type="vanished">Ändert system.ini (Rücknahme: Hilfe).</translation>
     </message>
     <message>
         <source>Starts %1 at the next login</source>

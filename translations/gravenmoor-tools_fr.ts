@@ -50,6 +50,14 @@
         <source>Unable to remove HKEY_CURRENT_USER\%1</source>
         <translation>Impossible de retirer HKEY_CURRENT_USER\%1</translation>
     </message>
+    <message>
+        <source>Changes system.ini: see Help to undo.</source>
+        <translation>Modifie system.ini&#xa0;: voir l&apos;aide pour annuler.</translation>
+    </message>
+    <message>
+        <source>Changes the registry: see Help to undo.</source>
+        <translation>Modifie le registre&#xa0;: voir l&apos;aide pour annuler.</translation>
+    </message>
 </context>
 <context>
     <name>BuiltinPresets</name>
@@ -1920,7 +1928,7 @@ Valeur du jeu&#xa0;: </translation>
     </message>
     <message>
         <source>Changes system.ini: see Help to undo.</source>
-        <translation>Modifie system.ini&#xa0;: voir l&apos;aide pour annuler.</translation>
+        <translation type="vanished">Modifie system.ini&#xa0;: voir l&apos;aide pour annuler.</translation>
     </message>
     <message>
         <source>Starts %1 at the next login</source>

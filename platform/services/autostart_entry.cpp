@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -292,6 +293,14 @@ QString nameOf(const QString& file) {
     // A desktop entry is a few lines; a larger file is none.
     const BoundedFile read = readBoundedFile(file, entrySizeLimit);
     return read.tooLarge ? QString() : entryKeys(read.bytes).value(QStringLiteral("Name"));
+}
+
+QString changeNotice() {
+    return QCoreApplication::translate("AutostartEntry", "Changes system.ini: see Help to undo.");
+}
+
+QFileInfoList startupFolderFiles(const QString& folder) {
+    return QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
 }
 
 } // namespace AutostartEntry
