@@ -71,13 +71,10 @@ void KeymapWorkingCopy::refuse(State state, const QString& problem) {
 bool KeymapWorkingCopy::takeGameFolder() {
     gameFolder_ = services_.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath);
     if (gameFolder_.isEmpty()) {
-        refuse(
-            State::NoGameFolder,
-            QStringLiteral("No game folder is set. Put the line \"%1=<game folder>\" "
-                           "in the section [%2] of %3, or install "
-                           "the game in a Wine prefix (see Help). GRVTuner --find-game lists the "
-                           "places looked at.")
-                .arg(RegistryNames::installPath, RegistryNames::gameKey, registryFilePath()));
+        refuse(State::NoGameFolder,
+               QStringLiteral("No game folder is set. %1 GRVTuner --find-game lists the places "
+                              "looked at.")
+                   .arg(services_.installPathAdvice()));
         return false;
     }
     if (!QFileInfo(gameFolder_).isDir()) {

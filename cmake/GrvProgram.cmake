@@ -9,7 +9,9 @@ function(grv_program name)
     cmake_parse_arguments(ARG "" "HELP" "SOURCES;LIBS;FRAGMENTS" ${ARGN})
     qt_add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GRV_PROGRAM_DIR})
+    # A windowed program on Windows: no console window of its own.
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GRV_PROGRAM_DIR}
+        WIN32_EXECUTABLE ON)
     if(ARG_HELP)
         get_filename_component(help_name ${ARG_HELP} NAME)
         set(help_page ${GRV_PROGRAM_DIR}/${help_name})

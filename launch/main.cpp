@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVLaunch1.h"
-#include "login_manager_reboot.h"
 #include "start_role.h"
 #include "starter_stores.h"
+#include "system_restart.h"
 
-#include "desktop/linux_services.h"
+#include "desktop/system_services.h"
 #include "services/autostart_entry.h"
 #include "services/display_check.h"
 #include "services/find_game_report.h"
@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
     installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));
 
-    LinuxServices services(requestLoginManagerReboot);
+    SystemServices services(requestSystemRestart);
     // Several installs of the game and none chosen: the player picks one. Not
     // at the login an armed start runs: that run knows its place, and a
     // question there would keep the game from starting.

@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: offscreen, the window tests again on a
 # private X server with a window manager, permission rows as an ordinary user,
-# the Wine tests on a throw-away prefix; then all again under the sanitizers.
-# Both runs are the workflow presets of CMakePresets.json, each configuring,
-# building and testing in one step: dev in build, asan in build-asan.
+# the Wine tests on a throw-away prefix; then all again under the sanitizers;
+# then the Windows build under Wine.
+# The first two runs are the workflow presets of CMakePresets.json, each
+# configuring, building and testing in one step: dev in build, asan in
+# build-asan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
@@ -27,3 +29,6 @@ fresh=tests/support/as-fresh-machine.sh
 # the first report fails the run. Only leaks inside system libraries are
 # suppressed, each with its reason, in tests/sanitizer-suppressions.txt.
 "$fresh" cmake --workflow --preset asan
+
+# The Windows build, its tests under Wine, the installer and the zip.
+"$fresh" scripts/test-windows.sh

@@ -10,6 +10,7 @@
 #include "services/file_attributes.h"
 #include "services/game_prefix.h"
 #include "services/game_process.h"
+#include "services/own_executable.h"
 #include "services/paths.h"
 #include "services/registry.h"
 #include "services/registry_names.h"
@@ -24,7 +25,6 @@
 #include <QMetaObject>
 #include <QProcess>
 #include <QWindow>
-#include <unistd.h>
 
 namespace {
 
@@ -129,14 +129,7 @@ quint64 LinuxServices::totalPhysicalMemory() {
 }
 
 QString LinuxServices::ownExecutablePath() {
-    const QString path = QCoreApplication::applicationFilePath();
-    if (!path.isEmpty())
-        return path;
-    // Qt gives nothing for a path that is not valid UTF-8; the kernel's own,
-    // decoded with stand-ins for the bad bytes, still names the folder.
-    char target[4096];
-    const ssize_t size = readlink("/proc/self/exe", target, sizeof target);
-    return size > 0 ? QString::fromUtf8(target, size) : QString();
+    return runningExecutablePath();
 }
 
 bool LinuxServices::runCommand(const QString& commandLine, WindowMode) {

@@ -280,6 +280,10 @@ bool fill(const Temporary& temp, const Target& target, const QByteArray& bytes) 
 
 } // namespace replace_parts
 
+QByteArray nativeFileName(const QString& path) {
+    return QFile::encodeName(path);
+}
+
 int openRegularFile(const QByteArray& nativePath, qint64* size) {
     return replace_parts::openRegular(nativePath, nullptr, size).release();
 }

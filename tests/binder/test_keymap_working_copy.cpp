@@ -8,6 +8,7 @@
 #include "profile/app_error.h"
 #include "profile/atomic_file.h"
 #include "services/file_attributes.h"
+#include "services/paths.h"
 
 #include <functional>
 #include <QDir>
@@ -135,7 +136,8 @@ void TestKeymapWorkingCopy::openWithoutInstallPathWritesNothing() {
 
     KeymapWorkingCopy keymap(services);
     keymap.Open();
-    QCOMPARE(keymap.workingCopyPath(), QStringLiteral("/~keymaptmp.kmp"));
+    // A lone separator and the name: "\~keymaptmp.kmp" on Windows.
+    QCOMPARE(keymap.workingCopyPath(), QDir::separator() + QStringLiteral("~keymaptmp.kmp"));
     QVERIFY(keymap.sections().isEmpty());
     QVERIFY(!QFileInfo::exists("/~keymaptmp.kmp"));
     QVERIFY(!QFileInfo::exists("/default_backup.kmp"));
@@ -198,6 +200,12 @@ void TestKeymapWorkingCopy::startsAsAPlayer() {
         writeBytes(game.workingPath(), stale);
     }
     FakeServices services;
+#ifdef Q_OS_WIN
+    // Windows ignores a folder's read-only flag, and no mode keeps a file from its owner.
+    if (start == Start::ReadOnlyFolderWithEarlierCopies ||
+        start == Start::ReadOnlyFolderFirstStart || start == Start::UnreadableKeymap)
+        QSKIP("a Linux permission: Windows has no such file or folder");
+#endif
 
     AsPlayer player(env.root());
     const auto readOnly = [](const QString& path) {
@@ -244,7 +252,7 @@ void TestKeymapWorkingCopy::startsAsAPlayer() {
     problem.replace("{folder}", folderText)
         .replace("{keymap}", keymap.keymapPath())
         .replace("{backup}", game.backupPath())
-        .replace("{registry}", env.settingsRoot() + "/registry.ini");
+        .replace("{registry}", folderJoin(env.settingsRoot(), "registry.ini"));
     QVERIFY(!keymap.editable());
     QCOMPARE(keymap.problem(), problem);
     QVERIFY(!keymap.isOpen());

@@ -63,7 +63,7 @@ private slots:
 void TestOptionsFile::gameFolderComesFromTheRegistry_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("absent") << QString() << QStringLiteral("/");
+    QTest::newRow("absent") << QString() << QString(QDir::separator());
     QTest::newRow("no trailing separator") << "/games/Gravenmoor"
                                            << "/games/Gravenmoor/";
     QTest::newRow("trailing separator") << "/games/Gravenmoor/"

@@ -360,6 +360,9 @@ void TestPresetsValues::replacingAPresetKeepsNothingOfTheOld() {
 // A preset of a shared folder, replaced by a member of its group who does
 // not own it, stays the group's to write.
 void TestPresetsValues::aGroupMemberKeepsAPresetsGroupAndMode() {
+#ifdef Q_OS_WIN
+    QSKIP("a Linux permission: Windows files have no group and mode");
+#else
     if (geteuid() != 0)
         QSKIP("only root can take the identity of another member of a group");
     const QString folder = env_.makeFolder("shared");
@@ -390,9 +393,13 @@ void TestPresetsValues::aGroupMemberKeepsAPresetsGroupAndMode() {
     QCOMPARE(st.st_mode & 07777, mode_t(0664));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"mine.vpre"});
+#endif
 }
 
 void TestPresetsValues::unwritableFolderLeavesNothing() {
+#ifdef Q_OS_WIN
+    QSKIP("a Linux permission: Windows ignores a folder's read-only flag");
+#endif
     const QString folder = env_.makeFolder("locked");
     const QString path = folder + "/mine.vpre";
     const QByteArray old = "[Preset]\r\nName=Mine\r\n";
@@ -559,6 +566,9 @@ void TestPresetsValues::folderListingAndChoices() {
 }
 
 void TestPresetsValues::presetsFolderFollowsXdg() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the presets in %APPDATA% (test_windows_system_page)");
+#endif
     QCOMPARE(presetsFolder(), env_.dataHome() + "/gravenmoor-tools/presets");
     const QByteArray data = qgetenv("XDG_DATA_HOME");
     qunsetenv("XDG_DATA_HOME");

@@ -494,7 +494,7 @@ void GraphicsPresets::sendChosenPreset() {
         return;
     QByteArray bytes;
     struct stat info {};
-    if (!readRegularFile(QFile::encodeName(chosen_->path), bytes, info))
+    if (!readRegularFile(nativeFileName(chosen_->path), bytes, info))
         throw AppError(QStringLiteral("Unable to read %1").arg(chosen_->path));
     const QString name = choices_.at(size_t(cmbPresets->currentIndex())).name;
     const QString address =

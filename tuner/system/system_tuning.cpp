@@ -212,12 +212,17 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
     SpeedButton6 =
         speedButton(QStringLiteral("Restore previous"), QStringLiteral("SpeedButton6"), tab);
     restore->addWidget(SpeedButton6);
-    restore->addStretch();
+    // Beside the button, where the full page has room for one more line.
+    if (const QString remark = services_.diskCacheRemark(); !remark.isEmpty())
+        restore->addWidget(note(QStringLiteral(":/tuner/icons/system/info.svg"), remark, tab), 1);
+    else
+        restore->addStretch();
     layout->addLayout(restore);
 
     layout->addWidget(note(QStringLiteral(":/tuner/icons/system/note.svg"),
                            QStringLiteral("These changes will need a restart to take effect."),
                            tab));
+
     layout->addWidget(
         note(QStringLiteral(":/tuner/icons/system/info.svg"),
              QStringLiteral("You should activate DMA for all your hard disks if supported."), tab));
@@ -326,7 +331,8 @@ void SystemTuningPage::readSystemSettings() {
 
 void SystemTuningPage::listStartupFolder() {
     FileListBox1->clear();
-    for (const StartupFile& file : startupFiles(startupFolder_)) {
+    const QList<StartupFile> files = startupFiles(startupFolder_);
+    for (const StartupFile& file : files) {
         FileListBox1->addItem(file.shown);
         const int row = FileListBox1->count() - 1;
         FileListBox1->setImageIndex(row, isProgram(file.info) ? ProgramImage : DocumentImage);
@@ -338,6 +344,17 @@ void SystemTuningPage::listStartupFolder() {
             item->setData(Qt::AccessibleDescriptionRole, file.info.fileName());
         }
     }
+    loginPrograms_ = services_.loginPrograms();
+    for (const WindowsServices::LoginProgram& program : loginPrograms_) {
+        FileListBox1->addItem(program.name);
+        const int row = FileListBox1->count() - 1;
+        FileListBox1->setImageIndex(row, ProgramImage);
+        const QString started =
+            QStringLiteral("%1, started by %2").arg(program.command, program.key);
+        FileListBox1->item(row)->setToolTip(started);
+        FileListBox1->item(row)->setData(Qt::AccessibleDescriptionRole, started);
+    }
+    startupFileCount_ = int(files.size());
 }
 
 void SystemTuningPage::runScandisk() {
@@ -358,11 +375,13 @@ void SystemTuningPage::deleteStartupItem() {
     const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
     if (selected.isEmpty())
         return;
-    const QString file =
-        folderJoin(startupFolder_, FileListBox1->freeText(FileListBox1->row(selected.first())));
+    const int row = FileListBox1->row(selected.first());
+    const QString file = folderJoin(startupFolder_, FileListBox1->freeText(row));
+    if (row >= startupFileCount_)
+        services_.removeLoginProgram(loginPrograms_.at(row - startupFileCount_));
     // The starter's entry goes with the shell line it armed, or the starter
     // would start the game when next opened.
-    if (AutostartEntry::isOwnEntry(file))
+    else if (AutostartEntry::isOwnEntry(file))
         ArmedStart::disarm(services_.windowsDirectory());
     else
         services_.deleteFile(file);

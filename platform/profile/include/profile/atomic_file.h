@@ -95,6 +95,11 @@ Leftovers removeLeftoverTemporaries(const QString& folder, const QString& namePr
 // source, or one that is no regular file, copies nothing.
 bool copyFileContents(const QString& source, const QString& target);
 
+// A path as the functions here that take one as bytes expect it: the local
+// 8-bit encoding on Linux, UTF-8 on Windows (whose wide calls they use, so
+// that no name goes through the ANSI code page).
+QByteArray nativeFileName(const QString& path);
+
 // Opens a regular file (following links) for reading, without blocking; -1 for
 // anything else: a named pipe or a device is never opened. size, when given,
 // gets the file's size as it was opened.

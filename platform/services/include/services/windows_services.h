@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -40,6 +41,9 @@ public:
     // Registry, HKEY_CURRENT_USER. A missing key or value reads as empty text.
     virtual QString readRegistryString(const QString& keyPath, const QString& valueName) = 0;
     virtual std::unique_ptr<SettingsStore> openSettings(const QString& keyName) = 0;
+    // How a player sets the game folder, for the message that says none is
+    // set: by default the line of registry.ini, or a game in a Wine prefix.
+    virtual QString installPathAdvice();
 
     // The installs of the game found in Wine prefixes, the one in use first.
     // UntilChosen stops at the prefix chosen before when it holds the game.
@@ -67,6 +71,20 @@ public:
     bool maySaveWhileGameRuns(QWidget* owner, const QString& gameFolder);
 
     virtual quint64 totalPhysicalMemory() = 0;
+
+    // Programs started at login besides the files of the Startup folder: on
+    // Windows the values of the Run keys. None by default.
+    struct LoginProgram {
+        QString name;    // the value's name, as the list shows it
+        QString command; // what it starts
+        QString key;     // where it is kept, as a player finds it in regedit
+    };
+    virtual QList<LoginProgram> loginPrograms() { return {}; }
+    // Stops one of them from starting at login; AppError when it cannot.
+    virtual void removeLoginProgram(const LoginProgram& program);
+    // What the system tuning page should say of system.ini's disk-cache
+    // figures on this system; empty when they are what it uses.
+    virtual QString diskCacheRemark() { return {}; }
     virtual QString ownExecutablePath() = 0;
     QString programFolder() { return folderOfExecutable(ownExecutablePath()); }
 
