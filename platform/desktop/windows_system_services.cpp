@@ -89,7 +89,9 @@ void createProcess(const QString& program, const QStringList& arguments, const Q
     CloseHandle(process.hProcess);
 }
 
-void shellOpen(QWidget* owner, const QString& what, const wchar_t* verb = L"open",
+// False when the system found no program to open it with, or could not start
+// one (GetLastError() says why).
+bool shellOpen(QWidget* owner, const QString& what, const wchar_t* verb = L"open",
                const QString& parameters = QString()) {
     // A local path with backslashes; an address as it is.
     const QString target = QFileInfo(what).isAbsolute() && !what.contains(QStringLiteral("://"))
@@ -105,9 +107,7 @@ void shellOpen(QWidget* owner, const QString& what, const wchar_t* verb = L"open
     info.lpFile = file.c_str();
     info.lpParameters = parameters.isEmpty() ? nullptr : args.c_str();
     info.nShow = SW_SHOWNORMAL;
-    if (!ShellExecuteExW(&info))
-        throw AppError(
-            QStringLiteral("Cannot open %1: %2").arg(target, systemErrorText(GetLastError())));
+    return ShellExecuteExW(&info) != FALSE;
 }
 
 QString systemFolder() {
@@ -248,32 +248,32 @@ QString WindowsSystemServices::windowsDirectory() {
     return QString::fromWCharArray(folder, int(length));
 }
 
-void WindowsSystemServices::runCommand(const QString& commandLine, WindowMode mode) {
+bool WindowsSystemServices::runCommand(const QString& commandLine, WindowMode mode) {
     const QString line = commandLine.trimmed();
     static const QRegularExpression startVerb(QStringLiteral("^start\\s+(.*)$"),
                                               QRegularExpression::CaseInsensitiveOption |
                                                   QRegularExpression::DotMatchesEverythingOption);
-    if (const auto match = startVerb.match(line); match.hasMatch()) {
-        shellOpen(nullptr, match.captured(1).trimmed());
-        return;
-    }
+    if (const auto match = startVerb.match(line); match.hasMatch())
+        return shellOpen(nullptr, match.captured(1).trimmed());
     // The tools of the old Windows the programs name, as today's Windows has them.
     const QString system = systemFolder();
     if (line.compare(QLatin1String("Scandiskw"), Qt::CaseInsensitive) == 0) {
         // The check of the system drive, in a console of its own, as an administrator.
         const QString drive = windowsDirectory().left(2);
-        shellOpen(nullptr, folderJoin(system, QStringLiteral("chkdsk.exe")), L"runas",
-                  drive + QStringLiteral(" /scan"));
-        return;
+        const QString chkdsk = folderJoin(system, QStringLiteral("chkdsk.exe"));
+        if (!shellOpen(nullptr, chkdsk, L"runas", drive + QStringLiteral(" /scan")))
+            throw AppError(
+                QStringLiteral("Cannot start %1: %2").arg(chkdsk, systemErrorText(GetLastError())));
+        return true;
     }
     if (line.compare(QLatin1String("Defrag"), Qt::CaseInsensitive) == 0) {
         createProcess(folderJoin(system, QStringLiteral("dfrgui.exe")), {}, {}, mode);
-        return;
+        return true;
     }
     const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.isEmpty())
-        return;
-    createProcess(words.first(), words.mid(1), {}, mode);
+    if (!words.isEmpty())
+        createProcess(words.first(), words.mid(1), {}, mode);
+    return true;
 }
 
 void WindowsSystemServices::startProgram(const QString& programPath, WindowMode mode) {
@@ -287,6 +287,6 @@ void WindowsSystemServices::startProgram(const QString& programPath, WindowMode 
     createProcess(program.absoluteFilePath(), {}, program.absolutePath(), mode);
 }
 
-void WindowsSystemServices::openDocument(QWidget* owner, const QString& path) {
-    shellOpen(owner, path);
+bool WindowsSystemServices::openDocument(QWidget* owner, const QString& path) {
+    return shellOpen(owner, path);
 }

@@ -12,6 +12,7 @@
 // the system hands on when its holder ends however it ends.
 #include "profile/atomic_file.h"
 
+#include "atomic_file_hooks.h"
 #include "win32_files.h"
 
 #include <QCryptographicHash>
@@ -495,7 +496,10 @@ ReplaceOutcome replaceFileIfUnchanged(const QString& path,
 
 Leftovers removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) {
     Leftovers found;
-    const QString base = QDir::toNativeSeparators(folder);
+    // Callers pass the folder with or without its trailing separator.
+    QString base = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    if (base.endsWith(QLatin1Char('\\')))
+        base.chop(1);
     WIN32_FIND_DATAW entry{};
     const std::wstring pattern =
         (base + QStringLiteral("\\.") + namePrefix + QLatin1Char('*')).toStdWString();
@@ -542,13 +546,13 @@ Leftovers removeLeftoverTemporaries(const QString& folder, const QString& namePr
             const std::optional<QByteArray> inPlace = contentOf(target);
             if (inPlace && digestOf(*inPlace) == scratch.placed &&
                 putBack(path, target, *inPlace)) {
-                found.putBack << target;
+                found.putBack << QDir::fromNativeSeparators(target);
                 continue;
             }
         }
         const QString kept = keepAside(path, target);
         if (!kept.isEmpty())
-            found.kept << kept;
+            found.kept << QDir::fromNativeSeparators(kept);
     }
     return found;
 }

@@ -11,7 +11,10 @@ namespace {
 // console.
 class TerminalOutput : public QIODevice {
 public:
-    explicit TerminalOutput(DWORD handle) : handle_(handle) { open(QIODevice::WriteOnly); }
+    explicit TerminalOutput(DWORD handle)
+        : handle_(handle) {
+        open(QIODevice::WriteOnly);
+    }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }

@@ -2,6 +2,7 @@
 // The profile layer's files on Windows: what the C library's calls would get
 // wrong there (text mode, rename onto a file, inode 0, narrow names) done
 // right, with the Linux promises of the atomic and the conditional replace.
+#include "atomic_file_hooks.h"
 #include "profile/atomic_file.h"
 #include "profile/profile_file.h"
 #include "services/file_attributes.h"

@@ -5,6 +5,7 @@
 #include "fake_services.h"
 #include "GRVLaunch1.h"
 #include "services/winlogon_shell.h"
+#include "start_role.h"
 #include "starter_stores.h"
 #include "test_environment.h"
 
@@ -41,12 +42,16 @@ struct Starter {
         : services(registry) {
         services.executablePath = program;
         stores = std::make_unique<StarterStores>(services);
+        start = std::make_unique<launch::StartRole>(services, *stores->settings, stores->systemIni);
+        if (start->run())
+            return;
         form = std::make_unique<launch::Form1>(services, *stores->settings, stores->systemIni);
-        form->create();
+        form->create(*start);
     }
     LoginServices services;
     std::unique_ptr<StarterStores> stores;
-    std::unique_ptr<launch::Form1> form;
+    std::unique_ptr<launch::StartRole> start;
+    std::unique_ptr<launch::Form1> form; // none when the start was the login's
 };
 
 } // namespace

@@ -30,9 +30,9 @@ public:
     QString shortPathName(const QString& path) override;
     QString windowsDirectory() override;
 
-    void runCommand(const QString& commandLine, WindowMode mode) override;
+    bool runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
-    void openDocument(QWidget* owner, const QString& path) override;
+    bool openDocument(QWidget* owner, const QString& path) override;
 
     const WindowsRegistry& registry() const { return registry_; }
 
