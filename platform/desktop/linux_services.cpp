@@ -140,6 +140,10 @@ void LinuxServices::startProgram(const QString& programPath, WindowMode) {
     start(programStartFor(programPath));
 }
 
+std::unique_ptr<WatchedProgram> LinuxServices::watchedProgram(const QString& programPath) {
+    return watchedProgramFor(programStartFor(programPath));
+}
+
 bool LinuxServices::openDocument(QWidget*, const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
@@ -185,7 +189,7 @@ void LinuxServices::showMessage(QWidget* owner, const QString& text) {
 }
 
 Answer LinuxServices::confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
-                              DefaultButton byDefault) {
+                              DefaultButton byDefault, const QString& detail) {
     QMessageBox::StandardButtons choice = QMessageBox::Ok | QMessageBox::Cancel;
     QMessageBox::StandardButton acting = QMessageBox::Ok;
     QMessageBox::StandardButton sparing = QMessageBox::Cancel;
@@ -199,6 +203,7 @@ Answer LinuxServices::confirm(QWidget* owner, const QString& text, ConfirmButton
         sparing = QMessageBox::Cancel;
     }
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text, choice);
+    box.setInformativeText(detail);
     // The default button has the focus as well: Space presses it too.
     box.setDefaultButton(byDefault == DefaultButton::Spares ? sparing : acting);
     switch (runMessageBox(box, owner)) {

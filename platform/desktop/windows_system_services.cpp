@@ -2,6 +2,7 @@
 #include "desktop/windows_system_services.h"
 
 #include "profile/app_error.h"
+#include "services/command_line.h"
 #include "services/paths.h"
 #include "services/registry_names.h"
 
@@ -42,36 +43,11 @@ QString systemErrorText(DWORD error) {
     return message;
 }
 
-// One argument as CreateProcessW's reader takes it apart again.
-QString quoted(const QString& argument) {
-    if (!argument.isEmpty() && !argument.contains(QRegularExpression(QStringLiteral("[\\s\"]"))))
-        return argument;
-    QString out = QStringLiteral("\"");
-    qsizetype backslashes = 0;
-    for (const QChar c : argument) {
-        if (c == QLatin1Char('\\')) {
-            ++backslashes;
-            continue;
-        }
-        if (c == QLatin1Char('"'))
-            out += QString(backslashes * 2 + 1, QLatin1Char('\\'));
-        else
-            out += QString(backslashes, QLatin1Char('\\'));
-        backslashes = 0;
-        out += c;
-    }
-    out += QString(backslashes * 2, QLatin1Char('\\'));
-    return out + QLatin1Char('"');
-}
-
 // Starts program with arguments, not waiting; in folder when given.
 void createProcess(const QString& program, const QStringList& arguments, const QString& folder,
                    WindowMode mode) {
     const QString application = QDir::toNativeSeparators(program);
-    QString commandLine = quoted(application);
-    for (const QString& argument : arguments)
-        commandLine += QLatin1Char(' ') + quoted(argument);
-    std::wstring line = commandLine.toStdWString();
+    std::wstring line = windowsCommandLine(application, arguments).toStdWString();
     const std::wstring app = application.toStdWString();
     const std::wstring cwd = QDir::toNativeSeparators(folder).toStdWString();
     STARTUPINFOW startup{};

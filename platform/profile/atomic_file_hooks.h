@@ -31,7 +31,8 @@ enum class ReplaceStep {
     Locked,          // this replace's turn has come
     Checked,         // the file in place was compared with what was expected
     Named,           // the new file has its scratch name beside the target
-    Swapped,         // it is in place; the scratch name holds what was there
+    Swapped,         // it is in place (a removal: it is gone); the scratch name holds what
+                     // was there
     TakenOutChecked, // what the swap took out was compared with what was expected
     SwappedBack,     // another program's file is back in place
     Done,            // the scratch name is gone; the turn ends next

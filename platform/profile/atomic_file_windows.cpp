@@ -494,6 +494,51 @@ ReplaceOutcome replaceFileIfUnchanged(const QString& path,
                                                                        : ReplaceOutcome::Failed;
 }
 
+// A removal puts nothing in place: its scratch name gives a digest no
+// content has, so the clean-up never takes another program's file for it.
+ReplaceOutcome removeFileIfUnchanged(const QString& path, const QByteArray& expected) {
+    const std::optional<Target> target = writableTarget(path);
+    if (!target)
+        return ReplaceOutcome::Failed;
+    if (!target->exists)
+        return ReplaceOutcome::Changed;
+    const ConditionalScope scope;
+    const FolderTurn turn(folderOf(target->path));
+    if (!turn.held())
+        return ReplaceOutcome::Failed;
+    reach(ReplaceStep::Locked);
+    const std::optional<QByteArray> inPlace = contentOf(target->path);
+    reach(ReplaceStep::Checked);
+    if (!inPlace)
+        return GetLastError() == ERROR_FILE_NOT_FOUND ? ReplaceOutcome::Changed
+                                                      : ReplaceOutcome::Failed;
+    if (*inPlace != expected)
+        return ReplaceOutcome::Changed;
+    const QString scratch = freshName(target->path, QLatin1Char('-') + digestOf(expected) +
+                                                        QLatin1Char('-') + QString(12, u'0'));
+    if (!step() || !MoveFileExW(target->path.toStdWString().c_str(), scratch.toStdWString().c_str(),
+                                MOVEFILE_WRITE_THROUGH))
+        return GetLastError() == ERROR_FILE_NOT_FOUND ? ReplaceOutcome::Changed
+                                                      : ReplaceOutcome::Failed;
+    reach(ReplaceStep::Swapped);
+    const std::optional<QByteArray> tookOut = contentOf(scratch);
+    reach(ReplaceStep::TakenOutChecked);
+    if (tookOut == expected) {
+        remove(scratch);
+        reach(ReplaceStep::Done);
+        return ReplaceOutcome::Replaced;
+    }
+    // Another program wrote between the check and the move: it goes back
+    // where nothing is, or is kept beside it.
+    if (MoveFileExW(scratch.toStdWString().c_str(), target->path.toStdWString().c_str(),
+                    MOVEFILE_WRITE_THROUGH))
+        reach(ReplaceStep::SwappedBack);
+    else
+        keepAside(scratch, target->path);
+    reach(ReplaceStep::Done);
+    return ReplaceOutcome::Changed;
+}
+
 Leftovers removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) {
     Leftovers found;
     // Callers pass the folder with or without its trailing separator.

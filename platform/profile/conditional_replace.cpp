@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -171,6 +172,44 @@ ReplaceOutcome settleSwap(const QByteArray& scratch, const QByteArray& target,
     return ReplaceOutcome::Failed;
 }
 
+// What a removal's scratch name gives as the digest of what it put in place:
+// none, and no content has this digest in practice, so the clean-up never
+// takes another program's file for it.
+const QByteArray nothingPlaced(12, '0');
+
+// In this removal's turn: compares the file with expected, renames it to a
+// scratch name and looks at what the rename took; when that is not what was
+// expected, it goes back where nothing is, or stays for the clean-up to keep.
+ReplaceOutcome removeIfUnchanged(const QByteArray& target, const QByteArray& expected) {
+    const bool unchanged = holds(target, expected);
+    reach(ReplaceStep::Checked);
+    if (!unchanged)
+        return ReplaceOutcome::Changed;
+    const QByteArray scratch =
+        folderOf(target) + "/." + nameOf(target).left(keptNameLength) + scratchMarker +
+        QByteArray::number(getpid()) + '-' +
+        QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') +
+        '-' + digestOf(expected) + '-' + nothingPlaced;
+    if (!step() || renameat2(AT_FDCWD, target.constData(), AT_FDCWD, scratch.constData(),
+                             RENAME_NOREPLACE) != 0)
+        return errno == ENOENT ? ReplaceOutcome::Changed : ReplaceOutcome::Failed;
+    reach(ReplaceStep::Swapped);
+    const bool same = holds(scratch, expected);
+    reach(ReplaceStep::TakenOutChecked);
+    if (same) {
+        unlink(scratch.constData());
+        reach(ReplaceStep::Done);
+        return ReplaceOutcome::Replaced;
+    }
+    // Another program wrote between the check and the rename.
+    if (renameat2(AT_FDCWD, scratch.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0) {
+        reach(ReplaceStep::SwappedBack);
+        reach(ReplaceStep::Done);
+    }
+    return ReplaceOutcome::Changed;
+}
+
 // In this replace's turn: compares the file in place with expected, swaps
 // temp in, and settles what the swap took out.
 ReplaceOutcome swapIfUnchanged(Temporary& temp, const QByteArray& target,
@@ -309,6 +348,20 @@ ReplaceOutcome replaceFileIfUnchanged(const QString& path,
     reach(ReplaceStep::Locked);
     return expected ? swapIfUnchanged(temp, target->path, *expected, bytes)
                     : putWhereNothingIs(temp, target->path);
+}
+
+ReplaceOutcome removeFileIfUnchanged(const QString& path, const QByteArray& expected) {
+    const std::optional<Target> target = writableTarget(QFile::encodeName(path));
+    if (!target)
+        return ReplaceOutcome::Failed;
+    if (!target->exists)
+        return ReplaceOutcome::Changed;
+    const ConditionalScope scope;
+    const FolderTurn turn(folderOf(target->path));
+    if (!turn.held())
+        return ReplaceOutcome::Failed;
+    reach(ReplaceStep::Locked);
+    return removeIfUnchanged(target->path, expected);
 }
 
 Leftovers removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) {

@@ -3,12 +3,14 @@
 """What the Orca screen reader says as a player goes through the programs by
 keyboard alone, compared with what each flow must say.
 
-    orca_flows.py --programs DIR --game DIR PROGRAM [--record]
+    orca_flows.py --programs DIR --game DIR [--stand-in FILE] PROGRAM [--record]
 
 PROGRAM is GRVTuner, GRVBinder or GRVLaunch; its flows run one after the
 other under one Orca. Each step sends keys and waits until every text it
 names has been spoken, in order; a flow fails on a text it must never say.
---record checks nothing and prints what was said, step by step. Exits 77
+--record checks nothing and prints what was said, step by step. A flow with
+a running game has the stand-in gm.exe (--stand-in) in its game folder,
+kept running by a gm-stay.txt beside it until a step takes it away. Exits 77
 (a skip) when Orca cannot start, with the reason.
 """
 
@@ -24,13 +26,17 @@ import orca_session  # noqa: E402
 
 class Step:
     # repeat: the keys are pressed up to that many times, until all is said.
-    def __init__(self, keys, says=(), typed=None, repeat=1):
+    # act: done to the flow's game folder instead of pressing keys.
+    def __init__(self, keys, says=(), typed=None, repeat=1, act=None):
         self.keys = keys.split() if keys else []
         self.typed = typed
         self.says = list(says)
         self.repeat = repeat
+        self.act = act
 
     def label(self):
+        if self.act:
+            return self.act.__doc__
         return f"type {self.typed!r}" if self.typed else " ".join(self.keys) or "start"
 
 
@@ -46,13 +52,22 @@ def until(keys, limit, *says):
     return Step(keys, says, repeat=limit)
 
 
+def game_ends(*says):
+    def end(game):
+        """the game ends"""
+        os.remove(os.path.join(game, "gm-stay.txt"))
+    return Step(None, says, act=end)
+
+
 class Flow:
-    # found: whether the registry names the game folder.
-    def __init__(self, name, start_says, steps, never=(), found=True):
+    # found: whether the registry names the game folder; game: whether the
+    # stand-in gm.exe is there, running once started until a step ends it.
+    def __init__(self, name, start_says, steps, never=(), found=True, game=False):
         self.name = name
         self.steps = [Step(None, start_says)] + steps
         self.never = list(never)
         self.found = found
+        self.game = game
 
 
 # Noise a player must never hear in any flow.
@@ -90,6 +105,8 @@ FLOWS = {
               key("Down", "Copyright (C) 2026 The Gravenmoor tools developers"),
               key("Tab", "Save and exit push button"),
               key("Tab", "Changes\u2026 push button"),
+              key("Tab", "Try in game push button",
+                  "Saves as Save and exit does and starts the game"),
               key("Tab", "Exit push button"),
               key("Tab", "Help push button"),
               # Orca 43 says nothing when the search field takes the focus.
@@ -141,6 +158,17 @@ FLOWS = {
               key("space", "Fastest loaded: 22 options changed."),
               key("shift+Tab", "Preset notes and changes"),
               key("shift+Tab", "Graphics presets", "combo box", "Fastest")]),
+        # What the window says while the game runs and when it ends: the
+        # question, how the game went, and No offered first after a quick end.
+        Flow("trying the settings in the game",
+             ["Options pages", "Configuration"],
+             [until("Tab", 20, "Try in game push button"),
+              key("space", "Gravenmoor is running with the settings you are trying. When it "
+                  "ends, you can keep them or get the old ones back."),
+              game_ends("The game ended after", "Keep the settings you just tried?",
+                        "No push button"),
+              key("space", "options.ini is back as it was before the try.")],
+             game=True),
         Flow("the close question",
              ["Options pages", "Configuration"],
              [key("Down", "System optimizations"), key("Down", "Video configuration"),
@@ -184,12 +212,18 @@ FLOWS = {
 }
 
 
-def prepare_home(session, game_files, number, found):
+def prepare_home(session, game_files, number, flow, stand_in):
     """A game folder of its own for each flow, and the registry naming it."""
+    found = flow.found
     game = os.path.join(session.home, f"game{number}")
     os.makedirs(game)
     for name in ("options.ini", "default.kmp"):
         shutil.copy(os.path.join(game_files, name), game)
+    if flow.game:
+        if not stand_in:
+            raise SystemExit(f"{flow.name}: --stand-in is needed")
+        shutil.copy(stand_in, os.path.join(game, "gm.exe"))
+        open(os.path.join(game, "gm-stay.txt"), "w").close()
     config = os.path.join(session.env["XDG_CONFIG_HOME"], "gravenmoor-tools")
     if os.path.exists(config):
         shutil.rmtree(config)
@@ -197,16 +231,19 @@ def prepare_home(session, game_files, number, found):
     with open(os.path.join(config, "registry.ini"), "w") as f:
         if found:
             f.write("[Software\\Talvenor\\Gravenmoor]\nInstall Path=%s\n" % game)
+    return game
 
 
-def run_flow(session, program, flow, record):
+def run_flow(session, program, flow, record, game):
     """Runs one flow; returns the failure, or None."""
     transcript = []
     failure = None
     session.drain()
     session.start_program(program, {})
     for step in flow.steps:
-        if step.typed:
+        if step.act:
+            step.act(game)
+        elif step.typed:
             session.type(step.typed)
         elif step.keys:
             session.keys(*step.keys)
@@ -228,7 +265,8 @@ def run_flow(session, program, flow, record):
                 heard = session.wait_for([], quiet=1.0 if step.keys or step.typed else 3.0)
             else:
                 # What a new window says first comes in no fixed order.
-                heard = session.wait_for(step.says, ordered=bool(step.keys or step.typed))
+                heard = session.wait_for(step.says,
+                                         ordered=bool(step.keys or step.typed or step.act))
         except AssertionError as missing:
             transcript.append((step.label(), [str(missing)]))
             failure = f"{step.label()}: {missing}"
@@ -254,6 +292,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--programs", required=True)
     parser.add_argument("--game", required=True, help="folder of options.ini and default.kmp")
+    parser.add_argument("--stand-in", help="the stand-in gm.exe, for the flows with a game")
     parser.add_argument("--record", action="store_true")
     parser.add_argument("--keep-debug", help="where to copy Orca's debug log")
     parser.add_argument("program", choices=sorted(FLOWS))
@@ -275,9 +314,9 @@ def main():
             return 77
         failures = []
         for number, flow in enumerate(FLOWS[args.program]):
-            prepare_home(session, args.game, number, flow.found)
+            game = prepare_home(session, args.game, number, flow, args.stand_in)
             failure = run_flow(session, os.path.join(args.programs, args.program), flow,
-                               args.record)
+                               args.record, game)
             if failure:
                 failures.append(f"{flow.name}: {failure}")
         for failure in failures:

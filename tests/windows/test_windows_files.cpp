@@ -203,6 +203,36 @@ private slots:
         QCOMPARE(folderEntries(game), QStringList{QStringLiteral("options.ini")});
     }
 
+    // A removal takes only a file still as expected; a write between its check
+    // and its move stays in place.
+    void conditionalRemove_data() {
+        QTest::addColumn<QByteArray>("inPlace");
+        QTest::addColumn<bool>("writeAtTheCheck");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("unchanged") << QByteArray("tried\r\n") << false << true;
+        QTest::newRow("changed before") << QByteArray("theirs\r\n") << false << false;
+        QTest::newRow("written at the check") << QByteArray("tried\r\n") << true << false;
+    }
+    void conditionalRemove() {
+        QFETCH(QByteArray, inPlace);
+        QFETCH(bool, writeAtTheCheck);
+        QFETCH(bool, removed);
+        TestEnvironment env;
+        const QString game = env.makeFolder(QStringLiteral("game"));
+        const QString path = game + QStringLiteral("/options.ini");
+        writeBytes(path, inPlace);
+        setReplaceStepHook([&](ReplaceStep step) {
+            if (writeAtTheCheck && step == ReplaceStep::Checked)
+                writeBytes(path, "the game's own\r\n");
+        });
+        QCOMPARE(removeFileIfUnchanged(path, "tried\r\n"),
+                 removed ? ReplaceOutcome::Replaced : ReplaceOutcome::Changed);
+        QCOMPARE(folderEntries(game),
+                 removed ? QStringList() : QStringList{QStringLiteral("options.ini")});
+        if (writeAtTheCheck)
+            QCOMPARE(readBytes(path), QByteArray("the game's own\r\n"));
+    }
+
     // Expected absent, and someone made it meanwhile; or nobody did.
     void conditionalReplaceOfNoFile() {
         TestEnvironment env;

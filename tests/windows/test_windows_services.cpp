@@ -5,6 +5,7 @@
 #include "desktop/windows_system_services.h"
 #include "test_environment.h"
 
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -183,6 +184,40 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(
             std::exception,
             services.startProgram(other + QStringLiteral("/missing.exe"), WindowMode::Normal));
+    }
+
+    // Watched until it ends, from the event loop: its exit code, and it runs
+    // on once its watcher has gone.
+    void theGameIsWatchedUntilItEnds() {
+        TestEnvironment env;
+        const QString game = env.makeFolder(QStringLiteral("Games/Graven moor"));
+        QVERIFY(QFile::copy(QStringLiteral(GRV_GM_STAND_IN), game + QStringLiteral("/gm.exe")));
+        writeBytes(game + QStringLiteral("/gm-exit-code.txt"), "3");
+        WindowsSystemServices services({}, base_);
+        std::unique_ptr<WatchedProgram> program =
+            services.watchedProgram(game + QStringLiteral("/gm.exe"));
+        std::optional<ProgramEnd> end;
+        connect(program.get(), &WatchedProgram::ended, this,
+                [&end](const ProgramEnd& how) { end = how; });
+        program->start();
+        QTRY_VERIFY_WITH_TIMEOUT(end.has_value(), 20000);
+        QCOMPARE(end->code, 3);
+        QVERIFY(!end->crashed);
+        QVERIFY(!program->isRunning());
+        QVERIFY2(
+            note(game).startsWith("started in " + QDir::toNativeSeparators(game).toLocal8Bit()),
+            note(game).constData());
+
+        QFile::remove(game + QStringLiteral("/gm-exit-code.txt"));
+        writeBytes(game + QStringLiteral("/gm-stay.txt"), "");
+        program = services.watchedProgram(game + QStringLiteral("/gm.exe"));
+        program->start();
+        QTRY_VERIFY_WITH_TIMEOUT(services.gameIsRunning(game), 20000);
+        program.reset();
+        QTest::qWait(300);
+        QVERIFY(services.gameIsRunning(game));
+        QFile::remove(game + QStringLiteral("/gm-stay.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(!services.gameIsRunning(game), 20000);
     }
 
     void theMachine() {

@@ -69,6 +69,14 @@ ReplaceOutcome replaceFileIfUnchanged(const QString& path,
                                       const std::optional<QByteArray>& expected,
                                       const QByteArray& bytes);
 
+// Removes path (a link's target, as a replace writes it) only while it still
+// holds expected, byte for byte, in the folder's turn as a conditional
+// replace takes it. Replaced: it is gone. Changed: it held something else, or
+// nothing, and is left as it is; another program's write that comes between
+// the check and the removal goes back in place, or, written over again in
+// that instant, is what the clean-up keeps and reports.
+ReplaceOutcome removeFileIfUnchanged(const QString& path, const QByteArray& expected);
+
 // What removeLeftoverTemporaries found.
 struct Leftovers {
     int removed = 0;     // scratch files of killed writes, deleted

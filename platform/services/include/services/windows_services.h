@@ -4,6 +4,7 @@
 #include "profile/app_error.h"
 #include "services/game_search.h"
 #include "services/paths.h"
+#include "services/watched_program.h"
 
 #include <memory>
 #include <optional>
@@ -95,6 +96,10 @@ public:
     virtual bool runCommand(const QString& commandLine, WindowMode mode) = 0;
     // One program path, passed whole (spaces and all), without arguments.
     virtual void startProgram(const QString& programPath, WindowMode mode) = 0;
+    // One program path as startProgram takes it, ready to be started and
+    // watched until it ends. Throws as startProgram does when it cannot be
+    // started (no such file, no Wine for a prefix), before anything starts.
+    virtual std::unique_ptr<WatchedProgram> watchedProgram(const QString& programPath) = 0;
     // Opens a document in its associated program; false when no program
     // could be started for it.
     virtual bool openDocument(QWidget* owner, const QString& path) = 0;
@@ -109,8 +114,10 @@ public:
     virtual std::optional<QString> openFile(QWidget* owner, const QString& filter,
                                             const QString& initialFolder) = 0;
     virtual void showMessage(QWidget* owner, const QString& text) = 0;
+    // detail, when given, is said under the question, in smaller type.
     virtual Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
-                           DefaultButton byDefault = DefaultButton::Acts) = 0;
+                           DefaultButton byDefault = DefaultButton::Acts,
+                           const QString& detail = QString()) = 0;
     virtual void showError(const QString& title, const QString& text) = 0;
 
     // Ends the program once the current handler returns; during window
