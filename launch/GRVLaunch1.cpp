@@ -15,6 +15,7 @@
 #include "services/wine_prefix.h"
 #include "widgets/etched_line.h"
 #include "widgets/form_helpers.h"
+#include "widgets/screen_reader_support.h"
 #include "widgets/svg_images.h"
 
 #include <QDir>
@@ -213,6 +214,10 @@ void Form1::armGameStart() {
         throw;
     }
     disarmElsewhere(before, armedBefore, place.windowsFolder);
+    // The question says nothing of what was done; a screen reader reads the
+    // notice before it.
+    announce(*this, QStringLiteral("Armed: %1 starts at the next login.")
+                        .arg(folderJoin(place.gameFolder, QStringLiteral("gm.exe"))));
     if (services_.confirm(this, QStringLiteral("Reboot now ?"), ConfirmButtons::YesNo,
                           DefaultButton::Spares) == Answer::Yes) {
         // Reported before the end is asked for, which would close the box.

@@ -435,6 +435,8 @@ bool frmGRV::saveAsked() {
             break;
         case Answer::No:
             loadFromFolderField(MissingOptions::LoadDefaults);
+            tellSaved(QStringLiteral("Nothing saved: options.ini was loaded again as the other "
+                                     "program left it, and the changes made here are gone."));
             return false;
         default:
             return false;
@@ -474,7 +476,8 @@ void frmGRV::buildStatusLine() {
 
 void frmGRV::tellSaved(const QString& what) {
     lblStatus->setText(what);
-    announce(*lblStatus, what);
+    // After a question, once the reader is back in the window.
+    announceWhenBack(*lblStatus, what);
 }
 
 // Qt sends no second close event while this one runs, so the question is
@@ -619,11 +622,9 @@ QPushButton* frmGRV::resetButton(const std::vector<OptionTab>& tabs, const QStri
 }
 
 void frmGRV::resetClick(const std::vector<OptionTab>& tabs) {
-    const int changed = resetToDefaults(*this, tabs, [this] { cmbRasterizerChange(); });
+    const auto changed = resetToDefaults(*this, tabs, [this] { cmbRasterizerChange(); });
     // Nothing else tells a screen reader: the values change out of its sight.
-    announce(*this, changed == 1
-                        ? QStringLiteral("Reset to defaults: 1 option changed.")
-                        : QStringLiteral("Reset to defaults: %1 options changed.").arg(changed));
+    announce(*this, resetSummary(*this, changed));
 }
 
 void frmGRV::btnChangesClick() {

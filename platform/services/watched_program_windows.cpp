@@ -60,9 +60,8 @@ void CreatedProgram::start() {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION created{};
     // A group of its own, so that a Ctrl+C in GRVTuner's console is not its.
-    if (!CreateProcessW(app.c_str(), line.data(), nullptr, nullptr, FALSE,
-                        CREATE_NEW_PROCESS_GROUP, nullptr,
-                        what_.workingDirectory.isEmpty() ? nullptr : cwd.c_str(), &startup,
+    if (!CreateProcessW(app.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP,
+                        nullptr, what_.workingDirectory.isEmpty() ? nullptr : cwd.c_str(), &startup,
                         &created))
         throw AppError(QStringLiteral("Cannot start %1: %2.")
                            .arg(what_.subject, systemErrorText(GetLastError())));

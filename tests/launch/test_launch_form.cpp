@@ -270,16 +270,26 @@ void TestLaunchForm::startArmsShellAndAsksForReboot() {
     QFETCH(QByteArray, after);
 
     TestEnvironment env;
-    storeGameFolder(env, makeGameFolder(env));
+    const QString game = makeGameFolder(env);
+    storeGameFolder(env, game);
     if (before != noFile)
         writeBytes(systemIniFile(env), before);
     const QByteArray registryBefore = readBytes(registryFile(env));
 
     Starter starter;
+    starter.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(starter.form.get()));
     starter.services.executablePath = QStringLiteral("/opt/grv tools/GRVLaunch");
     starter.services.confirmAnswers.push_back(answer);
+    // What is armed is said before the question, which tells nothing of it.
+    QString toldBefore;
+    starter.services.whileModal = [&](const QString&) {
+        toldBefore = screenReader::announced(starter.form.get());
+    };
     QTest::mouseClick(starter.form->BitBtn1, Qt::LeftButton);
 
+    QCOMPARE(toldBefore, QStringLiteral("Armed: %1 starts at the next login.")
+                             .arg(folderJoin(QDir::cleanPath(game), "gm.exe")));
     QVERIFY(starter.services.errors.isEmpty());
     QCOMPARE(fileBytes(systemIniFile(env)), after);
     QCOMPARE(starter.services.confirmations.size(), 1);

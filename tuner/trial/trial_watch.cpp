@@ -3,8 +3,8 @@
 // kernel lets go with the process that holds it.
 #include "trial/trial_record.h"
 
-#include <QFile>
 #include <fcntl.h>
+#include <QFile>
 #include <sys/file.h>
 #include <unistd.h>
 
