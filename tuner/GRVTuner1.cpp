@@ -28,6 +28,7 @@
 #include "widgets/rich_list_box.h"
 #include "widgets/screen_reader_support.h"
 #include "widgets/svg_images.h"
+#include "widgets/window_gate.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -482,37 +483,24 @@ void frmGRV::tellSaved(const QString& what) {
 
 // Qt sends no second close event while this one runs, so the question is
 // never asked twice (the session ending, a screen reader pressing Exit).
+CloseQuestion frmGRV::closeQuestion() {
+    return {QStringLiteral("Save the changes to options.ini?"),
+            [this] { return saveView_.differsFromBaseline(); }, [this] { return saveAsked(); },
+            [this] {
+                return trial_->mayClose();
+            }};
+}
+
 bool frmGRV::FormCloseQuery() {
-    if (!trial_->mayClose())
-        return false;
-    if (!saveView_.differsFromBaseline())
-        return true;
-    switch (services_.confirm(this, QStringLiteral("Save the changes to options.ini?"),
-                              ConfirmButtons::YesNoCancel)) {
-    case Answer::Yes:
-        // A failed save raises, and the window stays open with the error shown;
-        // so it does when a question about the save is answered otherwise.
-        return saveAsked();
-    case Answer::No:
-        return true;
-    default:
-        return false;
-    }
+    return mayClose(gate_, services_, *this, closeQuestion());
 }
 
 bool frmGRV::sessionMayEnd(const std::function<bool()>& mayAskUser) {
-    if (!saveView_.differsFromBaseline() || !mayAskUser())
-        return true;
-    bool mayEnd = false;
-    gate_.run([this, &mayEnd] { mayEnd = FormCloseQuery(); });
-    return mayEnd;
+    return maySessionEnd(gate_, services_, *this, closeQuestion(), mayAskUser);
 }
 
 void frmGRV::closeEvent(QCloseEvent* event) {
-    // Not while a modal window of this one is up: it would close under it.
-    bool mayClose = false;
-    gate_.run([this, &mayClose] { mayClose = FormCloseQuery(); });
-    event->setAccepted(mayClose);
+    event->setAccepted(FormCloseQuery());
 }
 
 void frmGRV::browseGameFolder() {
@@ -639,20 +627,12 @@ void frmGRV::btnChangesClick() {
                 lblStatus->clear();
             },
             this);
-        connect(changes_, &QDialog::finished, this, [this] {
-            if (std::exchange(changesHoldGate_, false))
-                gate_.release();
-        });
     }
     if (changes_->isVisible())
         return;
     changes_->refresh();
-    // Opened without an event loop of its own: the gate stays shut until it
-    // closes, so no other handler of the window runs under it.
-    gate_.hold();
-    changesHoldGate_ = true;
     centreOnScreen(*changes_);
-    changes_->open();
+    openHoldingGate(*changes_, gate_);
     changes_->findChild<QWidget*>(QStringLiteral("lstChanges"))->setFocus();
 }
 

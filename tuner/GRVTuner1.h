@@ -20,6 +20,7 @@
 enum class OptionTab;
 class ButtonTabs;
 class ChangesDialog;
+struct CloseQuestion;
 class DefaultMarks;
 class GameTrial;
 class GraphicsPresets;
@@ -96,6 +97,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What closing asks, and how it saves.
+    CloseQuestion closeQuestion();
     // Picks the game's folder and loads its options.ini unless one is loaded.
     void browseGameFolder();
     // Copies options.ini to a dated backup beside it.
@@ -175,7 +178,6 @@ private:
     DefaultMarks* marks_ = nullptr;
     OptionSearch* search_ = nullptr;
     ChangesDialog* changes_ = nullptr; // made when first asked for
-    bool changesHoldGate_ = false;
     GameTrial* trial_ = nullptr;
 
     RichListBox* lstOptions = nullptr;

@@ -16,6 +16,7 @@
 #include "widgets/paragraph_memo.h"
 #include "widgets/readable_text.h"
 #include "widgets/screen_reader_support.h"
+#include "widgets/window_gate.h"
 
 #include <algorithm>
 #include <QComboBox>
@@ -172,9 +173,6 @@ void GraphicsPresets::build(QGridLayout* grid, QWidget* parent, QLabel& caption)
     connect(btnDetails, &QPushButton::clicked, &form_, gate_.wrap([this] { btnDetailsClick(); }));
     buildDetailsWindow();
     connect(presetWindow_, &QDialog::accepted, &form_, guard([this] { presetWindowAccepted(); }));
-    // However it closes (Save, Cancel, Escape, its close box), the gate opens again.
-    for (QDialog* window : {static_cast<QDialog*>(presetWindow_), detailsWindow_})
-        connect(window, &QDialog::finished, &form_, [this] { releaseGate(); });
 }
 
 void GraphicsPresets::start() {
@@ -373,17 +371,8 @@ void GraphicsPresets::openSaveWindow() {
     if (presetWindow_->isVisible())
         return;
     presetWindow_->reset();
-    openHeld(*presetWindow_, [this] { runWindow_(*presetWindow_); });
-}
-
-// The window returns at once: the gate stays shut while it is open, so no
-// button of the main window acts under it, however it is pressed.
-void GraphicsPresets::openHeld(QDialog& window, const std::function<void()>& show) {
-    gate_.hold();
-    holdingGate_ = true;
-    show();
-    if (!window.isVisible())
-        releaseGate();
+    // However it closes (Save, Cancel, Escape, its close box), the gate opens again.
+    openHoldingGate(*presetWindow_, gate_, [this] { runWindow_(*presetWindow_); });
 }
 
 void GraphicsPresets::buildDetailsWindow() {
@@ -432,15 +421,10 @@ void GraphicsPresets::btnDetailsClick() {
     memDetails->setMinimumSize(wanted.boundedTo(screen.size() - QSize(60, 120)));
     detailsWindow_->adjustSize();
     detailsWindow_->setFixedSize(detailsWindow_->sizeHint());
-    openHeld(*detailsWindow_, [this] {
+    openHoldingGate(*detailsWindow_, gate_, [this] {
         detailsWindow_->open();
         memDetails->setFocus();
     });
-}
-
-void GraphicsPresets::releaseGate() {
-    if (std::exchange(holdingGate_, false))
-        gate_.release();
 }
 
 bool GraphicsPresets::savePreset(QWidget* owner, const QString& name, const QStringList& pages,
