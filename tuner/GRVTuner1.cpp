@@ -620,13 +620,9 @@ void frmGRV::btnChangesClick() {
         changes_ = new ChangesDialog(
             services_, saveView_,
             [this] { return folderJoin(txtPath->text(), QStringLiteral("options.ini")); },
-            [this](int index) {
-                if (index == rasterizerIndex())
-                    cmbRasterizerChange();
-                // An option of a page not made yet changes unheard.
-                lblStatus->clear();
-            },
-            this);
+            [this] { cmbRasterizerChange(); },
+            // An option of a page not made yet changes unheard.
+            [this] { lblStatus->clear(); }, this);
     }
     if (changes_->isVisible())
         return;

@@ -86,6 +86,18 @@ private:
     int lines_;
 };
 
+// What a Load of preset sets entry to: nothing for an option of a page it does
+// not cover, nor for texts the option's rule refuses.
+std::optional<QStringList> presetTexts(const Preset& preset, const CatalogueEntry& entry) {
+    const VideoPage* page = videoPageOf(entry);
+    if (!entry.saved || !page || !preset.pages.contains(page->name))
+        return std::nullopt;
+    std::optional<QStringList> texts = preset.texts(entry);
+    if (!texts || !acceptsTexts(entry, *texts))
+        return std::nullopt;
+    return texts;
+}
+
 const Preset* builtinPreset(const QString& name) {
     for (const Preset& preset : builtinPresets()) {
         if (preset.name == name)
@@ -291,19 +303,19 @@ QStringList GraphicsPresets::wouldChange(const Preset& preset) const {
     // them: the rasterizer rule runs after entry 1, and the preset's own
     // texture boxes come after it.
     std::vector<std::optional<QStringList>> after(catalogue.size());
-    const std::vector<int> entries = presetEntries(preset.pages);
-    for (size_t i = 0; i < catalogue.size(); ++i) {
-        const CatalogueEntry& entry = catalogue[i];
-        if (std::find(entries.begin(), entries.end(), int(i)) != entries.end()) {
-            const std::optional<QStringList> texts = preset.texts(entry);
-            if (texts && acceptsTexts(entry, *texts))
-                after[i] = normalisedTexts(entry, *texts);
-        }
-        if (entry.number == 1 && after[i]) {
-            for (const auto& [box, texts] : rasterizerSettings(*after[i]))
+    const size_t rasterizer =
+        size_t(requireCatalogueEntry(QStringLiteral("cmbRasterizer")).number - 1);
+    setInLoadOrder(
+        [&](const CatalogueEntry& entry) {
+            const std::optional<QStringList> texts = presetTexts(preset, entry);
+            if (texts)
+                after[size_t(entry.number - 1)] = normalisedTexts(entry, *texts);
+            return texts.has_value();
+        },
+        [&] {
+            for (const auto& [box, texts] : rasterizerSettings(*after[rasterizer]))
                 after[size_t(box)] = texts;
-        }
-    }
+        });
     QStringList lines;
     for (size_t i = 0; i < catalogue.size(); ++i) {
         if (!after[i])
@@ -339,15 +351,14 @@ void GraphicsPresets::loadChosenPreset() {
     {
         // The memo is told once, when every value is in place.
         const QScopedValueRollback applying(applying_, true);
-        for (int index : presetEntries(chosen_->pages)) {
-            const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
-            const std::optional<QStringList> texts = chosen_->texts(entry);
-            if (!texts || !acceptsTexts(entry, *texts))
-                continue;
-            view_.apply(index, *texts);
-            if (entry.number == 1 && rasterizerRule_)
-                rasterizerRule_();
-        }
+        setInLoadOrder(
+            [this](const CatalogueEntry& entry) {
+                const std::optional<QStringList> texts = presetTexts(*chosen_, entry);
+                if (texts)
+                    view_.apply(entry.number - 1, *texts);
+                return texts.has_value();
+            },
+            rasterizerRule_);
     }
     showChosen();
     tellLoaded(before);
