@@ -34,7 +34,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -258,23 +257,22 @@ void frmGRV::FormCreate() {
 void frmGRV::loadFromFolderField(MissingOptions missing) {
     const QString folder = txtPath->text();
     Label54->setVisible(false);
-    tidyAfterKilledSaves(services_, folder, *this);
-    // Read before the load: a change in between is asked about at the next save.
-    knownPath_ = QDir::cleanPath(folderJoin(folder, QStringLiteral("options.ini")));
-    knownBytes_ = optionsBytes(folder);
-    optionsLoaded_ = loadOptions(
-        services_, folder, *this, [this] { cmbRasterizerChange(); }, missing);
-    Label54->setVisible(!optionsLoaded_);
+    tidyAfterKilledOptionsSaves(services_, folder, *this);
+    const bool loaded = document_.load(folder, [&] {
+        return loadOptions(
+            folder, *this, [this] { cmbRasterizerChange(); }, missing);
+    });
+    Label54->setVisible(!loaded);
     // A save makes the file only in a folder that is there.
-    lblNewOptions->setVisible(!optionsLoaded_ && QFileInfo(folderJoin(folder, QString())).isDir());
+    lblNewOptions->setVisible(!loaded && QFileInfo(folderJoin(folder, QString())).isDir());
     lblNewOptions->setText(QStringLiteral("No options.ini here yet: the game's defaults are "
                                           "shown, and Save and exit creates the file with them "
                                           "and your changes."));
     lblStatus->clear();
     // Without a file and its defaults, the options shown stay, and edits
     // made before still count as changes.
-    if (optionsLoaded_ || missing == MissingOptions::LoadDefaults)
-        saveView_.rememberBaseline(fileTexts(knownPath_));
+    if (loaded || missing == MissingOptions::LoadDefaults)
+        saveView_.rememberBaseline(fileTexts(document_.knownPath()));
     trial_->lookForRecord(folder);
 }
 
@@ -409,25 +407,20 @@ void frmGRV::tbMasterChange(RangeSlider* changed) {
 
 bool frmGRV::saveAsked() {
     const QString folder = txtPath->text();
-    const QString options = QDir::cleanPath(folderJoin(folder, QStringLiteral("options.ini")));
-    if (!optionsLoaded_ && services_.fileExists(options) && options != savedInto_)
-        throw AppError(QStringLiteral("%1 has not been loaded: saving now would replace its "
-                                      "options with the ones shown, which are not its own. "
-                                      "Choose its folder again with the button beside the folder "
-                                      "field, or type it and leave the field, to load it first.")
-                           .arg(options));
+    const QString options = OptionsDocument::pathIn(folder);
+    if (const std::optional<QString> refusal = document_.refusal(folder))
+        throw AppError(*refusal);
     // Nothing to change: options.ini and its backup stay as they are.
     if (const std::optional<QByteArray> bytes = optionsBytes(folder);
         bytes && changesAgainstFile(saveView_, options).empty()) {
-        knownPath_ = options;
-        knownBytes_ = bytes;
+        document_.saved(folder, bytes, false);
         saveView_.rememberBaseline();
         tellSaved(QStringLiteral("Nothing to save: options.ini holds these options."));
         return true;
     }
     if (!services_.maySaveWhileGameRuns(this, folder))
         return false;
-    if (options == knownPath_ && optionsBytes(folder) != knownBytes_) {
+    if (document_.changedOnDisk(folder)) {
         switch (services_.confirm(this,
                                   QStringLiteral("options.ini was changed by another program since "
                                                  "it was loaded. Save your settings over it?"),
@@ -443,14 +436,10 @@ bool frmGRV::saveAsked() {
             return false;
         }
     }
-    const bool created = !services_.fileExists(options);
+    const bool created = !QFileInfo(options).isFile();
     // The backup is the file as it was before this session's first save into it.
-    const Backup backup = backedUp_.contains(options) ? Backup::Keep : Backup::Make;
-    knownBytes_ = saveOptions(services_, folder, *this, backup);
-    backedUp_.insert(options);
-    knownPath_ = options;
-    if (!optionsLoaded_)
-        savedInto_ = options;
+    document_.saved(folder, saveOptions(services_, folder, *this, document_.backupFor(folder)),
+                    true);
     saveView_.rememberBaseline();
     // The folder holds the file now.
     Label54->setVisible(false);
@@ -506,7 +495,7 @@ void frmGRV::closeEvent(QCloseEvent* event) {
 void frmGRV::browseGameFolder() {
     if (const auto folder = services_.selectDirectory(this, QStringLiteral("Browse"))) {
         txtPath->setText(*folder);
-        if (!optionsLoaded_)
+        if (!document_.holdsFile())
             loadFromFolderField(MissingOptions::LoadNothing);
     }
 }
@@ -541,7 +530,7 @@ void frmGRV::chooseInstallClick() {
     }
     services_.chooseGameInstall(*install);
     if (!other) {
-        if (!optionsLoaded_)
+        if (!document_.holdsFile())
             loadFromFolderField(MissingOptions::LoadNothing);
         return;
     }
@@ -551,25 +540,17 @@ void frmGRV::chooseInstallClick() {
 }
 
 void frmGRV::txtPathExit() {
-    if (!optionsLoaded_)
+    if (!document_.holdsFile())
         loadFromFolderField(MissingOptions::LoadNothing);
 }
 
 void frmGRV::backUpOptions() {
     const QString folder = txtPath->text();
-    const QString options = folderJoin(folder, QStringLiteral("options.ini"));
-    if (!services_.fileExists(options)) {
+    if (const std::optional<QString> name = backUpOptionsDated(folder))
+        services_.showMessage(this, QStringLiteral("options.ini was backed up as %1.").arg(*name));
+    else
         services_.showMessage(this, QStringLiteral("There is no options.ini in %1 to back up.")
                                         .arg(folderJoin(folder, QString())));
-        return;
-    }
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmm"));
-    QString name = QStringLiteral("options_%1.bak").arg(stamp);
-    for (int counter = 2; services_.fileExists(folderJoin(folder, name)); ++counter)
-        name = QStringLiteral("options_%1_%2.bak").arg(stamp).arg(counter);
-    const QString target = folderJoin(folder, name);
-    services_.copyFileOrRaise(options, target);
-    services_.showMessage(this, QStringLiteral("options.ini was backed up as %1.").arg(name));
 }
 
 void frmGRV::showHelp() {
@@ -642,8 +623,8 @@ void frmGRV::makeTrial() {
     };
     // What the window shows differs from the file again, and closing asks.
     window.unsaved = [this](const std::optional<QByteArray>& file) {
-        knownBytes_ = file;
-        saveView_.rememberBaseline(fileTexts(knownPath_));
+        document_.knowBytes(file);
+        saveView_.rememberBaseline(fileTexts(document_.knownPath()));
     };
     window.hold = [this](bool held) {
         holdForTrial(held);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/catalogue_values.h"
+#include "catalogue/options_document.h"
 #include "catalogue/options_file.h"
 #include "catalogue/rasterizer_rule.h"
 #include "presets/grvpreset.h"
@@ -12,8 +13,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <QByteArray>
-#include <QSet>
 #include <QWidget>
 #include <vector>
 
@@ -160,17 +159,8 @@ private:
     // The handlers that open a picker, a box or a program, and closing: none
     // runs while another one's modal window is up.
     HandlerGate gate_{services_};
-    // Whether the controls hold the values of an options.ini; until they do, a
-    // save may replace no options.ini but one this form wrote itself.
-    bool optionsLoaded_ = false;
-    QString savedInto_;
-    // The options files this session has saved into: each got its backup,
-    // of the file as it was before, at the first save.
-    QSet<QString> backedUp_;
-    // options.ini as this window last loaded or saved it (none: there was no
-    // file), to tell when another program changed it meanwhile.
-    QString knownPath_;
-    std::optional<QByteArray> knownBytes_;
+    // What was loaded and saved where, and options.ini as last known.
+    OptionsDocument document_;
     PresetWindowRunner runPresetWindow_;
     InstallChooserRunner runInstallChooser_ = runInstallChooserModally;
     // What a save would write, and what it would have written after the load.

@@ -192,7 +192,7 @@ BENCHMARK(BM_MakePage)
 void BM_ReadOptions(benchmark::State& state) {
     Built built;
     for (auto _ : state)
-        loadOptions(built.services, sandbox->gameFolder(), *built.window, [] {});
+        loadOptions(sandbox->gameFolder(), *built.window, [] {});
 }
 BENCHMARK(BM_ReadOptions)->Unit(benchmark::kMicrosecond);
 
