@@ -4,7 +4,6 @@
 #include "profile/profile_file.h"
 #include "services/paths.h"
 #include "services/windows_path.h"
-#include "services/wine_prefix.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,10 +12,8 @@ namespace {
 
 // Where the game finds a keymap it is given as value; empty when nowhere.
 QString keymapPath(const QString& gameFolder, const QString& value) {
-    if (isDrivePath(value)) {
-        const QString prefix = winePrefixOf(gameFolder);
-        return prefix.isEmpty() ? QString() : linuxPathInPrefix(prefix, value);
-    }
+    if (isDrivePath(value))
+        return drivePathSeenFrom(gameFolder, value);
     // The game runs in its folder, and Windows takes either separator.
     QString path = value;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -24,10 +21,11 @@ QString keymapPath(const QString& gameFolder, const QString& value) {
 }
 
 bool sameFile(const QString& a, const QString& b) {
-    const QString realA = QFileInfo(a).canonicalFilePath();
-    const QString realB = QFileInfo(b).canonicalFilePath();
-    if (!realA.isEmpty() && !realB.isEmpty())
-        return realA == realB;
+    // By their real paths, in the file system's own case rule (none on Windows).
+    const QFileInfo infoA(a);
+    const QFileInfo infoB(b);
+    if (infoA.exists() && infoB.exists())
+        return infoA == infoB;
     return QString::compare(QDir::cleanPath(QFileInfo(a).absoluteFilePath()),
                             QDir::cleanPath(QFileInfo(b).absoluteFilePath()),
                             Qt::CaseInsensitive) == 0;

@@ -85,8 +85,7 @@ void Form1::buildControls() {
     Label1->setPalette(titlePalette);
     Label2 = captionLabel(QStringLiteral("Label2"),
                           QStringLiteral("Gravenmoor tools, free for every player."), this);
-    Label3 = captionLabel(QStringLiteral("Label3"),
-                          QStringLiteral("Changes system.ini: see Help to undo."), this);
+    Label3 = captionLabel(QStringLiteral("Label3"), AutostartEntry::changeNotice(), this);
 
     Bevel1 = new EtchedLine(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));

@@ -5,6 +5,7 @@
 #include "services/command_line.h"
 #include "services/paths.h"
 #include "services/registry_names.h"
+#include "services/system_error_text.h"
 
 #include <QDir>
 
@@ -29,18 +30,6 @@ int showCommand(WindowMode mode) {
         break;
     }
     return SW_SHOWNORMAL;
-}
-
-QString systemErrorText(DWORD error) {
-    wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString message = text ? QString::fromWCharArray(text).trimmed() : QString::number(error);
-    LocalFree(text);
-    if (message.endsWith(QLatin1Char('.')))
-        message.chop(1);
-    return message;
 }
 
 // Starts program with arguments, not waiting; in folder when given.
@@ -97,9 +86,7 @@ QString systemFolder() {
 WindowsSystemServices::WindowsSystemServices(RebootRequest rebootRequest, QString registryBase)
     : LinuxServices(std::move(rebootRequest))
     , registry_(registryBase)
-    , registryBase_(std::move(registryBase)) {
-    noSearch_.report << QStringLiteral("Windows: the game is looked for in the registry only");
-}
+    , registryBase_(std::move(registryBase)) {}
 
 QString WindowsSystemServices::readRegistryString(const QString& keyPath,
                                                   const QString& valueName) {
@@ -118,10 +105,35 @@ QString WindowsSystemServices::installPathAdvice() {
         .arg(RegistryNames::installPath, RegistryNames::gameKey);
 }
 
+// The installs are the folders the game's key names, where its setup writes
+// it for one user or for all; the first is the one read, so the one in use.
 const GameSearch& WindowsSystemServices::gameSearch(SearchReach) {
-    return noSearch_;
+    search_ = GameSearch();
+    for (const WindowsRegistry::PlacedValue& value :
+         registry_.valueInEachPlace(RegistryNames::gameKey, RegistryNames::installPath)) {
+        const QString folder = value.text.value_or(QString());
+        QString finding = QStringLiteral("Install Path=") + folder;
+        if (!value.text)
+            finding = QStringLiteral("no Install Path");
+        else if (!QFileInfo(folder).isDir())
+            finding += QStringLiteral(" (no folder)");
+        else if (std::any_of(search_.installs.cbegin(), search_.installs.cend(),
+                             [&](const GameInstall& install) {
+                                 return QString::compare(QDir::cleanPath(install.gameFolder),
+                                                         QDir::cleanPath(folder),
+                                                         Qt::CaseInsensitive) == 0;
+                             }))
+            finding += QStringLiteral(" (listed above)");
+        else
+            search_.installs.append({folder, QString(), value.place, value.changed});
+        search_.report << value.place + QStringLiteral(": ") + finding;
+    }
+    search_.chosenHoldsGame = !search_.installs.isEmpty();
+    return search_;
 }
 
+// The key is the game's own, as its setup wrote it: a choice holds for the
+// window that made it.
 void WindowsSystemServices::chooseGameInstall(const GameInstall&) {}
 
 namespace {
@@ -222,6 +234,24 @@ QString WindowsSystemServices::windowsDirectory() {
     wchar_t folder[MAX_PATH];
     const UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
     return QString::fromWCharArray(folder, int(length));
+}
+
+namespace {
+
+std::optional<QString> nativePath(const std::optional<QString>& path) {
+    return path ? std::optional<QString>(QDir::toNativeSeparators(*path)) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> WindowsSystemServices::selectDirectory(QWidget* owner, const QString& prompt,
+                                                              const QString& initialFolder) {
+    return nativePath(LinuxServices::selectDirectory(owner, prompt, initialFolder));
+}
+
+std::optional<QString> WindowsSystemServices::openFile(QWidget* owner, const QString& filter,
+                                                       const QString& initialFolder) {
+    return nativePath(LinuxServices::openFile(owner, filter, initialFolder));
 }
 
 bool WindowsSystemServices::runCommand(const QString& commandLine, WindowMode mode) {

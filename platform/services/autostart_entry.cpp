@@ -7,6 +7,7 @@
 #include "services/regular_file_reader.h"
 
 #include <cerrno>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -280,6 +281,14 @@ QString nameOf(const QString& file) {
     // A desktop entry is a few lines; a larger file is none.
     const BoundedFile read = readBoundedFile(file, entrySizeLimit);
     return read.tooLarge ? QString() : entryKeys(read.bytes).value(QStringLiteral("Name"));
+}
+
+QString changeNotice() {
+    return QStringLiteral("Changes system.ini: see Help to undo.");
+}
+
+QFileInfoList startupFolderFiles(const QString& folder) {
+    return QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
 }
 
 } // namespace AutostartEntry

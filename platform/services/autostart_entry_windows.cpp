@@ -122,14 +122,32 @@ QString armedProgram() {
                         : QString();
 }
 
-// The Startup folder holds no entry of the starter's on Windows, and its
-// files are listed by their own names.
+// The Startup folder holds no entry of the starter's on Windows.
 bool isOwnEntry(const QString&) {
     return false;
 }
 
-QString nameOf(const QString&) {
+QString nameOf(const QString& file) {
+    const QFileInfo info(file);
+    for (const char* shortcut : {"lnk", "url", "pif"})
+        if (info.suffix().compare(QLatin1String(shortcut), Qt::CaseInsensitive) == 0)
+            return info.completeBaseName();
     return {};
+}
+
+QString changeNotice() {
+    return QStringLiteral("Changes the registry: see Help to undo.");
+}
+
+QFileInfoList startupFolderFiles(const QString& folder) {
+    // Qt takes a shortcut for what it leads to, and leaves one out that leads
+    // to nothing or to a folder: System brings those back, folders stay out.
+    QFileInfoList files;
+    for (const QFileInfo& info :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (info.isShortcut() || info.isFile())
+            files.append(info);
+    return files;
 }
 
 void removeOwn() {

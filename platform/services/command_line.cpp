@@ -4,6 +4,7 @@
 #include "profile/app_error.h"
 #include "services/wine_prefix.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -118,14 +119,15 @@ CommandStart programStartFor(const QString& programPath) {
     start.kind = CommandStart::Kind::Program;
     start.program = programPath;
     start.subject = programPath;
-    if (!programPath.contains(QLatin1Char('/')))
+    // Windows takes either separator: C:\Games\gm.exe is a path too.
+    if (!QDir::fromNativeSeparators(programPath).contains(QLatin1Char('/')))
         return start; // a bare name is looked for on PATH
     // Absolute before the change of folder, or a relative path would be looked
-    // for from the program's own folder.
+    // for from the program's own folder. Told as the system writes paths.
     const QFileInfo program(programPath);
-    start.program = program.absoluteFilePath();
+    start.program = QDir::toNativeSeparators(program.absoluteFilePath());
     start.subject = start.program;
-    start.workingDirectory = program.absolutePath();
+    start.workingDirectory = QDir::toNativeSeparators(program.absolutePath());
     if (!QFileInfo(start.workingDirectory).isDir())
         throw AppError(QStringLiteral("Cannot start %1: the folder %2 does not exist.")
                            .arg(start.program, start.workingDirectory));

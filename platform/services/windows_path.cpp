@@ -2,6 +2,7 @@
 #include "services/windows_path.h"
 
 #include "services/paths.h"
+#include "services/wine_prefix.h"
 
 #include <cstring>
 #include <dirent.h>
@@ -221,4 +222,9 @@ std::optional<QString> windowsPathInPrefix(const QString& prefix, const QString&
     if (deepest < 0)
         return std::nullopt;
     return drive + QStringLiteral(":\\") + below.replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+QString drivePathSeenFrom(const QString& near, const QString& drivePath) {
+    const QString prefix = winePrefixOf(near);
+    return prefix.isEmpty() ? QString() : linuxPathInPrefix(prefix, drivePath);
 }

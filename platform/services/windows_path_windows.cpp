@@ -28,6 +28,10 @@ QString linuxPathInPrefix(const QString&, const QString& windowsPath) {
     return windowsPath;
 }
 
+QString drivePathSeenFrom(const QString&, const QString& drivePath) {
+    return drivePath;
+}
+
 std::optional<QString> windowsPathInPrefix(const QString&, const QString& path) {
     return path;
 }

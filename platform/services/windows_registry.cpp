@@ -39,14 +39,35 @@ std::optional<QString> stringValue(HKEY key, const QString& valueName) {
     return text;
 }
 
-std::optional<QString> read(HKEY root, REGSAM view, const QString& path, const QString& name) {
+std::optional<QString> read(HKEY root, REGSAM view, const QString& path, const QString& name,
+                            QDateTime* changed = nullptr) {
     HKEY key = nullptr;
     if (RegOpenKeyExW(root, wide(path).c_str(), 0, KEY_QUERY_VALUE | view, &key) != ERROR_SUCCESS)
         return std::nullopt;
     std::optional<QString> value = stringValue(key, name);
+    FILETIME written{};
+    if (changed &&
+        RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, nullptr, &written) == ERROR_SUCCESS) {
+        // 100 ns steps since 1601.
+        const qint64 steps = qint64(written.dwHighDateTime) << 32 | written.dwLowDateTime;
+        *changed = QDateTime::fromMSecsSinceEpoch((steps - 116444736000000000LL) / 10000, Qt::UTC);
+    }
     RegCloseKey(key);
     return value;
 }
+
+// Where value() looks, in its order.
+struct Place {
+    HKEY root;
+    REGSAM view;
+    const char* name;
+};
+const Place places[] = {
+    {HKEY_CURRENT_USER, 0, "HKEY_CURRENT_USER\\"},
+    {HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY, "HKEY_LOCAL_MACHINE\\"},
+    {HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY, "HKEY_LOCAL_MACHINE (32-bit view)\\"},
+};
 
 class RegistrySettings : public SettingsStore {
 public:
@@ -94,11 +115,22 @@ std::optional<QString> WindowsRegistry::userValue(const QString& keyPath,
 std::optional<QString> WindowsRegistry::value(const QString& keyPath,
                                               const QString& valueName) const {
     const QString path = fullPath(keyPath);
-    if (std::optional<QString> user = read(HKEY_CURRENT_USER, 0, path, valueName))
-        return user;
-    if (std::optional<QString> machine = read(HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY, path, valueName))
-        return machine;
-    return read(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY, path, valueName);
+    for (const Place& place : places)
+        if (std::optional<QString> found = read(place.root, place.view, path, valueName))
+            return found;
+    return std::nullopt;
+}
+
+QList<WindowsRegistry::PlacedValue>
+WindowsRegistry::valueInEachPlace(const QString& keyPath, const QString& valueName) const {
+    QList<PlacedValue> found;
+    for (const Place& place : places) {
+        PlacedValue value;
+        value.place = QLatin1String(place.name) + withoutLeadingBackslash(keyPath);
+        value.text = read(place.root, place.view, fullPath(keyPath), valueName, &value.changed);
+        found.append(value);
+    }
+    return found;
 }
 
 void WindowsRegistry::write(const QString& keyPath, const QString& valueName,

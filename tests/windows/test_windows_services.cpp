@@ -4,10 +4,17 @@
 // with a stand-in gm.exe, memory, the Windows folder and short names.
 #include "desktop/windows_system_services.h"
 #include "test_environment.h"
+#include "widgets/game_install_chooser.h"
 
+#include <functional>
 #include <optional>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 #include <QUuid>
 
@@ -54,6 +61,21 @@ QByteArray note(const QString& gameFolder) {
     return readBytes(gameFolder + QStringLiteral("/gm-started.txt"));
 }
 
+// Answers the next modal dialog once it is on screen.
+void whenModalShown(const std::function<void(QWidget*)>& answer) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+            if (modal->isVisible()) // a failed check must not leave it waiting
+                modal->close();
+        }
+    });
+    poll->start(10);
+}
+
 } // namespace
 
 class TestWindowsServices : public QObject {
@@ -98,6 +120,84 @@ private slots:
         QCOMPARE(services.readRegistryString(QLatin1Char('\\') + gameKey.toUpper(),
                                              QStringLiteral("INSTALL PATH")),
                  expected);
+    }
+
+    // "Installs..." on Windows: the folders the game's key names, for one
+    // user or for all, each folder once, the one read first; the player's
+    // pick in the real chooser.
+    void installsAreTheRegistrysFolders() {
+        TestEnvironment env;
+        const QString mine = env.makeFolder(QStringLiteral("Games/Gravenmoor"));
+        const QString everyones = env.makeFolder(QStringLiteral("Program Files/Gravenmoor"));
+        const QString key = base_ + QLatin1Char('\\') + gameKey;
+        const QString name = QStringLiteral("Install Path");
+        writeValue(HKEY_CURRENT_USER, 0, key, name, QDir::toNativeSeparators(mine));
+        writeValue(HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY, key, name,
+                   QDir::toNativeSeparators(everyones) + QLatin1Char('\\'));
+        writeValue(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY, key, name, mine.toUpper());
+        WindowsSystemServices services({}, base_);
+        const GameSearch& search = services.gameSearch(SearchReach::Everywhere);
+        QCOMPARE(search.installs.size(), 2);
+        QCOMPARE(search.installs[0].gameFolder, QDir::toNativeSeparators(mine));
+        QCOMPARE(search.installs[0].manager, QStringLiteral("HKEY_CURRENT_USER\\") + gameKey);
+        QVERIFY(search.installs[0].changed.isValid());
+        QCOMPARE(search.installs[1].gameFolder, QDir::toNativeSeparators(everyones) + '\\');
+        QVERIFY(search.chosenHoldsGame); // no question at start
+        QCOMPARE(search.report.size(), 3);
+        QVERIFY2(search.report[2].endsWith(QStringLiteral("(listed above)")),
+                 qPrintable(search.report[2]));
+
+        int shownInUse = -2;
+        const std::optional<GameInstall> picked = pickGameInstall(
+            services,
+            [&](GameInstallChooser& chooser) {
+                auto* list = chooser.findChild<QTreeWidget*>(QStringLiteral("lstInstalls"));
+                shownInUse = list->indexOfTopLevelItem(list->currentItem());
+                list->setCurrentItem(list->topLevelItem(1));
+                return int(QDialog::Accepted);
+            },
+            nullptr, QDir::toNativeSeparators(mine));
+        QCOMPARE(shownInUse, 0);
+        QVERIFY(picked);
+        QCOMPARE(picked->gameFolder, search.installs[1].gameFolder);
+
+        // A value naming no folder is no install.
+        const QString gone = QDir::toNativeSeparators(mine) + QStringLiteral("\\gone");
+        writeValue(HKEY_CURRENT_USER, 0, key, name, gone);
+        writeValue(HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY, key, name, gone);
+        writeValue(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY, key, name, gone);
+        QVERIFY(services.gameSearch(SearchReach::Everywhere).installs.isEmpty());
+        QVERIFY(!services.gameSearch(SearchReach::Everywhere).chosenHoldsGame);
+    }
+
+    // The real file and folder dialogs: what they give is stored for the game
+    // (a keymap's path in options.ini), so as Windows writes paths.
+    void dialogsGiveWindowsPaths_data() {
+        QTest::addColumn<bool>("folderPicker");
+        QTest::newRow("keymap file") << false;
+        QTest::newRow("game folder") << true;
+    }
+    void dialogsGiveWindowsPaths() {
+        QFETCH(bool, folderPicker);
+        TestEnvironment env;
+        const QString folder = env.makeFolder(QStringLiteral("Games/Gravenmoor"));
+        writeBytes(folder + QStringLiteral("/default.kmp"), "[Keys]\r\n");
+        WindowsSystemServices services({}, base_);
+        whenModalShown([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(folderPicker ? QDir::toNativeSeparators(folder)
+                                       : QStringLiteral("default.kmp"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<QString> chosen =
+            folderPicker ? services.selectDirectory(nullptr, QStringLiteral("Select"))
+                         : services.openFile(nullptr, QStringLiteral("Keymaps|*.kmp"), folder);
+        QVERIFY(chosen);
+        QCOMPARE(*chosen, QDir::toNativeSeparators(folder) +
+                              (folderPicker ? QString() : QStringLiteral("\\default.kmp")));
     }
 
     void valueTypes() {
@@ -156,24 +256,33 @@ private slots:
                  QStringLiteral("C:\\GAMES\\GRAVEN~1"));
     }
 
+    // The game's folder as players have it: blanks, and letters the ANSI code
+    // page cannot hold, which only the wide calls reach.
+    static void gameFolders() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a blank") << QStringLiteral("Games/Graven moor");
+        QTest::newRow("outside the ANSI code page") << QStringLiteral("Игры/Грейвенмур Édition");
+    }
+
     // Started with CreateProcessW in its own folder, and seen by the snapshot
     // only as the gm.exe of that folder.
+    void theGameStartsAndIsSeenRunning_data() { gameFolders(); }
     void theGameStartsAndIsSeenRunning() {
+        QFETCH(QString, folder);
         TestEnvironment env;
-        const QString game = env.makeFolder(QStringLiteral("Games/Graven moor"));
+        const QString game = env.makeFolder(folder);
         const QString other = env.makeFolder(QStringLiteral("Games/Another"));
-        for (const QString& folder : {game, other})
+        for (const QString& place : {game, other})
             QVERIFY(
-                QFile::copy(QStringLiteral(GRV_GM_STAND_IN), folder + QStringLiteral("/gm.exe")));
+                QFile::copy(QStringLiteral(GRV_GM_STAND_IN), place + QStringLiteral("/gm.exe")));
         writeBytes(game + QStringLiteral("/gm-stay.txt"), "");
         WindowsSystemServices services({}, base_);
         QVERIFY(!services.gameIsRunning(game));
         services.startProgram(QDir::toNativeSeparators(game) + QStringLiteral("\\gm.exe"),
                               WindowMode::Normal);
         QTRY_VERIFY_WITH_TIMEOUT(!note(game).isEmpty(), 20000);
-        QVERIFY2(
-            note(game).startsWith("started in " + QDir::toNativeSeparators(game).toLocal8Bit()),
-            note(game).constData());
+        QVERIFY2(note(game).startsWith("started in " + QDir::toNativeSeparators(game).toUtf8()),
+                 note(game).constData());
         QVERIFY(services.gameIsRunning(game));
         QVERIFY(services.gameIsRunning(services.shortPathName(game)));
         QVERIFY(services.gameIsRunning(game.toUpper() + QLatin1Char('/')));
@@ -187,15 +296,29 @@ private slots:
     }
 
     // Watched until it ends, from the event loop: its exit code, and it runs
-    // on once its watcher has gone.
+    // on once its watcher has gone. GRVTuner names it with backslashes, as
+    // the registry gives the folder, and it runs in that folder all the same.
+    void theGameIsWatchedUntilItEnds_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("backslashes");
+        QTest::newRow("slashes") << QStringLiteral("Games/Graven moor") << false;
+        QTest::newRow("backslashes") << QStringLiteral("Games/Graven moor") << true;
+        QTest::newRow("backslashes, outside the ANSI code page")
+            << QStringLiteral("Игры/Грейвенмур Édition") << true;
+    }
     void theGameIsWatchedUntilItEnds() {
+        QFETCH(QString, folder);
+        QFETCH(bool, backslashes);
         TestEnvironment env;
-        const QString game = env.makeFolder(QStringLiteral("Games/Graven moor"));
+        const QString game = env.makeFolder(folder);
+        const auto named = [&](const QString& path) {
+            return backslashes ? QDir::toNativeSeparators(path) : path;
+        };
         QVERIFY(QFile::copy(QStringLiteral(GRV_GM_STAND_IN), game + QStringLiteral("/gm.exe")));
         writeBytes(game + QStringLiteral("/gm-exit-code.txt"), "3");
         WindowsSystemServices services({}, base_);
         std::unique_ptr<WatchedProgram> program =
-            services.watchedProgram(game + QStringLiteral("/gm.exe"));
+            services.watchedProgram(named(game + QStringLiteral("/gm.exe")));
         std::optional<ProgramEnd> end;
         connect(program.get(), &WatchedProgram::ended, this,
                 [&end](const ProgramEnd& how) { end = how; });
@@ -204,13 +327,12 @@ private slots:
         QCOMPARE(end->code, 3);
         QVERIFY(!end->crashed);
         QVERIFY(!program->isRunning());
-        QVERIFY2(
-            note(game).startsWith("started in " + QDir::toNativeSeparators(game).toLocal8Bit()),
-            note(game).constData());
+        QVERIFY2(note(game).startsWith("started in " + QDir::toNativeSeparators(game).toUtf8()),
+                 note(game).constData());
 
         QFile::remove(game + QStringLiteral("/gm-exit-code.txt"));
         writeBytes(game + QStringLiteral("/gm-stay.txt"), "");
-        program = services.watchedProgram(game + QStringLiteral("/gm.exe"));
+        program = services.watchedProgram(named(game + QStringLiteral("/gm.exe")));
         program->start();
         QTRY_VERIFY_WITH_TIMEOUT(services.gameIsRunning(game), 20000);
         program.reset();
@@ -218,6 +340,16 @@ private slots:
         QVERIFY(services.gameIsRunning(game));
         QFile::remove(game + QStringLiteral("/gm-stay.txt"));
         QTRY_VERIFY_WITH_TIMEOUT(!services.gameIsRunning(game), 20000);
+
+        // A missing game is found before anything starts, and named as Windows writes it.
+        try {
+            services.watchedProgram(named(game + QStringLiteral("/gone/gm.exe")));
+            QFAIL("a missing folder was not found");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().contains(QDir::toNativeSeparators(game) +
+                                              QStringLiteral("\\gone\\gm.exe")),
+                     qPrintable(error.message()));
+        }
     }
 
     void theMachine() {
@@ -252,5 +384,5 @@ private:
     QString base_;
 };
 
-QTEST_GUILESS_MAIN(TestWindowsServices)
+QTEST_MAIN(TestWindowsServices)
 #include "test_windows_services.moc"

@@ -13,6 +13,7 @@
 #include "services/windows_registry.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 #include <QUuid>
@@ -93,6 +94,9 @@ private slots:
         {
             Starter normal(registry, program_);
             QVERIFY(normal.form->BitBtn1->isEnabled());
+            // What the player is told it changes: not C:\Windows\system.ini.
+            QCOMPARE(normal.form->Label3->text(),
+                     QStringLiteral("Changes the registry: see Help to undo."));
             QVERIFY(normal.services.programs.isEmpty());
             normal.services.confirmAnswers.push_back(Answer::No);
             normal.form->BitBtn1->click();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GRVTuner's "System optimizations" page on Windows: the programs started
 // by the Run keys listed beside the Startup folder's files, and removed
-// when picked, and the note that system.ini's disk-cache figures do nothing.
+// when picked, the Startup folder's shortcuts as Explorer shows them, and the
+// note that system.ini's disk-cache figures do nothing.
 #include "desktop/windows_system_services.h"
 #include "presets/preset_store.h"
 #include "services/handler_gate.h"
@@ -17,6 +18,9 @@
 #include <QUuid>
 
 #include <windows.h>
+// After windows.h, whose types they use.
+#include <objidl.h>
+#include <shlobj.h>
 
 namespace {
 
@@ -29,6 +33,29 @@ public:
     void showError(const QString&, const QString& text) override { errors << text; }
     QStringList errors;
 };
+
+// A shortcut made by the shell, as Explorer and installers make them.
+bool makeShortcut(const QString& link, const QString& target) {
+    IShellLinkW* shortcut = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&shortcut))))
+        return false;
+    IPersistFile* file = nullptr;
+    const bool saved =
+        SUCCEEDED(shortcut->SetPath(QDir::toNativeSeparators(target).toStdWString().c_str())) &&
+        SUCCEEDED(shortcut->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+        SUCCEEDED(file->Save(QDir::toNativeSeparators(link).toStdWString().c_str(), TRUE));
+    if (file)
+        file->Release();
+    shortcut->Release();
+    return saved;
+}
+
+// Whether the file itself is there: Qt would ask what a shortcut leads to.
+bool present(const QString& path) {
+    return GetFileAttributesW(QDir::toNativeSeparators(path).toStdWString().c_str()) !=
+           INVALID_FILE_ATTRIBUTES;
+}
 
 QStringList rows(const RichListBox& list) {
     QStringList texts;
@@ -83,6 +110,53 @@ private slots:
         page.findChild<QAbstractButton*>(QStringLiteral("SpeedButton8"))->click();
         QCOMPARE(rows(*list), QStringList{QStringLiteral("Chat")});
         QVERIFY(!QFileInfo::exists(startup + QStringLiteral("/helper.exe")));
+    }
+
+    // What Explorer shows of a Startup folder: each shortcut by its name, also
+    // one whose program was removed since, the very one a player wants gone.
+    void shortcutsOfTheStartupFolder() {
+        QVERIFY(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+        TestEnvironment env;
+        const QString startup = env.makeFolder(QStringLiteral("Startup"));
+        const QString programs = env.makeFolder(QStringLiteral("Programs"));
+        writeBytes(programs + QStringLiteral("/chat.exe"), "a program");
+        writeBytes(programs + QStringLiteral("/old.exe"), "a program removed below");
+        QVERIFY(makeShortcut(startup + QStringLiteral("/Программа.lnk"),
+                             programs + QStringLiteral("/chat.exe")));
+        QVERIFY(makeShortcut(startup + QStringLiteral("/Old tool.lnk"),
+                             programs + QStringLiteral("/old.exe")));
+        QVERIFY(QFile::remove(programs + QStringLiteral("/old.exe")));
+        QVERIFY(makeShortcut(startup + QStringLiteral("/Saves.lnk"), programs));
+        writeBytes(startup + QStringLiteral("/notes.txt"), "a document");
+        env.makeFolder(QStringLiteral("Startup/a folder"));
+        RecordingServices services({}, base_);
+        WindowsRegistry(base_).write(
+            QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"),
+            QStringLiteral("Startup"), QDir::toNativeSeparators(startup));
+
+        HandlerGate gate(services);
+        SystemTuningPage page(services, gate);
+        page.readSystemSettings();
+        auto* list = page.findChild<RichListBox*>(QStringLiteral("FileListBox1"));
+        QVERIFY(list);
+        QCOMPARE(rows(*list), (QStringList{QStringLiteral("notes.txt"), QStringLiteral("Old tool"),
+                                           QStringLiteral("Saves"), QStringLiteral("Программа")}));
+        // The file a row stands for, where the name shown is not it.
+        QCOMPARE(list->item(1)->toolTip(), QStringLiteral("Old tool.lnk"));
+        QCOMPARE(list->item(0)->toolTip(), QString());
+
+        // Delete takes the shortcut, never what it leads to.
+        list->setCurrentRow(3);
+        page.findChild<QAbstractButton*>(QStringLiteral("SpeedButton8"))->click();
+        list->setCurrentRow(1);
+        page.findChild<QAbstractButton*>(QStringLiteral("SpeedButton8"))->click();
+        QCOMPARE(services.errors, QStringList());
+        QCOMPARE(rows(*list), (QStringList{QStringLiteral("notes.txt"), QStringLiteral("Saves")}));
+        QVERIFY(!present(startup + QStringLiteral("/Old tool.lnk")));
+        QVERIFY(!present(startup + QStringLiteral("/Программа.lnk")));
+        QVERIFY(present(startup + QStringLiteral("/Saves.lnk")));
+        QVERIFY(present(programs + QStringLiteral("/chat.exe")));
+        CoUninitialize();
     }
 
     // A Windows program's settings and presets: in the user's application data.

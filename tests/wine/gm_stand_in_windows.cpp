@@ -4,31 +4,42 @@
 // a file gm-stay.txt lies beside it, it keeps running, as the game would. A
 // gm-exit-code.txt beside it makes it end at once with that code; a
 // gm-writes.txt is what it writes over options.ini in its folder as it ends,
-// in place, as the game writes its settings.
+// in place, as the game writes its settings. Names go through the wide
+// calls, so a folder outside the ANSI code page works; the note is UTF-8.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <cwchar>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 
 namespace {
 
-char self[MAX_PATH] = {};
-char* name = nullptr; // where the file name goes in self
+wchar_t self[MAX_PATH] = {};
+wchar_t* name = nullptr; // where the file name goes in self
 
-const char* beside(const char* file) {
-    std::strcpy(name, file);
+const wchar_t* beside(const wchar_t* file) {
+    std::wcscpy(name, file);
     return self;
 }
 
-bool exists(const char* path) {
-    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+bool exists(const wchar_t* path) {
+    return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+void writeUtf8(std::FILE* to, const wchar_t* text) {
+    char bytes[4 * MAX_PATH];
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
+    if (size > 1)
+        std::fwrite(bytes, 1, size_t(size - 1), to);
 }
 
 void writeOptions() {
-    std::FILE* from = std::fopen(beside("gm-writes.txt"), "rb");
+    std::FILE* from = _wfopen(beside(L"gm-writes.txt"), L"rb");
     if (!from)
         return;
-    std::FILE* to = std::fopen("options.ini", "wb");
+    std::FILE* to = _wfopen(L"options.ini", L"wb");
     char buffer[4096];
     for (size_t n; to && (n = std::fread(buffer, 1, sizeof buffer, from)) > 0;)
         std::fwrite(buffer, 1, n, to);
@@ -39,29 +50,36 @@ void writeOptions() {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    char folder[MAX_PATH] = {};
-    if (!GetModuleFileNameA(nullptr, self, MAX_PATH) || !GetCurrentDirectoryA(MAX_PATH, folder))
+int main() {
+    wchar_t folder[MAX_PATH] = {};
+    if (!GetModuleFileNameW(nullptr, self, MAX_PATH) || !GetCurrentDirectoryW(MAX_PATH, folder))
         return 1;
-    name = std::strrchr(self, '\\');
+    name = std::wcsrchr(self, L'\\');
     if (!name)
         return 1;
     ++name;
-    std::FILE* note = std::fopen(beside("gm-started.txt"), "ab");
-    if (!note)
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    std::FILE* note = _wfopen(beside(L"gm-started.txt"), L"ab");
+    if (!note || !argv)
         return 1;
-    std::fprintf(note, "started in %s\n", folder);
-    for (int i = 1; i < argc; ++i)
-        std::fprintf(note, "argument %s\n", argv[i]);
+    std::fputs("started in ", note);
+    writeUtf8(note, folder);
+    std::fputs("\n", note);
+    for (int i = 1; i < argc; ++i) {
+        std::fputs("argument ", note);
+        writeUtf8(note, argv[i]);
+        std::fputs("\n", note);
+    }
     std::fclose(note);
-    if (std::FILE* code = std::fopen(beside("gm-exit-code.txt"), "rb")) {
+    if (std::FILE* code = _wfopen(beside(L"gm-exit-code.txt"), L"rb")) {
         char text[16] = {};
         std::fread(text, 1, sizeof text - 1, code);
         std::fclose(code);
         writeOptions();
         return std::atoi(text);
     }
-    while (exists(beside("gm-stay.txt")))
+    while (exists(beside(L"gm-stay.txt")))
         Sleep(20);
     writeOptions();
     return 0;

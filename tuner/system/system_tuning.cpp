@@ -21,7 +21,6 @@
 #include "widgets/svg_images.h"
 
 #include <algorithm>
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -105,8 +104,7 @@ QList<StartupFile> startupFiles(const QString& folder) {
     if (folder.isEmpty())
         return {};
     QList<StartupFile> files;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QFileInfo& info : entries) {
+    for (const QFileInfo& info : AutostartEntry::startupFolderFiles(folder)) {
         if (dosAttributes(info.filePath()) & DosHidden)
             continue;
         const QString name = AutostartEntry::nameOf(info.filePath()).trimmed();

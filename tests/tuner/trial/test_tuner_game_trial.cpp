@@ -126,8 +126,9 @@ void TestTunerGameTrial::keepOrGoBack() {
         QCOMPARE(tried, options);
     QCOMPARE(QFile::exists(w.game + "/options_backup.bak"), change && !options.isNull());
     QCOMPARE(w.services.watchedStarts.size(), 1);
-    QCOMPARE(w.services.watchedStarts[0].program, w.game + "/gm.exe");
-    QCOMPARE(w.services.watchedStarts[0].workingDirectory, w.game);
+    // Named as the system writes paths.
+    QCOMPARE(w.services.watchedStarts[0].program, QDir::toNativeSeparators(w.game + "/gm.exe"));
+    QCOMPARE(w.services.watchedStarts[0].workingDirectory, QDir::toNativeSeparators(w.game));
     QVERIFY(w.services.watchedStarts[0].arguments.isEmpty());
     QVERIFY(QFile::exists(w.record()));
     QVERIFY(w.services.confirmations.isEmpty());
@@ -310,10 +311,11 @@ void TestTunerGameTrial::anotherWindowLeavesTheQuestionToTheTry() {
 
 void TestTunerGameTrial::refusedBeforeAnythingIsWritten_data() {
     QTest::addColumn<QString>("why");
-    QTest::addColumn<QString>("error"); // %1: the game folder
+    QTest::addColumn<QString>(
+        "error"); // %1: the game folder; %2: its gm.exe, as the system writes it
     QTest::addColumn<QString>("message");
     QTest::newRow("no gm.exe") << "no gm.exe"
-                               << "Cannot start %1/gm.exe: there is no such file."
+                               << "Cannot start %2: there is no such file."
                                << "";
     QTest::newRow("the game runs already")
         << "running"
@@ -366,7 +368,10 @@ void TestTunerGameTrial::refusedBeforeAnythingIsWritten() {
     QStringList errors;
     for (const FakeServices::Error& shown : w.services.errors)
         errors << shown.text;
-    QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error.arg(w.game)});
+    const QString expected = error.contains("%2")
+                                 ? error.arg(QDir::toNativeSeparators(w.game + "/gm.exe"))
+                                 : error.arg(w.game);
+    QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{expected});
     QCOMPARE(w.services.messages, message.isEmpty() ? QStringList() : QStringList{message});
 }
 

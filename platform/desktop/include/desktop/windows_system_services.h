@@ -18,7 +18,7 @@ public:
     QString readRegistryString(const QString& keyPath, const QString& valueName) override;
     std::unique_ptr<SettingsStore> openSettings(const QString& keyName) override;
     QString installPathAdvice() override;
-    // No Wine prefixes on Windows: the game is where the registry says.
+    // No Wine prefixes on Windows: the installs are where the registry says.
     const GameSearch& gameSearch(SearchReach reach) override;
     void chooseGameInstall(const GameInstall& install) override;
 
@@ -30,6 +30,13 @@ public:
     QString shortPathName(const QString& path) override;
     QString windowsDirectory() override;
 
+    // The Qt dialogs of the Linux desktop, giving paths as Windows writes
+    // them: a keymap's is stored in options.ini for the game to read.
+    std::optional<QString> selectDirectory(QWidget* owner, const QString& prompt,
+                                           const QString& initialFolder = QString()) override;
+    std::optional<QString> openFile(QWidget* owner, const QString& filter,
+                                    const QString& initialFolder) override;
+
     bool runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
     bool openDocument(QWidget* owner, const QString& path) override;
@@ -39,5 +46,5 @@ public:
 private:
     WindowsRegistry registry_;
     QString registryBase_;
-    GameSearch noSearch_;
+    GameSearch search_;
 };

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <QByteArray>
+#include <QFileInfoList>
 #include <QString>
 
 // The desktop entry that has the desktop session run the armed starter at the
@@ -70,6 +71,17 @@ void removeOwn();
 
 // The name a desktop lists a desktop entry file by (Name= of its
 // [Desktop Entry] group); empty for any other file, or one without a name.
+// On Windows a shortcut's, as Explorer shows it: its file name without .lnk
+// (or .url, .pif).
 QString nameOf(const QString& file);
+
+// The starter window's line on what "Start Gravenmoor" changes: system.ini
+// here; on Windows the registry, since a login there reads the shell from it.
+QString changeNotice();
+
+// The files of a folder of programs started at login that the session runs:
+// its files, no folders, nothing hidden. On Windows a shortcut counts whatever
+// it leads to, a program since removed or a folder too.
+QFileInfoList startupFolderFiles(const QString& folder);
 
 } // namespace AutostartEntry

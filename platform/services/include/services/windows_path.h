@@ -25,6 +25,11 @@ bool isWindowsFolderPath(const QString& path);
 // Linux paths) come back unchanged.
 QString linuxPathInPrefix(const QString& prefix, const QString& windowsPath);
 
+// The file a drive path names for a program whose files lie at near: on Linux
+// the drive path in the Wine prefix that holds near, empty when none does; on
+// Windows the drive path itself.
+QString drivePathSeenFrom(const QString& near, const QString& drivePath);
+
 // The drive path a program in the Wine prefix uses for a Linux path, the
 // reverse of linuxPathInPrefix: the path below the folder of the drive that
 // holds it (links resolved on both sides), the deepest such drive other than

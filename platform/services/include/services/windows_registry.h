@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 // The registry itself, on Windows. Key paths are below HKEY_CURRENT_USER and
@@ -21,6 +23,14 @@ public:
     explicit WindowsRegistry(QString base = QString());
 
     std::optional<QString> value(const QString& keyPath, const QString& valueName) const;
+
+    // The value as each place value() reads has it, in value()'s order.
+    struct PlacedValue {
+        QString place; // the root and key, as --find-game names them
+        std::optional<QString> text;
+        QDateTime changed; // when the key last changed; invalid without the key
+    };
+    QList<PlacedValue> valueInEachPlace(const QString& keyPath, const QString& valueName) const;
     // The value from HKEY_CURRENT_USER alone.
     std::optional<QString> userValue(const QString& keyPath, const QString& valueName) const;
     // Throws AppError("Unable to write to HKEY_CURRENT_USER\<key>") when it cannot.
