@@ -14,6 +14,7 @@
 #include "widgets/screen_reader_support.h"
 #include "widgets/svg_images.h"
 #include "widgets/toolbar_button.h"
+#include "widgets/window_gate.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -503,34 +504,23 @@ bool Form1::saveAndExit() {
     throw AppError::unableToWrite(keymap_.keymapPath());
 }
 
+CloseQuestion Form1::closeQuestion() {
+    return {saveChangesQuestion(),
+            [this] { return keymap_.hasChanges(); },
+            [this] { return saveAndExit(); },
+            {}};
+}
+
 bool Form1::FormCloseQuery() {
-    if (!keymap_.hasChanges())
-        return true;
-    switch (services_.confirm(this, saveChangesQuestion(), ConfirmButtons::YesNoCancel)) {
-    case Answer::Yes:
-        // A save that fails raises, and the window stays open; so it does
-        // when a question about the save is answered otherwise.
-        return saveAndExit();
-    case Answer::No:
-        return true;
-    default:
-        return false;
-    }
+    return mayClose(gate_, services_, *this, closeQuestion());
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // While a modal window is open the question waits: the window stays.
-    bool mayClose = false;
-    gate_.run([this, &mayClose] { mayClose = FormCloseQuery(); });
-    event->setAccepted(mayClose);
+    event->setAccepted(FormCloseQuery());
 }
 
 bool Form1::sessionMayEnd(const std::function<bool()>& mayAskUser) {
-    if (!keymap_.hasChanges() || !mayAskUser())
-        return true;
-    bool mayEnd = false;
-    runGuarded(services_, [this, &mayEnd] { mayEnd = FormCloseQuery(); });
-    return mayEnd;
+    return maySessionEnd(gate_, services_, *this, closeQuestion(), mayAskUser);
 }
 
 void Form1::FormDestroy() {

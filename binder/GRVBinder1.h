@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+struct CloseQuestion;
 class QComboBox;
 class QFrame;
 class QHeaderView;
@@ -70,7 +71,7 @@ public:
     // Shows the section and selects the row of the hotkey in it.
     void showBinding(const QString& section, const QString& hotkey);
     // Whether the window may close: with unsaved changes the user chooses to
-    // save them first, to drop them, or to stay.
+    // save them first, to drop them, or to stay (see CloseQuestion).
     bool FormCloseQuery();
     // The desktop session is ending: false asks it not to. mayAskUser is
     // asked only when there are changes; without leave to ask the user, they
@@ -100,6 +101,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What closing asks, and how it saves.
+    CloseQuestion closeQuestion();
     // Asks for a hotkey and an action and binds them in the shown section.
     void addBinding();
     // Gives the selected hotkey another action.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Configures and builds into the folder given (default: build).
+# Configures and builds one preset of CMakePresets.json, release by default:
+# the build to install, package and benchmark from, in build-release.
+#   scripts/build.sh [preset]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-shift || true
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
-cmake --build "$build" -j"${JOBS:-$(nproc)}"
+preset=${1:-release}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j"${JOBS:-$(nproc)}"

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-BUILD_TYPE=Release scripts/build.sh build-demo -DGRV_BUILD_TESTS=OFF -DGRV_BUILD_BENCHMARKS=OFF
+scripts/build.sh demo
 
 demo=$PWD/build-demo/demo
 game=$demo/Gravenmoor

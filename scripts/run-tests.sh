@@ -4,12 +4,16 @@
 # private X server with a window manager, permission rows as an ordinary user,
 # the Wine tests on a throw-away prefix; then all again under the sanitizers;
 # then the Windows build under Wine.
-# Both builds are the presets of CMakePresets.json: dev in build, asan in
+# The first two runs are the workflow presets of CMakePresets.json, each
+# configuring, building and testing in one step: dev in build, asan in
 # build-asan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
-jobs=${JOBS:-$(nproc)}
+# The workflows take no -j: the build and ctest read their parallel jobs from
+# these.
+export CMAKE_BUILD_PARALLEL_LEVEL=${JOBS:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL
 
 # Both passes run as on a fresh machine: no session bus, none to be started
 # (tests/support/as-fresh-machine.sh), so a test that needs a bus and brings
@@ -19,16 +23,12 @@ fresh=tests/support/as-fresh-machine.sh
 # The preset sets every option the tests need, whatever an earlier configure
 # left in the cache, and warnings fail the build; its tests run offscreen, and
 # ctest finding no test is a failure, not a pass.
-cmake --preset dev >/dev/null
-cmake --build --preset dev -j"$jobs"
-"$fresh" ctest --preset dev -j"$jobs"
+"$fresh" cmake --workflow --preset dev
 
 # The same tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 # the first report fails the run. Only leaks inside system libraries are
 # suppressed, each with its reason, in tests/sanitizer-suppressions.txt.
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j"$jobs"
-"$fresh" ctest --preset asan -j"$jobs"
+"$fresh" cmake --workflow --preset asan
 
 # The Windows build, its tests under Wine, the installer and the zip.
 "$fresh" scripts/test-windows.sh

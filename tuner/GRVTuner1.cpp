@@ -8,11 +8,16 @@
 #include "catalogue/rasterizer_rule.h"
 #include "catalogue/reset_to_defaults.h"
 #include "pages/changes_dialog.h"
+#include "pages/configuration_page.h"
 #include "pages/default_marks.h"
 #include "pages/handler_lifetime.h"
-#include "pages/keymap_choice.h"
+#include "pages/keyboard_page.h"
 #include "pages/link_label.h"
+#include "pages/misc_page.h"
 #include "pages/option_search.h"
+#include "pages/page_context.h"
+#include "pages/sound_configuration_page.h"
+#include "pages/video_configuration_page.h"
 #include "presets/graphics_presets.h"
 #include "system/system_tuning.h"
 #include "trial/game_trial.h"
@@ -21,19 +26,18 @@
 #include "services/error_handler.h"
 #include "services/paths.h"
 #include "services/windows_services.h"
-#include "widgets/button_tabs.h"
 #include "widgets/form_helpers.h"
+#include "widgets/lazy_page_stack.h"
 #include "widgets/list_selection.h"
-#include "widgets/range_slider.h"
 #include "widgets/rich_list_box.h"
 #include "widgets/screen_reader_support.h"
 #include "widgets/svg_images.h"
+#include "widgets/window_gate.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -44,10 +48,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QStyleOptionViewItem>
 #include <QTime>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <utility>
 
 namespace tuner {
@@ -57,12 +61,6 @@ constexpr int clientWidth = 542;
 constexpr int clientHeight = 395;
 constexpr int navigationWidth = 185;
 constexpr int bottomBarHeight = 35;
-constexpr int systemPage = 1;
-const std::vector<OptionTab> videoTabs = {OptionTab::VideoGeneral, OptionTab::VideoEngine,
-                                          OptionTab::VideoLighting, OptionTab::VideoCaches,
-                                          OptionTab::VideoOther};
-const std::vector<OptionTab> soundTabs = {OptionTab::SoundConfiguration, OptionTab::SoundCache,
-                                          OptionTab::SoundConversation};
 const int videoRow = tabPlace(OptionTab::VideoGeneral).pageRow;
 const int soundRow = tabPlace(OptionTab::SoundConfiguration).pageRow;
 const int keyboardRow = tabPlace(OptionTab::Keyboard).pageRow;
@@ -102,20 +100,7 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     setFixedSize(clientWidth, clientHeight);
 
     buildNavigation();
-    Notebook1 = new QStackedWidget(this);
-    Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    setSpokenRole(*Notebook1, SpokenRole::Group);
-    Notebook1->setGeometry(navigationWidth, 0, clientWidth - navigationWidth,
-                           clientHeight - bottomBarHeight);
-    // Until its page is made, each option's value is held without a control,
-    // so loads, saves, the presets and the close question reach every one.
-    new CatalogueBinding(*this, CatalogueBinding::Controls::Later);
-    Notebook1->addWidget(buildConfigurationPage());
-    // The pages between are made when first chosen: the system page reads its
-    // figures then, the others take the values held for their options.
-    for (int page = systemPage; page <= keyboardRow; ++page)
-        Notebook1->addWidget(new QWidget(Notebook1));
-    Notebook1->addWidget(buildMiscPage());
+    buildPages();
     buildBottomBar();
     buildStatusLine();
     makeTrial();
@@ -158,6 +143,74 @@ void frmGRV::buildNavigation() {
         });
 }
 
+void frmGRV::buildPages() {
+    Notebook1 = new LazyPageStack(*lstOptions, this);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
+    setSpokenRole(*Notebook1, SpokenRole::Group);
+    Notebook1->setGeometry(navigationWidth, 0, clientWidth - navigationWidth,
+                           clientHeight - bottomBarHeight);
+    // Until its page is made, each option's value is held without a control,
+    // so loads, saves, the presets and the close question reach every one.
+    new CatalogueBinding(*this, CatalogueBinding::Controls::Later);
+    configuration_ = new ConfigurationPage(Notebook1);
+    Notebook1->addPage(configuration_);
+    // The pages between are made when first chosen: the system page reads its
+    // figures then (once in place, for a box it may raise is heard), the
+    // others take the values held for their options.
+    Notebook1->addLazyPage([this] { return makeSystemPage(); },
+                           [this](QWidget&) { systemTuning_->readSystemSettings(); });
+    Notebook1->addLazyPage([this] { return makeVideoPage(); });
+    Notebook1->addLazyPage([this] { return makeSoundPage(); });
+    Notebook1->addLazyPage([this] { return makeKeyboardPage(); });
+    misc_ = new MiscPage(Notebook1);
+    Notebook1->addPage(misc_);
+}
+
+PageContext frmGRV::pageContext() {
+    return {services_, gate_, saveView_, *this, [this](const std::vector<OptionTab>& tabs) {
+                resetClick(tabs);
+            }};
+}
+
+QWidget* frmGRV::makeSystemPage() {
+    auto* page = new QWidget(Notebook1);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    systemTuning_ = new SystemTuningPage(services_, gate_, page);
+    layout->addWidget(systemTuning_);
+    return page;
+}
+
+QWidget* frmGRV::makeVideoPage() {
+    video_ = new VideoConfigurationPage(
+        pageContext(), runPresetWindow_, [this] { cmbRasterizerChange(); },
+        *configuration_->Label59, Notebook1);
+    video_->bind();
+    // activated is the user's choice (mouse, keys, wheel) and also a click on
+    // the chosen item; a load's setCurrentIndex does not fire it.
+    connect(video_->cmbRasterizer, &QComboBox::activated, this,
+            guard([this] { cmbRasterizerChange(); }));
+    enableTextureBoxes();
+    return video_;
+}
+
+QWidget* frmGRV::makeSoundPage() {
+    sound_ = new SoundConfigurationPage(pageContext(), Notebook1);
+    sound_->bind();
+    return sound_;
+}
+
+QWidget* frmGRV::makeKeyboardPage() {
+    keyboard_ = new KeyboardPage(
+        pageContext(), [this] { return gameFolder(); }, Notebook1);
+    keyboard_->bind();
+    return keyboard_;
+}
+
+QString frmGRV::gameFolder() const {
+    return configuration_->txtPath->text();
+}
+
 void frmGRV::buildBottomBar() {
     auto* bar = new QWidget(this);
     bar->setGeometry(navigationWidth, clientHeight - bottomBarHeight, clientWidth - navigationWidth,
@@ -192,36 +245,6 @@ void frmGRV::buildBottomBar() {
         button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 10);
 }
 
-// The tab buttons are made after their pages, so the focus chain would reach
-// them only after every control of every tab; a keyboard user meets them first.
-void frmGRV::putTabButtonsFirst(ButtonTabs* tabs) {
-    // Qt places a widget after the whole focus group of the one it follows,
-    // so the buttons must follow the last Tab stop before the tabs, never a
-    // container of them.
-    QWidget* before = lstOptions;
-    for (QWidget* w = lstOptions->nextInFocusChain(); w != tabs && !tabs->isAncestorOf(w);
-         w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->isAncestorOf(tabs))
-            before = w;
-    }
-    for (int i = 0; i < tabs->count(); ++i) {
-        QWidget::setTabOrder(before, tabs->tabButton(i));
-        before = tabs->tabButton(i);
-    }
-}
-
-// The controls the handlers use by name, as the binding holds them.
-void frmGRV::takeVideoControls() {
-    const CatalogueBinding& bound = CatalogueBinding::of(*this);
-    const auto entry = [](const char* control) -> const CatalogueEntry& {
-        return requireCatalogueEntry(QString::fromLatin1(control));
-    };
-    cmbRasterizer = &bound.control<QComboBox>(entry("cmbRasterizer"));
-    cmbPoofOptimization = &bound.control<QComboBox>(entry("cmbPoofOptimization"));
-    chkUse16bit = &bound.control<QCheckBox>(entry("chkUse16bit"));
-    chkCompressed = &bound.control<QCheckBox>(entry("chkCompressed"));
-}
-
 void frmGRV::connectHandlers() {
     connect(lstOptions, &QListWidget::currentRowChanged, this,
             guard([this] { lstOptionsClick(); }));
@@ -232,20 +255,24 @@ void frmGRV::connectHandlers() {
     connect(btnTry, &QPushButton::clicked, this, gate_.wrap([this] { btnTryClick(); }));
     // Exit closes, and closing goes through the gate.
     connect(Button2, &QPushButton::clicked, this, guard([this] { Button2Click(); }));
-    connect(SpeedButton1, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton1Click(); }));
-    connect(txtPath, &QLineEdit::editingFinished, this, gate_.wrap([this] { txtPathExit(); }));
-    connect(chooseInstallButton, &QToolButton::clicked, this,
+    const ConfigurationPage& page = *configuration_;
+    connect(page.SpeedButton1, &QToolButton::clicked, this,
+            gate_.wrap([this] { SpeedButton1Click(); }));
+    connect(page.txtPath, &QLineEdit::editingFinished, this, gate_.wrap([this] { txtPathExit(); }));
+    connect(page.chooseInstallButton, &QToolButton::clicked, this,
             gate_.wrap([this] { chooseInstallClick(); }));
-    connect(SpeedButton2, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton2Click(); }));
+    connect(page.SpeedButton2, &QToolButton::clicked, this,
+            gate_.wrap([this] { SpeedButton2Click(); }));
     connect(SpeedButton7, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton7Click(); }));
-    connect(Label22, &LinkLabel::clicked, this, gate_.wrap([this] { webLabelClick(Label22); }));
-    for (LinkLabel* mail : {Label59, Label60})
+    connect(page.Label22, &LinkLabel::clicked, this,
+            gate_.wrap([this, label = page.Label22] { webLabelClick(label); }));
+    for (LinkLabel* mail : {page.Label59, misc_->Label60})
         connect(mail, &LinkLabel::clicked, this,
                 gate_.wrap([this, mail] { mailLabelClick(mail); }));
 }
 
 void frmGRV::FormCreate() {
-    txtPath->setText(gameFolderFromRegistry(services_));
+    configuration_->txtPath->setText(gameFolderFromRegistry(services_));
     Notebook1->setCurrentIndex(0);
     lstOptions->setCurrentRow(0);
     for (int row = 0; row < lstOptions->count(); ++row)
@@ -255,112 +282,34 @@ void frmGRV::FormCreate() {
 }
 
 void frmGRV::loadFromFolderField(MissingOptions missing) {
-    const QString folder = txtPath->text();
+    const QString folder = gameFolder();
+    QLabel* Label54 = configuration_->Label54;
+    QLabel* lblNewOptions = configuration_->lblNewOptions;
     Label54->setVisible(false);
-    tidyAfterKilledSaves(services_, folder, *this);
-    // Read before the load: a change in between is asked about at the next save.
-    knownPath_ = QDir::cleanPath(folderJoin(folder, QStringLiteral("options.ini")));
-    knownBytes_ = optionsBytes(folder);
-    optionsLoaded_ = loadOptions(
-        services_, folder, *this, [this] { cmbRasterizerChange(); }, missing);
-    Label54->setVisible(!optionsLoaded_);
+    tidyAfterKilledOptionsSaves(services_, folder, *this);
+    const bool loaded = document_.load(folder, [&] {
+        return loadOptions(
+            folder, *this, [this] { cmbRasterizerChange(); }, missing);
+    });
+    Label54->setVisible(!loaded);
     // A save makes the file only in a folder that is there.
-    lblNewOptions->setVisible(!optionsLoaded_ && QFileInfo(folderJoin(folder, QString())).isDir());
+    lblNewOptions->setVisible(!loaded && QFileInfo(folderJoin(folder, QString())).isDir());
     lblNewOptions->setText(QStringLiteral("No options.ini here yet: the game's defaults are "
                                           "shown, and Save and exit creates the file with them "
                                           "and your changes."));
     lblStatus->clear();
     // Without a file and its defaults, the options shown stay, and edits
     // made before still count as changes.
-    if (optionsLoaded_ || missing == MissingOptions::LoadDefaults)
-        saveView_.rememberBaseline(fileTexts(knownPath_));
+    if (loaded || missing == MissingOptions::LoadDefaults)
+        saveView_.rememberBaseline(fileTexts(document_.knownPath()));
     trial_->lookForRecord(folder);
 }
 
 void frmGRV::lstOptionsClick() {
-    const int row = lstOptions->currentRow();
-    if (row >= 0 && size_t(row) < made_.size() && !std::exchange(made_[size_t(row)], true))
-        makePage(row);
-    Notebook1->setCurrentIndex(lstOptions->currentRow());
+    Notebook1->showPage(lstOptions->currentRow());
     // A screen reader names the page the focus goes into by its list item.
     if (const QListWidgetItem* shown = lstOptions->currentItem())
         Notebook1->setAccessibleName(shown->text());
-}
-
-// Made without telling a screen reader (see QuietWhileMaking), which
-// learns of a page as it shows; what the system page then reads may raise a
-// box, which it hears.
-void frmGRV::makePage(int row) {
-    {
-        const QuietWhileMaking quiet;
-        if (row == systemPage)
-            buildPageInPlace(systemPage, buildSystemPage());
-        else if (row == videoRow)
-            makeVideoPage();
-        else if (row == soundRow)
-            makeSoundPage();
-        else if (row == keyboardRow)
-            makeKeyboardPage();
-    }
-    if (row == systemPage)
-        systemTuning_->readSystemSettings();
-}
-
-// A page's options take their held values before it joins the window.
-void frmGRV::placeCataloguePage(int row, QWidget* page, const std::vector<OptionTab>& tabs) {
-    CatalogueBinding::of(*this).bindTabs(*page, tabs);
-    buildPageInPlace(row, page);
-}
-
-void frmGRV::makeVideoPage() {
-    placeCataloguePage(videoRow, buildVideoPage(), videoTabs);
-    putTabButtonsFirst(videoTabs_);
-    takeVideoControls();
-    // activated is the user's choice (mouse, keys, wheel) and also a click on
-    // the chosen item; a load's setCurrentIndex does not fire it.
-    connect(cmbRasterizer, &QComboBox::activated, this, guard([this] { cmbRasterizerChange(); }));
-    cmbPoofOptimization->view()->setMinimumWidth(300);
-    enableTextureBoxes();
-    presets_->start();
-}
-
-void frmGRV::makeSoundPage() {
-    placeCataloguePage(soundRow, buildSoundPage(), soundTabs);
-    putTabButtonsFirst(soundTabs_);
-    for (RangeSlider* slider : {tbMaster, tbMusic, tbSpeech}) {
-        connect(slider, &QSlider::valueChanged, this,
-                guard([this, slider] { tbMasterChange(slider); }));
-        tbMasterChange(slider);
-    }
-}
-
-void frmGRV::makeKeyboardPage() {
-    placeCataloguePage(keyboardRow, buildKeyboardPage(), {OptionTab::Keyboard});
-    connect(SpeedButton12, &QToolButton::clicked, this,
-            gate_.wrap([this] { SpeedButton12Click(); }));
-    connect(SpeedButton14, &QToolButton::clicked, this,
-            gate_.wrap([this] { SpeedButton14Click(); }));
-}
-
-// page takes the place of the stand-in at index, first in the Tab order after
-// the navigation list as if it had been built with the window.
-void frmGRV::buildPageInPlace(int index, QWidget* page) {
-    QWidget* standIn = Notebook1->widget(index);
-    Notebook1->insertWidget(index, page);
-    Notebook1->removeWidget(standIn);
-    delete standIn;
-    // A widget made now joins the Tab order at its end, after the buttons
-    // under the pages; the other pages' controls are hidden while it shows.
-    QList<QWidget*> stops;
-    for (QWidget* w = page->nextInFocusChain(); page->isAncestorOf(w); w = w->nextInFocusChain()) {
-        if (w->focusPolicy() & Qt::TabFocus)
-            stops.append(w);
-    }
-    QWidget* before = lstOptions;
-    for (QWidget* stop : stops) {
-        QWidget::setTabOrder(before, stop);
-        before = stop;
-    }
 }
 
 void frmGRV::lstOptionsSelectionChange() {
@@ -378,10 +327,10 @@ void frmGRV::cmbRasterizerChange() {
 
 // Until the rule first runs, the boxes are enabled as made.
 void frmGRV::enableTextureBoxes() {
-    if (!chkUse16bit || !textureRule_)
+    if (!video_ || !textureRule_)
         return;
-    chkUse16bit->setEnabled(textureRule_->use16bitEnabled);
-    chkCompressed->setEnabled(textureRule_->compressedEnabled);
+    video_->chkUse16bit->setEnabled(textureRule_->use16bitEnabled);
+    video_->chkCompressed->setEnabled(textureRule_->compressedEnabled);
 }
 
 int frmGRV::rasterizerIndex() {
@@ -389,44 +338,27 @@ int frmGRV::rasterizerIndex() {
 }
 
 GraphicsPresets& frmGRV::graphicsPresets() const {
-    if (!presets_)
+    if (!video_)
         throw AppError(QStringLiteral("The presets are made with the Video configuration page"));
-    return *presets_;
-}
-
-void frmGRV::tbMasterChange(RangeSlider* changed) {
-    changed->setSelection(0, changed->value());
-    // What a save writes: the position, or a volume of its own the slider
-    // cannot reach ("150"), until the player moves it.
-    const auto readOut = [](const RangeSlider* slider) {
-        return savedTexts(requireCatalogueEntry(slider->objectName()), *slider).value(0);
-    };
-    lblMaster->setText(readOut(tbMaster));
-    lblMusic->setText(readOut(tbMusic));
-    lblSpeech->setText(readOut(tbSpeech));
+    return video_->presets();
 }
 
 bool frmGRV::saveAsked() {
-    const QString folder = txtPath->text();
-    const QString options = QDir::cleanPath(folderJoin(folder, QStringLiteral("options.ini")));
-    if (!optionsLoaded_ && services_.fileExists(options) && options != savedInto_)
-        throw AppError(QStringLiteral("%1 has not been loaded: saving now would replace its "
-                                      "options with the ones shown, which are not its own. "
-                                      "Choose its folder again with the button beside the folder "
-                                      "field, or type it and leave the field, to load it first.")
-                           .arg(options));
+    const QString folder = gameFolder();
+    const QString options = OptionsDocument::pathIn(folder);
+    if (const std::optional<QString> refusal = document_.refusal(folder))
+        throw AppError(*refusal);
     // Nothing to change: options.ini and its backup stay as they are.
     if (const std::optional<QByteArray> bytes = optionsBytes(folder);
         bytes && changesAgainstFile(saveView_, options).empty()) {
-        knownPath_ = options;
-        knownBytes_ = bytes;
+        document_.saved(folder, bytes, false);
         saveView_.rememberBaseline();
         tellSaved(QStringLiteral("Nothing to save: options.ini holds these options."));
         return true;
     }
     if (!services_.maySaveWhileGameRuns(this, folder))
         return false;
-    if (options == knownPath_ && optionsBytes(folder) != knownBytes_) {
+    if (document_.changedOnDisk(folder)) {
         switch (services_.confirm(this,
                                   QStringLiteral("options.ini was changed by another program since "
                                                  "it was loaded. Save your settings over it?"),
@@ -442,18 +374,14 @@ bool frmGRV::saveAsked() {
             return false;
         }
     }
-    const bool created = !services_.fileExists(options);
+    const bool created = !QFileInfo(options).isFile();
     // The backup is the file as it was before this session's first save into it.
-    const Backup backup = backedUp_.contains(options) ? Backup::Keep : Backup::Make;
-    knownBytes_ = saveOptions(services_, folder, *this, backup);
-    backedUp_.insert(options);
-    knownPath_ = options;
-    if (!optionsLoaded_)
-        savedInto_ = options;
+    document_.saved(folder, saveOptions(services_, folder, *this, document_.backupFor(folder)),
+                    true);
     saveView_.rememberBaseline();
     // The folder holds the file now.
-    Label54->setVisible(false);
-    lblNewOptions->setVisible(false);
+    configuration_->Label54->setVisible(false);
+    configuration_->lblNewOptions->setVisible(false);
     const QString time = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
     tellSaved(created ? QStringLiteral("options.ini created at %1.").arg(time)
                       : QStringLiteral("Saved at %1.").arg(time));
@@ -482,43 +410,30 @@ void frmGRV::tellSaved(const QString& what) {
 
 // Qt sends no second close event while this one runs, so the question is
 // never asked twice (the session ending, a screen reader pressing Exit).
+CloseQuestion frmGRV::closeQuestion() {
+    return {QStringLiteral("Save the changes to options.ini?"),
+            [this] { return saveView_.differsFromBaseline(); }, [this] { return saveAsked(); },
+            [this] {
+                return trial_->mayClose();
+            }};
+}
+
 bool frmGRV::FormCloseQuery() {
-    if (!trial_->mayClose())
-        return false;
-    if (!saveView_.differsFromBaseline())
-        return true;
-    switch (services_.confirm(this, QStringLiteral("Save the changes to options.ini?"),
-                              ConfirmButtons::YesNoCancel)) {
-    case Answer::Yes:
-        // A failed save raises, and the window stays open with the error shown;
-        // so it does when a question about the save is answered otherwise.
-        return saveAsked();
-    case Answer::No:
-        return true;
-    default:
-        return false;
-    }
+    return mayClose(gate_, services_, *this, closeQuestion());
 }
 
 bool frmGRV::sessionMayEnd(const std::function<bool()>& mayAskUser) {
-    if (!saveView_.differsFromBaseline() || !mayAskUser())
-        return true;
-    bool mayEnd = false;
-    gate_.run([this, &mayEnd] { mayEnd = FormCloseQuery(); });
-    return mayEnd;
+    return maySessionEnd(gate_, services_, *this, closeQuestion(), mayAskUser);
 }
 
 void frmGRV::closeEvent(QCloseEvent* event) {
-    // Not while a modal window of this one is up: it would close under it.
-    bool mayClose = false;
-    gate_.run([this, &mayClose] { mayClose = FormCloseQuery(); });
-    event->setAccepted(mayClose);
+    event->setAccepted(FormCloseQuery());
 }
 
 void frmGRV::browseGameFolder() {
     if (const auto folder = services_.selectDirectory(this, QStringLiteral("Browse"))) {
-        txtPath->setText(*folder);
-        if (!optionsLoaded_)
+        configuration_->txtPath->setText(*folder);
+        if (!document_.holdsFile())
             loadFromFolderField(MissingOptions::LoadNothing);
     }
 }
@@ -531,10 +446,10 @@ void frmGRV::chooseInstallClick() {
         return;
     }
     const std::optional<GameInstall> install =
-        pickGameInstall(services_, runInstallChooser_, this, txtPath->text());
+        pickGameInstall(services_, runInstallChooser_, this, gameFolder());
     if (!install)
         return;
-    const bool other = QDir::cleanPath(install->gameFolder) != QDir::cleanPath(txtPath->text());
+    const bool other = QDir::cleanPath(install->gameFolder) != QDir::cleanPath(gameFolder());
     if (other && saveView_.differsFromBaseline()) {
         switch (services_.confirm(this,
                                   QStringLiteral("Save the changes to options.ini before switching "
@@ -553,53 +468,33 @@ void frmGRV::chooseInstallClick() {
     }
     services_.chooseGameInstall(*install);
     if (!other) {
-        if (!optionsLoaded_)
+        if (!document_.holdsFile())
             loadFromFolderField(MissingOptions::LoadNothing);
         return;
     }
     // The other install's own options, or its defaults: never this one's.
-    txtPath->setText(folderJoin(install->gameFolder, QString()));
+    configuration_->txtPath->setText(folderJoin(install->gameFolder, QString()));
     loadFromFolderField(MissingOptions::LoadDefaults);
 }
 
 void frmGRV::txtPathExit() {
-    if (!optionsLoaded_)
+    if (!document_.holdsFile())
         loadFromFolderField(MissingOptions::LoadNothing);
 }
 
 void frmGRV::backUpOptions() {
-    const QString folder = txtPath->text();
-    const QString options = folderJoin(folder, QStringLiteral("options.ini"));
-    if (!services_.fileExists(options)) {
+    const QString folder = gameFolder();
+    if (const std::optional<QString> name = backUpOptionsDated(folder))
+        services_.showMessage(this, QStringLiteral("options.ini was backed up as %1.").arg(*name));
+    else
         services_.showMessage(this, QStringLiteral("There is no options.ini in %1 to back up.")
                                         .arg(folderJoin(folder, QString())));
-        return;
-    }
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmm"));
-    QString name = QStringLiteral("options_%1.bak").arg(stamp);
-    for (int counter = 2; services_.fileExists(folderJoin(folder, name)); ++counter)
-        name = QStringLiteral("options_%1_%2.bak").arg(stamp).arg(counter);
-    const QString target = folderJoin(folder, name);
-    services_.copyFileOrRaise(options, target);
-    services_.showMessage(this, QStringLiteral("options.ini was backed up as %1.").arg(name));
 }
 
 void frmGRV::showHelp() {
     const QString page = services_.programFolder() + QStringLiteral("GRVTunerHelp.htm");
     if (!services_.openDocument(this, page))
         throw helpPageNotShown(page);
-}
-
-void frmGRV::chooseKeymap() {
-    if (const auto file = services_.openFile(this, QStringLiteral("Keymaps|*.kmp|All files|*.*"),
-                                             txtPath->text()))
-        txtKeymap->setText(keymapText(txtPath->text(), *file));
-}
-
-void frmGRV::startKeymapEditor() {
-    // Linux names are case-sensitive: the binder is installed as GRVBinder.
-    services_.startProgram(services_.programFolder() + QStringLiteral("GRVBinder"),
-                           WindowMode::Normal);
 }
 
 void frmGRV::webLabelClick(const LinkLabel* label) {
@@ -614,13 +509,6 @@ void frmGRV::mailLabelClick(const LinkLabel* label) {
             QStringLiteral("No mail program could be started to write to %1.").arg(label->text()));
 }
 
-QPushButton* frmGRV::resetButton(const std::vector<OptionTab>& tabs, const QString& what,
-                                 QWidget* parent) {
-    QPushButton* button = makeResetButton(what, parent);
-    connect(button, &QPushButton::clicked, this, guard([this, tabs] { resetClick(tabs); }));
-    return button;
-}
-
 void frmGRV::resetClick(const std::vector<OptionTab>& tabs) {
     const auto changed = resetToDefaults(*this, tabs, [this] { cmbRasterizerChange(); });
     // Nothing else tells a screen reader: the values change out of its sight.
@@ -631,28 +519,16 @@ void frmGRV::btnChangesClick() {
     if (!changes_) {
         changes_ = new ChangesDialog(
             services_, saveView_,
-            [this] { return folderJoin(txtPath->text(), QStringLiteral("options.ini")); },
-            [this](int index) {
-                if (index == rasterizerIndex())
-                    cmbRasterizerChange();
-                // An option of a page not made yet changes unheard.
-                lblStatus->clear();
-            },
-            this);
-        connect(changes_, &QDialog::finished, this, [this] {
-            if (std::exchange(changesHoldGate_, false))
-                gate_.release();
-        });
+            [this] { return folderJoin(gameFolder(), QStringLiteral("options.ini")); },
+            [this] { cmbRasterizerChange(); },
+            // An option of a page not made yet changes unheard.
+            [this] { lblStatus->clear(); }, this);
     }
     if (changes_->isVisible())
         return;
     changes_->refresh();
-    // Opened without an event loop of its own: the gate stays shut until it
-    // closes, so no other handler of the window runs under it.
-    gate_.hold();
-    changesHoldGate_ = true;
     centreOnScreen(*changes_);
-    changes_->open();
+    openHoldingGate(*changes_, gate_);
     changes_->findChild<QWidget*>(QStringLiteral("lstChanges"))->setFocus();
 }
 
@@ -666,8 +542,8 @@ void frmGRV::makeTrial() {
     };
     // What the window shows differs from the file again, and closing asks.
     window.unsaved = [this](const std::optional<QByteArray>& file) {
-        knownBytes_ = file;
-        saveView_.rememberBaseline(fileTexts(knownPath_));
+        document_.knowBytes(file);
+        saveView_.rememberBaseline(fileTexts(document_.knownPath()));
     };
     window.hold = [this](bool held) {
         holdForTrial(held);
@@ -679,7 +555,7 @@ void frmGRV::makeTrial() {
 }
 
 void frmGRV::btnTryClick() {
-    trial_->tryInGame(txtPath->text());
+    trial_->tryInGame(gameFolder());
 }
 
 // Held while the game runs: the options, the folder, the save and the list

@@ -10,14 +10,21 @@
 #include "catalogue/catalogue_binding.h"
 #include "catalogue/options_file.h"
 #include "GRVTuner1.h"
+#include "pages/configuration_page.h"
+#include "pages/keyboard_page.h"
 #include "pages/link_label.h"
+#include "pages/misc_page.h"
 #include "pages/page_builder.h"
+#include "pages/page_context.h"
+#include "pages/sound_configuration_page.h"
+#include "pages/video_configuration_page.h"
 #include "presets/graphics_presets.h"
 #include "system/system_tuning.h"
 
 #include "desktop/linux_services.h"
 #include "services/error_handler.h"
 #include "widgets/game_install_chooser.h"
+#include "widgets/lazy_page_stack.h"
 #include "widgets/screen_reader_support.h"
 #include "widgets/svg_images.h"
 
@@ -43,15 +50,31 @@ namespace tuner {
 
 // Reaches the steps the window's constructor and FormCreate take in turn.
 struct TunerStartSteps {
-    using Builder = QWidget* (frmGRV::*)();
-    static constexpr Builder pages[] = {&frmGRV::buildConfigurationPage, &frmGRV::buildSystemPage,
-                                        &frmGRV::buildVideoPage,         &frmGRV::buildSoundPage,
-                                        &frmGRV::buildKeyboardPage,      &frmGRV::buildMiscPage};
-
     static void buildNavigation(frmGRV& window) { window.buildNavigation(); }
-    // A page as its first choice makes it: built, its options bound, wired.
-    static void makePage(frmGRV& window, int row) { window.makePage(row); }
-    static QWidget* buildPage(frmGRV& window, int page) { return (window.*pages[page])(); }
+    // A page as its first choice makes it: built, its options bound, wired,
+    // and shown.
+    static void makePage(frmGRV& window, int row) { window.Notebook1->showPage(row); }
+    // A page's widgets alone, its options not bound.
+    static QWidget* buildPage(frmGRV& window, int page) {
+        QWidget* pages = window.Notebook1;
+        switch (page) {
+        case 0:
+            return new ConfigurationPage(pages);
+        case 1:
+            return window.makeSystemPage();
+        case 2:
+            return new VideoConfigurationPage(
+                window.pageContext(), window.runPresetWindow_, [] {},
+                *window.configuration_->Label59, pages);
+        case 3:
+            return new SoundConfigurationPage(window.pageContext(), pages);
+        case 4:
+            return new KeyboardPage(
+                window.pageContext(), [] { return QString(); }, pages);
+        default:
+            return new MiscPage(pages);
+        }
+    }
     static void readSystem(frmGRV& window) { window.systemTuning_->readSystemSettings(); }
     // The presets group as the General tab makes it, in a tab of its own.
     static void buildPresets(frmGRV& window, QWidget& tab) {
@@ -62,7 +85,7 @@ struct TunerStartSteps {
             pages::addGroup(layout, QStringLiteral(" Graphics presets "), page, &caption);
         auto* presets = new GraphicsPresets(
             window.services_, window.gate_, window.saveView_, window.runPresetWindow_, [] {},
-            *window.Label59, window);
+            *window.configuration_->Label59, window);
         presets->build(grid, page, *caption);
         presets->start();
     }
@@ -192,7 +215,7 @@ BENCHMARK(BM_MakePage)
 void BM_ReadOptions(benchmark::State& state) {
     Built built;
     for (auto _ : state)
-        loadOptions(built.services, sandbox->gameFolder(), *built.window, [] {});
+        loadOptions(sandbox->gameFolder(), *built.window, [] {});
 }
 BENCHMARK(BM_ReadOptions)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 
 #include "manager_files.h"
 #include "registry_memo.h"
+#include "search_places.h"
 #include "wine_registry_file.h"
 
 #include "services/paths.h"
@@ -95,41 +96,8 @@ public:
             look(QStringLiteral("$WINEPREFIX"), places_.environment, false);
         look(QStringLiteral("Wine"), folderJoin(home_, QStringLiteral(".wine")), false);
 
-        lookBelow(lutris, folderJoin(home_, QStringLiteral("Games")));
-        lookBelow(bottles, folderJoin(data_, QStringLiteral("bottles/bottles")));
-        const QString heroicPrefixes = folderJoin(home_, QStringLiteral("Games/Heroic/Prefixes"));
-        lookBelow(heroic, heroicPrefixes);
-        lookBelow(heroic, folderJoin(heroicPrefixes, QStringLiteral("default")));
-        lookInSteam({folderJoin(data_, QStringLiteral("Steam")),
-                     folderJoin(home_, QStringLiteral(".steam/steam"))});
-
-        const QString steamApp = flatpak(QStringLiteral("com.valvesoftware.Steam"));
-        lookInSteam({folderJoin(steamApp, QStringLiteral(".local/share/Steam")),
-                     folderJoin(steamApp, QStringLiteral("data/Steam")),
-                     folderJoin(steamApp, QStringLiteral(".steam/steam"))});
-        const QString bottlesData = folderJoin(flatpak(QStringLiteral("com.usebottles.bottles")),
-                                               QStringLiteral("data/bottles"));
-        lookBelow(bottles, folderJoin(bottlesData, QStringLiteral("bottles")));
-        for (const QString& data : {folderJoin(data_, QStringLiteral("bottles")), bottlesData})
-            if (const std::optional<QByteArray> yml =
-                    managerFile(bottles, folderJoin(data, QStringLiteral("data.yml"))))
-                lookInCustomBottles(*yml, folderJoin(data, QStringLiteral("data.yml")));
-
-        const QString lutrisApp = flatpak(QStringLiteral("net.lutris.Lutris"));
-        for (const QString& folder : {folderJoin(configHome(), QStringLiteral("lutris")),
-                                      folderJoin(data_, QStringLiteral("lutris")),
-                                      folderJoin(lutrisApp, QStringLiteral("config/lutris")),
-                                      folderJoin(lutrisApp, QStringLiteral("data/lutris"))})
-            lookInLutrisConfigs(folderJoin(folder, QStringLiteral("games")));
-
-        const QString heroicApp = flatpak(QStringLiteral("com.heroicgameslauncher.hgl"));
-        for (const QString& folder : {folderJoin(configHome(), QStringLiteral("heroic")),
-                                      folderJoin(heroicApp, QStringLiteral("config/heroic"))})
-            lookInHeroicConfigs(folderJoin(folder, QStringLiteral("GamesConfig")));
-        const QString heroicAppPrefixes =
-            folderJoin(heroicApp, QStringLiteral("Games/Heroic/Prefixes"));
-        lookBelow(heroic, heroicAppPrefixes);
-        lookBelow(heroic, folderJoin(heroicAppPrefixes, QStringLiteral("default")));
+        for (const SearchPlace& place : searchPlaces())
+            lookIn(place);
         return finish(chosen);
     }
 
@@ -140,12 +108,42 @@ private:
         bool managed;
     };
 
-    const QString lutris = QStringLiteral("Lutris");
-    const QString bottles = QStringLiteral("Bottles");
-    const QString heroic = QStringLiteral("Heroic");
-    const QString steam = QStringLiteral("Steam");
+    QString rootOf(const SearchPlace& place) const {
+        switch (place.root) {
+        case PlaceRoot::Home:
+            return home_;
+        case PlaceRoot::Data:
+            return data_;
+        case PlaceRoot::Config:
+            return configHome();
+        case PlaceRoot::Flatpak:
+            return folderJoin(flatpaks_, QString::fromLatin1(place.flatpak));
+        }
+        return home_;
+    }
 
-    QString flatpak(const QString& id) const { return folderJoin(flatpaks_, id); }
+    void lookIn(const SearchPlace& place) {
+        const QString manager = QString::fromLatin1(place.manager);
+        const QString path = folderJoin(rootOf(place), QString::fromLatin1(place.path));
+        switch (place.kind) {
+        case PlaceKind::PrefixesIn:
+            lookBelow(manager, path);
+            break;
+        case PlaceKind::SteamRoot:
+            lookInSteam(manager, path);
+            break;
+        case PlaceKind::BottlesData:
+            if (const std::optional<QByteArray> yml = managerFile(manager, path))
+                lookInCustomBottles(manager, *yml, path);
+            break;
+        case PlaceKind::LutrisConfigs:
+            lookInLutrisConfigs(manager, path);
+            break;
+        case PlaceKind::HeroicConfigs:
+            lookInHeroicConfigs(manager, path);
+            break;
+        }
+    }
 
     void say(const QString& place, const QString& finding) {
         result_.report << place + QStringLiteral(": ") + finding;
@@ -234,42 +232,39 @@ private:
         return file.bytes;
     }
 
-    void lookInSteam(const QStringList& roots) {
-        for (const QString& root : roots) {
-            if (!isFolder(root)) {
-                say(steam + QLatin1Char(' ') + root, QStringLiteral("no such folder"));
+    void lookInSteam(const QString& steam, const QString& root) {
+        if (!isFolder(root)) {
+            say(steam + QLatin1Char(' ') + root, QStringLiteral("no such folder"));
+            return;
+        }
+        QStringList libraries{root};
+        const QString vdf = folderJoin(root, QStringLiteral("steamapps/libraryfolders.vdf"));
+        if (const std::optional<QByteArray> bytes = managerFile(steam, vdf)) {
+            const QStringList listed = steamLibraries(*bytes);
+            say(steam + QLatin1Char(' ') + vdf,
+                listed.size() == 1 ? QStringLiteral("1 library")
+                                   : QStringLiteral("%1 libraries").arg(listed.size()));
+            for (const QString& library : listed) {
+                // Steam writes each library's absolute path; one that is
+                // not names no folder it knows of.
+                if (library.startsWith(QLatin1Char('/')))
+                    libraries << library;
+                else
+                    say(steam + QLatin1Char(' ') + vdf,
+                        QStringLiteral("library %1 ignored: not an absolute path").arg(library));
+            }
+        }
+        for (const QString& library : libraries) {
+            const std::optional<struct stat> info = statOf(library);
+            if (!info || !S_ISDIR(info->st_mode) ||
+                !libraries_.insert({info->st_dev, info->st_ino}).second)
                 continue;
-            }
-            QStringList libraries{root};
-            const QString vdf = folderJoin(root, QStringLiteral("steamapps/libraryfolders.vdf"));
-            if (const std::optional<QByteArray> bytes = managerFile(steam, vdf)) {
-                const QStringList listed = steamLibraries(*bytes);
-                say(steam + QLatin1Char(' ') + vdf,
-                    listed.size() == 1 ? QStringLiteral("1 library")
-                                       : QStringLiteral("%1 libraries").arg(listed.size()));
-                for (const QString& library : listed) {
-                    // Steam writes each library's absolute path; one that is
-                    // not names no folder it knows of.
-                    if (library.startsWith(QLatin1Char('/')))
-                        libraries << library;
-                    else
-                        say(steam + QLatin1Char(' ') + vdf,
-                            QStringLiteral("library %1 ignored: not an absolute path")
-                                .arg(library));
-                }
-            }
-            for (const QString& library : libraries) {
-                const std::optional<struct stat> info = statOf(library);
-                if (!info || !S_ISDIR(info->st_mode) ||
-                    !libraries_.insert({info->st_dev, info->st_ino}).second)
-                    continue;
-                lookBelow(steam, folderJoin(library, QStringLiteral("steamapps/compatdata")),
-                          QStringLiteral("pfx"));
-            }
+            lookBelow(steam, folderJoin(library, QStringLiteral("steamapps/compatdata")),
+                      QStringLiteral("pfx"));
         }
     }
 
-    void lookInCustomBottles(const QByteArray& yml, const QString& path) {
+    void lookInCustomBottles(const QString& bottles, const QByteArray& yml, const QString& path) {
         const QString custom = bottlesCustomPath(yml);
         if (custom.isEmpty()) {
             say(bottles + QLatin1Char(' ') + path, QStringLiteral("no custom_bottles_path"));
@@ -279,7 +274,7 @@ private:
         lookBelow(bottles, pathFromHome(custom, home_));
     }
 
-    void lookInLutrisConfigs(const QString& folder) {
+    void lookInLutrisConfigs(const QString& lutris, const QString& folder) {
         if (!isFolder(folder)) {
             say(lutris + QLatin1Char(' ') + folder, QStringLiteral("no such folder"));
             return;
@@ -298,7 +293,7 @@ private:
         }
     }
 
-    void lookInHeroicConfigs(const QString& folder) {
+    void lookInHeroicConfigs(const QString& heroic, const QString& folder) {
         if (!isFolder(folder)) {
             say(heroic + QLatin1Char(' ') + folder, QStringLiteral("no such folder"));
             return;

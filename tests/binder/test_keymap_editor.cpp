@@ -136,6 +136,8 @@ private slots:
     void closingAsksToSaveChanges_data();
     void closingAsksToSaveChanges();
     void closingLeavesTheKeymapAsItWas();
+    void noCloseQuestionUnderABox_data();
+    void noCloseQuestionUnderABox();
 };
 
 void TestKeymapEditor::opensOnTheFirstSection() {
@@ -783,6 +785,38 @@ void TestKeymapEditor::closingAsksToSaveChanges() {
         QCOMPARE(sessionGoesOn, closed);
     else
         QCOMPARE(form.isVisible(), !closed);
+}
+
+void TestKeymapEditor::noCloseQuestionUnderABox_data() {
+    QTest::addColumn<QString>("closing"); // "window" or "session"
+    QTest::newRow("window closed") << "window";
+    QTest::newRow("session ending") << "session";
+}
+
+// While a box of the window is up (here the delete question), neither a
+// close nor the session ending asks under it, nor ends the window.
+void TestKeymapEditor::noCloseQuestionUnderABox() {
+    QFETCH(QString, closing);
+    EditorFixture fixture;
+    binder::Form1& form = *fixture.form;
+    fixture.script = chooseShiftFJump;
+    QTest::mouseClick(form.ToolbarButton972, Qt::LeftButton);
+    bool mayEnd = false;
+    fixture.services.whileModal = [&](const QString&) {
+        if (closing == "window")
+            form.close();
+        else
+            mayEnd = form.sessionMayEnd([] { return true; });
+    };
+    fixture.services.confirmAnswers.push_back(Answer::Cancel);
+    clickRowNamed(form.lstHotkeys, "shift+f");
+    QTest::mouseClick(form.ToolbarButton974, Qt::LeftButton);
+
+    QCOMPARE(fixture.services.confirmations.size(), 1);
+    QVERIFY(fixture.services.confirmations[0].text.startsWith("Do you really want to delete"));
+    QVERIFY(form.isVisible());
+    QVERIFY(!mayEnd);
+    QCOMPARE(readBytes(fixture.game.keymapPath()), sampleKeymap());
 }
 
 void TestKeymapEditor::closingLeavesTheKeymapAsItWas() {

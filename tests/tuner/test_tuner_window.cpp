@@ -622,6 +622,24 @@ void TestTunerWindow::keyboardReachesThePageControls() {
              QStringList({"SpeedButton4", "SpeedButton5", "seChunk", "txtChunk", "seMaxCache",
                           "txtMaxCache", "seMinCache", "txtMinCache", "SpeedButton6", "Button1",
                           "btnChanges", "btnTry", "Button2", "SpeedButton7"}));
+    // Its second tab: both rows of tab buttons first, then the shown tab's
+    // controls, then the buttons under the pages and the find field.
+    auto* system = w.find<ButtonTabs>("pcSystem");
+    system->tabButton(1)->click();
+    list->setFocus();
+    QList<QWidget*> ramRound;
+    for (int i = 0; i < 15 && QApplication::focusWidget() != w.find<QWidget>("txtFind"); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ramRound << QApplication::focusWidget();
+    }
+    QCOMPARE(ramRound.mid(0, 2),
+             (QList<QWidget*>{system->tabButton(1), w.find<ButtonTabs>("pcRam")->tabButton(0)}));
+    QStringList ramNames;
+    for (QWidget* reachedWidget : ramRound.mid(2))
+        ramNames << reachedWidget->objectName();
+    QCOMPARE(ramNames, QStringList({"FileListBox1", "SpeedButton8", "Button1", "btnChanges",
+                                    "btnTry", "Button2", "SpeedButton7", "txtFind"}));
+    system->tabButton(0)->click();
 
     // A link label works from the keyboard too.
     TunerWindow::clickRow(list, 0);

@@ -3,7 +3,9 @@
 
 #include "profile/app_error.h"
 
-const TabPlace& tabPlace(OptionTab tab) {
+namespace {
+
+const std::vector<TabPlace>& tabPlaces() {
     constexpr int videoRow = 2;
     constexpr int soundRow = 3;
     constexpr int keyboardRow = 4;
@@ -18,11 +20,26 @@ const TabPlace& tabPlace(OptionTab tab) {
         {OptionTab::SoundConversation, soundRow, 2, QStringLiteral("Conversation")},
         {OptionTab::Keyboard, keyboardRow, -1, QString()},
     };
-    for (const TabPlace& place : places) {
+    return places;
+}
+
+} // namespace
+
+const TabPlace& tabPlace(OptionTab tab) {
+    for (const TabPlace& place : tabPlaces()) {
         if (place.tab == tab)
             return place;
     }
     throw AppError(QStringLiteral("No tab %1").arg(int(tab)));
+}
+
+std::vector<OptionTab> tabsOfPage(int pageRow) {
+    std::vector<OptionTab> tabs;
+    for (const TabPlace& place : tabPlaces()) {
+        if (place.pageRow == pageRow)
+            tabs.push_back(place.tab);
+    }
+    return tabs;
 }
 
 // The presets' names of the video tabs; their captions are the window's and

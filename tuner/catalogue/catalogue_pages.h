@@ -16,6 +16,8 @@ struct TabPlace {
     QString caption;
 };
 const TabPlace& tabPlace(OptionTab tab);
+// The tabs of the page in the list's row, in the order it shows them.
+std::vector<OptionTab> tabsOfPage(int pageRow);
 
 // The five tabs of the video page as presets name them ("General", "Engine",
 // "Lighting", "Caches", "Other"), each with its caption in the window and the

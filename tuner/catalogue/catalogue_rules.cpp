@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_binding.h"
 #include "catalogue/catalogue_codecs.h"
 #include "catalogue/options_catalogue.h"
+#include "catalogue/rasterizer_rule.h"
 #include "profile/profile_file.h"
 
 namespace {
@@ -47,11 +48,12 @@ void saveEntry(ProfileFile& file, const CatalogueEntry& entry, QWidget& form) {
 
 void loadCatalogue(ProfileFile& file, QWidget& form, const std::function<void()>& afterFirst) {
     CatalogueBinding& controls = CatalogueBinding::of(form);
-    for (const CatalogueEntry& entry : optionsCatalogue()) {
-        load(file, entry, controls);
-        if (entry.number == 1 && afterFirst)
-            afterFirst();
-    }
+    setInLoadOrder(
+        [&](const CatalogueEntry& entry) {
+            load(file, entry, controls);
+            return true;
+        },
+        afterFirst);
 }
 
 void saveCatalogue(ProfileFile& file, QWidget& form) {

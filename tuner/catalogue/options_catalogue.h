@@ -129,7 +129,8 @@ void saveEntry(ProfileFile& file, const CatalogueEntry& entry, QWidget& form);
 const CatalogueEntry* firstTextNotHeld(QWidget& form,
                                        const std::function<bool(QStringView)>& canHold);
 
-// Every entry in order; afterFirst runs right after entry 1 is loaded (the
-// window's rasterizer rule). Saving skips the entries that are not saved.
+// Every entry in load order (setInLoadOrder); afterFirst, the window's
+// rasterizer rule, runs right after the rasterizer. Saving skips the entries
+// that are not saved.
 void loadCatalogue(ProfileFile& file, QWidget& form, const std::function<void()>& afterFirst);
 void saveCatalogue(ProfileFile& file, QWidget& form);

@@ -6,11 +6,13 @@
 #include "profile/app_error.h"
 #include "profile/atomic_file.h"
 #include "profile/profile_file.h"
+#include "services/killed_saves.h"
 #include "services/paths.h"
 #include "services/registry_names.h"
 #include "services/windows_services.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -63,29 +65,33 @@ QString gameFolderFromRegistry(WindowsServices& services) {
     return folderJoin(folder, QString());
 }
 
-void tidyAfterKilledSaves(WindowsServices& services, const QString& folder, QWidget& form) {
-    const QString options = folderJoin(folder, optionsName);
-    QStringList kept =
-        removeLeftoverTemporaries(folderJoin(folder, QString()), QStringLiteral("options")).kept;
-    const QFileInfo real(QFileInfo(options).canonicalFilePath());
-    if (QFileInfo(options).isSymLink() && real.exists())
-        kept += removeLeftoverTemporaries(real.path(), real.fileName()).kept;
-    for (const QString& path : kept)
-        services.showMessage(
-            &form, QStringLiteral("While a save was interrupted, another program wrote "
-                                  "options.ini. What it wrote could not be put back, since "
-                                  "options.ini was changed again afterwards: it is kept as %1.")
-                       .arg(path));
+void tidyAfterKilledOptionsSaves(WindowsServices& services, const QString& folder, QWidget& form) {
+    // The scratch copy and the backup too: "options" is what all three begin with.
+    tidyAfterKilledSaves(services, &form, folder, optionsName, QStringLiteral("options"));
 }
 
 std::optional<QByteArray> optionsBytes(const QString& folder) {
     return bytesOf(folderJoin(folder, optionsName));
 }
 
-bool loadOptions(WindowsServices& services, const QString& folder, QWidget& form,
-                 const std::function<void()>& afterFirst, MissingOptions missing) {
+std::optional<QString> backUpOptionsDated(const QString& folder) {
+    const QString options = folderJoin(folder, optionsName);
+    if (!QFileInfo(options).isFile())
+        return std::nullopt;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmm"));
+    QString name = QStringLiteral("options_%1.bak").arg(stamp);
+    for (int counter = 2; QFileInfo(folderJoin(folder, name)).isFile(); ++counter)
+        name = QStringLiteral("options_%1_%2.bak").arg(stamp).arg(counter);
+    const QString target = folderJoin(folder, name);
+    if (!copyFileContents(options, target))
+        throw AppError::unableToWrite(target);
+    return name;
+}
+
+bool loadOptions(const QString& folder, QWidget& form, const std::function<void()>& afterFirst,
+                 MissingOptions missing) {
     const QString path = folderJoin(folder, optionsName);
-    const bool exists = services.fileExists(path);
+    const bool exists = QFileInfo(path).isFile();
     if (!exists && missing == MissingOptions::LoadNothing)
         return false;
     // Reading a file that is not there reads every default and makes nothing.
@@ -100,19 +106,20 @@ QByteArray saveOptions(WindowsServices& services, const QString& folder, QWidget
     const QString temporary = folderJoin(folder, temporaryName);
     // The save writes into a copy of options.ini, or into what an earlier
     // failed save left behind when there is none.
-    refuseTextTheFileCannotHold(services.fileExists(options) ? options : temporary, form);
-    tidyAfterKilledSaves(services, folder, form);
+    refuseTextTheFileCannotHold(QFileInfo(options).isFile() ? options : temporary, form);
+    tidyAfterKilledOptionsSaves(services, folder, form);
 
     for (int attempt = 0; attempt < saveAttempts; ++attempt) {
         // Writing the catalogue into anything but a copy of the current file
         // would drop every line the catalogue does not know.
         std::optional<QByteArray> copied;
-        if (services.fileExists(options)) {
-            services.copyFileOrRaise(options, temporary);
+        if (QFileInfo(options).isFile()) {
+            if (!copyFileContents(options, temporary))
+                throw AppError::unableToWrite(temporary);
             copied = bytesOf(temporary).value_or(QByteArray());
         }
         if (backup == Backup::Make)
-            services.copyFile(options, folderJoin(folder, backupName));
+            copyFileContents(options, folderJoin(folder, backupName));
 
         {
             // Nothing reads the scratch copy before it replaces options.ini,
@@ -131,7 +138,7 @@ QByteArray saveOptions(WindowsServices& services, const QString& folder, QWidget
             throw AppError::unableToWrite(temporary);
         switch (replaceFileIfUnchanged(options, copied, *saved)) {
         case ReplaceOutcome::Replaced:
-            services.deleteFile(temporary);
+            QFile::remove(temporary);
             return *saved;
         case ReplaceOutcome::Failed:
             throw AppError::unableToWrite(options);

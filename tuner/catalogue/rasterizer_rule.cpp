@@ -9,6 +9,15 @@ namespace {
 constexpr int glidePosition = 1;
 }
 
+void setInLoadOrder(const std::function<bool(const CatalogueEntry&)>& set,
+                    const std::function<void()>& rasterizerRule) {
+    static const int rasterizer = requireCatalogueEntry(QStringLiteral("cmbRasterizer")).number;
+    for (const CatalogueEntry& entry : optionsCatalogue()) {
+        if (set(entry) && entry.number == rasterizer && rasterizerRule)
+            rasterizerRule();
+    }
+}
+
 RasterizerEffect rasterizerEffect(int position) {
     const bool glide = position == glidePosition;
     RasterizerEffect effect;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <QStringList>
 #include <utility>
@@ -16,6 +17,15 @@ struct RasterizerEffect {
     std::optional<bool> use16bitChecked;   // set when the rule checks or unchecks it
     std::optional<bool> compressedChecked; // likewise
 };
+
+struct CatalogueEntry;
+
+// Sets options in load order, the catalogue's: set(entry) sets one or passes
+// it by (false), and rasterizerRule runs right after the rasterizer is set,
+// so every way values come in (a load of options.ini, Reset to defaults, a
+// preset, an undo of a change) ends as a load of those values would.
+void setInLoadOrder(const std::function<bool(const CatalogueEntry&)>& set,
+                    const std::function<void()>& rasterizerRule);
 
 // position: the selected item of cmbRasterizer, -1 for none.
 RasterizerEffect rasterizerEffect(int position);

@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_binding.h"
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
+#include "catalogue/rasterizer_rule.h"
 
 #include <algorithm>
 #include <QCoreApplication>
@@ -26,13 +27,16 @@ std::vector<const CatalogueEntry*> resetToDefaults(QWidget& form,
         if (std::find(tabs.begin(), tabs.end(), entry.tab) != tabs.end())
             before.emplace_back(&entry, bound.texts(entry));
     }
-    for (const auto& [entry, texts] : before) {
-        const QStringList defaults = defaultTexts(*entry);
-        if (acceptsTexts(*entry, defaults))
-            bound.set(*entry, defaults);
-        if (entry->number == 1 && rasterizerRule)
-            rasterizerRule();
-    }
+    setInLoadOrder(
+        [&](const CatalogueEntry& entry) {
+            if (std::find(tabs.begin(), tabs.end(), entry.tab) == tabs.end())
+                return false;
+            const QStringList defaults = defaultTexts(entry);
+            if (acceptsTexts(entry, defaults))
+                bound.set(entry, defaults);
+            return true;
+        },
+        rasterizerRule);
     // Told once all are set: the rasterizer rule changes the texture boxes too.
     std::vector<const CatalogueEntry*> changed;
     for (const auto& [entry, texts] : before) {

@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_binding.h"
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
+#include "catalogue/rasterizer_rule.h"
 
 #include "profile/profile_file.h"
 #include "services/error_handler.h"
@@ -64,12 +65,14 @@ std::vector<OptionChange> changesAgainstFile(const SaveView& view, const QString
 
 ChangesDialog::ChangesDialog(WindowsServices& services, SaveView& view,
                              std::function<QString()> optionsPath,
-                             std::function<void(int)> afterUndo, QWidget* parent)
+                             std::function<void()> rasterizerRule, std::function<void()> afterUndo,
+                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , services_(services)
     , view_(view)
     , optionsPath_(std::move(optionsPath))
+    , rasterizerRule_(std::move(rasterizerRule))
     , afterUndo_(std::move(afterUndo)) {
     setObjectName(QStringLiteral("frmChanges"));
     setWindowTitle(tr("Changes"));
@@ -130,9 +133,16 @@ void ChangesDialog::btnUndoClick() {
     if (row < 0 || row >= int(changes_.size()))
         return;
     const OptionChange change = changes_[size_t(row)];
-    view_.restore(change.index, change.fileTexts);
+    setInLoadOrder(
+        [&](const CatalogueEntry& entry) {
+            if (entry.number - 1 != change.index)
+                return false;
+            view_.restore(change.index, change.fileTexts);
+            return true;
+        },
+        rasterizerRule_);
     if (afterUndo_)
-        afterUndo_(change.index);
+        afterUndo_();
     const std::vector<OptionChange> before = changes_;
     changes_ = changesAgainstFile(view_, optionsPath_());
     bool onlyItGone = changes_.size() + 1 == before.size();

@@ -36,10 +36,11 @@ class ChangesDialog : public QDialog {
     Q_OBJECT
 public:
     // optionsPath: options.ini of the folder a save would write to, asked
-    // anew at every refresh. afterUndo runs with the catalogue position of the
-    // control an undo set (the window runs the rasterizer rule for entry 1).
+    // anew at every refresh. An undo of the rasterizer runs rasterizerRule,
+    // as a load does; afterUndo runs after every undo.
     ChangesDialog(WindowsServices& services, SaveView& view, std::function<QString()> optionsPath,
-                  std::function<void(int)> afterUndo, QWidget* parent);
+                  std::function<void()> rasterizerRule, std::function<void()> afterUndo,
+                  QWidget* parent);
 
     // Reads the file again and lists the changes, keeping the line chosen.
     void refresh();
@@ -52,7 +53,8 @@ private:
     WindowsServices& services_;
     SaveView& view_;
     std::function<QString()> optionsPath_;
-    std::function<void(int)> afterUndo_;
+    std::function<void()> rasterizerRule_;
+    std::function<void()> afterUndo_;
     std::vector<OptionChange> changes_;
 
     QListWidget* lstChanges = nullptr;

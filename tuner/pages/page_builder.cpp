@@ -14,11 +14,16 @@
 
 namespace pages {
 
+QVBoxLayout* pageLayout(QWidget& page) {
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(6, 6, 6, 4);
+    layout->setSpacing(3);
+    return layout;
+}
+
 QWidget* makePage(QWidget* parent, QVBoxLayout** layout) {
     auto* page = new QWidget(parent);
-    *layout = new QVBoxLayout(page);
-    (*layout)->setContentsMargins(6, 6, 6, 4);
-    (*layout)->setSpacing(3);
+    *layout = pageLayout(*page);
     return page;
 }
 

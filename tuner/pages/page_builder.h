@@ -14,7 +14,9 @@ class QWidget;
 // Small pieces the pages of the options window are made of.
 namespace pages {
 
-// A page or tab with a vertical layout of compact spacing.
+// The vertical layout of compact spacing of a page or tab.
+QVBoxLayout* pageLayout(QWidget& page);
+// A page or tab with such a layout.
 QWidget* makePage(QWidget* parent, QVBoxLayout** layout);
 
 // A group caption over the two-pixel etched line; returns the grid that holds

@@ -16,6 +16,7 @@
 #include "widgets/paragraph_memo.h"
 #include "widgets/readable_text.h"
 #include "widgets/screen_reader_support.h"
+#include "widgets/window_gate.h"
 
 #include <algorithm>
 #include <QComboBox>
@@ -84,6 +85,18 @@ private:
     void fit() { setFixedHeight(lines_ * fontMetrics().lineSpacing() + 2 * (frameWidth() + room)); }
     int lines_;
 };
+
+// What a Load of preset sets entry to: nothing for an option of a page it does
+// not cover, nor for texts the option's rule refuses.
+std::optional<QStringList> presetTexts(const Preset& preset, const CatalogueEntry& entry) {
+    const VideoPage* page = videoPageOf(entry);
+    if (!entry.saved || !page || !preset.pages.contains(page->name))
+        return std::nullopt;
+    std::optional<QStringList> texts = preset.texts(entry);
+    if (!texts || !acceptsTexts(entry, *texts))
+        return std::nullopt;
+    return texts;
+}
 
 const Preset* builtinPreset(const QString& name) {
     for (const Preset& preset : builtinPresets()) {
@@ -172,9 +185,6 @@ void GraphicsPresets::build(QGridLayout* grid, QWidget* parent, QLabel& caption)
     connect(btnDetails, &QPushButton::clicked, &form_, gate_.wrap([this] { btnDetailsClick(); }));
     buildDetailsWindow();
     connect(presetWindow_, &QDialog::accepted, &form_, guard([this] { presetWindowAccepted(); }));
-    // However it closes (Save, Cancel, Escape, its close box), the gate opens again.
-    for (QDialog* window : {static_cast<QDialog*>(presetWindow_), detailsWindow_})
-        connect(window, &QDialog::finished, &form_, [this] { releaseGate(); });
 }
 
 void GraphicsPresets::start() {
@@ -293,19 +303,19 @@ QStringList GraphicsPresets::wouldChange(const Preset& preset) const {
     // them: the rasterizer rule runs after entry 1, and the preset's own
     // texture boxes come after it.
     std::vector<std::optional<QStringList>> after(catalogue.size());
-    const std::vector<int> entries = presetEntries(preset.pages);
-    for (size_t i = 0; i < catalogue.size(); ++i) {
-        const CatalogueEntry& entry = catalogue[i];
-        if (std::find(entries.begin(), entries.end(), int(i)) != entries.end()) {
-            const std::optional<QStringList> texts = preset.texts(entry);
-            if (texts && acceptsTexts(entry, *texts))
-                after[i] = normalisedTexts(entry, *texts);
-        }
-        if (entry.number == 1 && after[i]) {
-            for (const auto& [box, texts] : rasterizerSettings(*after[i]))
+    const size_t rasterizer =
+        size_t(requireCatalogueEntry(QStringLiteral("cmbRasterizer")).number - 1);
+    setInLoadOrder(
+        [&](const CatalogueEntry& entry) {
+            const std::optional<QStringList> texts = presetTexts(preset, entry);
+            if (texts)
+                after[size_t(entry.number - 1)] = normalisedTexts(entry, *texts);
+            return texts.has_value();
+        },
+        [&] {
+            for (const auto& [box, texts] : rasterizerSettings(*after[rasterizer]))
                 after[size_t(box)] = texts;
-        }
-    }
+        });
     QStringList lines;
     for (size_t i = 0; i < catalogue.size(); ++i) {
         if (!after[i])
@@ -342,15 +352,14 @@ void GraphicsPresets::loadChosenPreset() {
     {
         // The memo is told once, when every value is in place.
         const QScopedValueRollback applying(applying_, true);
-        for (int index : presetEntries(chosen_->pages)) {
-            const CatalogueEntry& entry = optionsCatalogue()[size_t(index)];
-            const std::optional<QStringList> texts = chosen_->texts(entry);
-            if (!texts || !acceptsTexts(entry, *texts))
-                continue;
-            view_.apply(index, *texts);
-            if (entry.number == 1 && rasterizerRule_)
-                rasterizerRule_();
-        }
+        setInLoadOrder(
+            [this](const CatalogueEntry& entry) {
+                const std::optional<QStringList> texts = presetTexts(*chosen_, entry);
+                if (texts)
+                    view_.apply(entry.number - 1, *texts);
+                return texts.has_value();
+            },
+            rasterizerRule_);
     }
     showChosen();
     tellLoaded(before);
@@ -373,17 +382,8 @@ void GraphicsPresets::openSaveWindow() {
     if (presetWindow_->isVisible())
         return;
     presetWindow_->reset();
-    openHeld(*presetWindow_, [this] { runWindow_(*presetWindow_); });
-}
-
-// The window returns at once: the gate stays shut while it is open, so no
-// button of the main window acts under it, however it is pressed.
-void GraphicsPresets::openHeld(QDialog& window, const std::function<void()>& show) {
-    gate_.hold();
-    holdingGate_ = true;
-    show();
-    if (!window.isVisible())
-        releaseGate();
+    // However it closes (Save, Cancel, Escape, its close box), the gate opens again.
+    openHoldingGate(*presetWindow_, gate_, [this] { runWindow_(*presetWindow_); });
 }
 
 void GraphicsPresets::buildDetailsWindow() {
@@ -432,15 +432,10 @@ void GraphicsPresets::btnDetailsClick() {
     memDetails->setMinimumSize(wanted.boundedTo(screen.size() - QSize(60, 120)));
     detailsWindow_->adjustSize();
     detailsWindow_->setFixedSize(detailsWindow_->sizeHint());
-    openHeld(*detailsWindow_, [this] {
+    openHoldingGate(*detailsWindow_, gate_, [this] {
         detailsWindow_->open();
         memDetails->setFocus();
     });
-}
-
-void GraphicsPresets::releaseGate() {
-    if (std::exchange(holdingGate_, false))
-        gate_.release();
 }
 
 bool GraphicsPresets::savePreset(QWidget* owner, const QString& name, const QStringList& pages,

@@ -71,10 +71,6 @@ private:
     void tellLoaded(const std::vector<QStringList>& before);
     void fitRows();
     void buildDetailsWindow();
-    // Shows window, opened without an event loop of its own, with the gate
-    // shut until it closes.
-    void openHeld(QDialog& window, const std::function<void()>& show);
-    void releaseGate();
 
     WindowsServices& services_;
     HandlerGate& gate_;
@@ -100,5 +96,4 @@ private:
     QString savedPath_;
     bool applying_ = false;
     bool listed_ = false;
-    bool holdingGate_ = false;
 };

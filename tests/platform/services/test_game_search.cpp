@@ -4,6 +4,7 @@
 // prints through the built programs.
 #include "finder_runs.h"
 #include "player_identity.h"
+#include "search_places.h"
 #include "test_environment.h"
 
 #include "services/find_game_report.h"
@@ -129,6 +130,19 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("manager");
+        QTest::newRow("Lutris") << "{home}/Games/Gravenmoor"
+                                << "" << QByteArray() << "Lutris";
+        QTest::newRow("Bottles") << "{data}/bottles/bottles/Gravenmoor"
+                                 << "" << QByteArray() << "Bottles";
+        QTest::newRow("Heroic prefixes") << "{home}/Games/Heroic/Prefixes/Gravenmoor"
+                                         << "" << QByteArray() << "Heroic";
+        QTest::newRow("Heroic default prefixes")
+            << "{home}/Games/Heroic/Prefixes/default/Gravenmoor"
+            << "" << QByteArray() << "Heroic";
+        QTest::newRow("Steam, data") << "{data}/Steam/steamapps/compatdata/2460/pfx"
+                                     << "" << QByteArray() << "Steam";
+        QTest::newRow("Steam, .steam/steam") << "{home}/.steam/steam/steamapps/compatdata/2460/pfx"
+                                             << "" << QByteArray() << "Steam";
         const QString steam = "{var}/com.valvesoftware.Steam";
         QTest::newRow("Flatpak Steam, .local/share")
             << steam + "/.local/share/Steam/steamapps/compatdata/2460/pfx"
@@ -190,6 +204,9 @@ private slots:
         QTest::newRow("Flatpak Heroic prefixes")
             << "{var}/com.heroicgameslauncher.hgl/Games/Heroic/Prefixes/default/Gravenmoor"
             << "" << QByteArray() << "Heroic";
+        QTest::newRow("Flatpak Heroic prefixes, not default")
+            << "{var}/com.heroicgameslauncher.hgl/Games/Heroic/Prefixes/Gravenmoor"
+            << "" << QByteArray() << "Heroic";
     }
 
     void eachPlace() {
@@ -214,6 +231,24 @@ private slots:
                                                       "in user.reg is %2/drive_c/Games/GM")
                                            .arg(manager, prefix)));
         QCOMPARE(finderPrefix(homeOnly()), prefix);
+    }
+
+    // The help's table of the managers names every place the search walks,
+    // in the manager's own row.
+    void everyPlaceIsInTheHelp() {
+        QFile file(QStringLiteral(GRV_HELP_DIR "/search-details.htm"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString help = QString::fromUtf8(file.readAll()).simplified();
+        for (const SearchPlace& place : searchPlaces()) {
+            const QString manager = QString::fromLatin1(place.manager);
+            const qsizetype row = help.indexOf("<tr><td>" + manager);
+            QVERIFY2(row >= 0, qPrintable(manager + " has no row in the help's table"));
+            const QString line = help.mid(row, help.indexOf("</tr>", row) - row);
+            QVERIFY2(line.contains(QString::fromLatin1(place.help)),
+                     qPrintable(QStringLiteral("%1 %2 is not in its row of the help: %3")
+                                    .arg(manager, QString::fromLatin1(place.path),
+                                         QString::fromLatin1(place.help))));
+        }
     }
 
     // HKEY_LOCAL_MACHINE when user.reg lacks the game: plain, then below

@@ -32,18 +32,8 @@ enum class SearchReach {
     Everywhere,
 };
 
-// The places looked in, in order, after the three of PrefixPlaces: Lutris
-// ~/Games/*/; Bottles <data>/bottles/bottles/*/; Heroic
-// ~/Games/Heroic/Prefixes/*/ and .../default/*/; Steam steamapps/compatdata/*/pfx/
-// of <data>/Steam, ~/.steam/steam and the libraries their libraryfolders.vdf
-// lists; the same of Flatpak Steam (~/.var/app/com.valvesoftware.Steam/ with
-// .local/share/Steam, data/Steam, .steam/steam); Flatpak Bottles' bottles;
-// the custom_bottles_path of either Bottles' data.yml; the prefix: of each
-// Lutris game config (games/*.yml of ~/.config/lutris, <data>/lutris and
-// Flatpak Lutris' config/lutris and data/lutris); the winePrefix of each
-// Heroic game config (GamesConfig/*.json of ~/.config/heroic and of Flatpak
-// Heroic's config/heroic) and Flatpak Heroic's Prefixes folders. <data> is
-// $XDG_DATA_HOME (~/.local/share when unset). A manager's file over
+// The places looked in, in order: the three of PrefixPlaces, then the game
+// managers' (search_places.cpp, one row each). A manager's file over
 // managerFileLimit, and a registry file over registryFileLimit, is skipped
 // and said so in the report; so is a relative $WINEPREFIX or Steam library.
 GameSearch searchGame(const PrefixPlaces& places, SearchReach reach = SearchReach::Everywhere);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 2 ("Video configuration") and its five button-style tabs.
+#include "pages/video_configuration_page.h"
 
+#include "catalogue/catalogue_binding.h"
 #include "catalogue/catalogue_pages.h"
 #include "catalogue/options_catalogue.h"
-#include "GRVTuner1.h"
 #include "pages/link_label.h"
 #include "pages/page_builder.h"
 #include "presets/graphics_presets.h"
@@ -12,20 +12,28 @@
 #include "widgets/svg_images.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
+#include <utility>
 
-namespace tuner {
-
-QWidget* frmGRV::buildVideoPage() {
-    QVBoxLayout* layout = nullptr;
-    QWidget* page = pages::makePage(Notebook1, &layout);
+VideoConfigurationPage::VideoConfigurationPage(const PageContext& context,
+                                               PresetWindowRunner runPresetWindow,
+                                               std::function<void()> rasterizerRule,
+                                               LinkLabel& mail, QWidget* parent)
+    : QWidget(parent)
+    , context_(context)
+    , runPresetWindow_(std::move(runPresetWindow))
+    , rasterizerRule_(std::move(rasterizerRule))
+    , mail_(mail) {
+    QVBoxLayout* layout = pages::pageLayout(*this);
     layout->setContentsMargins(2, 4, 2, 2);
-    videoTabs_ = new ButtonTabs(page);
+    videoTabs_ = new ButtonTabs(this);
     videoTabs_->setObjectName(QStringLiteral("tabsVideo"));
     videoTabs_->addTab(buildVideoGeneralTab(), videoPage(OptionTab::VideoGeneral).caption);
     videoTabs_->addTab(buildVideoEngineTab(), videoPage(OptionTab::VideoEngine).caption);
@@ -40,19 +48,17 @@ QWidget* frmGRV::buildVideoPage() {
         button->setSizePolicy(QSizePolicy::Preferred, button->sizePolicy().verticalPolicy());
     }
     layout->addWidget(videoTabs_);
-    return page;
 }
 
-QWidget* frmGRV::buildVideoGeneralTab() {
+QWidget* VideoConfigurationPage::buildVideoGeneralTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
 
     QLabel* presetsCaption = nullptr;
     QGridLayout* presets =
         pages::addGroup(layout, QStringLiteral(" Graphics presets "), tab, &presetsCaption);
-    presets_ = new GraphicsPresets(
-        services_, gate_, saveView_, runPresetWindow_, [this] { cmbRasterizerChange(); }, *Label59,
-        *this);
+    presets_ = new GraphicsPresets(context_.services, context_.gate, context_.saveView,
+                                   runPresetWindow_, rasterizerRule_, mail_, context_.form);
     presets_->build(presets, tab, *presetsCaption);
 
     // The tab is full: its reset shares the last row, which the box leaves free.
@@ -61,13 +67,13 @@ QWidget* frmGRV::buildVideoGeneralTab() {
     QWidget* lastBox = textures->itemAtPosition(last, 0)->widget();
     textures->removeWidget(lastBox);
     textures->addWidget(lastBox, last, 0, 1, 2);
-    textures->addWidget(resetButton({OptionTab::VideoGeneral}, QStringLiteral("this tab"), tab),
-                        last, 2);
+    textures->addWidget(
+        resetButton(context_, {OptionTab::VideoGeneral}, QStringLiteral("this tab"), tab), last, 2);
     layout->addStretch();
     return tab;
 }
 
-QWidget* frmGRV::buildVideoEngineTab() {
+QWidget* VideoConfigurationPage::buildVideoEngineTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
     pages::addCatalogueRows(layout, OptionTab::VideoEngine, tab);
@@ -79,41 +85,57 @@ QWidget* frmGRV::buildVideoEngineTab() {
     auto* text = new QLabel(QStringLiteral("These options may affect and hinder gameplay."), tab);
     text->setWordWrap(true);
     note->addWidget(text, 1);
-    note->addWidget(resetButton({OptionTab::VideoEngine}, QStringLiteral("this tab"), tab), 0,
-                    Qt::AlignBottom);
+    note->addWidget(
+        resetButton(context_, {OptionTab::VideoEngine}, QStringLiteral("this tab"), tab), 0,
+        Qt::AlignBottom);
     layout->addLayout(note);
     layout->addStretch();
     return tab;
 }
 
-QWidget* frmGRV::buildVideoLightingTab() {
+QWidget* VideoConfigurationPage::buildVideoLightingTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
     pages::addCatalogueRows(layout, OptionTab::VideoLighting, tab, {2, true});
     layout->addStretch();
-    layout->addWidget(resetButton({OptionTab::VideoLighting}, QStringLiteral("this tab"), tab), 0,
-                      Qt::AlignRight);
+    layout->addWidget(
+        resetButton(context_, {OptionTab::VideoLighting}, QStringLiteral("this tab"), tab), 0,
+        Qt::AlignRight);
     return tab;
 }
 
-QWidget* frmGRV::buildVideoCachesTab() {
+QWidget* VideoConfigurationPage::buildVideoCachesTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
     pages::addCatalogueRows(layout, OptionTab::VideoCaches, tab);
     layout->addStretch();
-    layout->addWidget(resetButton({OptionTab::VideoCaches}, QStringLiteral("this tab"), tab), 0,
-                      Qt::AlignRight);
+    layout->addWidget(
+        resetButton(context_, {OptionTab::VideoCaches}, QStringLiteral("this tab"), tab), 0,
+        Qt::AlignRight);
     return tab;
 }
 
-QWidget* frmGRV::buildVideoOtherTab() {
+QWidget* VideoConfigurationPage::buildVideoOtherTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
     pages::addCatalogueRows(layout, OptionTab::VideoOther, tab);
     layout->addStretch();
-    layout->addWidget(resetButton({OptionTab::VideoOther}, QStringLiteral("this tab"), tab), 0,
-                      Qt::AlignRight);
+    layout->addWidget(
+        resetButton(context_, {OptionTab::VideoOther}, QStringLiteral("this tab"), tab), 0,
+        Qt::AlignRight);
     return tab;
 }
 
-} // namespace tuner
+void VideoConfigurationPage::bind() {
+    CatalogueBinding& bound = CatalogueBinding::of(context_.form);
+    bound.bindTabs(*this, tabsOfPage(tabPlace(OptionTab::VideoGeneral).pageRow));
+    // The controls the window's handlers use, as the binding holds them.
+    const auto entry = [](const char* control) -> const CatalogueEntry& {
+        return requireCatalogueEntry(QString::fromLatin1(control));
+    };
+    cmbRasterizer = &bound.control<QComboBox>(entry("cmbRasterizer"));
+    chkUse16bit = &bound.control<QCheckBox>(entry("chkUse16bit"));
+    chkCompressed = &bound.control<QCheckBox>(entry("chkCompressed"));
+    bound.control<QComboBox>(entry("cmbPoofOptimization")).view()->setMinimumWidth(300);
+    presets_->start();
+}

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 0 ("Configuration") and the host of page 1 ("System optimizations").
+#include "pages/configuration_page.h"
 
-#include "GRVTuner1.h"
 #include "pages/link_label.h"
 #include "pages/page_builder.h"
-#include "system/system_tuning.h"
 
 #include "widgets/form_helpers.h"
 #include "widgets/svg_images.h"
@@ -14,11 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace tuner {
 
 namespace {
 
@@ -40,64 +35,64 @@ const char* const licenceText =
 
 } // namespace
 
-QWidget* frmGRV::buildConfigurationPage() {
-    QVBoxLayout* layout = nullptr;
-    QWidget* page = pages::makePage(Notebook1, &layout);
+ConfigurationPage::ConfigurationPage(QWidget* parent)
+    : QWidget(parent) {
+    QVBoxLayout* layout = pages::pageLayout(*this);
 
-    auto* folderCaption = new QLabel(QStringLiteral("Gravenmoor folder :"), page);
+    auto* folderCaption = new QLabel(QStringLiteral("Gravenmoor folder :"), this);
     layout->addWidget(folderCaption);
     auto* folderRow = new QHBoxLayout;
-    txtPath = new QLineEdit(page);
+    txtPath = new QLineEdit(this);
     txtPath->setObjectName(QStringLiteral("txtPath"));
     txtPath->setAccessibleName(QStringLiteral("Gravenmoor folder :"));
     folderCaption->setBuddy(txtPath);
     SpeedButton1 = makeSpeedButton(QStringLiteral("SpeedButton1"), QString(),
                                    QStringLiteral("Browse for the Gravenmoor folder"),
-                                   svgIcon(QStringLiteral(":/tuner/icons/folder.svg")), page);
+                                   svgIcon(QStringLiteral(":/tuner/icons/folder.svg")), this);
     SpeedButton1->setToolTip(QStringLiteral("Browse"));
     chooseInstallButton =
         makeSpeedButton(QStringLiteral("chooseInstallButton"), QStringLiteral("Installs..."),
-                        QStringLiteral("Choose among the game's installs"), QIcon(), page);
+                        QStringLiteral("Choose among the game's installs"), QIcon(), this);
     chooseInstallButton->setToolTip(QStringLiteral("Choose among the game's installs"));
     folderRow->addWidget(txtPath);
     folderRow->addWidget(SpeedButton1);
     folderRow->addWidget(chooseInstallButton);
     layout->addLayout(folderRow);
 
-    Label54 = new QLabel(QStringLiteral("Set the correct folder of Gravenmoor."), page);
+    Label54 = new QLabel(QStringLiteral("Set the correct folder of Gravenmoor."), this);
     Label54->setObjectName(QStringLiteral("Label54"));
     QPalette red = Label54->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label54->setPalette(red);
     layout->addWidget(Label54);
-    lblNewOptions = new QLabel(page);
+    lblNewOptions = new QLabel(this);
     lblNewOptions->setObjectName(QStringLiteral("lblNewOptions"));
     lblNewOptions->setWordWrap(true);
     lblNewOptions->setVisible(false);
     layout->addWidget(lblNewOptions);
 
-    QGridLayout* tools = pages::addGroup(layout, QStringLiteral(" Tools "), page);
+    QGridLayout* tools = pages::addGroup(layout, QStringLiteral(" Tools "), this);
     SpeedButton2 =
         makeSpeedButton(QStringLiteral("SpeedButton2"), QStringLiteral("Backup INI file"),
-                        QStringLiteral("Backup INI file"), QIcon(), page);
+                        QStringLiteral("Backup INI file"), QIcon(), this);
     tools->addWidget(SpeedButton2, 0, 0, Qt::AlignLeft);
 
-    pages::addGroup(layout, QStringLiteral(" About "), page);
+    pages::addGroup(layout, QStringLiteral(" About "), this);
     pages::addText(layout, QStringLiteral("This program is designed to work with 1.19 patch."),
-                   page);
-    Label22 = new LinkLabel(QStringLiteral("http://grvtools.example.org/"), page);
+                   this);
+    Label22 = new LinkLabel(QStringLiteral("http://grvtools.example.org/"), this);
     Label22->setObjectName(QStringLiteral("Label22"));
     layout->addWidget(Label22);
     auto* mailRow = new QHBoxLayout;
-    mailRow->addWidget(new QLabel(QStringLiteral("You can drop me a line at : "), page));
-    Label59 = new LinkLabel(QStringLiteral("grvtools@example.org"), page);
+    mailRow->addWidget(new QLabel(QStringLiteral("You can drop me a line at : "), this));
+    Label59 = new LinkLabel(QStringLiteral("grvtools@example.org"), this);
     Label59->setObjectName(QStringLiteral("Label59"));
     mailRow->addWidget(Label59);
     mailRow->addStretch();
     layout->addLayout(mailRow);
-    pages::addText(layout, QStringLiteral("Suggestions & critiques are welcome!"), page);
+    pages::addText(layout, QStringLiteral("Suggestions & critiques are welcome!"), this);
 
-    auto* licence = new QPlainTextEdit(QString::fromLatin1(licenceText), page);
+    auto* licence = new QPlainTextEdit(QString::fromLatin1(licenceText), this);
     licence->setObjectName(QStringLiteral("memLicence"));
     licence->setReadOnly(true);
     // A caret, so that the arrows read it line by line.
@@ -107,16 +102,4 @@ QWidget* frmGRV::buildConfigurationPage() {
     licence->setAccessibleName(QStringLiteral("Licence"));
     licence->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(licence, 1);
-    return page;
 }
-
-QWidget* frmGRV::buildSystemPage() {
-    auto* page = new QWidget(Notebook1);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    systemTuning_ = new SystemTuningPage(services_, gate_, page);
-    layout->addWidget(systemTuning_);
-    return page;
-}
-
-} // namespace tuner

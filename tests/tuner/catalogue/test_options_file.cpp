@@ -86,7 +86,7 @@ void TestOptionsFile::loadNeedsAnExistingFile() {
     const QString game = env.makeFolder("game");
     auto form = makeCatalogueForm();
     int hookCalls = 0;
-    QVERIFY(!loadOptions(services, game, *form, [&] { ++hookCalls; }));
+    QVERIFY(!loadOptions(game, *form, [&] { ++hookCalls; }));
     QCOMPARE(hookCalls, 0);
     QCOMPARE(controlState(*form, "cmbRasterizer"), QStringLiteral("-1"));
     QCOMPARE(controlState(*form, "speMiddle"), QStringLiteral("0"));
@@ -94,11 +94,11 @@ void TestOptionsFile::loadNeedsAnExistingFile() {
 
     // A directory of that name is not an options file.
     QVERIFY(QDir(game).mkdir("options.ini"));
-    QVERIFY(!loadOptions(services, game, *form, {}));
+    QVERIFY(!loadOptions(game, *form, {}));
 
     const QString other = env.makeFolder("other");
     writeBytes(other + "/options.ini", options);
-    QVERIFY(loadOptions(services, other, *form, [&] { ++hookCalls; }));
+    QVERIFY(loadOptions(other, *form, [&] { ++hookCalls; }));
     QCOMPARE(hookCalls, 1);
     QCOMPARE(controlState(*form, "cmbRasterizer"), QStringLiteral("1"));
 }
@@ -109,7 +109,7 @@ void TestOptionsFile::saveKeepsWhatTheCatalogueDoesNotWrite() {
     const QString game = env.makeFolder("game");
     writeBytes(game + "/options.ini", options);
     auto form = makeCatalogueForm();
-    QVERIFY(loadOptions(services, game, *form, {}));
+    QVERIFY(loadOptions(game, *form, {}));
     saveOptions(services, game, *form);
 
     const QByteArray after = readBytes(game + "/options.ini");
@@ -129,7 +129,7 @@ void TestOptionsFile::saveMakesOrKeepsTheBackup() {
     const QString game = env.makeFolder("game");
     writeBytes(game + "/options.ini", options);
     auto form = makeCatalogueForm();
-    QVERIFY(loadOptions(services, game, *form, {}));
+    QVERIFY(loadOptions(game, *form, {}));
     saveOptions(services, game, *form);
     QCOMPARE(readBytes(game + "/options_backup.bak"), options);
     setControlState(*form, "speFar", "4000");
@@ -168,7 +168,7 @@ void TestOptionsFile::saveGoesToTheFolderInTheField() {
     writeBytes(first + "/options.ini", "[Sound]\r\nMusicVolume=33\r\n");
     writeBytes(second + "/options.ini", "[Sound]\r\nMusicVolume=90\r\n");
     auto form = makeCatalogueForm();
-    QVERIFY(loadOptions(services, first, *form, {}));
+    QVERIFY(loadOptions(first, *form, {}));
     saveOptions(services, second, *form);
 
     QVERIFY(readBytes(second + "/options.ini").startsWith("[Sound]\r\nMusicVolume=33\r\n"));
@@ -184,7 +184,7 @@ void TestOptionsFile::saveWithoutOptionsWritesOnlyTheCatalogue() {
     writeBytes(game + "/options_backup.bak", "old backup");
     auto form = makeCatalogueForm();
     // The game's defaults, as the window holds them for a folder without the file.
-    QVERIFY(!loadOptions(services, game, *form, {}, MissingOptions::LoadDefaults));
+    QVERIFY(!loadOptions(game, *form, {}, MissingOptions::LoadDefaults));
     QVERIFY(!QFileInfo::exists(game + "/options.ini"));
     saveOptions(services, game, *form);
 
@@ -256,7 +256,7 @@ void TestOptionsFile::aWriteBeforeTheReplaceIsKept() {
     const QString path = game + "/options.ini";
     writeBytes(path, options);
     auto form = makeCatalogueForm();
-    QVERIFY(loadOptions(services, game, *form, {}));
+    QVERIFY(loadOptions(game, *form, {}));
     setControlState(*form, "speFar", "4000");
     const QString reference = env.root() + "/reference.ini";
     writeBytes(reference, options);
@@ -416,7 +416,7 @@ void TestOptionsFile::saveWritesWhatWritesOneByOneWouldInFewSyncs() {
         writeBytes(reference, before);
     }
     auto form = makeCatalogueForm();
-    loadOptions(services, game, *form, {});
+    loadOptions(game, *form, {});
     for (const QString& change : changes) {
         const QStringList parts = change.split('=');
         const QString current = controlState(*form, parts[0]);

@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 3 ("Sound configuration") and its three button-style tabs.
+#include "pages/sound_configuration_page.h"
 
+#include "catalogue/catalogue_binding.h"
 #include "catalogue/catalogue_pages.h"
+#include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
-#include "GRVTuner1.h"
 #include "pages/page_builder.h"
 
+#include "services/error_handler.h"
 #include "widgets/button_tabs.h"
 #include "widgets/range_slider.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
-
-namespace tuner {
 
 namespace {
 
@@ -49,10 +47,11 @@ void addVolumeMarks(QGridLayout* grid, QWidget* parent) {
 
 } // namespace
 
-QWidget* frmGRV::buildSoundPage() {
-    QVBoxLayout* layout = nullptr;
-    QWidget* page = pages::makePage(Notebook1, &layout);
-    soundTabs_ = new ButtonTabs(page);
+SoundConfigurationPage::SoundConfigurationPage(const PageContext& context, QWidget* parent)
+    : QWidget(parent)
+    , context_(context) {
+    QVBoxLayout* layout = pages::pageLayout(*this);
+    soundTabs_ = new ButtonTabs(this);
     soundTabs_->setObjectName(QStringLiteral("tabsSound"));
     soundTabs_->addTab(buildSoundConfigurationTab(),
                        tabPlace(OptionTab::SoundConfiguration).caption);
@@ -71,14 +70,12 @@ QWidget* frmGRV::buildSoundPage() {
 
     layout->addWidget(soundTabs_);
     // One for the page: its three tabs are short, and the row under them is free.
-    layout->addWidget(resetButton({OptionTab::SoundConfiguration, OptionTab::SoundCache,
-                                   OptionTab::SoundConversation},
-                                  QStringLiteral("this page"), page),
+    layout->addWidget(resetButton(context_, tabsOfPage(tabPlace(OptionTab::SoundCache).pageRow),
+                                  QStringLiteral("this page"), this),
                       0, Qt::AlignRight);
-    return page;
 }
 
-QWidget* frmGRV::buildSoundConfigurationTab() {
+QWidget* SoundConfigurationPage::buildSoundConfigurationTab() {
     QVBoxLayout* layout = nullptr;
     QWidget* tab = pages::makePage(nullptr, &layout);
     pages::addCatalogueRows(layout, OptionTab::SoundConfiguration, tab, {1, true});
@@ -98,4 +95,24 @@ QWidget* frmGRV::buildSoundConfigurationTab() {
     return tab;
 }
 
-} // namespace tuner
+void SoundConfigurationPage::bind() {
+    CatalogueBinding::of(context_.form)
+        .bindTabs(*this, tabsOfPage(tabPlace(OptionTab::SoundConfiguration).pageRow));
+    for (RangeSlider* slider : {tbMaster, tbMusic, tbSpeech}) {
+        connect(slider, &QSlider::valueChanged, &context_.form,
+                guarded(context_.services, [this, slider] { tbMasterChange(slider); }));
+        tbMasterChange(slider);
+    }
+}
+
+void SoundConfigurationPage::tbMasterChange(RangeSlider* changed) {
+    changed->setSelection(0, changed->value());
+    // What a save writes: the position, or a volume of its own the slider
+    // cannot reach ("150"), until the player moves it.
+    const auto readOut = [](const RangeSlider* slider) {
+        return savedTexts(requireCatalogueEntry(slider->objectName()), *slider).value(0);
+    };
+    lblMaster->setText(readOut(tbMaster));
+    lblMusic->setText(readOut(tbMusic));
+    lblSpeech->setText(readOut(tbSpeech));
+}
