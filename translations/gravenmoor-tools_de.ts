@@ -216,6 +216,61 @@ Die Kamera bleibt, wie sie ist.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigurationPage</name>
+    <message>
+        <source>Gravenmoor folder :</source>
+        <translation>Gravenmoor-Ordner:</translation>
+    </message>
+    <message>
+        <source>Browse for the Gravenmoor folder</source>
+        <translation>Gravenmoor-Ordner suchen</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Installs...</source>
+        <translation>Installationen...</translation>
+    </message>
+    <message>
+        <source>Choose among the game&apos;s installs</source>
+        <translation>Unter den Installationen des Spiels wählen</translation>
+    </message>
+    <message>
+        <source>Set the correct folder of Gravenmoor.</source>
+        <translation>Geben Sie den richtigen Gravenmoor-Ordner an.</translation>
+    </message>
+    <message>
+        <source> Tools </source>
+        <translation> Werkzeuge </translation>
+    </message>
+    <message>
+        <source>Backup INI file</source>
+        <translation>INI-Datei sichern</translation>
+    </message>
+    <message>
+        <source> About </source>
+        <translation> Über </translation>
+    </message>
+    <message>
+        <source>This program is designed to work with 1.19 patch.</source>
+        <translation>Dieses Programm ist für Patch 1.19 gemacht.</translation>
+    </message>
+    <message>
+        <source>You can drop me a line at : </source>
+        <translation>Schreiben Sie mir an: </translation>
+    </message>
+    <message>
+        <source>Suggestions &amp; critiques are welcome!</source>
+        <translation>Vorschläge und Kritik sind willkommen!</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+</context>
+<context>
     <name>DefaultMarks</name>
     <message>
         <source>Differs from the game&apos;s default: %1</source>
@@ -450,6 +505,29 @@ Die Kamera bleibt, wie sie ist.</translation>
     </message>
 </context>
 <context>
+    <name>KeyboardPage</name>
+    <message>
+        <source>Choose the keymap file</source>
+        <translation>Tastenbelegungsdatei wählen</translation>
+    </message>
+    <message>
+        <source>Launch Keymap editor</source>
+        <translation>Tastenbelegung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Arrows sensitivity : </source>
+        <translation>Pfeiltasten-Empfindlichkeit:</translation>
+    </message>
+    <message>
+        <source>this page</source>
+        <translation>dieser Seite</translation>
+    </message>
+    <message>
+        <source>Keymaps|*.kmp|All files|*.*</source>
+        <translation>Tastenbelegungen|*.kmp|Alle Dateien|*.*</translation>
+    </message>
+</context>
+<context>
     <name>KeymapWorkingCopy</name>
     <message>
         <source>No game folder is set. %1 GRVTuner --find-game lists the places looked at.</source>
@@ -535,6 +613,17 @@ Die Kamera bleibt, wie sie ist.</translation>
     </message>
 </context>
 <context>
+    <name>MiscPage</name>
+    <message>
+        <source>No misc options have not been implemented yet!</source>
+        <translation>Sonstige Optionen gibt es noch keine!</translation>
+    </message>
+    <message>
+        <source>if you have any suggestion, please drop me a line at</source>
+        <translation>Vorschläge schreiben Sie mir bitte an</translation>
+    </message>
+</context>
+<context>
     <name>OptionSearch</name>
     <message>
         <source>Find an option</source>
@@ -571,35 +660,35 @@ Die Kamera bleibt, wie sie ist.</translation>
     <name>OptionTabs</name>
     <message>
         <source>General</source>
-        <translation type="vanished">Allgemein</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Engine options</source>
-        <translation type="vanished">Engine</translation>
+        <translation>Engine</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="vanished">Beleuchtung</translation>
+        <translation>Beleuchtung</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation type="vanished">Caches</translation>
+        <translation>Caches</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="vanished">Weiteres</translation>
+        <translation>Weiteres</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="vanished">Konfiguration</translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Sound cache</source>
-        <translation type="vanished">Sound-Cache</translation>
+        <translation>Sound-Cache</translation>
     </message>
     <message>
         <source>Conversation</source>
-        <translation type="vanished">Gespräche</translation>
+        <translation>Gespräche</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1223,13 @@ Die Kamera bleibt, wie sie ist.</translation>
     </message>
 </context>
 <context>
+    <name>OptionsDocument</name>
+    <message>
+        <source>%1 has not been loaded: saving now would replace its options with the ones shown, which are not its own. Choose its folder again with the button beside the folder field, or type it and leave the field, to load it first.</source>
+        <translation>%1 wurde nicht geladen: Speichern würde jetzt seine Optionen durch die angezeigten ersetzen, die nicht seine eigenen sind. Wählen Sie seinen Ordner erneut mit der Schaltfläche neben dem Ordnerfeld, oder tippen Sie ihn ein und verlassen Sie das Feld, um ihn zuerst zu laden.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsFile</name>
     <message>
         <source>: the file is written in the Windows Western character set</source>
@@ -1323,6 +1419,21 @@ Vorgabe des Spiels: </translation>
     </message>
 </context>
 <context>
+    <name>SoundConfigurationPage</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>this page</source>
+        <translation>dieser Seite</translation>
+    </message>
+</context>
+<context>
     <name>SystemTuningPage</name>
     <message>
         <source>Hard disk</source>
@@ -1508,6 +1619,44 @@ Vorgabe des Spiels: </translation>
     </message>
 </context>
 <context>
+    <name>VideoConfigurationPage</name>
+    <message>
+        <source> Graphics presets </source>
+        <translation> Grafikvorgaben </translation>
+    </message>
+    <message>
+        <source>this tab</source>
+        <translation>dieses Reiters</translation>
+    </message>
+    <message>
+        <source>These options may affect and hinder gameplay.</source>
+        <translation>Diese Optionen können das Spiel verändern und stören.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPages</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Weiteres</translation>
+    </message>
+</context>
+<context>
     <name>WatchedProgram</name>
     <message>
         <source>Cannot start %1: %2.</source>
@@ -1531,6 +1680,10 @@ Vorgabe des Spiels: </translation>
     <message>
         <source>Gravenmoor is running. Changes saved now may be overwritten when it ends. Save anyway?</source>
         <translation>Gravenmoor läuft. Jetzt gespeicherte Änderungen werden beim Beenden womöglich überschrieben. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>The game&apos;s setup writes it as the value &quot;%1&quot; of HKEY_CURRENT_USER\%2 or HKEY_LOCAL_MACHINE\%2: install the game again, or set that value to the game folder (see Help).</source>
+        <translation>Das Setup des Spiels schreibt ihn als Wert „%1“ unter HKEY_CURRENT_USER\%2 oder HKEY_LOCAL_MACHINE\%2: Installieren Sie das Spiel erneut oder setzen Sie diesen Wert auf den Spielordner (siehe Hilfe).</translation>
     </message>
 </context>
 <context>
@@ -2243,47 +2396,47 @@ Vorgabe des Spiels: </translation>
     <name>tuner::frmGRV</name>
     <message>
         <source>Gravenmoor Game Options &amp; Tweaks - v.0.6 - </source>
-        <translation type="vanished">Gravenmoor Spieloptionen &amp; Feinschliff - v.0.6 - </translation>
+        <translation>Gravenmoor Spieloptionen &amp; Feinschliff - v.0.6 - </translation>
     </message>
     <message>
         <source>by the Gravenmoor tools team</source>
-        <translation type="vanished">vom Team der Gravenmoor-Tools</translation>
+        <translation>vom Team der Gravenmoor-Tools</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="vanished">Konfiguration</translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>System optimizations</source>
-        <translation type="vanished">Systemoptimierung</translation>
+        <translation>Systemoptimierung</translation>
     </message>
     <message>
         <source>Video configuration</source>
-        <translation type="vanished">Videoeinstellungen</translation>
+        <translation>Videoeinstellungen</translation>
     </message>
     <message>
         <source>Sound configuration</source>
-        <translation type="vanished">Soundeinstellungen</translation>
+        <translation>Soundeinstellungen</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="vanished">Tastatur</translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="vanished">Sonstiges</translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Save and exit</source>
-        <translation type="vanished">Speichern und beenden</translation>
+        <translation>Speichern und beenden</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="vanished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Gravenmoor folder :</source>
@@ -2351,7 +2504,7 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="vanished">Durchsuchen</translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Keymaps|*.kmp|All files|*.*</source>
@@ -2359,19 +2512,19 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>Options pages</source>
-        <translation type="vanished">Optionsseiten</translation>
+        <translation>Optionsseiten</translation>
     </message>
     <message>
         <source>Changes…</source>
-        <translation type="vanished">Änderungen…</translation>
+        <translation>Änderungen…</translation>
     </message>
     <message>
         <source>Lists what a save would change in options.ini.</source>
-        <translation type="vanished">Zeigt, was Speichern in options.ini ändern würde.</translation>
+        <translation>Zeigt, was Speichern in options.ini ändern würde.</translation>
     </message>
     <message>
         <source>No options.ini here yet: the game&apos;s defaults are shown, and Save and exit creates the file with them and your changes.</source>
-        <translation type="vanished">Hier gibt es noch keine options.ini: Angezeigt werden die Vorgaben des Spiels, und „Speichern und beenden“ legt die Datei mit ihnen und Ihren Änderungen an.</translation>
+        <translation>Hier gibt es noch keine options.ini: Angezeigt werden die Vorgaben des Spiels, und „Speichern und beenden“ legt die Datei mit ihnen und Ihren Änderungen an.</translation>
     </message>
     <message>
         <source>%1 has not been loaded: saving now would replace its options with the ones shown, which are not its own. Choose its folder again with the button beside the folder field, or type it and leave the field, to load it first.</source>
@@ -2379,47 +2532,47 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>Nothing to save: options.ini holds these options.</source>
-        <translation type="vanished">Nichts zu speichern: options.ini enthält diese Optionen.</translation>
+        <translation>Nichts zu speichern: options.ini enthält diese Optionen.</translation>
     </message>
     <message>
         <source>options.ini was changed by another program since it was loaded. Save your settings over it?</source>
-        <translation type="vanished">options.ini wurde seit dem Laden von einem anderen Programm geändert. Ihre Einstellungen darüber speichern?</translation>
+        <translation>options.ini wurde seit dem Laden von einem anderen Programm geändert. Ihre Einstellungen darüber speichern?</translation>
     </message>
     <message>
         <source>options.ini created at %1.</source>
-        <translation type="vanished">options.ini angelegt um %1.</translation>
+        <translation>options.ini angelegt um %1.</translation>
     </message>
     <message>
         <source>Saved at %1.</source>
-        <translation type="vanished">Gespeichert um %1.</translation>
+        <translation>Gespeichert um %1.</translation>
     </message>
     <message>
         <source>Save the changes to options.ini?</source>
-        <translation type="vanished">Änderungen in options.ini speichern?</translation>
+        <translation>Änderungen in options.ini speichern?</translation>
     </message>
     <message>
         <source>No install of the game was found in a Wine prefix. GRVTuner --find-game lists the places looked at.</source>
-        <translation type="vanished">In keinem Wine-Präfix wurde eine Installation des Spiels gefunden. GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
+        <translation>In keinem Wine-Präfix wurde eine Installation des Spiels gefunden. GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
     </message>
     <message>
         <source>Save the changes to options.ini before switching to the install in %1?</source>
-        <translation type="vanished">Änderungen in options.ini speichern, bevor zur Installation in %1 gewechselt wird?</translation>
+        <translation>Änderungen in options.ini speichern, bevor zur Installation in %1 gewechselt wird?</translation>
     </message>
     <message>
         <source>There is no options.ini in %1 to back up.</source>
-        <translation type="vanished">In %1 gibt es keine options.ini zum Sichern.</translation>
+        <translation>In %1 gibt es keine options.ini zum Sichern.</translation>
     </message>
     <message>
         <source>options.ini was backed up as %1.</source>
-        <translation type="vanished">options.ini wurde als %1 gesichert.</translation>
+        <translation>options.ini wurde als %1 gesichert.</translation>
     </message>
     <message>
         <source>No web browser could be started to open %1.</source>
-        <translation type="vanished">Es ließ sich kein Webbrowser starten, um %1 zu öffnen.</translation>
+        <translation>Es ließ sich kein Webbrowser starten, um %1 zu öffnen.</translation>
     </message>
     <message>
         <source>No mail program could be started to write to %1.</source>
-        <translation type="vanished">Es ließ sich kein E-Mail-Programm starten, um an %1 zu schreiben.</translation>
+        <translation>Es ließ sich kein E-Mail-Programm starten, um an %1 zu schreiben.</translation>
     </message>
     <message>
         <source>Browse for the Gravenmoor folder</source>
@@ -2443,11 +2596,11 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>Try in game</source>
-        <translation type="vanished">Im Spiel testen</translation>
+        <translation>Im Spiel testen</translation>
     </message>
     <message>
         <source>Saves as Save and exit does and starts the game; when the game ends, asks whether to keep the settings or get the old ones back.</source>
-        <translation type="vanished">Speichert wie „Speichern und beenden“ und startet das Spiel; wenn es endet, fragt es, ob Sie die Einstellungen behalten oder die alten zurückhaben wollen.</translation>
+        <translation>Speichert wie „Speichern und beenden“ und startet das Spiel; wenn es endet, fragt es, ob Sie die Einstellungen behalten oder die alten zurückhaben wollen.</translation>
     </message>
     <message>
         <source>Reset to defaults: 1 option changed.</source>
@@ -2459,6 +2612,10 @@ Vorgabe des Spiels: </translation>
             <numerusform>Auf Vorgaben zurückgesetzt: %n Option geändert.</numerusform>
             <numerusform>Auf Vorgaben zurückgesetzt: %n Optionen geändert.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing saved: options.ini was loaded again as the other program left it, and the changes made here are gone.</source>
+        <translation>Nichts gespeichert: options.ini wurde neu geladen, wie das andere Programm sie hinterlassen hat, und die hier gemachten Änderungen sind verworfen.</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,61 @@ La caméra reste telle quelle.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigurationPage</name>
+    <message>
+        <source>Gravenmoor folder :</source>
+        <translation>Dossier de Gravenmoor&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Browse for the Gravenmoor folder</source>
+        <translation>Chercher le dossier de Gravenmoor</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Installs...</source>
+        <translation>Installations...</translation>
+    </message>
+    <message>
+        <source>Choose among the game&apos;s installs</source>
+        <translation>Choisir parmi les installations du jeu</translation>
+    </message>
+    <message>
+        <source>Set the correct folder of Gravenmoor.</source>
+        <translation>Indiquez le bon dossier de Gravenmoor.</translation>
+    </message>
+    <message>
+        <source> Tools </source>
+        <translation> Outils </translation>
+    </message>
+    <message>
+        <source>Backup INI file</source>
+        <translation>Sauvegarder l&apos;INI</translation>
+    </message>
+    <message>
+        <source> About </source>
+        <translation> À propos </translation>
+    </message>
+    <message>
+        <source>This program is designed to work with 1.19 patch.</source>
+        <translation>Ce programme est conçu pour le patch 1.19.</translation>
+    </message>
+    <message>
+        <source>You can drop me a line at : </source>
+        <translation>Vous pouvez m&apos;écrire à&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Suggestions &amp; critiques are welcome!</source>
+        <translation>Suggestions et critiques bienvenues&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+</context>
+<context>
     <name>DefaultMarks</name>
     <message>
         <source>Differs from the game&apos;s default: %1</source>
@@ -450,6 +505,29 @@ La caméra reste telle quelle.</translation>
     </message>
 </context>
 <context>
+    <name>KeyboardPage</name>
+    <message>
+        <source>Choose the keymap file</source>
+        <translation>Choisir le fichier de touches</translation>
+    </message>
+    <message>
+        <source>Launch Keymap editor</source>
+        <translation>Éditer les touches</translation>
+    </message>
+    <message>
+        <source>Arrows sensitivity : </source>
+        <translation>Sensibilité des flèches&#xa0;: </translation>
+    </message>
+    <message>
+        <source>this page</source>
+        <translation>cette page</translation>
+    </message>
+    <message>
+        <source>Keymaps|*.kmp|All files|*.*</source>
+        <translation>Fichiers de touches|*.kmp|Tous les fichiers|*.*</translation>
+    </message>
+</context>
+<context>
     <name>KeymapWorkingCopy</name>
     <message>
         <source>No game folder is set. %1 GRVTuner --find-game lists the places looked at.</source>
@@ -535,6 +613,17 @@ La caméra reste telle quelle.</translation>
     </message>
 </context>
 <context>
+    <name>MiscPage</name>
+    <message>
+        <source>No misc options have not been implemented yet!</source>
+        <translation>Aucune option diverse n&apos;existe encore&#xa0;!</translation>
+    </message>
+    <message>
+        <source>if you have any suggestion, please drop me a line at</source>
+        <translation>pour toute suggestion, écrivez-moi à</translation>
+    </message>
+</context>
+<context>
     <name>OptionSearch</name>
     <message>
         <source>Find an option</source>
@@ -571,35 +660,35 @@ La caméra reste telle quelle.</translation>
     <name>OptionTabs</name>
     <message>
         <source>General</source>
-        <translation type="vanished">Général</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Engine options</source>
-        <translation type="vanished">Moteur</translation>
+        <translation>Moteur</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="vanished">Éclairage</translation>
+        <translation>Éclairage</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation type="vanished">Caches</translation>
+        <translation>Caches</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="vanished">Autres</translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="vanished">Configuration</translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Sound cache</source>
-        <translation type="vanished">Cache audio</translation>
+        <translation>Cache audio</translation>
     </message>
     <message>
         <source>Conversation</source>
-        <translation type="vanished">Dialogues</translation>
+        <translation>Dialogues</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1223,13 @@ La caméra reste telle quelle.</translation>
     </message>
 </context>
 <context>
+    <name>OptionsDocument</name>
+    <message>
+        <source>%1 has not been loaded: saving now would replace its options with the ones shown, which are not its own. Choose its folder again with the button beside the folder field, or type it and leave the field, to load it first.</source>
+        <translation>%1 n&apos;a pas été chargé&#xa0;: enregistrer maintenant remplacerait ses options par celles affichées, qui ne sont pas les siennes. Choisissez de nouveau son dossier avec le bouton à côté du champ, ou tapez-le et quittez le champ, pour le charger d&apos;abord.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsFile</name>
     <message>
         <source>: the file is written in the Windows Western character set</source>
@@ -1323,6 +1419,21 @@ Valeur du jeu&#xa0;: </translation>
     </message>
 </context>
 <context>
+    <name>SoundConfigurationPage</name>
+    <message>
+        <source>Off</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>this page</source>
+        <translation>cette page</translation>
+    </message>
+</context>
+<context>
     <name>SystemTuningPage</name>
     <message>
         <source>Hard disk</source>
@@ -1508,6 +1619,44 @@ Valeur du jeu&#xa0;: </translation>
     </message>
 </context>
 <context>
+    <name>VideoConfigurationPage</name>
+    <message>
+        <source> Graphics presets </source>
+        <translation> Préréglages graphiques </translation>
+    </message>
+    <message>
+        <source>this tab</source>
+        <translation>cet onglet</translation>
+    </message>
+    <message>
+        <source>These options may affect and hinder gameplay.</source>
+        <translation>Ces options peuvent modifier et gêner le jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPages</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+</context>
+<context>
     <name>WatchedProgram</name>
     <message>
         <source>Cannot start %1: %2.</source>
@@ -1531,6 +1680,10 @@ Valeur du jeu&#xa0;: </translation>
     <message>
         <source>Gravenmoor is running. Changes saved now may be overwritten when it ends. Save anyway?</source>
         <translation>Gravenmoor est en cours d&apos;exécution. Les modifications enregistrées maintenant risquent d&apos;être écrasées à sa fermeture. Enregistrer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The game&apos;s setup writes it as the value &quot;%1&quot; of HKEY_CURRENT_USER\%2 or HKEY_LOCAL_MACHINE\%2: install the game again, or set that value to the game folder (see Help).</source>
+        <translation>Le programme d&apos;installation du jeu l&apos;écrit comme valeur «&#xa0;%1&#xa0;» de HKEY_CURRENT_USER\%2 ou HKEY_LOCAL_MACHINE\%2&#xa0;: réinstallez le jeu, ou donnez à cette valeur le dossier du jeu (voir l&apos;aide).</translation>
     </message>
 </context>
 <context>
@@ -2243,47 +2396,47 @@ Valeur du jeu&#xa0;: </translation>
     <name>tuner::frmGRV</name>
     <message>
         <source>Gravenmoor Game Options &amp; Tweaks - v.0.6 - </source>
-        <translation type="vanished">Gravenmoor Options du jeu et réglages - v.0.6 - </translation>
+        <translation>Gravenmoor Options du jeu et réglages - v.0.6 - </translation>
     </message>
     <message>
         <source>by the Gravenmoor tools team</source>
-        <translation type="vanished">par l&apos;équipe des outils Gravenmoor</translation>
+        <translation>par l&apos;équipe des outils Gravenmoor</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="vanished">Configuration</translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>System optimizations</source>
-        <translation type="vanished">Optimisations système</translation>
+        <translation>Optimisations système</translation>
     </message>
     <message>
         <source>Video configuration</source>
-        <translation type="vanished">Configuration vidéo</translation>
+        <translation>Configuration vidéo</translation>
     </message>
     <message>
         <source>Sound configuration</source>
-        <translation type="vanished">Configuration audio</translation>
+        <translation>Configuration audio</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="vanished">Clavier</translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="vanished">Divers</translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <source>Save and exit</source>
-        <translation type="vanished">Enregistrer et quitter</translation>
+        <translation>Enregistrer et quitter</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Quitter</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="vanished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Gravenmoor folder :</source>
@@ -2351,7 +2504,7 @@ Valeur du jeu&#xa0;: </translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="vanished">Parcourir</translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Keymaps|*.kmp|All files|*.*</source>
@@ -2359,19 +2512,19 @@ Valeur du jeu&#xa0;: </translation>
     </message>
     <message>
         <source>Options pages</source>
-        <translation type="vanished">Pages d&apos;options</translation>
+        <translation>Pages d&apos;options</translation>
     </message>
     <message>
         <source>Changes…</source>
-        <translation type="vanished">Modifications…</translation>
+        <translation>Modifications…</translation>
     </message>
     <message>
         <source>Lists what a save would change in options.ini.</source>
-        <translation type="vanished">Liste ce qu&apos;un enregistrement changerait dans options.ini.</translation>
+        <translation>Liste ce qu&apos;un enregistrement changerait dans options.ini.</translation>
     </message>
     <message>
         <source>No options.ini here yet: the game&apos;s defaults are shown, and Save and exit creates the file with them and your changes.</source>
-        <translation type="vanished">Pas encore d&apos;options.ini ici&#xa0;: les valeurs par défaut du jeu sont affichées, et «&#xa0;Enregistrer et quitter&#xa0;» crée le fichier avec elles et vos modifications.</translation>
+        <translation>Pas encore d&apos;options.ini ici&#xa0;: les valeurs par défaut du jeu sont affichées, et «&#xa0;Enregistrer et quitter&#xa0;» crée le fichier avec elles et vos modifications.</translation>
     </message>
     <message>
         <source>%1 has not been loaded: saving now would replace its options with the ones shown, which are not its own. Choose its folder again with the button beside the folder field, or type it and leave the field, to load it first.</source>
@@ -2379,47 +2532,47 @@ Valeur du jeu&#xa0;: </translation>
     </message>
     <message>
         <source>Nothing to save: options.ini holds these options.</source>
-        <translation type="vanished">Rien à enregistrer&#xa0;: options.ini contient déjà ces options.</translation>
+        <translation>Rien à enregistrer&#xa0;: options.ini contient déjà ces options.</translation>
     </message>
     <message>
         <source>options.ini was changed by another program since it was loaded. Save your settings over it?</source>
-        <translation type="vanished">options.ini a été modifié par un autre programme depuis son chargement. Enregistrer vos réglages par-dessus&#xa0;?</translation>
+        <translation>options.ini a été modifié par un autre programme depuis son chargement. Enregistrer vos réglages par-dessus&#xa0;?</translation>
     </message>
     <message>
         <source>options.ini created at %1.</source>
-        <translation type="vanished">options.ini créé à %1.</translation>
+        <translation>options.ini créé à %1.</translation>
     </message>
     <message>
         <source>Saved at %1.</source>
-        <translation type="vanished">Enregistré à %1.</translation>
+        <translation>Enregistré à %1.</translation>
     </message>
     <message>
         <source>Save the changes to options.ini?</source>
-        <translation type="vanished">Enregistrer les modifications dans options.ini&#xa0;?</translation>
+        <translation>Enregistrer les modifications dans options.ini&#xa0;?</translation>
     </message>
     <message>
         <source>No install of the game was found in a Wine prefix. GRVTuner --find-game lists the places looked at.</source>
-        <translation type="vanished">Aucune installation du jeu n&apos;a été trouvée dans un préfixe Wine. GRVTuner --find-game liste les endroits examinés.</translation>
+        <translation>Aucune installation du jeu n&apos;a été trouvée dans un préfixe Wine. GRVTuner --find-game liste les endroits examinés.</translation>
     </message>
     <message>
         <source>Save the changes to options.ini before switching to the install in %1?</source>
-        <translation type="vanished">Enregistrer les modifications dans options.ini avant de passer à l&apos;installation de %1&#xa0;?</translation>
+        <translation>Enregistrer les modifications dans options.ini avant de passer à l&apos;installation de %1&#xa0;?</translation>
     </message>
     <message>
         <source>There is no options.ini in %1 to back up.</source>
-        <translation type="vanished">Il n&apos;y a pas d&apos;options.ini à sauvegarder dans %1.</translation>
+        <translation>Il n&apos;y a pas d&apos;options.ini à sauvegarder dans %1.</translation>
     </message>
     <message>
         <source>options.ini was backed up as %1.</source>
-        <translation type="vanished">options.ini a été sauvegardé sous %1.</translation>
+        <translation>options.ini a été sauvegardé sous %1.</translation>
     </message>
     <message>
         <source>No web browser could be started to open %1.</source>
-        <translation type="vanished">Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1.</translation>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1.</translation>
     </message>
     <message>
         <source>No mail program could be started to write to %1.</source>
-        <translation type="vanished">Aucun logiciel de courrier n&apos;a pu être lancé pour écrire à %1.</translation>
+        <translation>Aucun logiciel de courrier n&apos;a pu être lancé pour écrire à %1.</translation>
     </message>
     <message>
         <source>Browse for the Gravenmoor folder</source>
@@ -2443,11 +2596,11 @@ Valeur du jeu&#xa0;: </translation>
     </message>
     <message>
         <source>Try in game</source>
-        <translation type="vanished">Essayer en jeu</translation>
+        <translation>Essayer en jeu</translation>
     </message>
     <message>
         <source>Saves as Save and exit does and starts the game; when the game ends, asks whether to keep the settings or get the old ones back.</source>
-        <translation type="vanished">Enregistre comme «&#xa0;Enregistrer et quitter&#xa0;» et lance le jeu&#xa0;; à la fin du jeu, demande s&apos;il faut garder les réglages ou revenir aux anciens.</translation>
+        <translation>Enregistre comme «&#xa0;Enregistrer et quitter&#xa0;» et lance le jeu&#xa0;; à la fin du jeu, demande s&apos;il faut garder les réglages ou revenir aux anciens.</translation>
     </message>
     <message>
         <source>Reset to defaults: 1 option changed.</source>
@@ -2459,6 +2612,10 @@ Valeur du jeu&#xa0;: </translation>
             <numerusform>Valeurs du jeu rétablies&#xa0;: %n option modifiée.</numerusform>
             <numerusform>Valeurs du jeu rétablies&#xa0;: %n options modifiées.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing saved: options.ini was loaded again as the other program left it, and the changes made here are gone.</source>
+        <translation>Rien n&apos;a été enregistré&#xa0;: options.ini a été rechargé tel que l&apos;autre programme l&apos;a laissé, et les modifications faites ici sont perdues.</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,8 @@ std::unique_ptr<SettingsStore> WindowsSystemServices::openSettings(const QString
 }
 
 QString WindowsSystemServices::installPathAdvice() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "WindowsServices",
                "The game's setup writes it as the value \"%1\" of "
                "HKEY_CURRENT_USER\\%2 or HKEY_LOCAL_MACHINE\\%2: install the game again, "
                "or set that value to the game folder (see Help).")

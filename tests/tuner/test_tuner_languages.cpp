@@ -5,11 +5,17 @@
 #include "text_fit.h"
 #include "tuner_window.h"
 
+#include "presets/graphics_presets.h"
+#include "presets/grvpreset.h"
 #include "services/translations.h"
 #include "trial/trial_question.h"
+#include "widgets/rich_list_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 class TestTunerLanguages : public QObject {
@@ -17,6 +23,8 @@ class TestTunerLanguages : public QObject {
 private slots:
     void shownTranslatedSavedAsInEnglish_data();
     void shownTranslatedSavedAsInEnglish();
+    void presetsReadTranslatedStoredInEnglish_data();
+    void presetsReadTranslatedStoredInEnglish();
     void countsSaidInTheLanguage_data();
     void countsSaidInTheLanguage();
 };
@@ -64,6 +72,63 @@ void TestTunerLanguages::shownTranslatedSavedAsInEnglish() {
     QVERIFY(saved.contains("GameScreenWidth=1280\r\nGameScreenHeight=1024\r\n"));
     QVERIFY(saved.contains("EnableAcoustics=1\r\n"));
     QCOMPARE(unexpectedChange(demo, saved), QString());
+}
+
+void TestTunerLanguages::presetsReadTranslatedStoredInEnglish_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("builtIn"); // as the list sorts them
+    QTest::addColumn<QString>("fastestNotes");
+    QTest::addColumn<QString>("lighting");
+    QTest::newRow("de") << "de" << QStringList{"Am schnellsten", "Am schönsten", "Spielstandard"}
+                        << "Für langsame Rechner: jede Grafikoption auf ihrer schnellsten Stufe."
+                        << "Beleuchtung";
+    QTest::newRow("fr") << "fr"
+                        << QStringList{"Le plus beau", "Le plus rapide", "Valeurs du jeu"}
+                        // The memo's plain text has its no-break spaces as spaces.
+                        << "Pour les machines lentes : chaque option vidéo à son réglage le plus "
+                           "rapide."
+                        << "Éclairage";
+}
+
+// A built-in preset is shown by its translated name and notes; a preset saved
+// in another language names its pages as a file in English does.
+void TestTunerLanguages::presetsReadTranslatedStoredInEnglish() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, builtIn);
+    QFETCH(QString, fastestNotes);
+    QFETCH(QString, lighting);
+    const auto translations = useBuiltTranslations(language);
+    TunerWindow w(demoOptions(), true, [](frmSavePreset& window) {
+        showPresetWindowModally(window);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    });
+    TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 2);
+    auto* list = w.find<QComboBox>("cmbPresets");
+    QStringList listed;
+    for (int i = 0; i < list->count(); ++i)
+        listed << list->itemText(i);
+    QCOMPARE(listed, builtIn);
+    const QString fastest = builtIn[language == QLatin1String("de") ? 0 : 1];
+    list->setFocus();
+    while (list->currentText() != fastest)
+        QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY2(w.find<QPlainTextEdit>("memPreset")->toPlainText().startsWith(fastestNotes),
+             qPrintable(w.find<QPlainTextEdit>("memPreset")->toPlainText()));
+
+    QTest::mouseClick(w.find<QPushButton>("Button4"), Qt::LeftButton);
+    frmSavePreset& window = w.form->graphicsPresets().presetWindow();
+    QTRY_VERIFY(window.isVisible());
+    for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
+        if (box->text() != lighting)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    }
+    QTest::keyClicks(window.findChild<QLineEdit*>("txtPresetName"), QStringLiteral("Mine"));
+    QTest::mouseClick(window.findChild<QPushButton*>("SaveButton"), Qt::LeftButton);
+    QTRY_VERIFY(!window.isVisible());
+    const QByteArray saved =
+        readBytes(w.env.dataHome() + QStringLiteral("/gravenmoor-tools/presets/Mine.vpre"));
+    QVERIFY2(saved.startsWith("[Preset]\r\nName=Mine\r\nPages=Lighting\r\n[Lighting]\r\n"),
+             saved.constData());
 }
 
 void TestTunerLanguages::countsSaidInTheLanguage_data() {

@@ -185,7 +185,7 @@ QString OptionSearch::placeOf(int index) const {
     const TabPlace& place = tabPlace(optionsCatalogue()[size_t(index)].tab);
     QString named = pagesList_.item(place.pageRow)->text();
     if (place.position >= 0)
-        named = tr("%1: %2", "page: tab").arg(named, place.caption);
+        named = tr("%1: %2", "page: tab").arg(named, tabCaption(place.tab));
     return named;
 }
 
