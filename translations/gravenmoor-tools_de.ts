@@ -1281,7 +1281,7 @@ Die Kamera bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The options of %1 take the game&apos;s defaults; nothing is written until Save and exit.</source>
-        <translation type="vanished">Die Optionen %1 erhalten die Standardwerte des Spiels; geschrieben wird erst mit „Speichern und beenden“.</translation>
+        <translation type="vanished">Die Optionen %1 erhalten die Standardwerte des Spiels; geschrieben wird erst mit „Speichern“.</translation>
     </message>
     <message>
         <source>
@@ -1415,7 +1415,7 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>The options of %1 take the game&apos;s defaults; nothing is written until Save and exit.</source>
-        <translation>Die Optionen %1 erhalten die Standardwerte des Spiels; geschrieben wird erst mit „Speichern und beenden“.</translation>
+        <translation>Die Optionen %1 erhalten die Standardwerte des Spiels; geschrieben wird erst mit „Speichern“.</translation>
     </message>
 </context>
 <context>
@@ -2428,7 +2428,7 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>Save and exit</source>
-        <translation>Speichern und beenden</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -2524,7 +2524,7 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>No options.ini here yet: the game&apos;s defaults are shown, and Save and exit creates the file with them and your changes.</source>
-        <translation>Hier gibt es noch keine options.ini: Angezeigt werden die Vorgaben des Spiels, und „Speichern und beenden“ legt die Datei mit ihnen und Ihren Änderungen an.</translation>
+        <translation>Hier gibt es noch keine options.ini: Angezeigt werden die Standardwerte des Spiels, und „Speichern“ legt die Datei mit ihnen und Ihren Änderungen an.</translation>
     </message>
     <message>
         <source>%1 has not been loaded: saving now would replace its options with the ones shown, which are not its own. Choose its folder again with the button beside the folder field, or type it and leave the field, to load it first.</source>
@@ -2596,11 +2596,11 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>Try in game</source>
-        <translation>Im Spiel testen</translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Saves as Save and exit does and starts the game; when the game ends, asks whether to keep the settings or get the old ones back.</source>
-        <translation>Speichert wie „Speichern und beenden“ und startet das Spiel; wenn es endet, fragt es, ob Sie die Einstellungen behalten oder die alten zurückhaben wollen.</translation>
+        <translation>Speichert wie „Speichern“ und startet das Spiel; wenn es endet, fragt es, ob Sie die Einstellungen behalten oder die alten zurückhaben wollen.</translation>
     </message>
     <message>
         <source>Reset to defaults: 1 option changed.</source>

@@ -1281,7 +1281,7 @@ La caméra reste telle quelle.</translation>
     </message>
     <message>
         <source>The options of %1 take the game&apos;s defaults; nothing is written until Save and exit.</source>
-        <translation type="vanished">Les options de %1 reprennent les valeurs du jeu&#xa0;; rien n&apos;est écrit avant «&#xa0;Enregistrer et quitter&#xa0;».</translation>
+        <translation type="vanished">Les options de %1 reprennent les valeurs du jeu&#xa0;; rien n&apos;est écrit avant «&#xa0;Enregistrer&#xa0;».</translation>
     </message>
     <message>
         <source>
@@ -1415,7 +1415,7 @@ Valeur du jeu&#xa0;: </translation>
     </message>
     <message>
         <source>The options of %1 take the game&apos;s defaults; nothing is written until Save and exit.</source>
-        <translation>Les options de %1 reprennent les valeurs du jeu&#xa0;; rien n&apos;est écrit avant «&#xa0;Enregistrer et quitter&#xa0;».</translation>
+        <translation>Les options de %1 reprennent les valeurs du jeu&#xa0;; rien n&apos;est écrit avant «&#xa0;Enregistrer&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -2428,7 +2428,7 @@ Valeur du jeu&#xa0;: </translation>
     </message>
     <message>
         <source>Save and exit</source>
-        <translation>Enregistrer et quitter</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -2524,7 +2524,7 @@ Valeur du jeu&#xa0;: </translation>
     </message>
     <message>
         <source>No options.ini here yet: the game&apos;s defaults are shown, and Save and exit creates the file with them and your changes.</source>
-        <translation>Pas encore d&apos;options.ini ici&#xa0;: les valeurs par défaut du jeu sont affichées, et «&#xa0;Enregistrer et quitter&#xa0;» crée le fichier avec elles et vos modifications.</translation>
+        <translation>Pas encore d&apos;options.ini ici&#xa0;: les valeurs par défaut du jeu sont affichées, et «&#xa0;Enregistrer&#xa0;» crée le fichier avec elles et vos modifications.</translation>
     </message>
     <message>
         <source>%1 has not been loaded: saving now would replace its options with the ones shown, which are not its own. Choose its folder again with the button beside the folder field, or type it and leave the field, to load it first.</source>
@@ -2596,11 +2596,11 @@ Valeur du jeu&#xa0;: </translation>
     </message>
     <message>
         <source>Try in game</source>
-        <translation>Essayer en jeu</translation>
+        <translation>Essayer</translation>
     </message>
     <message>
         <source>Saves as Save and exit does and starts the game; when the game ends, asks whether to keep the settings or get the old ones back.</source>
-        <translation>Enregistre comme «&#xa0;Enregistrer et quitter&#xa0;» et lance le jeu&#xa0;; à la fin du jeu, demande s&apos;il faut garder les réglages ou revenir aux anciens.</translation>
+        <translation>Enregistre comme «&#xa0;Enregistrer&#xa0;» et lance le jeu&#xa0;; à la fin du jeu, demande s&apos;il faut garder les réglages ou revenir aux anciens.</translation>
     </message>
     <message>
         <source>Reset to defaults: 1 option changed.</source>

@@ -207,6 +207,45 @@ void checkGroup(const QGroupBox& group, QStringList& faults) {
         faults << fault(group, group.title(), room, needed);
 }
 
+// The width of widget that its parents show, up to the window: a control that
+// reaches out of what holds it is cut there, however well it fits its text.
+int shownWidth(const QWidget& widget, const QWidget& window) {
+    QRect shown = widget.rect();
+    for (const QWidget* w = &widget; w != &window && w->parentWidget(); w = w->parentWidget())
+        shown = shown.translated(w->pos()).intersected(w->parentWidget()->rect());
+    return shown.width();
+}
+
+// The first sibling drawn over part of widget, or nullptr: later siblings
+// are drawn over earlier ones.
+const QWidget* coveredBy(const QWidget& widget) {
+    const QWidget* parent = widget.parentWidget();
+    if (!parent)
+        return nullptr;
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(&widget) + 1; i < siblings.size(); ++i) {
+        const auto* other = qobject_cast<const QWidget*>(siblings[i]);
+        if (other && other->isVisible() && !other->isWindow() &&
+            other->geometry().intersects(widget.geometry()))
+            return other;
+    }
+    return nullptr;
+}
+
+QString textOf(const QWidget& widget) {
+    if (auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return button->text();
+    if (auto* list = qobject_cast<const QComboBox*>(&widget))
+        return list->currentText();
+    if (auto* field = qobject_cast<const QLineEdit*>(&widget))
+        return field->placeholderText();
+    if (auto* group = qobject_cast<const QGroupBox*>(&widget))
+        return group->title();
+    return QString();
+}
+
 } // namespace
 
 QStringList textsTooWide(QWidget& window) {
@@ -231,6 +270,15 @@ QStringList textsTooWide(QWidget& window) {
             checkField(*field, faults);
         else if (auto* group = qobject_cast<QGroupBox*>(widget))
             checkGroup(*group, faults);
+        const QString text = textOf(*widget);
+        if (!text.isEmpty()) {
+            const int shown = shownWidth(*widget, window);
+            if (shown < widget->width())
+                faults << fault(*widget, text, shown, widget->width()) + QStringLiteral(" shown");
+            if (const QWidget* over = coveredBy(*widget))
+                faults << QStringLiteral("%1 \"%2\": covered by %3")
+                              .arg(nameOf(*widget), text, nameOf(*over));
+        }
     }
     return faults;
 }

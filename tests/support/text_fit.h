@@ -13,8 +13,9 @@ class TranslationsInUse;
 // The texts of window's visible controls that do not fit them, as Qt's style
 // lays them out: a label or a button narrower than its text, a wrapped label
 // lower than its lines, a choice list item wider than the list's field, a
-// list row, a column header or a placeholder wider than its room. One line
-// each: the control, its text and the pixels it has and needs.
+// list row, a column header or a placeholder wider than its room, and a
+// control with a text that reaches out of what holds it. One line each: the
+// control, its text and the pixels it has and needs.
 QStringList textsTooWide(QWidget& window);
 
 // Calls look once for every set of button-style tabs on window in every

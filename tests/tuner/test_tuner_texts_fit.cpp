@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -134,6 +135,14 @@ void TestTunerTextsFit::plantedTextIsNamed_data() {
     QTest::newRow("page list row") << 0 << std::function<void(QWidget&)>([](QWidget& window) {
         window.findChild<RichListBox*>(QStringLiteral("lstOptions"))->item(5)->setText(tooLong);
     });
+    // Wide enough for its text, in a row without room for it: the next button
+    // is drawn over its end.
+    QTest::newRow("covered by its neighbour")
+        << 0 << std::function<void(QWidget&)>([](QWidget& window) {
+               auto* button = window.findChild<QPushButton*>(QStringLiteral("btnTry"));
+               button->setText(tooLong);
+               button->setMinimumWidth(button->fontMetrics().horizontalAdvance(tooLong) + 20);
+           });
     QTest::newRow("tab") << 2 << std::function<void(QWidget&)>([](QWidget& window) {
         window.findChild<ButtonTabs*>(QStringLiteral("tabsVideo"))->tabButton(4)->setText(tooLong);
     });
