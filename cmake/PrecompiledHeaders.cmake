@@ -37,5 +37,7 @@ endfunction()
 # folder, so the tests' header would be valid in one folder only. They serve
 # QFINDTESTDATA alone, which no test uses: the data comes through GRV_TEST_DATA.
 get_target_property(qt_test_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
-list(FILTER qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_")
-set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${qt_test_definitions}")
+if(qt_test_definitions)
+    list(FILTER qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_")
+    set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${qt_test_definitions}")
+endif()
