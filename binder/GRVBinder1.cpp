@@ -5,6 +5,7 @@
 #include "GRVBinder2.h"
 #include "hotkey_catalogue.h"
 
+#include "profile/app_error.h"
 #include "services/error_handler.h"
 #include "services/windows_services.h"
 #include "widgets/form_helpers.h"
@@ -44,9 +45,16 @@ constexpr int sectionWidth = 200;
 const QString savedMessage = QStringLiteral("GRV Keymap settings saved ok on file : default.kmp");
 const QString saveChangesQuestion = QStringLiteral("Save the changes to default.kmp?");
 const QString noSectionsMessage = QStringLiteral("The keymap has no sections.");
+// How often a save asks again about what another program wrote meanwhile.
+constexpr int saveAttempts = 5;
 const QString changedQuestion =
     QStringLiteral("default.kmp was changed by another program since "
                    "this editor opened it. Replace it with your keymap?");
+
+// What an undo of an edit says it put back.
+QString backTo(const QString& hotkey, const QString& action, const QString& section) {
+    return QStringLiteral("%1 back to %2 in [%3]").arg(hotkey, action.trimmed(), section);
+}
 
 QString deletePrompt(const QString& hotkey, const QString& action) {
     return QStringLiteral("Do you really want to delete this keystroke?\r\n\r\n") + hotkey +
@@ -384,21 +392,34 @@ void Form1::addBinding() {
     const QString action = dialog.chosenAction();
     const QString section = cmbSections->currentText();
     const std::optional<BoundAt> taken = dialog.takenFrom();
+    const bool takenHere = taken && taken->section.compare(section, Qt::CaseInsensitive) == 0;
+    QString undone = takenHere ? backTo(hotkey, taken->displayAction, section)
+                               : QStringLiteral("%1 no longer bound in [%2]").arg(hotkey, section);
+    if (taken && !takenHere)
+        undone =
+            backTo(hotkey, taken->displayAction, taken->section) + QStringLiteral(", ") + undone;
     // The row appears only once the working copy holds the binding.
-    recordEdit(section, {hotkey}, [&] {
+    recordEdit(section, {hotkey}, undone, [&] {
         if (taken)
             keymap_.Take(taken->section, hotkey, section, action);
         else
             keymap_.Add(section, hotkey, action);
     });
     // Taken from this very section: its row goes, the new one comes last.
-    if (taken && taken->section.compare(section, Qt::CaseInsensitive) == 0)
+    if (takenHere)
         removeRowsOf(hotkey);
     lstHotkeys->addItem(hotkey);
     const int row = lstHotkeys->count() - 1;
     setRowAction(row, action);
     lstHotkeys->setCurrentRow(row);
     lstHotkeys->scrollToItem(lstHotkeys->item(row), QAbstractItemView::PositionAtTop);
+    QString bound = QStringLiteral("%1 bound to %2 in [%3]").arg(hotkey, action, section);
+    if (takenHere)
+        bound += QStringLiteral(" in place of ") + taken->displayAction.trimmed();
+    else if (taken)
+        bound += QStringLiteral(" and removed from [%1] (%2)")
+                     .arg(taken->section, taken->displayAction.trimmed());
+    announceWhenBack(*this, bound + QLatin1Char('.'));
 }
 
 void Form1::modifyBinding() {
@@ -413,9 +434,11 @@ void Form1::modifyBinding() {
     const QString action = dialog.chosenAction();
     const QString hotkey = lstHotkeys->item(row)->text();
     const QString section = cmbSections->currentText();
-    recordEdit(section, {hotkey}, [&] { keymap_.Change(section, hotkey, action); });
+    recordEdit(section, {hotkey}, backTo(hotkey, lstHotkeys->freeText(row), section),
+               [&] { keymap_.Change(section, hotkey, action); });
     setRowAction(row, action);
     lstHotkeys->viewport()->update();
+    announceWhenBack(*this, QStringLiteral("%1 bound to %2 in [%3].").arg(hotkey, action, section));
 }
 
 void Form1::deleteBinding() {
@@ -427,7 +450,8 @@ void Form1::deleteBinding() {
     if (services_.confirm(this, prompt, ConfirmButtons::OkCancel) != Answer::Ok)
         return;
     const QString section = cmbSections->currentText();
-    recordEdit(section, {hotkey}, [&] { keymap_.Delete(section, hotkey); });
+    recordEdit(section, {hotkey}, backTo(hotkey, lstHotkeys->freeText(row), section),
+               [&] { keymap_.Delete(section, hotkey); });
     delete lstHotkeys->takeItem(row);
 }
 
@@ -438,18 +462,29 @@ void Form1::showHelp() {
 }
 
 bool Form1::saveAndExit() {
-    if (keymap_.editable()) {
-        if (!services_.maySaveWhileGameRuns(this, keymap_.gameFolder()))
-            return false;
-        if (keymap_.keymapChangedSinceOpen() &&
-            services_.confirm(this, changedQuestion, ConfirmButtons::YesNo,
-                              DefaultButton::Spares) != Answer::Yes)
-            return false;
+    if (keymap_.editable() && !services_.maySaveWhileGameRuns(this, keymap_.gameFolder()))
+        return false;
+    // default.kmp is replaced only while it holds what this editor copied, or
+    // what the player agreed to replace: another program's write, even one
+    // between the question and the replace, is asked about, never lost.
+    std::optional<QByteArray> replacing = keymap_.keymapAsOpened();
+    for (int attempt = 0; attempt < saveAttempts; ++attempt) {
+        if (keymap_.editable()) {
+            const std::optional<QByteArray> now = keymap_.keymapNow();
+            if (now != replacing) {
+                if (services_.confirm(this, changedQuestion, ConfirmButtons::YesNo,
+                                      DefaultButton::Spares) != Answer::Yes)
+                    return false;
+                replacing = now;
+            }
+        }
+        if (keymap_.Save(replacing)) {
+            services_.showMessage(this, savedMessage);
+            services_.terminate();
+            return true;
+        }
     }
-    keymap_.Save();
-    services_.showMessage(this, savedMessage);
-    services_.terminate();
-    return true;
+    throw AppError::unableToWrite(keymap_.keymapPath());
 }
 
 bool Form1::FormCloseQuery() {

@@ -17,6 +17,7 @@ class QHeaderView;
 class QLabel;
 class QModelIndex;
 class QPainter;
+class QShortcut;
 class QStandardItemModel;
 class QStyleOptionViewItem;
 class RichListBox;
@@ -124,15 +125,17 @@ private:
 
     // An edit as undo puts it back: the working copy's bytes, and the rows of
     // the hotkeys it touched in the section it was made in, each as it was
-    // (its text and place; no place when the section had no such row).
+    // (its text and place; no place when the section had no such row); and
+    // what the undo tells it put back.
     struct Edit {
         ByteSplice bytes;
         QString section;
         QList<QPair<QString, int>> rows;
+        QString undone;
     };
     // Runs edit on the working copy and keeps it for undo; an edit that
     // raises is not kept.
-    void recordEdit(const QString& section, const QStringList& hotkeys,
+    void recordEdit(const QString& section, const QStringList& hotkeys, const QString& undone,
                     const std::function<void()>& edit);
     void putRowsBack(const Edit& edit);
     void showUndo();
@@ -149,6 +152,7 @@ private:
     QPointer<Form2> dialog_;
     KeyFinderRunner runKeyFinder_;
     QList<Edit> edits_;
+    QShortcut* nothingToUndo_ = nullptr; // Ctrl+Z while the Undo button is off
     QStandardItemModel* headerModel_;
     int shownSection_ = -1;
     bool destroyed_ = false;

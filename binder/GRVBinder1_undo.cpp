@@ -7,11 +7,13 @@
 #include "widgets/form_helpers.h"
 #include "widgets/list_selection.h"
 #include "widgets/rich_list_box.h"
+#include "widgets/screen_reader_support.h"
 #include "widgets/svg_images.h"
 #include "widgets/toolbar_button.h"
 
 #include <QComboBox>
 #include <QKeySequence>
+#include <QShortcut>
 
 namespace binder {
 
@@ -26,10 +28,20 @@ void Form1::buildUndo() {
         ToolbarButton976->shortcut().toString(QKeySequence::NativeText));
     connect(ToolbarButton976, &ToolbarButton::clicked, this,
             gate_.wrap([this] { ToolbarButton976Click(); }));
+    // The button's own shortcut is off with it; a key that does nothing
+    // would leave a screen reader's user guessing.
+    nothingToUndo_ = new QShortcut(QKeySequence::Undo, this);
+    connect(nothingToUndo_, &QShortcut::activated, this,
+            gate_.wrap([this] { announce(*this, QStringLiteral("Nothing to undo.")); }));
 }
 
 void Form1::showUndo() {
-    ToolbarButton976->setEnabled(keymap_.editable() && !edits_.isEmpty());
+    const bool canUndo = keymap_.editable() && !edits_.isEmpty();
+    // Off, the button would hand the focus on to whatever follows it.
+    if (!canUndo && ToolbarButton976->hasFocus())
+        lstHotkeys->setFocus();
+    ToolbarButton976->setEnabled(canUndo);
+    nothingToUndo_->setEnabled(!canUndo);
 }
 
 int Form1::rowOfHotkey(const QString& hotkey) const {
@@ -45,9 +57,9 @@ void Form1::removeRowsOf(const QString& hotkey) {
         delete lstHotkeys->takeItem(row);
 }
 
-void Form1::recordEdit(const QString& section, const QStringList& hotkeys,
+void Form1::recordEdit(const QString& section, const QStringList& hotkeys, const QString& undone,
                        const std::function<void()>& edit) {
-    Edit kept{{}, section, {}};
+    Edit kept{{}, section, {}, undone};
     for (const QString& hotkey : hotkeys) {
         const int row = rowOfHotkey(hotkey);
         kept.rows.append({row < 0 ? hotkey : lstHotkeys->item(row)->text(), row});
@@ -67,6 +79,7 @@ void Form1::undoLastEdit() {
     const Edit undone = edits_.takeLast();
     showUndo();
     putRowsBack(undone);
+    announce(*this, QStringLiteral("Undone: %1.").arg(undone.undone));
 }
 
 void Form1::putRowsBack(const Edit& edit) {

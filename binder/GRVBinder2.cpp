@@ -43,9 +43,11 @@ const QString inUseMessage =
 const QString unstorableMessage =
     QStringLiteral("This hotkey cannot be stored in a keymap file. Choose another one");
 
-QString takeQuestion(const QString& hotkey, const BoundAt& holder) {
-    return QStringLiteral("Remove %1 from [%2] (%3) and bind it here?")
-        .arg(hotkey, holder.section, holder.displayAction.trimmed());
+// Names the action the hotkey gets too: the player may not have heard which
+// one the list started on.
+QString takeQuestion(const QString& hotkey, const BoundAt& holder, const QString& action) {
+    return QStringLiteral("Remove %1 from [%2] (%3) and bind it to %4 here?")
+        .arg(hotkey, holder.section, holder.displayAction.trimmed(), action);
 }
 
 } // namespace
@@ -228,6 +230,12 @@ void Form2::enterModifyMode(const QString& hotkey, const QString& currentAction)
                              static_cast<QWidget*>(lblConflict), static_cast<QWidget*>(Button3),
                              static_cast<QWidget*>(chkFreeKeys)})
         covered->hide();
+    // Qt 6.4 tells a screen reader that the items of a hidden list are
+    // showing, by their place alone: the covered key list holds none.
+    {
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->clear();
+    }
     lstHotkeys->setFocus();
     mode_ = ModifyMode;
     fitModifyHeight();
@@ -366,8 +374,8 @@ void Form2::takeHotkey() {
         storableInKeymap(hotkey) ? keymap_.findBinding(hotkey) : std::nullopt;
     if (mode_ != AddMode || !holder || !actionChosen())
         return;
-    if (services_.confirm(this, takeQuestion(hotkey, *holder), ConfirmButtons::YesNo) !=
-        Answer::Yes)
+    if (services_.confirm(this, takeQuestion(hotkey, *holder, chosenAction()),
+                          ConfirmButtons::YesNo) != Answer::Yes)
         return;
     takenFrom_ = holder;
     accept();

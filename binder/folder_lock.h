@@ -4,9 +4,11 @@
 #include <QString>
 
 // An exclusive lock on a folder, held for the object's life or until unlock().
-// The kernel keeps it (flock on the folder itself, so no lock file is left
-// behind) and drops it with the process however that ends: a crash never
-// leaves the folder locked.
+// The kernel keeps it (a name of its own for the folder, so no lock file is
+// left behind; on Windows a named mutex of the session) and drops it with the
+// process however that ends: a crash never leaves the folder locked. It leaves
+// the folder's own turns alone, which every save into the folder takes
+// (GRVTuner's too).
 class FolderLock {
 public:
     FolderLock() = default;
@@ -22,5 +24,6 @@ public:
     void unlock();
 
 private:
-    int fd_ = -1;
+    // The folder's descriptor; on Windows the handle of the lock's mutex.
+    qintptr fd_ = -1;
 };

@@ -2,7 +2,9 @@
 #include "keymap_working_copy.h"
 
 #include "profile/app_error.h"
+#include "profile/atomic_file.h"
 #include "profile/profile_file.h"
+#include "services/killed_saves.h"
 #include "services/paths.h"
 #include "services/registry_names.h"
 #include "services/windows_services.h"
@@ -69,13 +71,10 @@ void KeymapWorkingCopy::refuse(State state, const QString& problem) {
 bool KeymapWorkingCopy::takeGameFolder() {
     gameFolder_ = services_.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath);
     if (gameFolder_.isEmpty()) {
-        refuse(
-            State::NoGameFolder,
-            QStringLiteral("No game folder is set. Put the line \"%1=<game folder>\" "
-                           "in the section [%2] of %3, or install "
-                           "the game in a Wine prefix (see Help). GRVTuner --find-game lists the "
-                           "places looked at.")
-                .arg(RegistryNames::installPath, RegistryNames::gameKey, registryFilePath()));
+        refuse(State::NoGameFolder,
+               QStringLiteral("No game folder is set. %1 GRVTuner --find-game lists the places "
+                              "looked at.")
+                   .arg(services_.installPathAdvice()));
         return false;
     }
     if (!QFileInfo(gameFolder_).isDir()) {
@@ -122,6 +121,10 @@ bool KeymapWorkingCopy::refreshCopies() {
 void KeymapWorkingCopy::Open() {
     if (!takeGameFolder())
         return;
+    // Before default.kmp is read: a save killed in its last instant may have
+    // taken another program's default.kmp out of its place.
+    tidyAfterKilledSaves(services_, nullptr, gameFolder_, QStringLiteral("default.kmp"),
+                         QStringLiteral("default"));
     const QFileInfo keymap(keymapPath());
     const bool copied = keymap.isFile();
     if (copied) {
@@ -219,25 +222,36 @@ void KeymapWorkingCopy::undo(const ByteSplice& edit) {
     file.replaceContents(*before);
 }
 
-void KeymapWorkingCopy::Save() {
+bool KeymapWorkingCopy::Save(const std::optional<QByteArray>& replacing) {
     if (!editable())
         throw AppError(problem_);
     if (!QFileInfo(workingCopyPath()).isFile())
         throw AppError(QStringLiteral("The working copy %1 is missing, so %2 was not changed.")
                            .arg(workingCopyPath(), keymapPath()));
-    services_.copyFileOrRaise(workingCopyPath(), keymapPath());
+    const std::optional<QByteArray> saved = contentOf(workingCopyPath());
+    if (!saved)
+        throw AppError::unableToWrite(keymapPath());
+    switch (replaceFileIfUnchanged(keymapPath(), replacing, *saved)) {
+    case ReplaceOutcome::Changed:
+        return false;
+    case ReplaceOutcome::Failed:
+        throw AppError::unableToWrite(keymapPath());
+    case ReplaceOutcome::Replaced:
+        break;
+    }
     // What is saved is no longer a change: the close after "Save & exit" must
     // not ask again, nor a later save take it for another program's.
-    openedBytes_ = bytesOf(keymapPath());
+    openedBytes_ = *saved;
     keymapAtOpen_ = openedBytes_;
+    return true;
 }
 
 bool KeymapWorkingCopy::hasChanges() const {
     return file_ && bytesOf(workingCopyPath()) != openedBytes_;
 }
 
-bool KeymapWorkingCopy::keymapChangedSinceOpen() const {
-    return file_ && contentOf(keymapPath()) != keymapAtOpen_;
+std::optional<QByteArray> KeymapWorkingCopy::keymapNow() const {
+    return contentOf(keymapPath());
 }
 
 void KeymapWorkingCopy::Close() {

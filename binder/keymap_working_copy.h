@@ -76,15 +76,22 @@ public:
     // Puts back what an edit replaced, or raises when the working copy is no
     // longer as that edit left it.
     void undo(const ByteSplice& edit);
-    // Copies the working copy over default.kmp, or raises: a missing working
-    // copy says so, a copy that fails "Unable to write to <default.kmp>".
-    void Save();
+    // Puts the working copy in place of default.kmp while default.kmp still
+    // holds replacing (none: while there is no default.kmp), or raises: a
+    // missing working copy says so, a replace that fails "Unable to write to
+    // <default.kmp>". False, changing nothing, when default.kmp holds
+    // anything else: another program wrote it, at whatever instant.
+    bool Save(const std::optional<QByteArray>& replacing);
+    // The same while default.kmp is as Open copied it or the last Save wrote it.
+    bool Save() { return Save(keymapAtOpen_); }
     // True when the working copy differs from what Open made of it, or from
     // what the last Save wrote to default.kmp.
     bool hasChanges() const;
-    // True when default.kmp differs from what Open copied (was there none,
-    // when there is one now).
-    bool keymapChangedSinceOpen() const;
+    // default.kmp as Open copied it or the last Save wrote it; none when there
+    // was none.
+    const std::optional<QByteArray>& keymapAsOpened() const { return keymapAtOpen_; }
+    // default.kmp now; none when there is none.
+    std::optional<QByteArray> keymapNow() const;
     void Close();
 
     bool isOpen() const { return file_ != nullptr; }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVBinder1.h"
 
-#include "desktop/linux_services.h"
+#include "desktop/system_services.h"
 #include "services/display_check.h"
 #include "services/error_handler.h"
 #include "services/find_game_report.h"
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
 
-    LinuxServices services;
+    SystemServices services;
     // Several installs of the game and none chosen: the player picks one.
     askForGameInstallAtStart(services, runInstallChooserModally);
     binder::Form1 window(services, binder::runHotkeyDialogModally);

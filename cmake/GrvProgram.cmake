@@ -11,7 +11,9 @@ function(grv_program name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     # Every program has windows (cmake/PrecompiledHeaders.cmake).
     grv_use_precompiled_header(${name} grv_desktop)
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GRV_PROGRAM_DIR})
+    # A windowed program on Windows: no console window of its own.
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GRV_PROGRAM_DIR}
+        WIN32_EXECUTABLE ON)
     if(ARG_HELP)
         get_filename_component(help_name ${ARG_HELP} NAME)
         set(help_page ${GRV_PROGRAM_DIR}/${help_name})

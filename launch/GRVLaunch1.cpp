@@ -2,6 +2,8 @@
 #include "GRVLaunch1.h"
 
 #include "reboot_refusal.h"
+#include "start_role.h"
+#include "starter_stores.h"
 
 #include "profile/app_error.h"
 #include "profile/profile_file.h"
@@ -9,14 +11,13 @@
 #include "services/autostart_entry.h"
 #include "services/error_handler.h"
 #include "services/paths.h"
-#include "services/registry_names.h"
 #include "services/windows_services.h"
 #include "services/wine_prefix.h"
 #include "widgets/etched_line.h"
 #include "widgets/form_helpers.h"
+#include "widgets/screen_reader_support.h"
 #include "widgets/svg_images.h"
 
-#include <memory>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -29,8 +30,6 @@
 namespace launch {
 
 namespace {
-const QString settingsSection = QStringLiteral("Settings");
-const QString folderValue = QStringLiteral("Grvfolder");
 
 QLabel* captionLabel(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -129,14 +128,6 @@ void Form1::buildControls() {
     setTabOrder(BitBtn2, BitBtn3);
 }
 
-void Form1::removeEntry() {
-    try {
-        AutostartEntry::removeOwn();
-    } catch (const AppError& error) {
-        reportError(services_, error.message());
-    }
-}
-
 AutostartEntry::ArmedPlace Form1::placeToArm() {
     const QString windows = QFileInfo(systemIni_.path()).absolutePath();
     const QString game =
@@ -144,57 +135,13 @@ AutostartEntry::ArmedPlace Form1::placeToArm() {
     return {windows, winePrefixOf(windows), game};
 }
 
-void Form1::create() {
-    runGuarded(services_, [this] { FormCreate(); });
+void Form1::create(const StartRole& start) {
+    runGuarded(services_, [this, &start] { FormCreate(start); });
 }
 
-ProfileFile& Form1::armedSystemIni(std::optional<AutostartEntry::ArmedPlace>& armed,
-                                   std::unique_ptr<ProfileFile>& opened) {
-    if (!armed)
-        return systemIni_;
-    const QString path = ArmedStart::systemIniIn(armed->windowsFolder);
-    if (!QFileInfo(path).isFile()) {
-        armed.reset();
-        removeEntry();
-        reportError(services_, QStringLiteral("The next login was armed with %1, which is gone: "
-                                              "nothing was started, and the autostart entry was "
-                                              "removed.")
-                                   .arg(path));
-        return systemIni_;
-    }
-    if (QFileInfo(path).absoluteFilePath() == QFileInfo(systemIni_.path()).absoluteFilePath())
-        return systemIni_;
-    opened = std::make_unique<ProfileFile>(path);
-    return *opened;
-}
-
-void Form1::FormCreate() {
-    folder_ = settings_.ReadString(settingsSection, folderValue, QString());
-    // The login run may lack the environment the arming had (WINEPREFIX):
-    // the entry says which system.ini it armed.
-    std::optional<AutostartEntry::ArmedPlace> armed = AutostartEntry::armedPlace();
-    std::unique_ptr<ProfileFile> opened;
-    ProfileFile* ini = &armedSystemIni(armed, opened);
-    const QString shell = ArmedStart::shellLine(*ini).value_or(ArmedStart::normalShell());
-    if (takesLoginRole(shell)) {
-        // Disarmed first, so a game that fails to start never leaves the
-        // next login armed.
-        ArmedStart::writeShell(*ini, ArmedStart::normalShell());
-        removeEntry();
-        const QString game = armed && !armed->gameFolder.isEmpty() ? armed->gameFolder : folder_;
-        services_.startProgram(folderJoin(game, QStringLiteral("gm.exe")), WindowMode::Normal);
-        services_.terminate();
-        return;
-    }
-    // Disarmed elsewhere: the shell line put back by hand, which leaves the
-    // entry to open this window at every login, or the entry removed or
-    // switched off, which leaves the shell line to start the game at the
-    // player's next start of the starter.
-    ArmedStart::putNormalShellBack(*ini, services_.ownExecutablePath());
-    removeEntry();
-    if (folder_.isEmpty())
-        folder_ = services_.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath);
-    BitBtn1->setEnabled(!folder_.isEmpty());
+void Form1::FormCreate(const StartRole& start) {
+    folder_ = start.folderText();
+    BitBtn1->setEnabled(start.finished() && !folder_.isEmpty());
     mentionStart();
 }
 
@@ -218,15 +165,6 @@ void Form1::mentionStart() {
     BitBtn1->setToolTip(starts);
     BitBtn1->setAccessibleDescription(starts);
     BitBtn2->setAccessibleDescription(why);
-}
-
-bool Form1::takesLoginRole(const QString& shell) {
-    if (shell.toUpper() == ArmedStart::normalShell().toUpper())
-        return false;
-    // Naming this program with no entry the session runs, the shell line is
-    // one a removed or switched-off entry left: the player started it.
-    return AutostartEntry::isArmed() ||
-           !ArmedStart::namesProgram(shell, services_.ownExecutablePath());
 }
 
 void Form1::checkGameThere(const QString& gameFolder) {
@@ -276,6 +214,10 @@ void Form1::armGameStart() {
         throw;
     }
     disarmElsewhere(before, armedBefore, place.windowsFolder);
+    // The question says nothing of what was done; a screen reader reads the
+    // notice before it.
+    announce(*this, QStringLiteral("Armed: %1 starts at the next login.")
+                        .arg(folderJoin(place.gameFolder, QStringLiteral("gm.exe"))));
     if (services_.confirm(this, QStringLiteral("Reboot now ?"), ConfirmButtons::YesNo,
                           DefaultButton::Spares) == Answer::Yes) {
         // Reported before the end is asked for, which would close the box.
@@ -292,7 +234,7 @@ void Form1::chooseGameFolder() {
         return;
     folder_ = services_.shortPathName(*chosen);
     services_.showMessage(this, folder_);
-    settings_.WriteString(settingsSection, folderValue, folder_);
+    settings_.WriteString(StarterStores::folderSection, StarterStores::folderValue, folder_);
     mentionStart();
 }
 

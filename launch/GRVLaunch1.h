@@ -4,7 +4,6 @@
 #include "services/autostart_entry.h"
 #include "services/handler_gate.h"
 
-#include <memory>
 #include <optional>
 #include <QDialog>
 #include <QString>
@@ -18,13 +17,10 @@ class WindowsServices;
 
 namespace launch {
 
-// The starter's window. The same program runs in two roles, told apart by the
-// shell value of [boot] in system.ini: armed (or any other shell) means it was
-// started as the shell (on Linux, by the desktop session's autostart entry
-// that arming also writes), so it puts the normal shell back, removes the
-// entry, starts the game and ends; the normal shell means it shows this window
-// (and removes an entry left behind by an undo by hand). The system.ini and
-// game folder are the ones the entry says it armed, when it says so.
+class StartRole;
+
+// The starter's window, made once a start is told not to be the login's
+// (StartRole): it arms the next login and keeps the game folder.
 class Form1 : public QDialog {
     Q_OBJECT
 public:
@@ -33,10 +29,10 @@ public:
           QWidget* parent = nullptr);
 
     // Runs FormCreate through the default error handler, as the program does
-    // right after constructing the window.
-    void create();
+    // right after constructing the window, with what the start found.
+    void create(const StartRole& start);
 
-    void FormCreate();
+    void FormCreate(const StartRole& start);
     void BitBtn1Click() { armGameStart(); }
     void BitBtn2Click() { chooseGameFolder(); }
     void BitBtn3Click() { showHelp(); }
@@ -58,23 +54,13 @@ private:
     void chooseGameFolder();
     void showHelp();
     void buildControls();
-    // Whether a run that finds this shell value starts the game: anything but
-    // the normal shell, unless it names this program and no entry armed it.
-    bool takesLoginRole(const QString& shell);
     // Refuses a start that would find no gm.exe at the login.
     static void checkGameThere(const QString& gameFolder);
     // Puts the normal shell back where the entry replaced had armed another
     // Windows (before, running armedBefore), telling what it cannot do.
     void disarmElsewhere(const std::optional<AutostartEntry::ArmedPlace>& before,
                          const QString& armedBefore, const QString& windowsNow);
-    // Removes the starter's own entry, reporting what it cannot remove.
-    void removeEntry();
     AutostartEntry::ArmedPlace placeToArm();
-    // The system.ini the entry says it armed (opened into opened when it is
-    // not the one found), else the one found; an armed place that is gone is
-    // reported, forgotten and its entry removed.
-    ProfileFile& armedSystemIni(std::optional<AutostartEntry::ArmedPlace>& armed,
-                                std::unique_ptr<ProfileFile>& opened);
     // The game folder, else the prefix's drive C, else empty (the desktop).
     QString pickerFolder();
     void mentionStart();

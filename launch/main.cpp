@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVLaunch1.h"
-#include "login_manager_reboot.h"
+#include "start_role.h"
 #include "starter_stores.h"
+#include "system_restart.h"
 
-#include "desktop/linux_services.h"
+#include "desktop/system_services.h"
 #include "services/autostart_entry.h"
 #include "services/display_check.h"
 #include "services/find_game_report.h"
@@ -32,18 +33,19 @@ int main(int argc, char* argv[]) {
     installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));
 
-    LinuxServices services(requestLoginManagerReboot);
+    SystemServices services(requestSystemRestart);
     // Several installs of the game and none chosen: the player picks one. Not
     // at the login an armed start runs: that run knows its place, and a
     // question there would keep the game from starting.
     if (!AutostartEntry::isArmed())
         askForGameInstallAtStart(services, runInstallChooserModally);
     StarterStores stores(services);
-    launch::Form1 form(services, *stores.settings, stores.systemIni);
-    form.create();
-    // The shell role ends during creation, before the event loop runs.
-    if (services.endRequested())
+    // The login an armed start runs ends here, before any window.
+    launch::StartRole start(services, *stores.settings, stores.systemIni);
+    if (start.run())
         return 0;
+    launch::Form1 form(services, *stores.settings, stores.systemIni);
+    form.create(start);
     form.show();
     const int result = app.exec();
     stores.settings->UpdateFile();

@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "starter_stores.h"
 
-#include "services/paths.h"
-
-QString systemIniPath(WindowsServices& services) {
-    return folderJoin(services.windowsDirectory(), QStringLiteral("system.ini"));
-}
-
 StarterStores::StarterStores(WindowsServices& services)
     : settings(services.openSettings(QStringLiteral("GRVLaunch")))
     , systemIni(systemIniPath(services)) {}

@@ -13,6 +13,10 @@ struct StarterStores {
 
     std::unique_ptr<SettingsStore> settings;
     ProfileFile systemIni;
+
+    // Where settings keeps the game folder.
+    static inline const QString folderSection = QStringLiteral("Settings");
+    static inline const QString folderValue = QStringLiteral("Grvfolder");
 };
 
 // system.ini in the Windows folder.

@@ -7,7 +7,9 @@
 # screenshots, Wine and a compiler for Windows programs, the desktops' own
 # readers of autostart entries (GLib's gio, systemd's generator), Debian's
 # checkers of the package, the Orca screen reader with speech, and
-# clang-format for the format check.
+# clang-format for the format check. With --tests or --windows also what the
+# Windows build needs (MinGW's -posix compilers, Ninja, NSIS, zip, Wine and an
+# X server to check it on).
 set -euo pipefail
 
 packages=(
@@ -28,6 +30,10 @@ if [ "${1:-}" = --tests ]; then
         lintian appstream man-db
         clang-format
     )
+fi
+# The Windows build (scripts/build-windows.sh, or --windows alone) and its checks under Wine.
+if [ "${1:-}" = --tests ] || [ "${1:-}" = --windows ]; then
+    packages+=(wine wine64 g++-mingw-w64-x86-64-posix ninja-build nsis zip unzip xvfb)
 fi
 
 missing=()

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: offscreen, the window tests again on a
 # private X server with a window manager, permission rows as an ordinary user,
-# the Wine tests on a throw-away prefix; then all again under the sanitizers.
+# the Wine tests on a throw-away prefix; then all again under the sanitizers;
+# then the Windows build under Wine.
 # Both builds are the presets of CMakePresets.json: dev in build, asan in
 # build-asan.
 set -euo pipefail
@@ -28,3 +29,6 @@ cmake --build --preset dev -j"$jobs"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"
 "$fresh" ctest --preset asan -j"$jobs"
+
+# The Windows build, its tests under Wine, the installer and the zip.
+"$fresh" scripts/test-windows.sh

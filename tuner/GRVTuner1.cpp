@@ -15,6 +15,7 @@
 #include "pages/option_search.h"
 #include "presets/graphics_presets.h"
 #include "system/system_tuning.h"
+#include "trial/game_trial.h"
 
 #include "profile/app_error.h"
 #include "services/error_handler.h"
@@ -65,6 +66,9 @@ const std::vector<OptionTab> soundTabs = {OptionTab::SoundConfiguration, OptionT
 const int videoRow = tabPlace(OptionTab::VideoGeneral).pageRow;
 const int soundRow = tabPlace(OptionTab::SoundConfiguration).pageRow;
 const int keyboardRow = tabPlace(OptionTab::Keyboard).pageRow;
+const QString tryDescription =
+    QStringLiteral("Saves as Save and exit does and starts the game; when the game ends, asks "
+                   "whether to keep the settings or get the old ones back.");
 
 // The image list holds eight drawings; the six pages use the first six.
 QList<QIcon> navigationImages() {
@@ -114,6 +118,7 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     Notebook1->addWidget(buildMiscPage());
     buildBottomBar();
     buildStatusLine();
+    makeTrial();
     connectHandlers();
     marks_ = new DefaultMarks(*this, saveView_);
     search_ = new OptionSearch(services_, *this, *lstOptions, *Notebook1);
@@ -158,13 +163,17 @@ void frmGRV::buildBottomBar() {
     bar->setGeometry(navigationWidth, clientHeight - bottomBarHeight, clientWidth - navigationWidth,
                      bottomBarHeight);
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(6, 4, 6, 6);
+    row->setContentsMargins(3, 4, 3, 6);
+    row->setSpacing(3);
     Button1 = new QPushButton(QStringLiteral("Save and exit"), bar);
     Button1->setObjectName(QStringLiteral("Button1"));
     btnChanges = new QPushButton(QStringLiteral("Changes\u2026"), bar);
     btnChanges->setObjectName(QStringLiteral("btnChanges"));
     btnChanges->setAccessibleDescription(
         QStringLiteral("Lists what a save would change in options.ini."));
+    btnTry = new QPushButton(QStringLiteral("Try in game"), bar);
+    btnTry->setObjectName(QStringLiteral("btnTry"));
+    btnTry->setAccessibleDescription(tryDescription);
     Button2 = new QPushButton(QStringLiteral("Exit"), bar);
     Button2->setObjectName(QStringLiteral("Button2"));
     SpeedButton7 = makeSpeedButton(QStringLiteral("SpeedButton7"), QStringLiteral("Help"),
@@ -172,9 +181,15 @@ void frmGRV::buildBottomBar() {
                                    svgIcon(QStringLiteral(":/tuner/icons/help.svg")), bar);
     row->addWidget(Button1);
     row->addWidget(btnChanges);
+    row->addWidget(btnTry);
     row->addWidget(Button2);
     row->addStretch();
     row->addWidget(SpeedButton7);
+    // Four captions and Help share the bar under the pages; the style's
+    // 80-pixel floor for a push button would push them out of it, so each
+    // may shrink to what its caption needs, and they stand a little closer.
+    for (QPushButton* button : {Button1, btnChanges, btnTry, Button2})
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 10);
 }
 
 // The tab buttons are made after their pages, so the focus chain would reach
@@ -214,6 +229,7 @@ void frmGRV::connectHandlers() {
             guard([this] { lstOptionsSelectionChange(); }));
     connect(Button1, &QPushButton::clicked, this, gate_.wrap([this] { Button1Click(); }));
     connect(btnChanges, &QPushButton::clicked, this, gate_.wrap([this] { btnChangesClick(); }));
+    connect(btnTry, &QPushButton::clicked, this, gate_.wrap([this] { btnTryClick(); }));
     // Exit closes, and closing goes through the gate.
     connect(Button2, &QPushButton::clicked, this, guard([this] { Button2Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, gate_.wrap([this] { SpeedButton1Click(); }));
@@ -258,6 +274,7 @@ void frmGRV::loadFromFolderField(MissingOptions missing) {
     // made before still count as changes.
     if (optionsLoaded_ || missing == MissingOptions::LoadDefaults)
         saveView_.rememberBaseline(fileTexts(knownPath_));
+    trial_->lookForRecord(folder);
 }
 
 void frmGRV::lstOptionsClick() {
@@ -418,6 +435,8 @@ bool frmGRV::saveAsked() {
             break;
         case Answer::No:
             loadFromFolderField(MissingOptions::LoadDefaults);
+            tellSaved(QStringLiteral("Nothing saved: options.ini was loaded again as the other "
+                                     "program left it, and the changes made here are gone."));
             return false;
         default:
             return false;
@@ -447,7 +466,8 @@ void frmGRV::buildStatusLine() {
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    lblStatus->setGeometry(6, clientHeight - 46, navigationWidth - 12, 40);
+    // Tall enough for what a try in the game tells; a save's line sits at its foot.
+    lblStatus->setGeometry(6, clientHeight - 103, navigationWidth - 12, 97);
     lblStatus->raise();
     // What it says holds until an option changes.
     saveView_.whenMade(
@@ -456,12 +476,15 @@ void frmGRV::buildStatusLine() {
 
 void frmGRV::tellSaved(const QString& what) {
     lblStatus->setText(what);
-    announce(*lblStatus, what);
+    // After a question, once the reader is back in the window.
+    announceWhenBack(*lblStatus, what);
 }
 
 // Qt sends no second close event while this one runs, so the question is
 // never asked twice (the session ending, a screen reader pressing Exit).
 bool frmGRV::FormCloseQuery() {
+    if (!trial_->mayClose())
+        return false;
     if (!saveView_.differsFromBaseline())
         return true;
     switch (services_.confirm(this, QStringLiteral("Save the changes to options.ini?"),
@@ -599,11 +622,9 @@ QPushButton* frmGRV::resetButton(const std::vector<OptionTab>& tabs, const QStri
 }
 
 void frmGRV::resetClick(const std::vector<OptionTab>& tabs) {
-    const int changed = resetToDefaults(*this, tabs, [this] { cmbRasterizerChange(); });
+    const auto changed = resetToDefaults(*this, tabs, [this] { cmbRasterizerChange(); });
     // Nothing else tells a screen reader: the values change out of its sight.
-    announce(*this, changed == 1
-                        ? QStringLiteral("Reset to defaults: 1 option changed.")
-                        : QStringLiteral("Reset to defaults: %1 options changed.").arg(changed));
+    announce(*this, resetSummary(*this, changed));
 }
 
 void frmGRV::btnChangesClick() {
@@ -633,6 +654,51 @@ void frmGRV::btnChangesClick() {
     centreOnScreen(*changes_);
     changes_->open();
     changes_->findChild<QWidget*>(QStringLiteral("lstChanges"))->setFocus();
+}
+
+void frmGRV::makeTrial() {
+    TrialWindow window;
+    window.save = [this] {
+        return saveAsked();
+    };
+    window.reload = [this] {
+        loadFromFolderField(MissingOptions::LoadDefaults);
+    };
+    // What the window shows differs from the file again, and closing asks.
+    window.unsaved = [this](const std::optional<QByteArray>& file) {
+        knownBytes_ = file;
+        saveView_.rememberBaseline(fileTexts(knownPath_));
+    };
+    window.hold = [this](bool held) {
+        holdForTrial(held);
+    };
+    window.tell = [this](const QString& text) {
+        tellTrial(text);
+    };
+    trial_ = new GameTrial(services_, gate_, *this, std::move(window));
+}
+
+void frmGRV::btnTryClick() {
+    trial_->tryInGame(txtPath->text());
+}
+
+// Held while the game runs: the options, the folder, the save and the list
+// of changes. Exit (which asks first), Help and "Try in game" (which says
+// why it will not try again) stay.
+void frmGRV::holdForTrial(bool held) {
+    for (QWidget* control : {static_cast<QWidget*>(lstOptions), static_cast<QWidget*>(Notebook1),
+                             static_cast<QWidget*>(Button1), static_cast<QWidget*>(btnChanges)})
+        control->setEnabled(!held);
+    for (const char* name : {"txtFind", "lstFound"})
+        if (auto* search = findChild<QWidget*>(QLatin1String(name)))
+            search->setEnabled(!held);
+}
+
+void frmGRV::tellTrial(const QString& text) {
+    lblStatus->setText(text);
+    announce(*lblStatus, text);
+    // Whoever comes back to the button while the game runs hears that it runs.
+    btnTry->setAccessibleDescription(trial_->gameRuns() ? text : tryDescription);
 }
 
 } // namespace tuner

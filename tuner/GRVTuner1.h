@@ -21,6 +21,7 @@ enum class OptionTab;
 class ButtonTabs;
 class ChangesDialog;
 class DefaultMarks;
+class GameTrial;
 class GraphicsPresets;
 class LinkLabel;
 class NumberField;
@@ -78,6 +79,8 @@ public:
     void resetClick(const std::vector<OptionTab>& tabs);
     // "Changes…": what a save would change in options.ini, line by line.
     void btnChangesClick();
+    // "Try in game": saves, runs the game, then asks whether to keep the settings.
+    void btnTryClick();
     // Whether the window may close: unsaved changes are saved, dropped or kept
     // as the player answers.
     bool FormCloseQuery();
@@ -145,6 +148,10 @@ private:
     void tellSaved(const QString& what);
     void buildStatusLine();
     template <typename Handler> auto guard(Handler handler);
+    // A try in the game: its place in the window (trial/game_trial.h).
+    void makeTrial();
+    void holdForTrial(bool held);
+    void tellTrial(const QString& text);
 
     WindowsServices& services_;
     // The handlers that open a picker, a box or a program, and closing: none
@@ -169,6 +176,7 @@ private:
     OptionSearch* search_ = nullptr;
     ChangesDialog* changes_ = nullptr; // made when first asked for
     bool changesHoldGate_ = false;
+    GameTrial* trial_ = nullptr;
 
     RichListBox* lstOptions = nullptr;
     QStackedWidget* Notebook1 = nullptr; // the six pages, one shown at a time
@@ -178,9 +186,10 @@ private:
     std::optional<RasterizerEffect> textureRule_;
     QPushButton* Button1 = nullptr;      // "Save and exit": the save
     QPushButton* btnChanges = nullptr;   // "Changes…": opens changes_
+    QPushButton* btnTry = nullptr;       // "Try in game": trial_
     QPushButton* Button2 = nullptr;      // "Exit": closes the window
     QToolButton* SpeedButton7 = nullptr; // "Help": opens GRVTunerHelp.htm
-    QLabel* lblStatus = nullptr;         // what the last save did
+    QLabel* lblStatus = nullptr;         // what the last save or try did
 
     // Page 0
     QLineEdit* txtPath = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GRVTuner1.h"
 
-#include "desktop/linux_services.h"
+#include "desktop/system_services.h"
 #include "services/display_check.h"
 #include "services/error_handler.h"
 #include "services/find_game_report.h"
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     exitWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     installScreenReaderSupport();
-    LinuxServices services;
+    SystemServices services;
     // Several installs of the game and none chosen: the player picks one.
     askForGameInstallAtStart(services, runInstallChooserModally);
 

@@ -8,6 +8,7 @@
 // The sandbox is made below GRV_BENCH_DIR when set, else the system's
 // temporary folder: on a RAM disk a sync costs nothing.
 
+#include "atomic_file_hooks.h"
 #include "catalogue/catalogue_binding.h"
 #include "catalogue/options_catalogue.h"
 #include "GRVTuner1.h"

@@ -55,8 +55,8 @@ struct TunerSandbox {
 // before each save, which the window takes for another program's change: its
 // question is answered Yes, as a player would, so the save goes on.
 struct SavingServices : LinuxServices {
-    Answer confirm(QWidget*, const QString&, ConfirmButtons,
-                   DefaultButton = DefaultButton::Acts) override {
+    Answer confirm(QWidget*, const QString&, ConfirmButtons, DefaultButton = DefaultButton::Acts,
+                   const QString& = QString()) override {
         return Answer::Yes;
     }
 };

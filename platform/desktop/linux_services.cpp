@@ -10,6 +10,7 @@
 #include "services/file_attributes.h"
 #include "services/game_prefix.h"
 #include "services/game_process.h"
+#include "services/own_executable.h"
 #include "services/paths.h"
 #include "services/registry.h"
 #include "services/registry_names.h"
@@ -24,7 +25,6 @@
 #include <QMetaObject>
 #include <QProcess>
 #include <QWindow>
-#include <unistd.h>
 
 namespace {
 
@@ -129,14 +129,7 @@ quint64 LinuxServices::totalPhysicalMemory() {
 }
 
 QString LinuxServices::ownExecutablePath() {
-    const QString path = QCoreApplication::applicationFilePath();
-    if (!path.isEmpty())
-        return path;
-    // Qt gives nothing for a path that is not valid UTF-8; the kernel's own,
-    // decoded with stand-ins for the bad bytes, still names the folder.
-    char target[4096];
-    const ssize_t size = readlink("/proc/self/exe", target, sizeof target);
-    return size > 0 ? QString::fromUtf8(target, size) : QString();
+    return runningExecutablePath();
 }
 
 bool LinuxServices::runCommand(const QString& commandLine, WindowMode) {
@@ -145,6 +138,10 @@ bool LinuxServices::runCommand(const QString& commandLine, WindowMode) {
 
 void LinuxServices::startProgram(const QString& programPath, WindowMode) {
     start(programStartFor(programPath));
+}
+
+std::unique_ptr<WatchedProgram> LinuxServices::watchedProgram(const QString& programPath) {
+    return watchedProgramFor(programStartFor(programPath));
 }
 
 bool LinuxServices::openDocument(QWidget*, const QString& path) {
@@ -192,7 +189,7 @@ void LinuxServices::showMessage(QWidget* owner, const QString& text) {
 }
 
 Answer LinuxServices::confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
-                              DefaultButton byDefault) {
+                              DefaultButton byDefault, const QString& detail) {
     QMessageBox::StandardButtons choice = QMessageBox::Ok | QMessageBox::Cancel;
     QMessageBox::StandardButton acting = QMessageBox::Ok;
     QMessageBox::StandardButton sparing = QMessageBox::Cancel;
@@ -206,6 +203,7 @@ Answer LinuxServices::confirm(QWidget* owner, const QString& text, ConfirmButton
         sparing = QMessageBox::Cancel;
     }
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text, choice);
+    box.setInformativeText(detail);
     // The default button has the focus as well: Space presses it too.
     box.setDefaultButton(byDefault == DefaultButton::Spares ? sparing : acting);
     switch (runMessageBox(box, owner)) {

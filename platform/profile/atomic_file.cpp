@@ -102,12 +102,8 @@ bool syncDescriptor(int fd) {
 }
 
 bool syncFolder(const QByteArray& folder) {
-    const int fd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = syncDescriptor(fd);
-    close(fd);
-    return ok;
+    const FileDescriptor fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.isOpen() && syncDescriptor(fd.get());
 }
 
 QByteArray folderOf(const QByteArray& path) {
@@ -140,17 +136,15 @@ QByteArray resolve(const QByteArray& path) {
 // A named pipe would block the open until a writer came and a device may act
 // on being opened, so neither is opened; the open does not block either, in
 // case a pipe took the file's place in between.
-int openRegular(const QByteArray& path, bool* special, qint64* size) {
+FileDescriptor openRegular(const QByteArray& path, bool* special, qint64* size) {
     struct stat st {};
     if (stat(path.constData(), &st) != 0)
-        return -1;
-    int fd = -1;
+        return {};
+    FileDescriptor fd;
     if (S_ISREG(st.st_mode))
-        fd = open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        close(fd);
-        fd = -1;
-    }
+        fd = FileDescriptor(open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.isOpen() && (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)))
+        fd = FileDescriptor();
     if (special)
         *special = !S_ISREG(st.st_mode);
     if (size)
@@ -169,24 +163,24 @@ Temporary::Temporary(const QByteArray& target, mode_t createMode)
         return;
     // Unnamed until it is complete, so a writer killed before then leaves nothing.
     if (access("/proc/self/fd", X_OK) == 0)
-        fd_ = open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode);
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        fd_ = FileDescriptor(
+            open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode));
+    for (int attempt = 0; attempt < 100 && !fd_.isOpen(); ++attempt) {
         path_ = freshName();
-        fd_ = open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-        if (fd_ < 0 && errno != EEXIST)
+        fd_ = FileDescriptor(
+            open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode));
+        if (!fd_.isOpen() && errno != EEXIST)
             break;
     }
-    if (fd_ < 0)
+    if (!fd_.isOpen())
         path_.clear();
     // Held while the file may be used, so that no cleaner takes it; an
     // unnamed one is locked before it gets a name.
     else
-        flock(fd_, LOCK_SH);
+        flock(fd_.get(), LOCK_SH);
 }
 
 Temporary::~Temporary() {
-    if (fd_ >= 0)
-        close(fd_);
     if (!path_.isEmpty())
         unlink(path_.constData());
 }
@@ -206,7 +200,7 @@ bool Temporary::nameForSwap(const QByteArray& tag) {
 bool Temporary::isFileAt(const QByteArray& path) const {
     struct stat own {
     }, there{};
-    return fstat(fd_, &own) == 0 && stat(path.constData(), &there) == 0 &&
+    return fstat(fd_.get(), &own) == 0 && stat(path.constData(), &there) == 0 &&
            own.st_ino == there.st_ino && own.st_dev == there.st_dev;
 }
 
@@ -218,9 +212,7 @@ bool Temporary::renameOnto(const QByteArray& target) {
     if (!step() || !name() || rename(path_.constData(), target.constData()) != 0)
         return false;
     path_.clear();
-    const bool closed = close(fd_) == 0;
-    fd_ = -1;
-    return closed;
+    return fd_.close();
 }
 
 QByteArray Temporary::freshName() const {
@@ -229,7 +221,7 @@ QByteArray Temporary::freshName() const {
 }
 
 bool Temporary::linkAs(const QByteArray& name) {
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_.get());
     // Another name of the same form is tried only when this one is taken.
     QByteArray candidate = name;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -288,21 +280,25 @@ bool fill(const Temporary& temp, const Target& target, const QByteArray& bytes) 
 
 } // namespace replace_parts
 
+QByteArray nativeFileName(const QString& path) {
+    return QFile::encodeName(path);
+}
+
 int openRegularFile(const QByteArray& nativePath, qint64* size) {
-    return replace_parts::openRegular(nativePath, nullptr, size);
+    return replace_parts::openRegular(nativePath, nullptr, size).release();
 }
 
 bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct stat& info) {
-    const int fd = replace_parts::openRegular(nativePath);
-    if (fd < 0)
+    const FileDescriptor fd = replace_parts::openRegular(nativePath);
+    if (!fd.isOpen())
         return false;
-    bool ok = fstat(fd, &info) == 0;
+    bool ok = fstat(fd.get(), &info) == 0;
     bytes.clear();
     if (ok)
         bytes.reserve(info.st_size);
     char buffer[65536];
     while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -311,7 +307,6 @@ bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct sta
         }
         bytes.append(buffer, n);
     }
-    close(fd);
     return ok;
 }
 
@@ -334,11 +329,10 @@ bool syncFile(const QString& path) {
     if (target.isEmpty())
         return false;
     bool special = false;
-    const int fd = replace_parts::openRegular(target, &special);
-    if (fd < 0)
+    const FileDescriptor fd = replace_parts::openRegular(target, &special);
+    if (!fd.isOpen())
         return special || errno == ENOENT || errno == ENOTDIR;
-    const bool synced = replace_parts::step() && replace_parts::syncDescriptor(fd);
-    close(fd);
+    const bool synced = replace_parts::step() && replace_parts::syncDescriptor(fd.get());
     return synced && replace_parts::step() &&
            replace_parts::syncFolder(replace_parts::folderOf(target));
 }

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -43,8 +44,8 @@ class FolderTurn {
 public:
     explicit FolderTurn(const QByteArray& folder)
         : fd_(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        for (int waited = 0; fd_ >= 0 && waited <= turnWaitMs; waited += 2) {
-            if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        for (int waited = 0; fd_.isOpen() && waited <= turnWaitMs; waited += 2) {
+            if (flock(fd_.get(), LOCK_EX | LOCK_NB) == 0) {
                 held_ = true;
                 return;
             }
@@ -53,17 +54,11 @@ public:
             usleep(2000);
         }
     }
-    ~FolderTurn() {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    FolderTurn(const FolderTurn&) = delete;
-    FolderTurn& operator=(const FolderTurn&) = delete;
 
     bool held() const { return held_; }
 
 private:
-    int fd_;
+    FileDescriptor fd_;
     bool held_ = false;
 };
 
@@ -87,10 +82,24 @@ bool unsupported(int error) {
     return error == EINVAL || error == ENOSYS || error == ENOTSUP;
 }
 
+bool holds(const QByteArray& path, const QByteArray& bytes) {
+    QByteArray held;
+    struct stat info {};
+    return readRegularFile(path, held, info) && held == bytes;
+}
+
 bool digestIs(const QByteArray& path, const QByteArray& digest) {
     QByteArray bytes;
     struct stat info {};
     return readRegularFile(path, bytes, info) && digestOf(bytes) == digest;
+}
+
+// temp was renamed into place: its scratch name no longer holds it.
+ReplaceOutcome movedIn(Temporary& temp) {
+    temp.forgetName();
+    reach(ReplaceStep::Swapped);
+    reach(ReplaceStep::Done);
+    return ReplaceOutcome::Replaced;
 }
 
 enum class Back { Done, Stays, Failed };
@@ -133,54 +142,22 @@ ReplaceOutcome putWhereNothingIs(Temporary& temp, const QByteArray& target) {
     }
     if (result != 0)
         return errno == EEXIST ? ReplaceOutcome::Changed : ReplaceOutcome::Failed;
-    temp.forgetName();
-    reach(ReplaceStep::Swapped);
-    reach(ReplaceStep::Done);
-    return ReplaceOutcome::Replaced;
+    return movedIn(temp);
 }
 
-// In this replace's turn: compares the file in place with expected, swaps
-// temp in, and looks at what the swap took out; when that is not what was
-// expected, it goes back.
-ReplaceOutcome swapIfUnchanged(Temporary& temp, const QByteArray& target,
-                               const QByteArray& expected, const QByteArray& bytes) {
-    QByteArray inPlace;
-    struct stat info {};
-    const bool unchanged = readRegularFile(target, inPlace, info) && inPlace == expected;
-    reach(ReplaceStep::Checked);
-    if (!unchanged)
-        return ReplaceOutcome::Changed;
-
-    const QByteArray placed = digestOf(bytes);
-    if (!step() || !temp.nameForSwap(digestOf(expected) + '-' + placed))
-        return ReplaceOutcome::Failed;
-    reach(ReplaceStep::Named);
-    const QByteArray scratch = temp.path();
-    if (renameat2(AT_FDCWD, scratch.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) !=
-        0) {
-        if (errno == ENOENT)
-            return ReplaceOutcome::Changed;
-        if (!unsupported(errno))
-            return ReplaceOutcome::Failed;
-        // Without swaps, the check made in this turn is the last word.
-        if (rename(scratch.constData(), target.constData()) != 0)
-            return ReplaceOutcome::Failed;
-        temp.forgetName();
-        reach(ReplaceStep::Swapped);
-        reach(ReplaceStep::Done);
-        return ReplaceOutcome::Replaced;
-    }
-    temp.forgetName();
-    reach(ReplaceStep::Swapped);
-    QByteArray tookOut;
-    const bool same = readRegularFile(scratch, tookOut, info) && tookOut == expected;
+// After a swap that put bytes of digest placed in place of target: what it
+// took out, now under scratch, goes when it is what was expected; anything
+// else is another program's write between the check and the swap, and goes
+// back.
+ReplaceOutcome settleSwap(const QByteArray& scratch, const QByteArray& target,
+                          const QByteArray& expected, const QByteArray& placed) {
+    const bool same = holds(scratch, expected);
     reach(ReplaceStep::TakenOutChecked);
     if (same) {
         unlink(scratch.constData());
         reach(ReplaceStep::Done);
         return ReplaceOutcome::Replaced;
     }
-    // Another program wrote between the check and the swap.
     switch (putBack(scratch, target, placed)) {
     case Back::Done:
         reach(ReplaceStep::Done);
@@ -193,6 +170,71 @@ ReplaceOutcome swapIfUnchanged(Temporary& temp, const QByteArray& target,
         break;
     }
     return ReplaceOutcome::Failed;
+}
+
+// What a removal's scratch name gives as the digest of what it put in place:
+// none, and no content has this digest in practice, so the clean-up never
+// takes another program's file for it.
+const QByteArray nothingPlaced(12, '0');
+
+// In this removal's turn: compares the file with expected, renames it to a
+// scratch name and looks at what the rename took; when that is not what was
+// expected, it goes back where nothing is, or stays for the clean-up to keep.
+ReplaceOutcome removeIfUnchanged(const QByteArray& target, const QByteArray& expected) {
+    const bool unchanged = holds(target, expected);
+    reach(ReplaceStep::Checked);
+    if (!unchanged)
+        return ReplaceOutcome::Changed;
+    const QByteArray scratch =
+        folderOf(target) + "/." + nameOf(target).left(keptNameLength) + scratchMarker +
+        QByteArray::number(getpid()) + '-' +
+        QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') +
+        '-' + digestOf(expected) + '-' + nothingPlaced;
+    if (!step() || renameat2(AT_FDCWD, target.constData(), AT_FDCWD, scratch.constData(),
+                             RENAME_NOREPLACE) != 0)
+        return errno == ENOENT ? ReplaceOutcome::Changed : ReplaceOutcome::Failed;
+    reach(ReplaceStep::Swapped);
+    const bool same = holds(scratch, expected);
+    reach(ReplaceStep::TakenOutChecked);
+    if (same) {
+        unlink(scratch.constData());
+        reach(ReplaceStep::Done);
+        return ReplaceOutcome::Replaced;
+    }
+    // Another program wrote between the check and the rename.
+    if (renameat2(AT_FDCWD, scratch.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0) {
+        reach(ReplaceStep::SwappedBack);
+        reach(ReplaceStep::Done);
+    }
+    return ReplaceOutcome::Changed;
+}
+
+// In this replace's turn: compares the file in place with expected, swaps
+// temp in, and settles what the swap took out.
+ReplaceOutcome swapIfUnchanged(Temporary& temp, const QByteArray& target,
+                               const QByteArray& expected, const QByteArray& bytes) {
+    const bool unchanged = holds(target, expected);
+    reach(ReplaceStep::Checked);
+    if (!unchanged)
+        return ReplaceOutcome::Changed;
+    const QByteArray digest = digestOf(bytes);
+    if (!step() || !temp.nameForSwap(digestOf(expected) + '-' + digest))
+        return ReplaceOutcome::Failed;
+    reach(ReplaceStep::Named);
+    const QByteArray scratch = temp.path();
+    if (renameat2(AT_FDCWD, scratch.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) ==
+        0) {
+        temp.forgetName();
+        reach(ReplaceStep::Swapped);
+        return settleSwap(scratch, target, expected, digest);
+    }
+    if (errno == ENOENT)
+        return ReplaceOutcome::Changed;
+    // Without swaps, the check made in this turn is the last word.
+    if (!unsupported(errno) || rename(scratch.constData(), target.constData()) != 0)
+        return ReplaceOutcome::Failed;
+    return movedIn(temp);
 }
 
 // A scratch name of this code, as the clean-up reads it.
@@ -229,15 +271,11 @@ bool running(pid_t pid) {
 bool removeOwn(const QByteArray& path, pid_t pid, const struct stat& seen) {
     if (running(pid))
         return false;
-    const int fd = open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    const FileDescriptor fd(open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat opened {};
-    const bool removed = fstat(fd, &opened) == 0 && opened.st_ino == seen.st_ino &&
-                         opened.st_dev == seen.st_dev && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                         unlink(path.constData()) == 0;
-    close(fd);
-    return removed;
+    return fd.isOpen() && fstat(fd.get(), &opened) == 0 && opened.st_ino == seen.st_ino &&
+           opened.st_dev == seen.st_dev && flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
+           unlink(path.constData()) == 0;
 }
 
 // Gives another program's file a name beside its target that no clean-up
@@ -310,6 +348,20 @@ ReplaceOutcome replaceFileIfUnchanged(const QString& path,
     reach(ReplaceStep::Locked);
     return expected ? swapIfUnchanged(temp, target->path, *expected, bytes)
                     : putWhereNothingIs(temp, target->path);
+}
+
+ReplaceOutcome removeFileIfUnchanged(const QString& path, const QByteArray& expected) {
+    const std::optional<Target> target = writableTarget(QFile::encodeName(path));
+    if (!target)
+        return ReplaceOutcome::Failed;
+    if (!target->exists)
+        return ReplaceOutcome::Changed;
+    const ConditionalScope scope;
+    const FolderTurn turn(folderOf(target->path));
+    if (!turn.held())
+        return ReplaceOutcome::Failed;
+    reach(ReplaceStep::Locked);
+    return removeIfUnchanged(target->path, expected);
 }
 
 Leftovers removeLeftoverTemporaries(const QString& folder, const QString& namePrefix) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "profile/profile_file.h"
 
+#include "file_identity.h"
 #include "profile_text.h"
 
 #include "profile/app_error.h"
@@ -13,39 +14,8 @@
 #include <optional>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-// What tells one version of a file from another without reading it.
-struct Identity {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-
-    static Identity of(const struct stat& st) {
-        return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-    }
-    bool operator==(const Identity& o) const {
-        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
-               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
-               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
-
-Identity identityOf(const QByteArray& path, int* error = nullptr) {
-    struct stat st {};
-    if (stat(path.constData(), &st) == 0)
-        return Identity::of(st);
-    if (error)
-        *error = errno;
-    return {};
-}
 
 // One outer pair of matching quotes is taken off; nothing else is unquoted.
 QString unquoted(const QString& v) {
@@ -72,7 +42,7 @@ struct ProfileFile::State {
     QByteArray nativePath;
     ProfileEncoding unmarked;
     ProfileText text;
-    Identity parsed;
+    FileIdentity parsed;
     bool loaded = false;
     // The file is there but could not be read: writing would lose its content.
     bool unreadable = false;
@@ -84,7 +54,7 @@ struct ProfileFile::State {
     // Brings the held lines up to date with the file on disk.
     void refresh() {
         int error = 0;
-        const Identity now = identityOf(nativePath, &error);
+        const FileIdentity now = fileIdentity(nativePath, &error);
         if (loaded && !unreadable && now == parsed)
             return;
         loaded = true;
@@ -94,10 +64,8 @@ struct ProfileFile::State {
         text = ProfileText::newFile(unmarked);
         if (now.exists) {
             QByteArray content;
-            struct stat st {};
-            unreadable = !readRegularFile(nativePath, content, st);
+            unreadable = !readFileWithIdentity(nativePath, content, parsed);
             if (!unreadable) {
-                parsed = Identity::of(st);
                 text = ProfileText::parse(content, unmarked);
                 ++parses;
             }
@@ -137,7 +105,7 @@ struct ProfileFile::State {
         if (!replaceFileContents(path, lines.bytes(), durable))
             throw AppError::unableToWrite(path);
         text = std::move(lines);
-        parsed = identityOf(nativePath);
+        parsed = fileIdentity(nativePath);
         loaded = parsed.exists;
     }
 
@@ -165,7 +133,7 @@ struct ProfileFile::State {
 ProfileFile::ProfileFile(const QString& path, ProfileEncoding unmarked)
     : state_(std::make_unique<State>()) {
     state_->path = path;
-    state_->nativePath = QFile::encodeName(path);
+    state_->nativePath = nativeFileName(path);
     state_->unmarked = unmarked;
     state_->text = ProfileText::newFile(unmarked);
 }

@@ -6,6 +6,9 @@
 
 #include "profile/atomic_file.h"
 
+#include "atomic_file_hooks.h"
+#include "file_descriptor.h"
+
 #include <optional>
 #include <QByteArray>
 #include <sys/stat.h>
@@ -29,9 +32,9 @@ QByteArray folderOf(const QByteArray& path);
 QByteArray nameOf(const QByteArray& path);
 // Follows symbolic links to the file a write must replace; empty for a loop.
 QByteArray resolve(const QByteArray& path);
-// Opens a regular file (following links) for reading; -1 for anything else,
-// with special set when something other than a regular file is there.
-int openRegular(const QByteArray& path, bool* special = nullptr, qint64* size = nullptr);
+// Opens a regular file (following links) for reading; none for anything
+// else, with special set when something other than a regular file is there.
+FileDescriptor openRegular(const QByteArray& path, bool* special = nullptr, qint64* size = nullptr);
 
 // What a conditional replace's scratch name carries after its process and
 // random part: the digests of the bytes it expects to take out and of the
@@ -48,7 +51,7 @@ public:
     Temporary(const Temporary&) = delete;
     Temporary& operator=(const Temporary&) = delete;
 
-    int fd() const { return fd_; }
+    int fd() const { return fd_.get(); }
     const QByteArray& path() const { return path_; }
     // Names the complete file if it has none yet.
     bool name();
@@ -67,7 +70,7 @@ private:
 
     QByteArray prefix_;
     QByteArray path_;
-    int fd_ = -1;
+    FileDescriptor fd_;
 };
 
 // The file a write replaces, links followed.

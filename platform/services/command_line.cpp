@@ -78,6 +78,39 @@ CommandStart commandStartFor(const QString& commandLine) {
     return start;
 }
 
+namespace {
+
+QString quotedForWindows(const QString& argument) {
+    static const QRegularExpression blanksOrQuotes(QStringLiteral("[\\s\"]"));
+    if (!argument.isEmpty() && !argument.contains(blanksOrQuotes))
+        return argument;
+    QString out = QStringLiteral("\"");
+    qsizetype backslashes = 0;
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('\\')) {
+            ++backslashes;
+            continue;
+        }
+        if (c == QLatin1Char('"'))
+            out += QString(backslashes * 2 + 1, QLatin1Char('\\'));
+        else
+            out += QString(backslashes, QLatin1Char('\\'));
+        backslashes = 0;
+        out += c;
+    }
+    out += QString(backslashes * 2, QLatin1Char('\\'));
+    return out + QLatin1Char('"');
+}
+
+} // namespace
+
+QString windowsCommandLine(const QString& program, const QStringList& arguments) {
+    QString line = quotedForWindows(program);
+    for (const QString& argument : arguments)
+        line += QLatin1Char(' ') + quotedForWindows(argument);
+    return line;
+}
+
 CommandStart programStartFor(const QString& programPath) {
     CommandStart start;
     if (programPath.isEmpty())

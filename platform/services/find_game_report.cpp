@@ -81,15 +81,3 @@ FindGameReport findGameReport() {
     report.text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return report;
 }
-
-AnsweredOption findGameOption() {
-    return {QCommandLineOption(
-                QStringLiteral("find-game"),
-                QStringLiteral("Shows where the game was looked for and found, and exits.")),
-            [](QTextStream& out) {
-                const FindGameReport report = findGameReport();
-                out << report.text;
-                out.flush();
-                return report.found ? 0 : 1;
-            }};
-}

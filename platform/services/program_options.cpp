@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/program_options.h"
 
+#include "services/terminal_output.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -140,7 +142,9 @@ std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    const std::unique_ptr<QIODevice> terminal = openTerminalOutput();
+    const std::unique_ptr<QIODevice> errors = openTerminalOutput(TerminalStream::Errors);
+    QTextStream out(terminal.get());
+    QTextStream err(errors.get());
     return answerCommandLine(arguments, about, out, err, more);
 }

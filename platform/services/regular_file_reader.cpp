@@ -13,7 +13,7 @@ constexpr qsizetype chunkSize = 64 * 1024;
 }
 
 RegularFileReader::RegularFileReader(const QString& path)
-    : fd_(openRegularFile(QFile::encodeName(path), &size_)) {
+    : fd_(openRegularFile(nativeFileName(path), &size_)) {
     unread_ = size_;
     if (fd_ >= 0 && fstat(fd_, &status_) != 0)
         status_ = {};

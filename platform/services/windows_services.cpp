@@ -2,6 +2,7 @@
 #include "services/windows_services.h"
 
 #include "profile/app_error.h"
+#include "services/registry_names.h"
 
 void WindowsServices::copyFileOrRaise(const QString& source, const QString& target) {
     if (!copyFile(source, target))
@@ -12,6 +13,16 @@ AppError helpPageNotShown(const QString& page) {
     return AppError(QStringLiteral("No web browser could be started to show the help. The help "
                                    "page is %1: open it in a web browser.")
                         .arg(page));
+}
+
+void WindowsServices::removeLoginProgram(const LoginProgram& program) {
+    throw AppError(QStringLiteral("%1 cannot be removed here.").arg(program.name));
+}
+
+QString WindowsServices::installPathAdvice() {
+    return QStringLiteral("Put the line \"%1=<game folder>\" in the section [%2] of %3, or install "
+                          "the game in a Wine prefix (see Help).")
+        .arg(RegistryNames::installPath, RegistryNames::gameKey, registryFilePath());
 }
 
 bool WindowsServices::maySaveWhileGameRuns(QWidget* owner, const QString& gameFolder) {

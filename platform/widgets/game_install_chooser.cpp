@@ -46,16 +46,21 @@ GameInstallChooser::GameInstallChooser(const QList<GameInstall>& installs, int i
     list_->setUniformRowHeights(true);
     // The short columns first: the folders are long, and the game folder
     // mostly lies inside the prefix.
-    list_->setHeaderLabels({QStringLiteral("Manager"), QStringLiteral("Last changed"),
-                            QStringLiteral("Game folder"), QStringLiteral("Prefix")});
+    const QStringList columns{QStringLiteral("Manager"), QStringLiteral("Last changed"),
+                              QStringLiteral("Game folder"), QStringLiteral("Prefix")};
+    list_->setHeaderLabels(columns);
     const QLocale locale;
     for (const GameInstall& install : installs) {
         auto* row = new QTreeWidgetItem(
             list_,
             {install.manager, locale.toString(install.changed.toLocalTime(), QLocale::ShortFormat),
              install.gameFolder, install.prefix});
-        for (int column = 0; column < 4; ++column)
+        for (int column = 0; column < columns.size(); ++column) {
             row->setToolTip(column, row->text(column));
+            // A screen reader moving down a column names none of them.
+            row->setData(column, Qt::AccessibleTextRole,
+                         columns[column] + QStringLiteral(": ") + row->text(column));
+        }
     }
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(list_);

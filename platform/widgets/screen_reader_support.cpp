@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/screen_reader_support.h"
 
+#include "text_field_accessible.h"
+
+#include "widgets/paragraph_memo.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessibleTableInterface>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
@@ -296,42 +303,111 @@ QAccessibleInterface* spokenInterface(const QString& className, QObject* object)
         return new RoleAccessible(widget, SpokenRole(role.toInt()));
     if (auto* list = qobject_cast<QComboBox*>(widget))
         return new ChoiceListAccessible(list);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return new LineEditAccessible(edit);
+    if (auto* memo = qobject_cast<ParagraphMemo*>(widget))
+        return new ParagraphMemoAccessible(memo);
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(widget))
+        return new SpinBoxAccessible(box);
     if (widget->windowType() == Qt::Window && !qobject_cast<QDialog*>(widget))
         return new FrameAccessible(widget);
     return nullptr;
 }
 
+// The child of the view's interface that stands for its item at index: a
+// tree or a table counts its column headers and every cell before it.
+int accessibleChildOf(QAbstractItemView& view, const QModelIndex& index) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&view);
+    QAccessibleTableInterface* table = reader ? reader->tableInterface() : nullptr;
+    QAccessibleInterface* cell =
+        table && index.isValid() ? table->cellAt(index.row(), index.column()) : nullptr;
+    return cell ? reader->indexOfChild(cell) : -1;
+}
+
+// The widget the focus is going to, from its focus-in event until Qt has
+// told a screen reader of the focus, just after.
+QPointer<QWidget> arriving;
+
 // Qt tells a screen reader which item of a list is current only when it
 // changes; a list that gets the focus is read as a list without one. Told
 // once the focus has settled, after Qt's own focus event for the list.
-class CurrentItemOnFocus : public QObject {
+class FocusArrivals : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            if (auto* view = qobject_cast<QAbstractItemView*>(watched)) {
-                QPointer<QAbstractItemView> guard(view);
-                QMetaObject::invokeMethod(
-                    this, [guard] { tellCurrentItem(guard); }, Qt::QueuedConnection);
-            }
-        }
+        if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
+            return false;
+        arriving = static_cast<QWidget*>(watched);
+        QPointer<QWidget> guard(arriving);
+        QMetaObject::invokeMethod(
+            this,
+            [guard] {
+                if (arriving == guard)
+                    arriving = nullptr;
+                if (auto* view = qobject_cast<QAbstractItemView*>(guard.data()))
+                    tellCurrentItem(view);
+            },
+            Qt::QueuedConnection);
         return false;
     }
 
 private:
     static void tellCurrentItem(QAbstractItemView* view) {
-        if (!view || !view->hasFocus())
+        if (!view->hasFocus())
             return;
-        const QModelIndex current = view->currentIndex();
-        if (!current.isValid())
+        const int child = accessibleChildOf(*view, view->currentIndex());
+        if (child < 0)
             return;
         QAccessibleEvent focus(view, QAccessible::Focus);
-        focus.setChild(current.row());
+        focus.setChild(child);
         QAccessible::updateAccessibility(&focus);
     }
 };
+
+// Qt 6.4 tells a list's, a tree's or a table's current item as focused
+// whenever it changes, focused or not: a screen reader then reads a row the
+// program selected (an undo, a search, a dialog's preselection) as where the
+// keyboard is, and the next key goes elsewhere. Those are dropped; a view
+// that gets the focus tells its item then (FocusArrivals).
+bool focusElsewhere(const QAccessibleEvent& event) {
+    if (event.type() != QAccessible::Focus || event.child() < 0)
+        return false;
+    auto* view = qobject_cast<QAbstractItemView*>(event.object());
+    return view && !view->hasFocus();
+}
+
+// A text field that gets the focus by Tab selects its text, and Qt tells
+// the caret and the selection before the focus: Orca takes the field for the
+// focus then without a word, and says nothing when the focus event comes;
+// an empty field is not heard at all. One that loses the focus drops its
+// selection, which Orca reads out ("Text unselected") before the control
+// the focus goes to. Both are dropped: the focus event is read with the
+// field's text, caret and selection as they are then.
+bool caretNotWhereTheFocusIs(const QAccessibleEvent& event) {
+    if (event.type() != QAccessible::TextCaretMoved &&
+        event.type() != QAccessible::TextSelectionChanged)
+        return false;
+    auto* field = qobject_cast<QWidget*>(event.object());
+    if (!field)
+        return false;
+    return !field->hasFocus() || (arriving && (field == arriving || arriving->isAncestorOf(field)));
+}
+
+void tellScreenReader(QAccessibleEvent* event) {
+    // Qt has done its own part of a model change before this; the platform's
+    // bridge ignores such events.
+    if (focusElsewhere(*event) || caretNotWhereTheFocusIs(*event) ||
+        event->type() == QAccessible::TableModelChanged)
+        return;
+    if (event->type() == QAccessible::Focus && event->object() == arriving)
+        arriving = nullptr;
+    // Handed to the platform as if no handler were installed.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
 
 } // namespace
 
@@ -341,7 +417,8 @@ void installScreenReaderSupport() {
         return;
     installed = true;
     QAccessible::installFactory(spokenInterface);
-    qApp->installEventFilter(new CurrentItemOnFocus(qApp));
+    QAccessible::installUpdateHandler(tellScreenReader);
+    qApp->installEventFilter(new FocusArrivals(qApp));
 }
 
 void setSpokenRole(QWidget& widget, SpokenRole role) {
@@ -352,22 +429,97 @@ void setSpokenRole(QWidget& widget, SpokenRole role) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-void announce(QWidget& widget, const QString& text) {
-    QWidget* window = widget.window();
-    auto* notice =
-        window->findChild<QWidget*>(QStringLiteral("grvAnnouncement"), Qt::FindDirectChildrenOnly);
-    if (!notice) {
-        notice = new QWidget(window);
-        notice->setObjectName(QStringLiteral("grvAnnouncement"));
-        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
-        notice->setFocusPolicy(Qt::NoFocus);
-        notice->setGeometry(0, 0, 1, 1);
-        setSpokenRole(*notice, SpokenRole::Notification);
+namespace {
+
+const QString pendingNoticeName = QStringLiteral("grvNoticeOnActivation");
+
+// The widget a notification is told through. It goes when its window is
+// hidden: shown again with the window, it would be read out again, a notice
+// of a closed dialog replayed as the dialog opens anew.
+class Notice : public QWidget {
+public:
+    explicit Notice(QWidget& window)
+        : QWidget(&window) {
+        setObjectName(QStringLiteral("grvAnnouncement"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        setSpokenRole(*this, SpokenRole::Notification);
+        window.installEventFilter(this);
     }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Hide)
+            hide();
+        return false;
+    }
+};
+
+void say(QWidget& window, const QString& text) {
+    QWidget* notice =
+        window.findChild<Notice*>(QStringLiteral("grvAnnouncement"), Qt::FindDirectChildrenOnly);
+    if (!notice)
+        notice = new Notice(window);
     // A screen reader speaks a notification as it appears.
     notice->hide();
     notice->setAccessibleName(text);
-    notice->setVisible(window->isVisible());
+    notice->setVisible(window.isVisible());
+}
+
+// Holds a notice until its window is activated, then says it once the
+// activation's focus has been told. Any notice of the window said before
+// then drops it: it would be told out of turn.
+class NoticeOnActivation : public QObject {
+public:
+    NoticeOnActivation(QWidget& window, const QString& text)
+        : QObject(&window)
+        , text_(text) {
+        setObjectName(pendingNoticeName);
+        window.installEventFilter(this);
+    }
+
+    static void drop(QWidget& window) {
+        delete window.findChild<NoticeOnActivation*>(pendingNoticeName, Qt::FindDirectChildrenOnly);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            watched->removeEventFilter(this);
+            QPointer<QWidget> window(static_cast<QWidget*>(watched));
+            QMetaObject::invokeMethod(
+                this,
+                [this, window] {
+                    if (window)
+                        say(*window, text_);
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QString text_;
+};
+
+} // namespace
+
+void announce(QWidget& widget, const QString& text) {
+    QWidget* window = widget.window();
+    NoticeOnActivation::drop(*window);
+    say(*window, text);
+}
+
+void announceWhenBack(QWidget& widget, const QString& text) {
+    QWidget* window = widget.window();
+    if (window->isActiveWindow())
+        announce(*window, text);
+    else {
+        NoticeOnActivation::drop(*window);
+        new NoticeOnActivation(*window, text);
+    }
 }
 
 QuietWhileMaking::QuietWhileMaking()

@@ -26,9 +26,10 @@ struct BoxServices : FakeServices {
         LinuxServices::showMessage(owner, text);
     }
     Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
-                   DefaultButton byDefault = DefaultButton::Acts) override {
-        FakeServices::confirm(owner, text, buttons, byDefault);
-        return LinuxServices::confirm(owner, text, buttons, byDefault);
+                   DefaultButton byDefault = DefaultButton::Acts,
+                   const QString& detail = QString()) override {
+        FakeServices::confirm(owner, text, buttons, byDefault, detail);
+        return LinuxServices::confirm(owner, text, buttons, byDefault, detail);
     }
     void showError(const QString& title, const QString& text) override {
         FakeServices::showError(title, text);

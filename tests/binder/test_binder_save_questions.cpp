@@ -4,16 +4,20 @@
 // line about the keymap the game reads. Each answer with the files compared
 // byte for byte, then the questions through the real boxes and keyboard.
 
+#include "atomic_file_hooks.h"
 #include "editor_fixture.h"
 #include "real_boxes.h"
 #include "running_game.h"
 
 #include "widgets/toolbar_button.h"
 
+#include <cstdio>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -42,6 +46,8 @@ private slots:
     void gameRunning();
     void changedByAnotherProgram_data();
     void changedByAnotherProgram();
+    void writtenByAnotherProgramAtTheLastInstant_data();
+    void writtenByAnotherProgramAtTheLastInstant();
     void lineAboutTheKeymapTheGameUses_data();
     void lineAboutTheKeymapTheGameUses();
     void realBoxesAnsweredByTheKeyboard();
@@ -142,6 +148,53 @@ void TestBinderSaveQuestions::changedByAnotherProgram() {
     QCOMPARE(fixture.services.terminateRequests, saved ? 1 : 0);
     if (!saved)
         QVERIFY(fixture.form->isVisible());
+}
+
+void TestBinderSaveQuestions::writtenByAnotherProgramAtTheLastInstant_data() {
+    QTest::addColumn<int>("point"); // where in the replace the other program writes
+    QTest::addColumn<int>("answer");
+    for (const auto& [name, point] :
+         {std::pair{"before the turn", ReplaceStep::Synced},
+          std::pair{"between the check and the swap", ReplaceStep::Checked}}) {
+        QTest::addRow("%s, yes", name) << int(point) << int(Answer::Yes);
+        QTest::addRow("%s, no", name) << int(point) << int(Answer::No);
+    }
+}
+
+// After every question, an instant before default.kmp is replaced: that
+// write is asked about like any other, never replaced unseen.
+void TestBinderSaveQuestions::writtenByAnotherProgramAtTheLastInstant() {
+    QFETCH(int, point);
+    QFETCH(int, answer);
+    EditorFixture fixture;
+    addBinding(fixture);
+    const QByteArray edited = readBytes(fixture.game.workingPath());
+    const QString keymap = fixture.game.keymapPath();
+    bool wrote = false;
+    setReplaceStepHook([&](ReplaceStep reached) {
+        if (int(reached) != point || wrote)
+            return;
+        wrote = true;
+        // A complete file of its own renamed over it, as programs save.
+        writeBytes(keymap + ".theirs", theirs);
+        QCOMPARE(std::rename(QFile::encodeName(keymap + ".theirs").constData(),
+                             QFile::encodeName(keymap).constData()),
+                 0);
+    });
+    fixture.services.confirmAnswers.push_back(Answer(answer));
+    QTest::mouseClick(fixture.form->ToolbarButton971, Qt::LeftButton);
+    setReplaceStepHook({});
+
+    QVERIFY(wrote);
+    QVERIFY(fixture.services.errors.isEmpty());
+    QCOMPARE(fixture.services.confirmations.size(), 1);
+    QCOMPARE(fixture.services.confirmations[0].text, changedQuestion);
+    const bool saved = Answer(answer) == Answer::Yes;
+    QCOMPARE(readBytes(keymap), saved ? edited : theirs);
+    QCOMPARE(fixture.services.messages, saved ? QStringList{savedMessage} : QStringList());
+    QCOMPARE(fixture.services.terminateRequests, saved ? 1 : 0);
+    QCOMPARE(QDir(fixture.game.path).entryList({".default.kmp*"}, QDir::Files | QDir::Hidden),
+             QStringList());
 }
 
 void TestBinderSaveQuestions::lineAboutTheKeymapTheGameUses_data() {

@@ -185,28 +185,36 @@ void TestEditorUndo::undoOfEachKind_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("selected"); // the row selected after the undo
+    QTest::addColumn<QString>("told");     // what the undo says it did
     // Where no row is back, the one before the row that went stays selected.
     QTest::newRow("add, button") << "add"
                                  << "button"
-                                 << "shift+a|sidestep_left";
+                                 << "shift+a|sidestep_left"
+                                 << "Undone: shift+f no longer bound in [Movement].";
     QTest::newRow("change, ctrl+z") << "change"
                                     << "ctrl+z"
-                                    << "space|jump ";
+                                    << "space|jump "
+                                    << "Undone: space back to jump in [Movement].";
     QTest::newRow("delete, screen reader") << "delete"
                                            << "reader"
-                                           << "space|jump ";
-    QTest::newRow("take from another section, ctrl+z") << "take from another section"
-                                                       << "ctrl+z"
-                                                       << "shift+a|sidestep_left";
+                                           << "space|jump "
+                                           << "Undone: space back to jump in [Movement].";
+    QTest::newRow("take from another section, ctrl+z")
+        << "take from another section"
+        << "ctrl+z"
+        << "shift+a|sidestep_left"
+        << "Undone: keypad+ back to zoom_in in [Camera], keypad+ no longer bound in [Movement].";
     QTest::newRow("take from this section, button") << "take from this section"
                                                     << "button"
-                                                    << "w|forward";
+                                                    << "w|forward"
+                                                    << "Undone: w back to forward in [Movement].";
 }
 
 void TestEditorUndo::undoOfEachKind() {
     QFETCH(QString, kind);
     QFETCH(QString, how);
     QFETCH(QString, selected);
+    QFETCH(QString, told);
     EditorFixture fixture;
     binder::Form1& form = *fixture.form;
     QCOMPARE(screenReader::name(form.ToolbarButton976), QStringLiteral("Undo"));
@@ -224,10 +232,12 @@ void TestEditorUndo::undoOfEachKind() {
                  : QString(),
              selected);
     QVERIFY(screenReader::accessible(form.ToolbarButton976)->state().disabled);
-    // Another undo has nothing to put back.
+    QCOMPARE(screenReader::announced(&form), told);
+    // Another undo has nothing to put back, and says so.
     undo(form, "ctrl+z");
     QCOMPARE(readBytes(fixture.game.workingPath()), sampleKeymap());
     QCOMPARE(fixture.rows(), movementRows);
+    QCOMPARE(screenReader::announced(&form), QStringLiteral("Nothing to undo."));
 
     // All undone: closing asks nothing.
     const qsizetype asked = fixture.services.confirmations.size();

@@ -129,13 +129,15 @@ void TestFreeKeysAndTake::takeIt_data() {
     QTest::addColumn<bool>("byReader");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("told"); // what the editor says once it is back
     QTest::addColumn<QByteArray>("working");
     QTest::addColumn<QStringList>("rows");
     const QStringList untouched{"w|forward", "space|jump ", "shift+a|sidestep_left"};
     QTest::newRow("yes, from another section")
         << "KeyPad+"
         << " climb" << true << int(Answer::Yes)
-        << "Remove keypad+ from [Camera] (zoom_in) and bind it here?"
+        << "Remove keypad+ from [Camera] (zoom_in) and bind it to climb here?"
+        << "keypad+ bound to climb in [Movement] and removed from [Camera] (zoom_in)."
         << QByteArray("; key bindings\r\n"
                       "[Movement]\r\n"
                       "w=forward\r\n"
@@ -152,7 +154,8 @@ void TestFreeKeysAndTake::takeIt_data() {
     QTest::newRow("yes, from the section shown")
         << "Space"
         << " climb" << false << int(Answer::Yes)
-        << "Remove space from [Movement] (jump) and bind it here?"
+        << "Remove space from [Movement] (jump) and bind it to climb here?"
+        << "space bound to climb in [Movement] in place of jump."
         << QByteArray("; key bindings\r\n"
                       "[Movement]\r\n"
                       "w=forward\r\n"
@@ -168,8 +171,8 @@ void TestFreeKeysAndTake::takeIt_data() {
         << QStringList{"w|forward", "shift+a|sidestep_left", "space|climb"};
     QTest::newRow("no") << "KeyPad+"
                         << " climb" << false << int(Answer::No)
-                        << "Remove keypad+ from [Camera] (zoom_in) and bind it here?"
-                        << sampleKeymap() << untouched;
+                        << "Remove keypad+ from [Camera] (zoom_in) and bind it to climb here?"
+                        << "" << sampleKeymap() << untouched;
 }
 
 void TestFreeKeysAndTake::takeIt() {
@@ -178,6 +181,7 @@ void TestFreeKeysAndTake::takeIt() {
     QFETCH(bool, byReader);
     QFETCH(int, answer);
     QFETCH(QString, question);
+    QFETCH(QString, told);
     QFETCH(QByteArray, working);
     QFETCH(QStringList, rows);
     EditorFixture fixture;
@@ -215,6 +219,10 @@ void TestFreeKeysAndTake::takeIt() {
     QCOMPARE(readBytes(fixture.game.workingPath()), working);
     QCOMPARE(fixture.rows(), rows);
     QCOMPARE(readBytes(fixture.game.keymapPath()), sampleKeymap());
+    // Said in the editor, once it is the active window again.
+    fixture.form->activateWindow();
+    QTRY_VERIFY(fixture.form->isActiveWindow());
+    QTRY_COMPARE(screenReader::announced(fixture.form.get()), told);
 }
 
 // As OK would: with no action or a group header chosen, nothing is asked.

@@ -6,6 +6,7 @@
 #include "editor_fixture.h"
 #include "fake_services.h"
 #include "GRVBinder2.h"
+#include "hotkey_catalogue.h"
 #include "keymap_working_copy.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ private slots:
         QVERIFY2(atspi::available(), "run through with-atspi.sh");
     }
     void previewAndConflictLineAreDescribed();
+    void modifyModeTellsNothingOfTheHotkeyPart();
 };
 
 // Each says what it is, is controlled by the key list, and is read whole
@@ -50,6 +52,39 @@ void TestHotkeyDialogScreenReader::previewAndConflictLineAreDescribed() {
     QCOMPARE(line["description"].toString(), QStringLiteral("Whether the hotkey is free"));
     QCOMPARE(atspi::related(line, "controlled-by"), QStringList{"list: Choose hotkey :"});
     QVERIFY(!atspi::find(nodes, "list item", "KeyPadPageUp").isEmpty());
+}
+
+// The action panel covers the hotkey part: none of its keys is told as
+// showing, nor as where the focus is.
+void TestHotkeyDialogScreenReader::modifyModeTellsNothingOfTheHotkeyPart() {
+    TestEnvironment env;
+    GameFolder game(env, sampleKeymap());
+    FakeServices services;
+    KeymapWorkingCopy keymap(services);
+    keymap.Open();
+    binder::Form2 dialog(services, keymap);
+    dialog.selectDefaults();
+    dialog.enterModifyMode("w", "forward");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QJsonArray nodes = atspi::tree();
+    QStringList shown;
+    QStringList focused;
+    for (const QJsonValue& value : nodes) {
+        const QJsonObject node = value.toObject();
+        const QStringList states = node["states"].toVariant().toStringList();
+        const QString what = node["role"].toString() + ": " + node["name"].toString();
+        if (states.contains("showing"))
+            shown << what;
+        if (states.contains("focused"))
+            focused << what;
+    }
+    QVERIFY(shown.contains("list item:  forward"));
+    for (const QString& key : HotkeyCatalogue::keyNames())
+        QVERIFY2(!shown.contains("list item: " + key), qPrintable(key));
+    QVERIFY(!shown.contains("check box: Shift"));
+    QCOMPARE(focused, (QStringList{"list: Choose action : ", "list item:  forward"}));
 }
 
 QTEST_MAIN(TestHotkeyDialogScreenReader)

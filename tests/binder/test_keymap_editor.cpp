@@ -3,6 +3,7 @@
 #include "screen_reader.h"
 
 #include "services/file_attributes.h"
+#include "services/paths.h"
 #include "widgets/rich_list_box.h"
 #include "widgets/toolbar_button.h"
 
@@ -566,6 +567,11 @@ void TestKeymapEditor::startProblemsAreShown_data() {
 void TestKeymapEditor::startProblemsAreShown() {
     QFETCH(QString, start);
     QFETCH(QString, problem);
+#ifdef Q_OS_WIN
+    // Windows ignores a folder's read-only flag, and no mode keeps a file from its owner.
+    if (start != "no Install Path")
+        QSKIP("a Linux permission: Windows has no such file or folder");
+#endif
     const QByteArray earlier("[Earlier]\r\nq=jump\r\n");
     QMap<QString, QByteArray> before;
     EditorFixture fixture(
@@ -583,7 +589,7 @@ void TestKeymapEditor::startProblemsAreShown() {
         EditorFixture::Run::AsPlayer);
     binder::Form1& form = *fixture.form;
     problem.replace("{folder}", fixture.game.path)
-        .replace("{registry}", fixture.env.settingsRoot() + "/registry.ini");
+        .replace("{registry}", folderJoin(fixture.env.settingsRoot(), "registry.ini"));
     QVERIFY(form.lblProblem->isVisible());
     QCOMPARE(form.lblProblem->text(), problem);
     QCOMPARE(form.lstHotkeys->accessibleDescription(), problem);

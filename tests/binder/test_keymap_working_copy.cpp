@@ -3,11 +3,15 @@
 #include "fake_services.h"
 #include "keymap_working_copy.h"
 #include "player_identity.h"
+#include "scratch_names.h"
 
 #include "profile/app_error.h"
+#include "profile/atomic_file.h"
 #include "services/file_attributes.h"
+#include "services/paths.h"
 
 #include <functional>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -16,6 +20,8 @@ namespace {
 
 constexpr int hiddenSystem = DosHidden | DosSystem;
 const QByteArray stale("[Stale]\r\ny=climb\r\n");
+// Another program's keymap.
+const QByteArray theirsKeymap("[Movement]\r\nw=walk\r\n");
 
 // How the game folder looks at a start.
 enum class Start {
@@ -50,6 +56,9 @@ private slots:
     void startsAsAPlayer_data();
     void startsAsAPlayer();
     void oneEditorPerGameFolder();
+    void anOpenEditorLeavesTheFolderToOtherSaves();
+    void openPutsBackWhatAKilledSaveTookOut_data();
+    void openPutsBackWhatAKilledSaveTookOut();
     void loadSectionCutsCommentsAtTheFirstSemicolon_data();
     void loadSectionCutsCommentsAtTheFirstSemicolon();
     void loadSectionListsKeysInFileOrderOnce();
@@ -127,7 +136,8 @@ void TestKeymapWorkingCopy::openWithoutInstallPathWritesNothing() {
 
     KeymapWorkingCopy keymap(services);
     keymap.Open();
-    QCOMPARE(keymap.workingCopyPath(), QStringLiteral("/~keymaptmp.kmp"));
+    // A lone separator and the name: "\~keymaptmp.kmp" on Windows.
+    QCOMPARE(keymap.workingCopyPath(), QDir::separator() + QStringLiteral("~keymaptmp.kmp"));
     QVERIFY(keymap.sections().isEmpty());
     QVERIFY(!QFileInfo::exists("/~keymaptmp.kmp"));
     QVERIFY(!QFileInfo::exists("/default_backup.kmp"));
@@ -190,6 +200,12 @@ void TestKeymapWorkingCopy::startsAsAPlayer() {
         writeBytes(game.workingPath(), stale);
     }
     FakeServices services;
+#ifdef Q_OS_WIN
+    // Windows ignores a folder's read-only flag, and no mode keeps a file from its owner.
+    if (start == Start::ReadOnlyFolderWithEarlierCopies ||
+        start == Start::ReadOnlyFolderFirstStart || start == Start::UnreadableKeymap)
+        QSKIP("a Linux permission: Windows has no such file or folder");
+#endif
 
     AsPlayer player(env.root());
     const auto readOnly = [](const QString& path) {
@@ -236,7 +252,7 @@ void TestKeymapWorkingCopy::startsAsAPlayer() {
     problem.replace("{folder}", folderText)
         .replace("{keymap}", keymap.keymapPath())
         .replace("{backup}", game.backupPath())
-        .replace("{registry}", env.settingsRoot() + "/registry.ini");
+        .replace("{registry}", folderJoin(env.settingsRoot(), "registry.ini"));
     QVERIFY(!keymap.editable());
     QCOMPARE(keymap.problem(), problem);
     QVERIFY(!keymap.isOpen());
@@ -284,6 +300,69 @@ void TestKeymapWorkingCopy::oneEditorPerGameFolder() {
     third.Open();
     QVERIFY(third.editable());
     QCOMPARE(readBytes(game.workingPath()), sampleKeymap());
+}
+
+// GRVTuner saves options.ini into the same folder while the keymap editor it
+// started is open: each save takes the folder's turn for an instant.
+void TestKeymapWorkingCopy::anOpenEditorLeavesTheFolderToOtherSaves() {
+    TestEnvironment env;
+    GameFolder game(env, sampleKeymap());
+    FakeServices services;
+    KeymapWorkingCopy keymap(services);
+    keymap.Open();
+    QVERIFY(keymap.editable());
+
+    const QString options = game.file(QStringLiteral("options.ini"));
+    QCOMPARE(replaceFileIfUnchanged(options, std::nullopt, "[Game]\r\n"), ReplaceOutcome::Replaced);
+    QCOMPARE(replaceFileIfUnchanged(options, QByteArray("[Game]\r\n"), "[Sound]\r\n"),
+             ReplaceOutcome::Replaced);
+    keymap.Add("Movement", "shift+f", "jump");
+    QVERIFY(keymap.Save());
+    QCOMPARE(readBytes(game.keymapPath()), readBytes(game.workingPath()));
+}
+
+void TestKeymapWorkingCopy::openPutsBackWhatAKilledSaveTookOut_data() {
+    QTest::addColumn<bool>("changedSince"); // default.kmp was written again after the kill
+    QTest::newRow("put back") << false;
+    QTest::newRow("kept aside") << true;
+}
+
+// A save killed between its swap and its look at what it took out leaves
+// another program's default.kmp under a scratch name; the next start puts it
+// back before it copies anything, or keeps it and says where.
+void TestKeymapWorkingCopy::openPutsBackWhatAKilledSaveTookOut() {
+    QFETCH(bool, changedSince);
+    TestEnvironment env;
+    const QByteArray killedSave = sampleKeymap() + "[Saved]\r\nk=jump\r\n";
+    const QByteArray later("[Later]\r\nl=climb\r\n");
+    GameFolder game(env, changedSince ? later : killedSave);
+    const QByteArray scratch = scratch_names::swap("default.kmp", scratch_names::endedProcessId(),
+                                                   sampleKeymap(), killedSave);
+    writeBytes(game.file(QString::fromLatin1(scratch)), theirsKeymap);
+    FakeServices services;
+
+    KeymapWorkingCopy keymap(services);
+    keymap.Open();
+
+    QVERIFY(keymap.editable());
+    const QByteArray inPlace = changedSince ? later : theirsKeymap;
+    QCOMPARE(readBytes(game.keymapPath()), inPlace);
+    QCOMPARE(readBytes(game.workingPath()), inPlace);
+    QCOMPARE(readBytes(game.backupPath()), inPlace);
+    const QStringList kept =
+        QDir(game.path).entryList({"default.kmp.kept-*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(kept.size(), changedSince ? 1 : 0);
+    QVERIFY(!QFileInfo::exists(game.file(QString::fromLatin1(scratch))));
+    if (!changedSince) {
+        QVERIFY(services.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(readBytes(game.file(kept[0])), theirsKeymap);
+    QCOMPARE(services.messages,
+             QStringList{"While a save was interrupted, another program wrote default.kmp. What "
+                         "it wrote could not be put back, since default.kmp was changed again "
+                         "afterwards: it is kept as " +
+                         game.file(kept[0]) + "."});
 }
 
 void TestKeymapWorkingCopy::loadSectionCutsCommentsAtTheFirstSemicolon_data() {

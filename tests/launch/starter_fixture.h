@@ -3,6 +3,7 @@
 
 #include "fake_services.h"
 #include "GRVLaunch1.h"
+#include "start_role.h"
 #include "starter_stores.h"
 #include "test_environment.h"
 
@@ -14,20 +15,25 @@
 #include <QFile>
 #include <QFileInfo>
 
-// The starter as the program builds it: stores opened first, then the window,
-// then FormCreate through the default error handler.
+// The starter as the program builds it: stores opened first, then the role
+// of the start told, and unless that ended the program, the window and
+// FormCreate through the default error handler.
 struct Starter {
     FakeServices services;
     std::unique_ptr<StarterStores> stores;
-    std::unique_ptr<launch::Form1> form;
+    std::unique_ptr<launch::StartRole> start;
+    std::unique_ptr<launch::Form1> form; // none when the start was the login's
 
     // prepare sets the services up before anything is read.
     explicit Starter(const std::function<void(FakeServices&)>& prepare = {}) {
         if (prepare)
             prepare(services);
         stores = std::make_unique<StarterStores>(services);
+        start = std::make_unique<launch::StartRole>(services, *stores->settings, stores->systemIni);
+        if (start->run())
+            return;
         form = std::make_unique<launch::Form1>(services, *stores->settings, stores->systemIni);
-        form->create();
+        form->create(*start);
     }
 };
 

@@ -41,8 +41,10 @@ private slots:
         RealBoxServices services;
         services.executablePath = QStringLiteral("/opt/grv/GRVLaunch");
         StarterStores stores(services);
+        launch::StartRole start(services, *stores.settings, stores.systemIni);
+        QVERIFY(!start.run());
         launch::Form1 form(services, *stores.settings, stores.systemIni);
-        form.create();
+        form.create(start);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
 

@@ -432,7 +432,10 @@ private slots:
         QVERIFY(!QFileInfo(link).isSymLink());
         QCOMPARE(next.services.programs.size(), gameStarts ? 1 : 0);
         QCOMPARE(next.services.terminateRequests, gameStarts ? 1 : 0);
-        QCOMPARE(next.form->BitBtn1->isEnabled(), !gameStarts);
+        // A login run makes no window.
+        QCOMPARE(!next.form, gameStarts);
+        if (next.form)
+            QVERIFY(next.form->BitBtn1->isEnabled());
     }
 
     // The login run reads where it was armed from the entry, not from an

@@ -104,7 +104,10 @@ void TestLaunchForm::roleFollowsShellValue() {
     QCOMPARE(fileBytes(systemIniFile(env)), after);
     QCOMPARE(fileBytes(registryFile(env)), registryBefore);
     QCOMPARE(starter.services.terminateRequests, shellRole ? 1 : 0);
-    QCOMPARE(starter.form->BitBtn1->isEnabled(), !shellRole && folderStored);
+    // The login's run makes no window.
+    QCOMPARE(!starter.form, shellRole);
+    if (starter.form)
+        QCOMPARE(starter.form->BitBtn1->isEnabled(), folderStored);
     if (shellRole) {
         QCOMPARE(starter.services.programs.size(), 1);
         const QString expected = folderStored ? game + QStringLiteral("/gm.exe") : "/gm.exe";
@@ -267,16 +270,26 @@ void TestLaunchForm::startArmsShellAndAsksForReboot() {
     QFETCH(QByteArray, after);
 
     TestEnvironment env;
-    storeGameFolder(env, makeGameFolder(env));
+    const QString game = makeGameFolder(env);
+    storeGameFolder(env, game);
     if (before != noFile)
         writeBytes(systemIniFile(env), before);
     const QByteArray registryBefore = readBytes(registryFile(env));
 
     Starter starter;
+    starter.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(starter.form.get()));
     starter.services.executablePath = QStringLiteral("/opt/grv tools/GRVLaunch");
     starter.services.confirmAnswers.push_back(answer);
+    // What is armed is said before the question, which tells nothing of it.
+    QString toldBefore;
+    starter.services.whileModal = [&](const QString&) {
+        toldBefore = screenReader::announced(starter.form.get());
+    };
     QTest::mouseClick(starter.form->BitBtn1, Qt::LeftButton);
 
+    QCOMPARE(toldBefore, QStringLiteral("Armed: %1 starts at the next login.")
+                             .arg(folderJoin(QDir::cleanPath(game), "gm.exe")));
     QVERIFY(starter.services.errors.isEmpty());
     QCOMPARE(fileBytes(systemIniFile(env)), after);
     QCOMPARE(starter.services.confirmations.size(), 1);

@@ -3,6 +3,8 @@
 
 #include "profile/atomic_file.h"
 
+#include "atomic_file_hooks.h"
+
 #include <QByteArray>
 
 // What the killed-replace test and its child share: the files of one round,

@@ -3,9 +3,38 @@
 
 #include "test_environment.h"
 
+#include "profile/app_error.h"
 #include "services/paths.h"
 
+#include <utility>
+
 namespace {
+
+// Runs from its start until the test ends it.
+class FakeWatchedProgram : public WatchedProgram {
+public:
+    FakeWatchedProgram(FakeServices& services, CommandStart what)
+        : services_(services)
+        , what_(std::move(what)) {}
+
+    void start() override {
+        if (const std::optional<QString> error = std::exchange(services_.watchedStartError, {}))
+            throw AppError(*error);
+        services_.watchedStarts.append(what_);
+        running_ = true;
+    }
+    bool isRunning() const override { return running_; }
+    void end(const ProgramEnd& how) {
+        if (!std::exchange(running_, false))
+            qFatal("FakeWatchedProgram: ended when it was not running");
+        emit ended(how);
+    }
+
+private:
+    FakeServices& services_;
+    CommandStart what_;
+    bool running_ = false;
+};
 
 template <typename T> std::optional<T> takeFront(std::deque<std::optional<T>>& queue) {
     std::optional<T> answer;
@@ -38,6 +67,28 @@ void FakeServices::startProgram(const QString& programPath, WindowMode mode) {
         launches.append(programStartFor(programPath));
 }
 
+std::unique_ptr<WatchedProgram> FakeServices::watchedProgram(const QString& programPath) {
+    if (realPrograms)
+        return LinuxServices::watchedProgram(programPath);
+    auto program = std::make_unique<FakeWatchedProgram>(*this, programStartFor(programPath));
+    watched_.append(program.get());
+    return program;
+}
+
+void FakeServices::endWatched(const ProgramEnd& end) {
+    for (qsizetype i = watched_.size() - 1; i >= 0; --i)
+        if (watched_[i] && watched_[i]->isRunning())
+            return static_cast<FakeWatchedProgram*>(watched_[i].data())->end(end);
+    qFatal("FakeServices::endWatched: no watched program runs");
+}
+
+bool FakeServices::watchedRunning() const {
+    for (const QPointer<WatchedProgram>& program : watched_)
+        if (program && program->isRunning())
+            return true;
+    return false;
+}
+
 bool FakeServices::openDocument(QWidget*, const QString& path) {
     documents.append(path);
     return !noOpeners;
@@ -64,8 +115,8 @@ void FakeServices::showMessage(QWidget*, const QString& text) {
 }
 
 Answer FakeServices::confirm(QWidget*, const QString& text, ConfirmButtons buttons,
-                             DefaultButton byDefault) {
-    confirmations.append({text, buttons, byDefault});
+                             DefaultButton byDefault, const QString& detail) {
+    confirmations.append({text, buttons, byDefault, detail});
     duringModal(text);
     if (confirmAnswers.empty())
         return buttons == ConfirmButtons::YesNo ? Answer::No : Answer::Cancel;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,7 @@ public:
         QString text;
         ConfirmButtons buttons;
         DefaultButton byDefault;
+        QString detail;
     };
     struct Error {
         QString title;
@@ -50,6 +52,17 @@ public:
     // nothing and say so.
     bool noOpeners = false;
 
+    // Watched programs (the game GRVTuner tries settings in) are decided as
+    // the real services decide, so a missing gm.exe or Wine raises their
+    // errors; a started one runs until endWatched. With realPrograms they
+    // are started and watched for real.
+    bool realPrograms = false;
+    std::optional<QString> watchedStartError; // what the next start raises
+    QList<CommandStart> watchedStarts;        // each one started
+    // Ends the fake watched program started last, as the real one ends.
+    void endWatched(const ProgramEnd& end);
+    bool watchedRunning() const;
+
     // What the programs asked for.
     QList<Started> commands;      // runCommand
     QList<Started> programs;      // startProgram
@@ -75,6 +88,7 @@ public:
 
     bool runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
+    std::unique_ptr<WatchedProgram> watchedProgram(const QString& programPath) override;
     bool openDocument(QWidget* owner, const QString& path) override;
     std::optional<QString> reboot() override {
         ++rebootRequests;
@@ -87,7 +101,8 @@ public:
                                     const QString& initialFolder) override;
     void showMessage(QWidget* owner, const QString& text) override;
     Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
-                   DefaultButton byDefault = DefaultButton::Acts) override;
+                   DefaultButton byDefault = DefaultButton::Acts,
+                   const QString& detail = QString()) override;
     void showError(const QString& title, const QString& text) override;
 
     void terminate() override;
@@ -95,4 +110,5 @@ public:
 
 private:
     void duringModal(const QString& text);
+    QList<QPointer<WatchedProgram>> watched_;
 };

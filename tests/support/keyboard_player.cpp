@@ -11,8 +11,8 @@ void RealBoxServices::showMessage(QWidget* owner, const QString& text) {
 }
 
 Answer RealBoxServices::confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
-                                DefaultButton byDefault) {
-    return LinuxServices::confirm(owner, text, buttons, byDefault);
+                                DefaultButton byDefault, const QString& detail) {
+    return LinuxServices::confirm(owner, text, buttons, byDefault, detail);
 }
 
 void RealBoxServices::showError(const QString& title, const QString& text) {
@@ -40,6 +40,7 @@ void KeyboardPlayer::look() {
     answered_ = modal;
     const auto* box = qobject_cast<QMessageBox*>(modal);
     seen_ << (box ? box->text() : modal->windowTitle());
+    details_ << (box ? box->informativeText() : QString());
     int key = Qt::Key_Escape;
     if (!keys_.empty()) {
         key = keys_.front();

@@ -16,7 +16,8 @@ class QWidget;
 struct RealBoxServices : FakeServices {
     void showMessage(QWidget* owner, const QString& text) override;
     Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
-                   DefaultButton byDefault = DefaultButton::Acts) override;
+                   DefaultButton byDefault = DefaultButton::Acts,
+                   const QString& detail = QString()) override;
     void showError(const QString& title, const QString& text) override;
     // Recorded, and the real queued end of the event loop.
     void terminate() override;
@@ -33,6 +34,8 @@ public:
     explicit KeyboardPlayer(std::deque<int> keys);
 
     const QStringList& seen() const { return seen_; }
+    // What each message box said under its text (empty for other windows).
+    const QStringList& details() const { return details_; }
     // The keys not pressed yet.
     const std::deque<int>& keysLeft() const { return keys_; }
 
@@ -41,6 +44,7 @@ private:
 
     std::deque<int> keys_;
     QStringList seen_;
+    QStringList details_;
     QPointer<QWidget> answered_;
     QTimer timer_;
 };

@@ -204,8 +204,10 @@ class Session:
 
     def start_program(self, path, env):
         self.end_program()
+        # No system bus: a restart asked for by mistake reaches no login manager.
         full_env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                        QT_ACCESSIBILITY="1", **env)
+                        QT_ACCESSIBILITY="1",
+                        DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent/system_bus_socket", **env)
         self.program = subprocess.Popen([path], env=full_env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
 

@@ -18,8 +18,9 @@ public:
         return LinuxServices::gameIsRunning(gameFolder);
     }
     Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
-                   DefaultButton byDefault = DefaultButton::Acts) override {
-        return LinuxServices::confirm(owner, text, buttons, byDefault);
+                   DefaultButton byDefault = DefaultButton::Acts,
+                   const QString& detail = QString()) override {
+        return LinuxServices::confirm(owner, text, buttons, byDefault, detail);
     }
     void showMessage(QWidget* owner, const QString& text) override {
         LinuxServices::showMessage(owner, text);

@@ -68,4 +68,12 @@ inline void selectRow(QListWidget* list, int row) {
         qFatal("row %d cannot be selected", row);
 }
 
+// What widget's window last announced, while its notice shows; empty when
+// nothing is announced.
+inline QString announced(QWidget* widget) {
+    auto* notice = widget->window()->findChild<QWidget*>(QStringLiteral("grvAnnouncement"),
+                                                         Qt::FindDirectChildrenOnly);
+    return notice && notice->isVisible() ? name(notice) : QString();
+}
+
 } // namespace screenReader

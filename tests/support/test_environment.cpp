@@ -25,6 +25,8 @@ TestEnvironment::TestEnvironment()
     , hadHome_(qEnvironmentVariableIsSet("HOME"))
     , oldWinePrefix_(qgetenv("WINEPREFIX"))
     , hadWinePrefix_(qEnvironmentVariableIsSet("WINEPREFIX"))
+    , oldAppData_(qgetenv("APPDATA"))
+    , hadAppData_(qEnvironmentVariableIsSet("APPDATA"))
     , outer_(innermost) {
     if (!dir_.isValid())
         qFatal("TestEnvironment: no temporary folder");
@@ -34,6 +36,7 @@ TestEnvironment::TestEnvironment()
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome()));
     qputenv("HOME", QFile::encodeName(home));
+    qputenv("APPDATA", QFile::encodeName(config));
     // A player's own Wine prefix must not be searched for the game.
     qunsetenv("WINEPREFIX");
     innermost = this;
@@ -59,6 +62,10 @@ TestEnvironment::~TestEnvironment() {
         qunsetenv("HOME");
     if (hadWinePrefix_)
         qputenv("WINEPREFIX", oldWinePrefix_);
+    if (hadAppData_)
+        qputenv("APPDATA", oldAppData_);
+    else
+        qunsetenv("APPDATA");
 }
 
 const TestEnvironment* TestEnvironment::current() {

@@ -5,10 +5,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A sandbox for one test: XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME and
-// HOME point into a temporary folder for the object's life, and WINEPREFIX is
-// unset, so nothing reaches the user's real settings, files, cache or Wine
-// prefixes.
+// A sandbox for one test: XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME,
+// HOME and APPDATA point into a temporary folder for the object's life, and
+// WINEPREFIX is unset, so nothing reaches the user's real settings, files,
+// cache or Wine prefixes.
 class TestEnvironment {
 public:
     TestEnvironment();
@@ -50,6 +50,9 @@ private:
     bool hadHome_;
     QByteArray oldWinePrefix_;
     bool hadWinePrefix_;
+    // Windows keeps the settings in %APPDATA%: the sandbox's settings folder there too.
+    QByteArray oldAppData_;
+    bool hadAppData_;
     const TestEnvironment* outer_;
 };
 

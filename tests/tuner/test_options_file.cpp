@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding, loading and replacing options.ini, on a bare form of the catalogue.
 
+#include "atomic_file_hooks.h"
 #include "catalogue/options_catalogue.h"
 #include "catalogue/options_file.h"
 #include "catalogue_form.h"
@@ -62,7 +63,7 @@ private slots:
 void TestOptionsFile::gameFolderComesFromTheRegistry_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("absent") << QString() << QStringLiteral("/");
+    QTest::newRow("absent") << QString() << QString(QDir::separator());
     QTest::newRow("no trailing separator") << "/games/Gravenmoor"
                                            << "/games/Gravenmoor/";
     QTest::newRow("trailing separator") << "/games/Gravenmoor/"

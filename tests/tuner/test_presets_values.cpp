@@ -3,6 +3,7 @@
 // load and a save of options.ini do, the preset file format, and the presets
 // that come with the program.
 
+#include "atomic_file_hooks.h"
 #include "catalogue/catalogue_pages.h"
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
@@ -82,6 +83,7 @@ private slots:
     void folderListingAndChoices();
     void presetsFolderFollowsXdg();
     void builtinPresetsHoldOnlyAcceptedValues();
+    void everyVideoOptionSaysWhatThePresetsDo();
     void helpPageTableMatchesTheBuiltinPresets();
 
 private:
@@ -358,6 +360,9 @@ void TestPresetsValues::replacingAPresetKeepsNothingOfTheOld() {
 // A preset of a shared folder, replaced by a member of its group who does
 // not own it, stays the group's to write.
 void TestPresetsValues::aGroupMemberKeepsAPresetsGroupAndMode() {
+#ifdef Q_OS_WIN
+    QSKIP("a Linux permission: Windows files have no group and mode");
+#else
     if (geteuid() != 0)
         QSKIP("only root can take the identity of another member of a group");
     const QString folder = env_.makeFolder("shared");
@@ -388,9 +393,13 @@ void TestPresetsValues::aGroupMemberKeepsAPresetsGroupAndMode() {
     QCOMPARE(st.st_mode & 07777, mode_t(0664));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"mine.vpre"});
+#endif
 }
 
 void TestPresetsValues::unwritableFolderLeavesNothing() {
+#ifdef Q_OS_WIN
+    QSKIP("a Linux permission: Windows ignores a folder's read-only flag");
+#endif
     const QString folder = env_.makeFolder("locked");
     const QString path = folder + "/mine.vpre";
     const QByteArray old = "[Preset]\r\nName=Mine\r\n";
@@ -557,6 +566,9 @@ void TestPresetsValues::folderListingAndChoices() {
 }
 
 void TestPresetsValues::presetsFolderFollowsXdg() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the presets in %APPDATA% (test_windows_system_page)");
+#endif
     QCOMPARE(presetsFolder(), env_.dataHome() + "/gravenmoor-tools/presets");
     const QByteArray data = qgetenv("XDG_DATA_HOME");
     qunsetenv("XDG_DATA_HOME");
@@ -595,6 +607,25 @@ void TestPresetsValues::builtinPresetsHoldOnlyAcceptedValues() {
         held << e.control + "=" + defaults.texts(e).value_or(QStringList{"<missing>"}).join('|');
     }
     QCOMPARE(held, expected);
+}
+
+// "Fastest" and "Best looking" claim every video option: a row that says
+// neither a value nor that they keep it would be silently kept by both.
+void TestPresetsValues::everyVideoOptionSaysWhatThePresetsDo() {
+    const Preset& fastest = builtinPresets()[1];
+    const Preset& bestLooking = builtinPresets()[2];
+    for (const CatalogueEntry& e : optionsCatalogue()) {
+        const QByteArray name = e.control.toLatin1();
+        const char* control = name.constData();
+        if (!e.saved || !videoPageOf(e)) {
+            // A preset holds nothing else, so a value there would be lost.
+            QVERIFY2(!e.presetsSaid && !e.fastest && !e.bestLooking, control);
+            continue;
+        }
+        QVERIFY2(e.presetsSaid, control);
+        QCOMPARE(fastest.texts(e).has_value(), e.fastest.has_value());
+        QCOMPARE(bestLooking.texts(e).has_value(), e.bestLooking.has_value());
+    }
 }
 
 // The help page's table, as the build wrote it, is the player's only view of

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,8 +140,11 @@ private slots:
     void markOfAPageNotShownIsRightWhenShown();
     void resetTakesTheDefaultsOfItsPlaceOnly_data();
     void resetTakesTheDefaultsOfItsPlaceOnly();
+    void resetNamesAFewThenCounts_data();
+    void resetNamesAFewThenCounts();
     void valuesOfTheirOwnAreShownToldAndKept();
     void changesListAgainstTheFileOnDisk();
+    void changesUndoOneLineByKeys_data();
     void changesUndoOneLineByKeys();
     void changesReachAPageNotMadeYet();
     void searchListsMatches_data();
@@ -194,19 +198,31 @@ void TestTunerOptionAids::markFollowsTheValue() {
     const QImage plain = captionImage(w, control);
     QCOMPARE(tipText(widget), help);
     QCOMPARE(spoken->text(QAccessible::Description), help);
+    // The player's own change: the focus is on the control.
+    w.form->activateWindow();
+    QTRY_VERIFY(w.form->isActiveWindow());
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
 
     press(widget, away);
-    const QString changed = help + QStringLiteral("\nGame default: ") + defaultShown;
+    const QString changed =
+        help + QStringLiteral("\n\u2022 Differs from the game's default: ") + defaultShown;
     QVERIFY(marked(w, control));
     // Seen, not only told: the caption is drawn otherwise.
     QVERIFY(captionImage(w, control) != plain);
     QCOMPARE(tipText(widget), changed);
     QCOMPARE(spoken->text(QAccessible::Description), changed);
-    // The caption tells it too, where a pointer rests on it.
+    // Heard as it comes, not only on arrival.
+    QCOMPARE(screenReader::announced(widget),
+             QStringLiteral("Differs from the game's default: %1.").arg(defaultShown));
+    // The caption tells it too, where a pointer rests on it, and to a screen
+    // reader in plain words, not the tooltip's markup.
     if (!qobject_cast<QCheckBox*>(widget)) {
         for (QLabel* label : w.form->findChildren<QLabel*>()) {
-            if (label->buddy() == widget)
-                QCOMPARE(tipText(label), changed);
+            if (label->buddy() != widget)
+                continue;
+            QCOMPARE(tipText(label), changed);
+            QCOMPARE(screenReader::accessible(label)->text(QAccessible::Description), changed);
         }
     }
 
@@ -215,6 +231,7 @@ void TestTunerOptionAids::markFollowsTheValue() {
     QCOMPARE(captionImage(w, control), plain);
     QCOMPARE(tipText(widget), help);
     QCOMPARE(spoken->text(QAccessible::Description), help);
+    QCOMPARE(screenReader::announced(widget), QStringLiteral("The game's default."));
 }
 
 // Loading sets every control while its page is hidden; the marks are right
@@ -225,7 +242,8 @@ void TestTunerOptionAids::markOfAPageNotShownIsRightWhenShown() {
     auto* resolution = w.find<QComboBox>("cmbResolution");
     QVERIFY(marked(w, "cmbResolution"));
     QCOMPARE(tipText(resolution),
-             optionHelp("cmbResolution") + QStringLiteral("\nGame default: 640x480"));
+             optionHelp("cmbResolution") +
+                 QStringLiteral("\n\u2022 Differs from the game's default: 640x480"));
     QVERIFY(marked(w, "chkHiresSky"));
     QVERIFY(!marked(w, "cmbRasterizer"));
     QVERIFY(!marked(w, "cmbDepth"));
@@ -236,6 +254,8 @@ void TestTunerOptionAids::markOfAPageNotShownIsRightWhenShown() {
     resolution->setCurrentIndex(0); // "640x480"
     settleLayouts();
     QVERIFY(!marked(w, "cmbResolution"));
+    // Not the player's change on the control they are on: nothing is said.
+    QCOMPARE(screenReader::announced(resolution), QString());
     QCOMPARE(resolution->geometry(), before);
     QCOMPARE(w.find<QCheckBox>("chkHiresSky")->geometry(), boxBefore);
 }
@@ -246,21 +266,30 @@ void TestTunerOptionAids::resetTakesTheDefaultsOfItsPlaceOnly_data() {
     // control=state after the reset (a list's position, a box's 1 or 0, a field's text)
     QTest::addColumn<QStringList>("reset");
     QTest::addColumn<QStringList>("kept");
-    QTest::newRow("General") << 2 << 0 << QStringList{"cmbResolution=0", "chkHiresSky=0"}
-                             << QStringList{"speMiddle=3000"};
+    QTest::addColumn<QString>("told"); // what a screen reader hears it did
+    QTest::newRow("General")
+        << 2 << 0 << QStringList{"cmbResolution=0", "chkHiresSky=0"}
+        << QStringList{"speMiddle=3000"}
+        << "Reset to defaults: Resolution to 640x480 and High-res sky (slows down game) to off.";
     QTest::newRow("Engine options")
-        << 2 << 1 << QStringList{"speMiddle=2500"} << QStringList{"cmbResolution=2"};
+        << 2 << 1 << QStringList{"speMiddle=2500"} << QStringList{"cmbResolution=2"}
+        << "Reset to defaults: Object clipping distance (middle) to 2500.";
     QTest::newRow("Lighting") << 2 << 2 << QStringList{"speMaxLightNumber=100"}
-                              << QStringList{"speDPSize=10"};
+                              << QStringList{"speDPSize=10"}
+                              << "Reset to defaults: Maximum number of lights to 100.";
     QTest::newRow("Caches") << 2 << 3 << QStringList{"speDPSize=70"}
-                            << QStringList{"speCameraDist=800"};
+                            << QStringList{"speCameraDist=800"}
+                            << "Reset to defaults: Surfaces pool size to 70.";
     QTest::newRow("Other") << 2 << 4 << QStringList{"speCameraDist=400"}
-                           << QStringList{"speMaxLightNumber=50"};
+                           << QStringList{"speMaxLightNumber=50"}
+                           << "Reset to defaults: Camera distance from Avatar to 400.";
     QTest::newRow("Sound configuration: every tab")
-        << 3 << 0 << QStringList{"speAngle=20", "chkSoundCache=1"}
-        << QStringList{"chkQuickSpell=0"};
+        << 3 << 0 << QStringList{"speAngle=20", "chkSoundCache=1"} << QStringList{"chkQuickSpell=0"}
+        << "Reset to defaults: Angle of stereo speakers to 20 and Cache enabled to on.";
     QTest::newRow("Keyboard") << 4 << -1 << QStringList{"txtKeymap=default.kmp", "chkQuickSpell=1"}
-                              << QStringList{"speAngle=30"};
+                              << QStringList{"speAngle=30"}
+                              << "Reset to defaults: Keymap file to default.kmp and Quick spell "
+                                 "targeting to on.";
 }
 
 // Only the window changes: the file stays as it was until a save, and the
@@ -270,6 +299,7 @@ void TestTunerOptionAids::resetTakesTheDefaultsOfItsPlaceOnly() {
     QFETCH(int, tab);
     QFETCH(QStringList, reset);
     QFETCH(QStringList, kept);
+    QFETCH(QString, told);
     TunerWindow w(fixture);
     showPlace(w, page, tab);
     QPushButton* button = shownResetButton(w);
@@ -296,6 +326,7 @@ void TestTunerOptionAids::resetTakesTheDefaultsOfItsPlaceOnly() {
             QCOMPARE(control + u'=' + state(control), pair);
         }
     }
+    QCOMPARE(screenReader::announced(button), told);
     QCOMPARE(readBytes(w.optionsPath()), fixture);
 
     w.services.confirmAnswers.push_back(Answer::No);
@@ -310,6 +341,31 @@ void TestTunerOptionAids::resetTakesTheDefaultsOfItsPlaceOnly() {
 // What a control cannot show as it is (a widescreen resolution, values out of
 // range or not numbers) it holds as a value of its own: shown, told in its
 // tooltip, and written back by a save unless the player changes it.
+void TestTunerOptionAids::resetNamesAFewThenCounts_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("five changed")
+        << QByteArray("[Performance]\r\nMiddleClippingPlaneDistance=3000\r\n"
+                      "FarClippingPlaneDistance=4000\r\nDungeonClippingPlaneDistance=4000\r\n"
+                      "PoofFlames=0\r\nMaxObjCullSize=20\r\n")
+        << "Reset to defaults: Object clipping distance (middle), Terrain clipping distance (far), "
+           "Dungeon clipping distance and 2 more options.";
+    QTest::newRow("none to change")
+        << QByteArray("[Performance]\r\nMiddleClippingPlaneDistance=2500\r\n")
+        << "Reset to defaults: every option here has the game's default already.";
+}
+
+void TestTunerOptionAids::resetNamesAFewThenCounts() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, told);
+    TunerWindow w(file);
+    showPlace(w, 2, 1);
+    QPushButton* button = shownResetButton(w);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(screenReader::announced(button), told);
+}
+
 void TestTunerOptionAids::valuesOfTheirOwnAreShownToldAndKept() {
     const QByteArray odd = "[Game]\r\nGameScreenWidth=1920\r\nGameScreenHeight=1080\r\n"
                            "[Lighting]\r\nLightquality=7\r\nMaxCount=abc\r\n"
@@ -319,7 +375,7 @@ void TestTunerOptionAids::valuesOfTheirOwnAreShownToldAndKept() {
     const auto told = [](const char* control, const QString& note, const QString& byDefault) {
         return optionHelp(QString::fromLatin1(control)) + QStringLiteral("\noptions.ini holds ") +
                note + QStringLiteral("; a save keeps it unless you change this option.") +
-               QStringLiteral("\nGame default: ") + byDefault;
+               QStringLiteral("\n\u2022 Differs from the game's default: ") + byDefault;
     };
     const auto check = [&](const char* control, const QString& tip) {
         auto* widget = w.find<QWidget>(control);
@@ -448,7 +504,24 @@ void TestTunerOptionAids::changesListAgainstTheFileOnDisk() {
              QStringLiteral("Nothing to save: options.ini holds these options."));
 }
 
+void TestTunerOptionAids::changesUndoOneLineByKeys_data() {
+    QTest::addColumn<int>("row"); // the line undone
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the first line") << 0 << QStringLiteral("Music volume: 75 \u2192 79")
+                                    << QStringLiteral("Undone: Resolution back to 1024x768. "
+                                                      "Music volume: 75 \u2192 79");
+    QTest::newRow("the last line") << 1 << QStringLiteral("Resolution: 1024x768 \u2192 640x480")
+                                   << QStringLiteral("Undone: Music volume back to 75. "
+                                                     "Resolution: 1024x768 \u2192 640x480");
+}
+
+// Delete undoes the chosen line; the row the focus is on stays, showing the
+// line left, and the undo is told with it, once.
 void TestTunerOptionAids::changesUndoOneLineByKeys() {
+    QFETCH(int, row);
+    QFETCH(QString, left);
+    QFETCH(QString, told);
     TunerWindow w(fixture);
     QApplication::setActiveWindow(w.form.get());
     showPlace(w, 2, 0);
@@ -463,13 +536,24 @@ void TestTunerOptionAids::changesUndoOneLineByKeys() {
     auto* list = dialog->findChild<QListWidget*>("lstChanges");
     QCOMPARE(itemTexts(list), (QStringList{QStringLiteral("Resolution: 1024x768 \u2192 640x480"),
                                            QStringLiteral("Music volume: 75 \u2192 79")}));
-    // Down to the second line, Delete undoes it and the first stays.
-    QTest::keyClick(list, Qt::Key_Down);
+    if (row == 1)
+        QTest::keyClick(list, Qt::Key_Down);
+    const QListWidgetItem* focused = list->currentItem();
     QTest::keyClick(list, Qt::Key_Delete);
-    QCOMPARE(w.find<QSlider>("tbMusic")->value(), 75);
-    QCOMPARE(w.find<QLabel>("lblMusic")->text(), QStringLiteral("75"));
-    QCOMPARE(itemTexts(list), QStringList{QStringLiteral("Resolution: 1024x768 \u2192 640x480")});
-    QCOMPARE(w.find<QComboBox>("cmbResolution")->currentIndex(), 0);
+    QCOMPARE(w.find<QSlider>("tbMusic")->value(), row == 1 ? 75 : 79);
+    QCOMPARE(w.find<QLabel>("lblMusic")->text(), row == 1 ? QStringLiteral("75") : "79");
+    QCOMPARE(w.find<QComboBox>("cmbResolution")->currentIndex(), row == 0 ? 2 : 0);
+    QCOMPARE(itemTexts(list), QStringList{left});
+    QCOMPARE(list->currentItem(), focused);
+    QCOMPARE(screenReader::announced(list), told);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->isVisible());
+
+    // Opened again, it says nothing of the last opening.
+    QTest::keyClick(open, Qt::Key_Space);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(itemTexts(list), QStringList{left});
+    QCOMPARE(screenReader::announced(list), QString());
     QTest::keyClick(dialog, Qt::Key_Escape);
     QTRY_VERIFY(!dialog->isVisible());
 }
@@ -624,8 +708,13 @@ void TestTunerOptionAids::choosingAMatchShowsItsControl() {
     TunerWindow w(fixture);
     QApplication::setActiveWindow(w.form.get());
     auto* field = w.find<QLineEdit>("txtFind");
-    field->setFocus();
+    // Ctrl+F from anywhere in the window, here the page list.
+    auto* pages = w.find<RichListBox>("lstOptions");
+    pages->setFocus();
+    QTRY_VERIFY(pages->hasFocus());
+    QTest::keySequence(w.form.get(), QKeySequence::Find);
     QTRY_VERIFY(field->hasFocus());
+    QVERIFY(screenReader::accessible(field)->text(QAccessible::Description).contains("Ctrl+F"));
     QTest::keyClicks(field, typed);
     auto* found = w.find<QListWidget>("lstFound");
     if (how == QLatin1String("keys")) {
@@ -644,6 +733,13 @@ void TestTunerOptionAids::choosingAMatchShowsItsControl() {
     QCOMPARE(w.form->findChild<ButtonTabs*>(tabs)->currentIndex(), tab);
     QVERIFY(field->text().isEmpty());
     QVERIFY(w.find<RichListBox>("lstOptions")->isVisible());
+    // Where it is was read with the match: nothing says it again.
+    QCOMPARE(screenReader::announced(w.form.get()), QString());
+    // A number arrives chosen, as by Tab: what is typed takes its place.
+    if (auto* number = qobject_cast<NumberField*>(QApplication::focusWidget())) {
+        QTest::keyClicks(number, QStringLiteral("55"));
+        QCOMPARE(number->text(), QStringLiteral("55"));
+    }
 }
 
 QTEST_MAIN(TestTunerOptionAids)

@@ -8,6 +8,7 @@
 #include "real_boxes.h"
 #include "running_game.h"
 #include "scratch_names.h"
+#include "screen_reader.h"
 #include "tuner_window.h"
 
 #include "profile/profile_file.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,6 +28,9 @@ namespace {
 
 const QString gameQuestion = QStringLiteral(
     "Gravenmoor is running. Changes saved now may be overwritten when it ends. Save anyway?");
+const QString reloaded =
+    QStringLiteral("Nothing saved: options.ini was loaded again as the other program left it, "
+                   "and the changes made here are gone.");
 const QString changedQuestion = QStringLiteral("options.ini was changed by another program since "
                                                "it was loaded. Save your settings over it?");
 const QString closeQuestion = QStringLiteral("Save the changes to options.ini?");
@@ -170,6 +175,10 @@ void TestTunerSaveQuestions::changedByAnotherProgram() {
         // with nothing to change, writes nothing.
         QCOMPARE(snapshot(w.game), before);
         QCOMPARE(music(*w.form)->value(), 50);
+        // Said, in the status line and to a screen reader: the edits are gone.
+        QCOMPARE(w.find<QLabel>("lblStatus")->text(), reloaded);
+        w.form->activateWindow();
+        QTRY_COMPARE(screenReader::announced(w.form.get()), reloaded);
         w.clickButton("Button1");
         QCOMPARE(w.services.confirmations.size(), 1);
         QCOMPARE(snapshot(w.game), before);

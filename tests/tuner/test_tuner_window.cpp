@@ -150,6 +150,17 @@ void TestTunerWindow::windowIsBuiltAsDesigned() {
         }
     }
     TunerWindow::clickRow(w.find<RichListBox>("lstOptions"), 0);
+    // The bar under the pages holds its buttons side by side, each caption whole.
+    QRect previous;
+    for (const char* name : {"Button1", "btnChanges", "btnTry", "Button2", "SpeedButton7"}) {
+        auto* button = w.find<QAbstractButton>(name);
+        const QRect place(button->mapTo(&form, QPoint()), button->size());
+        QVERIFY2(form.rect().contains(place), name);
+        QVERIFY2(previous.isNull() || place.left() > previous.right(), name);
+        QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 8,
+                 name);
+        previous = place;
+    }
 
     for (const char* name : {"tbMaster", "tbMusic", "tbSpeech"}) {
         auto* slider = w.find<RangeSlider>(name);
@@ -610,7 +621,7 @@ void TestTunerWindow::keyboardReachesThePageControls() {
     QCOMPARE(systemNames,
              QStringList({"SpeedButton4", "SpeedButton5", "seChunk", "txtChunk", "seMaxCache",
                           "txtMaxCache", "seMinCache", "txtMinCache", "SpeedButton6", "Button1",
-                          "btnChanges", "Button2", "SpeedButton7"}));
+                          "btnChanges", "btnTry", "Button2", "SpeedButton7"}));
 
     // A link label works from the keyboard too.
     TunerWindow::clickRow(list, 0);

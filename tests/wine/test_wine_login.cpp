@@ -5,6 +5,7 @@
 // stand-in there, and leave the Windows it would find by itself alone.
 #include "fake_services.h"
 #include "GRVLaunch1.h"
+#include "start_role.h"
 #include "starter_stores.h"
 #include "test_environment.h"
 #include "wine_commands.h"
@@ -92,8 +93,10 @@ void TestWineLogin::loginRunFindsTheArmedPrefixWithoutWineprefix() {
         FakeServices services;
         services.executablePath = program;
         StarterStores stores(services);
+        launch::StartRole start(services, *stores.settings, stores.systemIni);
+        QVERIFY(!start.run());
         launch::Form1 form(services, *stores.settings, stores.systemIni);
-        form.create();
+        form.create(start);
         QVERIFY(services.errors.isEmpty());
         QCOMPARE(form.folderText(), game_);
         QVERIFY(form.BitBtn1->isEnabled());

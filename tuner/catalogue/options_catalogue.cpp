@@ -43,6 +43,18 @@ CatalogueEntry& CatalogueEntry::explained(const char* text) {
     return *this;
 }
 
+CatalogueEntry& CatalogueEntry::inPresets(const char* fastestValue, const char* bestLookingValue) {
+    fastest = QString::fromLatin1(fastestValue);
+    bestLooking = QString::fromLatin1(bestLookingValue);
+    presetsSaid = true;
+    return *this;
+}
+
+CatalogueEntry& CatalogueEntry::keptByPresets() {
+    presetsSaid = true;
+    return *this;
+}
+
 namespace {
 
 CatalogueEntry entry(const char* control, ControlKind kind, Rule rule, const char* caption,
@@ -136,25 +148,30 @@ std::vector<CatalogueEntry> buildCatalogue() {
     return {
         index("cmbRasterizer", "Rasterizer : ", "Game", "Game Rasterizer", 2, rasterizers, 2)
             .on(OptionTab::VideoGeneral, " Renderer ")
+            .inPresets("2", "2")
             .explained(
                 "Chooses the graphics interface the game draws its scenes with. Pick the one your "
                 "card supports best: another may be slower or leave the game without a picture."),
         resolution("cmbResolution", "Resolution : ", "Game", "GameScreenWidth", "GameScreenHeight",
                    "640", "480", resolutions)
             .on(OptionTab::VideoGeneral, " Renderer ")
+            .inPresets("640x480", "1280x1024")
             .explained("The size of the game's screen in pixels. A larger screen is sharper but "
                        "every frame takes longer to draw and needs more video memory."),
         textMatch("cmbDepth", "Depth : ", "Game", "GameScreenDepth", "16", depths)
             .on(OptionTab::VideoGeneral, " Renderer ")
+            .inPresets("16", "32")
             .explained("The bits of colour per pixel. 32 shades colours more smoothly at a cost in "
                        "speed and video memory; 16 is faster."),
         index("cmbMipMapping", "Mip-mapping level :", "Game", "GameMipMapLevel", 2, mipMapLevels)
             .on(OptionTab::VideoGeneral, " Renderer ")
+            .inPresets("3", "1")
             .explained("How textures far from the camera are replaced by smaller copies of "
                        "themselves. A higher detail level keeps distant surfaces sharp but costs "
                        "speed; Off is fastest but distant textures shimmer."),
         flag("chkUse16bit", "Use 16 bit textures (recommended)", perf, "Use16BitTextures", 1)
             .on(OptionTab::VideoGeneral, " Textures ")
+            .inPresets("1", "0")
             .explained(
                 "Keeps textures in 16-bit colour, which halves their memory and speeds up drawing. "
                 "Turning it off gives richer texture colours where the rasterizer allows it."),
@@ -168,27 +185,32 @@ std::vector<CatalogueEntry> buildCatalogue() {
         flag("chkHiresSky", "High-res sky (slows down game)", perf, "HiresSky", 0)
             .writtenAs(perf, "HiResSky")
             .on(OptionTab::VideoGeneral, " Textures ")
+            .inPresets("0", "1")
             .explained("Draws the sky from a high-resolution texture. It looks finer but slows the "
                        "game down, most on cards with little video memory."),
         number("speMiddle", "Object clipping distance (middle) :", perf,
                "MiddleClippingPlaneDistance", 2500, 50)
             .on(OptionTab::VideoEngine, " Clipping planes ")
+            .inPresets("1500", "5000")
             .explained(
                 "How far away objects are still drawn. A larger distance shows more of the world "
                 "at once but slows every frame; a smaller one makes objects pop up closer to you."),
         number("speFar", "Terrain clipping distance (far) :", perf, "FarClippingPlaneDistance",
                3500, 50)
             .on(OptionTab::VideoEngine, " Clipping planes ")
+            .inPresets("2000", "7000")
             .explained("How far away the terrain is still drawn. Raising it shows more landscape "
                        "at a cost in speed; lowering it is faster and brings the horizon closer."),
         number("speDungeon", "Dungeon clipping distance :", perf, "DungeonClippingPlaneDistance",
                3500, 50)
             .on(OptionTab::VideoEngine, " Clipping planes ")
+            .inPresets("2000", "7000")
             .explained(
                 "How far the game draws inside dungeons and buildings. A larger distance shows "
                 "long halls whole but costs speed; a smaller one hides their far end."),
         flag("chkParticleFlames", "Particle flames", perf, "PoofFlames", 1)
             .on(OptionTab::VideoEngine, " Poof ")
+            .inPresets("0", "1")
             .explained("Draws fire as particles instead of flat pictures. Flames look livelier, "
                        "but every fire in view costs drawing time."),
         index("cmbPoofOptimization", "Poof particles optimization level : ", perf,
@@ -196,97 +218,117 @@ std::vector<CatalogueEntry> buildCatalogue() {
             .writtenAs(perf, "PoofOptimize")
             .readingWrittenKeyFirst()
             .on(OptionTab::VideoEngine, " Poof ")
+            .inPresets("3", "0")
             .withCaptionAbove()
             .explained("How much work the game saves on particle effects (poofs) such as smoke and "
                        "sparks. A higher level skips more of the less important particles: faster, "
                        "but the effects look sparser."),
         number("speCullingRadius", "Object size :", perf, "MaxObjCullSize", 10)
             .on(OptionTab::VideoEngine, " Culling ")
+            .inPresets("20", "5")
             .explained("Objects smaller than this are left out once they are far enough away. A "
                        "larger size leaves out more, which is faster but empties the distance; a "
                        "smaller one keeps detail at a cost in speed."),
         number("speCullDistance", "Distance :", perf, "CullStartDist", 10)
             .on(OptionTab::VideoEngine, " Culling ")
+            .inPresets("5", "20")
             .explained(
                 "The distance from which small objects are left out. A larger distance keeps them "
                 "in view longer but costs speed; a smaller one drops them sooner."),
         index("cmbLightQuality", "Light quality : ", "Lighting", "Lightquality", 2, lightQualities)
             .writtenAs("Lighting", "LightQuality")
             .on(OptionTab::VideoLighting)
+            .inPresets("0", "3")
             .explained("How carefully the light on surfaces is worked out. Higher quality gives "
                        "softer, truer lighting and costs speed; Poor is the fastest."),
         number("speMaxLightNumber", "Maximum number of lights :", "Lighting", "MaxCount", 100)
             .on(OptionTab::VideoLighting)
+            .inPresets("25", "200")
             .explained("The most light sources that shine at the same time. More lights make busy "
                        "scenes truer but slower; fewer leave some torches and spells dark."),
         number("speSkipFrames", "Skip frames before update :", "Lighting", "SkipFrames", 2)
             .on(OptionTab::VideoLighting)
+            .inPresets("6", "0")
             .explained(
                 "How many frames pass before the lighting is worked out again. More frames save "
                 "time but light lags behind what moves; fewer keep it exact at a cost in speed."),
         number("speLightMov", "Light movement before update :", "Lighting", "MoveDelta", 10)
             .on(OptionTab::VideoLighting)
+            .inPresets("30", "2")
             .explained("How far a light must move before the lighting is worked out again. A "
                        "larger distance saves time but lights jump; a smaller one lets them glide "
                        "at a cost in speed."),
         flag("chkFlickeringLights", "Allow flickering lights", "Lighting", "Flicker", 1)
             .on(OptionTab::VideoLighting)
+            .inPresets("0", "1")
             .explained("Lets torches and fires flicker. It looks livelier, but every flickering "
                        "light costs a little time in each frame."),
         number("speFlickeringDistance", "Max distance flickering effect :", "Lighting",
                "FlickerRange", 500)
             .on(OptionTab::VideoLighting)
+            .inPresets("150", "1000")
             .explained("How far away lights still flicker. A larger distance keeps distant fires "
                        "alive at a cost in speed; a smaller one holds them steady sooner."),
         flag("chkWaterShading", "Water shading", "Lighting", "WaterShading", 1)
             .on(OptionTab::VideoLighting)
+            .inPresets("0", "1")
             .explained("Shades water with moving light. Water looks finer but costs speed wherever "
                        "much of it is in view."),
         flag("chkTreesShadow", "Trees shadows", "Lighting", "TreeShadows", 1)
             .on(OptionTab::VideoLighting)
+            .inPresets("0", "1")
             .explained("Lets trees cast shadows on the ground. It looks more natural but slows "
                        "down scenes with many trees."),
         number("speDPframes", "Unused surfaces stay in memory for ", perf, "DeadPoolLifeTime", 70,
                1, "frames")
             .on(OptionTab::VideoCaches, " Surfaces cache (D3D dead pool) ")
+            .inPresets("150", "150")
             .explained("How many frames an unused drawing surface stays in video memory before it "
                        "is freed. Longer spares the time to make it again when you look back, but "
                        "holds more memory."),
         number("speDPSize", "Surfaces pool size : ", perf, "DeadPoolSize", 70)
             .on(OptionTab::VideoCaches, " Surfaces cache (D3D dead pool) ")
+            .inPresets("150", "150")
             .explained(
                 "How many unused surfaces the pool keeps at most. A larger pool saves time when a "
                 "scene comes back but takes more video memory; a smaller one frees memory sooner."),
         number("speMeshframes", "Unused meshes stay in memory for ", perf, "MeshCacheDeadTime", 15,
                1, "frames")
             .on(OptionTab::VideoCaches, " Mesh cache ")
+            .inPresets("40", "40")
             .explained("How many frames an unused model stays in memory before it is dropped. "
                        "Longer means fewer reloads when you turn round, at a cost in memory."),
         number("speMaxMeshes", "Max amount of meshes per frame : ", perf, "MaxInstancesPerFrame", 2)
             .on(OptionTab::VideoCaches, " Mesh cache ")
+            .keptByPresets()
             .explained("The most copies of one model drawn in a frame. More copies show crowded "
                        "scenes whole but cost speed; fewer leave some out."),
         number("speMeshesRead", "Max amount of meshes read from HD per frame : ", perf,
                "MaxMeshesPerFrame", 15)
             .on(OptionTab::VideoCaches, " Mesh cache ")
+            .inPresets("8", "30")
             .explained("The most models read from the hard disk in one frame. More brings new "
                        "scenery in sooner but can make the game stutter; fewer keeps it smooth "
                        "while models appear later."),
         number("speMeshCache", "Meshes cache size (bytes) : ", perf, "MeshCacheMemorySize", 15,
                1024)
             .on(OptionTab::VideoCaches, " Mesh cache ")
+            .keptByPresets()
             .explained("The memory kept for models, in bytes. A larger cache reads the hard disk "
                        "less often but takes memory from the rest of the system."),
         number("speWindowRange", "Windows view range : ", perf, "MaximumPortalRange", 700)
             .on(OptionTab::VideoOther)
+            .inPresets("350", "1400")
             .explained("How far you see through windows and doorways into the rooms beyond. A "
                        "longer range shows more but costs speed."),
         number("speCameraZoom", "Camera focal length : ", perf, "CameraZoom", 600)
             .on(OptionTab::VideoOther, " Camera options ")
+            .keptByPresets()
             .explained("The camera's focal length: a larger value narrows the view, a smaller one "
                        "widens it. A wider view shows more of the world and so costs speed."),
         number("speCameraDist", "Camera distance from Avatar : ", perf, "CameraDistance", 400)
             .on(OptionTab::VideoOther, " Camera options ")
+            .keptByPresets()
             .explained("How far behind your Avatar the camera stays. Farther shows more around you "
                        "at a cost in speed; nearer gives a closer view."),
         index("cmbSpeakers", "Speaker configuration : ", "Sound", "SpeakerConfig", 4, speakers, 1)

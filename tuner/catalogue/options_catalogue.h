@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -71,6 +72,15 @@ struct CatalogueEntry {
     // their read-outs, the keymap field with its picker.
     bool ownRow = false;
 
+    // What the built-in presets "Fastest" and "Best looking" do with a saved
+    // option of the video page: the value each sets, as a save writes it
+    // ("WxH" for a resolution), or none where it keeps the option as it is.
+    // Every such row says one or the other (presetsSaid), so a new video
+    // option is never left alone by a preset that claims to set them all.
+    std::optional<QString> fastest;
+    std::optional<QString> bestLooking;
+    bool presetsSaid = false;
+
     CatalogueEntry& writtenAs(const QString& sectionName, const QString& keyName);
     CatalogueEntry& notSaved();
     CatalogueEntry& readingWrittenKeyFirst();
@@ -78,6 +88,8 @@ struct CatalogueEntry {
     CatalogueEntry& withCaptionAbove();
     CatalogueEntry& onItsOwnRow();
     CatalogueEntry& explained(const char* text);
+    CatalogueEntry& inPresets(const char* fastestValue, const char* bestLookingValue);
+    CatalogueEntry& keptByPresets();
 };
 
 // The whole catalogue in its order, which is the order of load and save.

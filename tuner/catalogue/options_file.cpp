@@ -26,7 +26,7 @@ constexpr int saveAttempts = 5;
 std::optional<QByteArray> bytesOf(const QString& path) {
     QByteArray bytes;
     struct stat info {};
-    if (!readRegularFile(QFile::encodeName(path), bytes, info))
+    if (!readRegularFile(nativeFileName(path), bytes, info))
         return std::nullopt;
     return bytes;
 }

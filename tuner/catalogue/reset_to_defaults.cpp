@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <QPushButton>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
-int resetToDefaults(QWidget& form, const std::vector<OptionTab>& tabs,
-                    const std::function<void()>& rasterizerRule) {
+std::vector<const CatalogueEntry*> resetToDefaults(QWidget& form,
+                                                   const std::vector<OptionTab>& tabs,
+                                                   const std::function<void()>& rasterizerRule) {
     CatalogueBinding& bound = CatalogueBinding::of(form);
     std::vector<std::pair<const CatalogueEntry*, QStringList>> before;
     for (const CatalogueEntry& entry : optionsCatalogue()) {
@@ -25,11 +27,35 @@ int resetToDefaults(QWidget& form, const std::vector<OptionTab>& tabs,
         if (entry->number == 1 && rasterizerRule)
             rasterizerRule();
     }
-    // Counted once all are set: the rasterizer rule changes the texture boxes too.
-    int changed = 0;
-    for (const auto& [entry, texts] : before)
-        changed += bound.texts(*entry) != texts;
+    // Told once all are set: the rasterizer rule changes the texture boxes too.
+    std::vector<const CatalogueEntry*> changed;
+    for (const auto& [entry, texts] : before) {
+        if (bound.texts(*entry) != texts)
+            changed.push_back(entry);
+    }
     return changed;
+}
+
+QString resetSummary(QWidget& form, const std::vector<const CatalogueEntry*>& changed) {
+    constexpr size_t named = 3;
+    if (changed.empty())
+        return QStringLiteral("Reset to defaults: every option here has the game's default "
+                              "already.");
+    const CatalogueBinding& bound = CatalogueBinding::of(form);
+    QStringList parts;
+    for (size_t i = 0; i < changed.size() && i < named; ++i) {
+        const CatalogueEntry& entry = *changed[i];
+        parts << (changed.size() > named ? entryLabel(entry)
+                                         : entryLabel(entry) + QStringLiteral(" to ") +
+                                               valueDisplay(entry, bound.texts(entry)));
+    }
+    if (changed.size() > named)
+        parts << QStringLiteral("%1 more options").arg(changed.size() - named);
+    const QString last = parts.takeLast();
+    return QStringLiteral("Reset to defaults: ") +
+           (parts.isEmpty() ? last
+                            : parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last) +
+           u'.';
 }
 
 QPushButton* makeResetButton(const QString& what, QWidget* parent) {

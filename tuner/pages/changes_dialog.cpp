@@ -134,11 +134,37 @@ void ChangesDialog::btnUndoClick() {
     view_.restore(change.index, change.fileTexts);
     if (afterUndo_)
         afterUndo_(change.index);
-    refresh();
-    // The list changed under the focus, which Orca does not tell.
+    const std::vector<OptionChange> before = changes_;
+    changes_ = changesAgainstFile(view_, optionsPath_());
+    bool onlyItGone = changes_.size() + 1 == before.size();
+    for (size_t i = 0; onlyItGone && i < changes_.size(); ++i)
+        onlyItGone = changes_[i].line == before[i < size_t(row) ? i : i + 1].line;
+    if (onlyItGone && !changes_.empty()) {
+        // The row the focus is on stays and takes the next line's text (the
+        // last row, the line above), and another row goes: taking away the
+        // row it is on would have a screen reader read the dialog and the
+        // list anew.
+        const int rows = int(changes_.size());
+        if (row < rows) {
+            for (int i = row; i < rows; ++i)
+                lstChanges->item(i)->setText(changes_[size_t(i)].line);
+            delete lstChanges->takeItem(rows);
+        } else {
+            lstChanges->item(row)->setText(changes_[size_t(row - 1)].line);
+            delete lstChanges->takeItem(row - 1);
+        }
+    } else {
+        refresh();
+    }
+    // Orca reads no change of a list item's text: the line the focus is on
+    // now (or that nothing is left) is said after what was undone.
+    const CatalogueEntry& entry = optionsCatalogue()[size_t(change.index)];
+    QString undone = QStringLiteral("Undone: %1 back to %2.")
+                         .arg(entryLabel(entry), valueDisplay(entry, change.fileTexts));
     if (const QListWidgetItem* now =
             lstChanges->currentItem() ? lstChanges->currentItem() : lstChanges->item(0))
-        announce(*lstChanges, now->text());
+        undone += u' ' + now->text();
+    announce(*lstChanges, undone);
 }
 
 bool ChangesDialog::eventFilter(QObject* watched, QEvent* event) {

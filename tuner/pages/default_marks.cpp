@@ -4,6 +4,8 @@
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
 
+#include "widgets/screen_reader_support.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -56,9 +58,10 @@ QString DefaultMarks::describe(const CatalogueEntry& entry, const QStringList& t
     QString description = entry.help;
     if (holdsOwnValue(entry, texts))
         description += u'\n' + ownValueNote(entry, texts);
+    // Names the mark too, which the eye meets unexplained.
     if (differsFromDefault(entry, texts))
-        description +=
-            QStringLiteral("\nGame default: ") + valueDisplay(entry, defaultTexts(entry));
+        description += u'\n' + markText() + QStringLiteral(" Differs from the game's default: ") +
+                       valueDisplay(entry, defaultTexts(entry));
     return description;
 }
 
@@ -68,13 +71,13 @@ void DefaultMarks::follow(Row& row) {
     control->installEventFilter(this);
     // A control shown already (a test's bare form) is dressed at once.
     if (control->isVisible())
-        refresh(row);
+        refresh(row, Told::Not);
 }
 
 void DefaultMarks::changed(Row& row) {
     row.stale = true;
     if (row.control->isVisible())
-        refresh(row);
+        refresh(row, Told::IfItsOwn);
 }
 
 bool DefaultMarks::eventFilter(QObject* watched, QEvent* event) {
@@ -82,7 +85,7 @@ bool DefaultMarks::eventFilter(QObject* watched, QEvent* event) {
         return false;
     for (Row& row : rows_) {
         if (event->type() == QEvent::Show && watched == row.control && row.stale)
-            refresh(row);
+            refresh(row, Told::Not);
         if (event->type() == QEvent::Paint && row.marked && watched == row.caption) {
             paintMark(row, event);
             return true;
@@ -127,7 +130,7 @@ void DefaultMarks::paintMark(Row& row, QEvent* paint) {
                      Qt::AlignLeft | Qt::AlignVCenter, markText());
 }
 
-void DefaultMarks::refresh(Row& row) {
+void DefaultMarks::refresh(Row& row, Told told) {
     if (!row.dressed)
         dress(row);
     row.stale = false;
@@ -140,8 +143,12 @@ void DefaultMarks::refresh(Row& row) {
         for (const QString& line : description.split(u'\n'))
             tip += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
         row.control->setToolTip(tip);
-        if (row.caption && row.caption != row.control)
+        if (row.caption && row.caption != row.control) {
             row.caption->setToolTip(tip);
+            // A label without a description of its own would be described
+            // by its tooltip, markup and all.
+            row.caption->setAccessibleDescription(description);
+        }
     }
     const bool marked = differsFromDefault(*row.entry, texts);
     if (marked != row.marked) {
@@ -149,6 +156,13 @@ void DefaultMarks::refresh(Row& row) {
         row.control->setProperty("differsFromDefault", marked);
         if (row.caption)
             row.caption->update();
+        // A screen reader reads a description on arrival only: the player
+        // changing the value hears where it now stands.
+        if (told == Told::IfItsOwn && row.control->hasFocus())
+            announce(*row.control,
+                     marked ? QStringLiteral("Differs from the game's default: %1.")
+                                  .arg(valueDisplay(*row.entry, defaultTexts(*row.entry)))
+                            : QStringLiteral("The game's default."));
     }
 }
 

@@ -10,11 +10,12 @@ class QWidget;
 class SaveView;
 
 // Marks every catalogue control whose value differs from the game's default:
-// a mark beside its caption, and "Game default: <value>" after its help in
-// its tooltip and its description for a screen reader; a value of its own
-// from options.ini is told there too. The mark follows every
-// change of the control; a control not on screen is brought up to date when
-// it is shown, so a start pays nothing for pages not yet seen.
+// a mark beside its caption, and "• Differs from the game's default: <value>"
+// after its help in its tooltip and its description for a screen reader; a
+// value of its own from options.ini is told there too. The mark follows every
+// change of the control, and a screen reader hears it come or go on the
+// control the player changes; a control not on screen is brought up to date
+// when it is shown, so a start pays nothing for pages not yet seen.
 class DefaultMarks : public QObject {
     Q_OBJECT
 public:
@@ -47,8 +48,11 @@ private:
     void add(int index);
     void follow(Row& row);
     void changed(Row& row);
+    // Whether a mark coming or going is said: only for a change the player
+    // makes, on the control the focus is on.
+    enum class Told { Not, IfItsOwn };
     void dress(Row& row);
-    void refresh(Row& row);
+    void refresh(Row& row, Told told);
     void paintMark(Row& row, QEvent* paint);
 
     const SaveView& view_;

@@ -9,7 +9,6 @@
 #include "services/error_handler.h"
 #include "widgets/button_tabs.h"
 #include "widgets/rich_list_box.h"
-#include "widgets/screen_reader_support.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -18,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 
@@ -128,7 +128,12 @@ OptionSearch::OptionSearch(WindowsServices& services, QWidget& form, RichListBox
     txtFind->setAccessibleName(QStringLiteral("Find an option"));
     txtFind->setAccessibleDescription(
         QStringLiteral("Type part of an option's caption or help; Down goes to the matches, "
-                       "Escape clears."));
+                       "Escape clears. Ctrl+F comes here from anywhere in the window."));
+    txtFind->setToolTip(QStringLiteral("Find an option (Ctrl+F)"));
+    // Reached by Tab only from the page list or Help otherwise.
+    auto* shortcut = new QShortcut(QKeySequence::Find, &form);
+    connect(shortcut, &QShortcut::activated, this,
+            [this] { txtFind->setFocus(Qt::ShortcutFocusReason); });
     txtFind->setGeometry(place.x(), place.y(), place.width(), fieldHeight);
     pagesList.setGeometry(place.adjusted(0, fieldHeight, 0, 0));
     // The field comes before the page list in the Tab round, as it stands above it.
@@ -193,7 +198,8 @@ void OptionSearch::showOption(int index) {
         if (tabs->currentIndex() != place.position)
             tabs->tabButton(place.position)->click();
     }
-    CatalogueBinding::of(form_).widget(entry).setFocus(Qt::OtherFocusReason);
+    // As a Tab arrives, so that a field's text is chosen and typing replaces it.
+    CatalogueBinding::of(form_).widget(entry).setFocus(Qt::TabFocusReason);
 }
 
 void OptionSearch::choose(int row) {
@@ -202,12 +208,10 @@ void OptionSearch::choose(int row) {
     const int index = found_[size_t(row)];
     // The focus goes to the control before the list it leaves goes away, so
     // it never passes through another widget on the way.
+    // The screen reader reads the control the focus lands on; where it is
+    // was read with the match.
     showOption(index);
     txtFind->clear();
-    // Orca says nothing of a focus that lands on a page just shown.
-    if (QWidget* control = QApplication::focusWidget())
-        announce(*control, entryLabel(optionsCatalogue()[size_t(index)]) + QStringLiteral(", ") +
-                               placeOf(index));
 }
 
 bool OptionSearch::eventFilter(QObject* watched, QEvent* event) {

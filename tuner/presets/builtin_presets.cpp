@@ -5,73 +5,7 @@
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
 
-#include <utility>
-
 namespace {
-
-// Control and the value a save would write for it ("WxH" for a resolution).
-using Setting = std::pair<const char*, const char*>;
-
-// The fast end of each option's range. The camera and the two mesh figures
-// whose effect on speed is unknown are left out, so they keep their values.
-const Setting fastest[] = {
-    {"cmbRasterizer", "2"},
-    {"cmbResolution", "640x480"},
-    {"cmbDepth", "16"},
-    {"cmbMipMapping", "3"},
-    {"chkUse16bit", "1"},
-    {"chkHiresSky", "0"},
-    {"speMiddle", "1500"},
-    {"speFar", "2000"},
-    {"speDungeon", "2000"},
-    {"chkParticleFlames", "0"},
-    {"cmbPoofOptimization", "3"},
-    {"speCullingRadius", "20"},
-    {"speCullDistance", "5"},
-    {"cmbLightQuality", "0"},
-    {"speMaxLightNumber", "25"},
-    {"speSkipFrames", "6"},
-    {"speLightMov", "30"},
-    {"chkFlickeringLights", "0"},
-    {"speFlickeringDistance", "150"},
-    {"chkWaterShading", "0"},
-    {"chkTreesShadow", "0"},
-    {"speDPframes", "150"},
-    {"speDPSize", "150"},
-    {"speMeshframes", "40"},
-    {"speMeshesRead", "8"},
-    {"speWindowRange", "350"},
-};
-
-// The best looking end of each option's range, leaving out the same options.
-const Setting bestLooking[] = {
-    {"cmbRasterizer", "2"},
-    {"cmbResolution", "1280x1024"},
-    {"cmbDepth", "32"},
-    {"cmbMipMapping", "1"},
-    {"chkUse16bit", "0"},
-    {"chkHiresSky", "1"},
-    {"speMiddle", "5000"},
-    {"speFar", "7000"},
-    {"speDungeon", "7000"},
-    {"chkParticleFlames", "1"},
-    {"cmbPoofOptimization", "0"},
-    {"speCullingRadius", "5"},
-    {"speCullDistance", "20"},
-    {"cmbLightQuality", "3"},
-    {"speMaxLightNumber", "200"},
-    {"speSkipFrames", "0"},
-    {"speLightMov", "2"},
-    {"chkFlickeringLights", "1"},
-    {"speFlickeringDistance", "1000"},
-    {"chkWaterShading", "1"},
-    {"chkTreesShadow", "1"},
-    {"speDPframes", "150"},
-    {"speDPSize", "150"},
-    {"speMeshframes", "40"},
-    {"speMeshesRead", "30"},
-    {"speWindowRange", "1400"},
-};
 
 void setTexts(Preset& preset, const CatalogueEntry& entry, const QStringList& texts) {
     const QStringList keys = writtenKeys(entry);
@@ -87,11 +21,12 @@ Preset preset(const char* name, const char* notes) {
     return p;
 }
 
-template <size_t N> Preset presetOf(Preset p, const Setting (&settings)[N]) {
-    for (const auto& [control, value] : settings) {
-        const CatalogueEntry* entry = catalogueEntry(QString::fromLatin1(control));
-        Q_ASSERT(entry);
-        setTexts(p, *entry, valueTexts(*entry, QString::fromLatin1(value)));
+// The preset of what each catalogue row says it sets (value: fastest or
+// bestLooking); a row that says nothing is kept as it is.
+Preset presetOf(Preset p, std::optional<QString> CatalogueEntry::*value) {
+    for (const CatalogueEntry& entry : optionsCatalogue()) {
+        if (const std::optional<QString>& set = entry.*value)
+            setTexts(p, entry, valueTexts(entry, *set));
     }
     return p;
 }
@@ -107,10 +42,10 @@ std::vector<Preset> buildPresets() {
         defaults,
         presetOf(preset("Fastest", "For slow machines: every video option at its fastest.\n"
                                    "The camera is left as it is."),
-                 fastest),
+                 &CatalogueEntry::fastest),
         presetOf(preset("Best looking", "For fast machines: every video option at its best "
                                         "looking.\nThe camera is left as it is."),
-                 bestLooking),
+                 &CatalogueEntry::bestLooking),
     };
 }
 

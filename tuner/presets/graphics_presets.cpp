@@ -13,6 +13,7 @@
 #include "services/paths.h"
 #include "services/windows_services.h"
 #include "widgets/form_helpers.h"
+#include "widgets/paragraph_memo.h"
 #include "widgets/readable_text.h"
 #include "widgets/screen_reader_support.h"
 
@@ -57,11 +58,13 @@ QString mailtoAddress(const QString& address, const QString& subject, const QStr
 }
 
 // A memo as high as a number of whole lines, scrolled or not: its text has no
-// margin of its own (the room around it lies outside the lines).
-class WholeLinesMemo : public QPlainTextEdit {
+// margin of its own (the room around it lies outside the lines). Its lines for
+// the arrows and a screen reader are the notes' paragraphs and the changes,
+// one each, however the width wraps them.
+class WholeLinesMemo : public ParagraphMemo {
 public:
     WholeLinesMemo(int lines, QWidget* parent)
-        : QPlainTextEdit(parent)
+        : ParagraphMemo(parent)
         , lines_(lines) {
         document()->setDocumentMargin(0);
         setViewportMargins(room, room, room, room);
@@ -70,7 +73,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override {
-        QPlainTextEdit::changeEvent(event);
+        ParagraphMemo::changeEvent(event);
         // Its font is the form's only once its page joins the form.
         if (event->type() == QEvent::FontChange)
             fit();
@@ -120,8 +123,8 @@ void GraphicsPresets::build(QGridLayout* grid, QWidget* parent, QLabel& caption)
     memPreset = new WholeLinesMemo(3, parent);
     memPreset->setObjectName(QStringLiteral("memPreset"));
     memPreset->setReadOnly(true);
-    // A caret the arrows move: a screen reader reads the memo line by line,
-    // and the caret shows where the focus is.
+    // A caret the arrows move: a screen reader reads the memo a change at a
+    // time, and the caret shows where the focus is.
     memPreset->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Tab moves on: the keyboard must not be trapped in a memo.
     memPreset->setTabChangesFocus(true);
@@ -494,7 +497,7 @@ void GraphicsPresets::sendChosenPreset() {
         return;
     QByteArray bytes;
     struct stat info {};
-    if (!readRegularFile(QFile::encodeName(chosen_->path), bytes, info))
+    if (!readRegularFile(nativeFileName(chosen_->path), bytes, info))
         throw AppError(QStringLiteral("Unable to read %1").arg(chosen_->path));
     const QString name = choices_.at(size_t(cmbPresets->currentIndex())).name;
     const QString address =

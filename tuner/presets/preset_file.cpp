@@ -13,11 +13,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -147,18 +145,20 @@ std::optional<QString> presetReadProblem(const QString& path) {
             reason[0] = reason[0].toLower();
         return reason;
     };
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return systemReason(errno);
-    struct stat info {};
+    // Opened only when it is a regular file: a named pipe would block the read.
+    qint64 size = 0;
+    errno = 0;
+    const int fd = openRegularFile(nativeFileName(path), &size);
+    if (fd < 0) {
+        const QFileInfo info(path);
+        if (info.exists() && !info.isFile())
+            return QStringLiteral("it is not a regular file");
+        return systemReason(errno != 0 ? errno : ENOENT);
+    }
     std::optional<QString> problem;
     char head[4096];
-    ssize_t got = 0;
-    if (::fstat(fd, &info) != 0)
-        problem = systemReason(errno);
-    else if (!S_ISREG(info.st_mode))
-        problem = QStringLiteral("it is not a regular file");
-    else if (info.st_size == 0)
+    qint64 got = 0;
+    if (size == 0)
         problem = QStringLiteral("the file is empty");
     else if ((got = ::read(fd, head, sizeof head)) < 0)
         problem = systemReason(errno);

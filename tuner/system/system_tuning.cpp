@@ -17,6 +17,7 @@
 #include "widgets/list_selection.h"
 #include "widgets/number_field.h"
 #include "widgets/rich_list_box.h"
+#include "widgets/screen_reader_support.h"
 #include "widgets/svg_images.h"
 
 #include <algorithm>
@@ -46,17 +47,46 @@ QAbstractButton* speedButton(const QString& caption, const QString& name, QWidge
     return makeSpeedButton(name, caption, caption, icon, parent);
 }
 
-// A note: an icon beside one line of text.
-QWidget* note(const QString& resource, const QString& text, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
+// A box of controls that a screen reader names by name as the focus enters
+// it. Text shown in it that the name tells already is not read again there,
+// nor as the tab is entered: each such label stands in a box named by it.
+QWidget* namedBox(const QString& name, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    setSpokenRole(*box, SpokenRole::Group);
+    box->setAccessibleName(name.trimmed());
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return box;
+}
+
+QLabel* toldText(const QString& text, QWidget* box) {
+    auto* teller = namedBox(text, box);
+    auto* label = plainLabel(text, teller);
+    label->setWordWrap(true);
+    label->setAccessibleName(teller->accessibleName());
+    teller->layout()->addWidget(label);
+    box->layout()->addWidget(teller);
+    return label;
+}
+
+// A note: an icon beside one line of text. told: the text is told by the
+// box that holds the note.
+QWidget* note(const QString& resource, const QString& text, QWidget* parent, bool told = false) {
+    auto* row = told ? namedBox(text, parent) : new QWidget(parent);
+    auto* layout = new QHBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     auto* icon = new QLabel(row);
     icon->setPixmap(svgPixmap(resource, QSize(noteIconSize, noteIconSize)));
     layout->addWidget(icon);
     auto* label = plainLabel(text, row);
     label->setWordWrap(true);
+    if (told)
+        label->setAccessibleName(row->accessibleName());
     layout->addWidget(label, 1);
+    if (told)
+        static_cast<QVBoxLayout*>(row->layout())->addLayout(layout);
+    else
+        row->setLayout(layout);
     return row;
 }
 
@@ -147,32 +177,49 @@ void SystemTuningPage::setKeyboardOrder() {
         setTabOrder(order[i - 1], order[i]);
 }
 
+// Each text of the tab is read where the focus meets what it is about, not
+// all at once as the tab is entered: the caption of the disk tools, and the
+// advice and the note on restarting as the focus enters their boxes, the
+// column's caption with each recommendation; only the note on DMA, which is
+// about the whole tab, as the tab is.
 QWidget* SystemTuningPage::buildHardDiskTab() {
     auto* tab = new QWidget(this);
     auto* layout = new QVBoxLayout(tab);
 
-    layout->addWidget(plainLabel(QStringLiteral("Scan and defrag your HD regularly : "), tab));
-    auto* tools = new QHBoxLayout;
+    QWidget* tools = namedBox(QStringLiteral("Scan and defrag your HD regularly : "), tab);
+    toldText(tools->accessibleName() + QLatin1Char(' '), tools)->setWordWrap(false);
+    auto* toolButtons = new QHBoxLayout;
     SpeedButton4 =
-        speedButton(QStringLiteral("Launch Scandisk"), QStringLiteral("SpeedButton4"), tab);
+        speedButton(QStringLiteral("Launch Scandisk"), QStringLiteral("SpeedButton4"), tools);
     SpeedButton5 =
-        speedButton(QStringLiteral("Launch Defrag"), QStringLiteral("SpeedButton5"), tab);
-    tools->addWidget(SpeedButton4);
-    tools->addWidget(SpeedButton5);
-    tools->addStretch();
-    layout->addLayout(tools);
+        speedButton(QStringLiteral("Launch Defrag"), QStringLiteral("SpeedButton5"), tools);
+    toolButtons->addWidget(SpeedButton4);
+    toolButtons->addWidget(SpeedButton5);
+    toolButtons->addStretch();
+    static_cast<QVBoxLayout*>(tools->layout())->addLayout(toolButtons);
+    layout->addWidget(tools);
 
     layout->addWidget(plainLabel(QStringLiteral(" HD Cache "), tab));
     layout->addWidget(new EtchedLine(tab));
-    auto* advice = plainLabel(
-        QStringLiteral("Decrease values to gain memory, increase to gain HD performance."), tab);
-    advice->setWordWrap(true);
-    layout->addWidget(advice);
+    const QString advice =
+        QStringLiteral("Decrease values to gain memory, increase to gain HD performance.");
+    const QString restartNote = QStringLiteral("These changes will need a restart to take effect.");
+    // On Windows the figures may do nothing, which is said beside Restore previous.
+    const QString remark = services_.diskCacheRemark();
+    QString told = QStringLiteral("HD Cache. ") + advice + QLatin1Char(' ') + restartNote;
+    if (!remark.isEmpty())
+        told += QLatin1Char(' ') + remark;
+    QWidget* cache = namedBox(told, tab);
+    auto* cacheLayout = static_cast<QVBoxLayout*>(cache->layout());
+    toldText(advice, cache);
 
     auto* grid = new QGridLayout;
+    // Ends over the right-hand column; the page is too narrow for it to fit
+    // above it alone. Each recommendation is named with it.
     const QString recommendedCaption = QStringLiteral("Recommended for your setup :");
-    // Ends over the right-hand column; the page is too narrow for it to fit above it alone.
-    grid->addWidget(plainLabel(recommendedCaption, tab), 0, 1, 1, 2, Qt::AlignRight);
+    QWidget* recommended = namedBox(recommendedCaption, cache);
+    toldText(recommendedCaption, recommended)->setWordWrap(false);
+    grid->addWidget(recommended, 0, 1, 1, 2, Qt::AlignRight);
     struct Row {
         const char* caption;
         const char* field;
@@ -188,12 +235,12 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
     int line = 1;
     for (const Row& row : rows) {
         const QString caption = QString::fromLatin1(row.caption);
-        auto* label = plainLabel(caption, tab);
-        row.current = new NumberField(tab);
+        auto* label = plainLabel(caption, cache);
+        row.current = new NumberField(cache);
         row.current->setObjectName(QString::fromLatin1(row.field));
         row.current->setAccessibleName(caption);
         label->setBuddy(row.current);
-        row.recommended = new QLineEdit(tab);
+        row.recommended = new QLineEdit(cache);
         row.recommended->setObjectName(QString::fromLatin1(row.recommendation));
         row.recommended->setReadOnly(true);
         row.recommended->setAccessibleName(recommendedCaption + QLatin1Char(' ') + caption);
@@ -206,18 +253,22 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
         grid->addWidget(row.recommended, line, 2);
         ++line;
     }
-    layout->addLayout(grid);
-
+    cacheLayout->addLayout(grid);
     auto* restore = new QHBoxLayout;
     SpeedButton6 =
-        speedButton(QStringLiteral("Restore previous"), QStringLiteral("SpeedButton6"), tab);
+        speedButton(QStringLiteral("Restore previous"), QStringLiteral("SpeedButton6"), cache);
     restore->addWidget(SpeedButton6);
-    restore->addStretch();
-    layout->addLayout(restore);
+    // Beside the button, where the full page has room for one more line.
+    if (!remark.isEmpty())
+        restore->addWidget(
+            note(QStringLiteral(":/tuner/icons/system/info.svg"), remark, cache, true), 1);
+    else
+        restore->addStretch();
+    cacheLayout->addLayout(restore);
+    cacheLayout->addWidget(
+        note(QStringLiteral(":/tuner/icons/system/note.svg"), restartNote, cache, true));
+    layout->addWidget(cache);
 
-    layout->addWidget(note(QStringLiteral(":/tuner/icons/system/note.svg"),
-                           QStringLiteral("These changes will need a restart to take effect."),
-                           tab));
     layout->addWidget(
         note(QStringLiteral(":/tuner/icons/system/info.svg"),
              QStringLiteral("You should activate DMA for all your hard disks if supported."), tab));
@@ -326,7 +377,8 @@ void SystemTuningPage::readSystemSettings() {
 
 void SystemTuningPage::listStartupFolder() {
     FileListBox1->clear();
-    for (const StartupFile& file : startupFiles(startupFolder_)) {
+    const QList<StartupFile> files = startupFiles(startupFolder_);
+    for (const StartupFile& file : files) {
         FileListBox1->addItem(file.shown);
         const int row = FileListBox1->count() - 1;
         FileListBox1->setImageIndex(row, isProgram(file.info) ? ProgramImage : DocumentImage);
@@ -338,6 +390,17 @@ void SystemTuningPage::listStartupFolder() {
             item->setData(Qt::AccessibleDescriptionRole, file.info.fileName());
         }
     }
+    loginPrograms_ = services_.loginPrograms();
+    for (const WindowsServices::LoginProgram& program : loginPrograms_) {
+        FileListBox1->addItem(program.name);
+        const int row = FileListBox1->count() - 1;
+        FileListBox1->setImageIndex(row, ProgramImage);
+        const QString started =
+            QStringLiteral("%1, started by %2").arg(program.command, program.key);
+        FileListBox1->item(row)->setToolTip(started);
+        FileListBox1->item(row)->setData(Qt::AccessibleDescriptionRole, started);
+    }
+    startupFileCount_ = int(files.size());
 }
 
 void SystemTuningPage::runScandisk() {
@@ -358,11 +421,13 @@ void SystemTuningPage::deleteStartupItem() {
     const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
     if (selected.isEmpty())
         return;
-    const QString file =
-        folderJoin(startupFolder_, FileListBox1->freeText(FileListBox1->row(selected.first())));
+    const int row = FileListBox1->row(selected.first());
+    const QString file = folderJoin(startupFolder_, FileListBox1->freeText(row));
+    if (row >= startupFileCount_)
+        services_.removeLoginProgram(loginPrograms_.at(row - startupFileCount_));
     // The starter's entry goes with the shell line it armed, or the starter
     // would start the game when next opened.
-    if (AutostartEntry::isOwnEntry(file))
+    else if (AutostartEntry::isOwnEntry(file))
         ArmedStart::disarm(services_.windowsDirectory());
     else
         services_.deleteFile(file);

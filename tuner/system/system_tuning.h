@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "services/windows_services.h"
+
+#include <QList>
 #include <QWidget>
 
 class ButtonTabs;
@@ -9,7 +12,6 @@ class QAbstractButton;
 class QLineEdit;
 class RichListBox;
 class HandlerGate;
-class WindowsServices;
 
 // Page 1 of the options window: disk-cache figures from system.ini beside
 // recommendations from the installed memory, the Startup folder's programs,
@@ -40,7 +42,8 @@ private:
     void runDefrag();
     // Puts back the cache figures as system.ini gave them.
     void restoreReadCacheValues();
-    // Deletes the selected file of the Startup folder.
+    // Deletes the selected file of the Startup folder, or stops the selected
+    // program of a Run key from starting.
     void deleteStartupItem();
     void openSystemProperties();
     QWidget* buildHardDiskTab();
@@ -70,11 +73,14 @@ private:
     QLineEdit* txtMaxCache = nullptr;
     QLineEdit* txtMinCache = nullptr;
 
-    RichListBox* FileListBox1 = nullptr; // the Startup folder's files
+    RichListBox* FileListBox1 = nullptr; // the Startup folder's files, then the Run keys' programs
 
     // The figures as read, for "Restore previous".
     int readChunk_ = 0;
     int readMaxCache_ = 0;
     int readMinCache_ = 0;
     QString startupFolder_;
+    // The rows after the Startup folder's files, in their order.
+    QList<WindowsServices::LoginProgram> loginPrograms_;
+    int startupFileCount_ = 0;
 };

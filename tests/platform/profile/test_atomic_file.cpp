@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "atomic_file_hooks.h"
 #include "player_identity.h"
 #include "scratch_names.h"
 
@@ -406,6 +407,62 @@ private slots:
         QCOMPARE(outcome, replaced ? ReplaceOutcome::Replaced : ReplaceOutcome::Changed);
         QCOMPARE(QFileInfo::exists(path), replaced || !after.isNull());
         QCOMPARE(readBytes(path), replaced ? QByteArray("new") : after);
+        QCOMPARE(folderEntries(env.root()).filter("grv-tmp"), QStringList());
+    }
+
+    // A removal, as GRVTuner makes to put back a folder that had no
+    // options.ini: only a file still as expected goes, and what another
+    // program writes up to the instant of the removal stays.
+    void conditionalRemove_data() {
+        QTest::addColumn<QByteArray>("before"); // null: no file
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("removed");
+        const QByteArray none;
+        QTest::newRow("unchanged") << oldContent << "" << true;
+        QTest::newRow("changed before") << QByteArray("other") << "" << false;
+        QTest::newRow("already gone") << none << "" << false;
+        QTest::newRow("replaced at the instant") << oldContent << "replace" << false;
+        QTest::newRow("written in place at the instant") << oldContent << "in place" << false;
+        QTest::newRow("removed at the instant") << oldContent << "remove" << false;
+        // Removed, and the new file of another program stays.
+        QTest::newRow("made again after the rename") << oldContent << "after" << true;
+    }
+    void conditionalRemove() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, removed);
+        TestEnvironment env;
+        const QString path = env.root() + "/options.ini";
+        if (!before.isNull())
+            writeBytes(path, before);
+        QByteArray after = before;
+        const QByteArray theirs = "[S]\r\nk=theirs\r\n";
+        setReplaceStepHook([&](ReplaceStep point) {
+            if (point == ReplaceStep::Checked && meanwhile == "replace") {
+                after = theirs;
+                QVERIFY(replaceFileContents(path, after));
+            } else if (point == ReplaceStep::Checked && meanwhile == "in place") {
+                after = theirs;
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(after);
+            } else if (point == ReplaceStep::Checked && meanwhile == "remove") {
+                after = QByteArray();
+                QVERIFY(QFile::remove(path));
+            } else if (point == ReplaceStep::Swapped && meanwhile == "after") {
+                // The scratch name holds the file now; a program writing
+                // options.ini in this instant makes a new one.
+                after = theirs;
+                QVERIFY(replaceFileContents(path, after));
+            }
+        });
+        const ReplaceOutcome outcome = removeFileIfUnchanged(path, oldContent);
+        setReplaceStepHook({});
+        QCOMPARE(outcome, removed ? ReplaceOutcome::Replaced : ReplaceOutcome::Changed);
+        if (removed && meanwhile.isEmpty())
+            after = QByteArray();
+        QCOMPARE(QFileInfo::exists(path), !after.isNull());
+        QCOMPARE(readBytes(path), after);
         QCOMPARE(folderEntries(env.root()).filter("grv-tmp"), QStringList());
     }
 

@@ -7,12 +7,16 @@
 #include "profile/profile_file.h"
 #include "services/registry_names.h"
 #include "widgets/game_install_chooser.h"
+#include "widgets/screen_reader_support.h"
 
 #include <fcntl.h>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -223,6 +227,25 @@ private slots:
         askForGameInstallAtStart(services, byKeys);
         QCOMPARE(runs, 1);
         QCOMPARE(chosenPrefix(), lutris);
+    }
+
+    // A screen reader moving down a column hears which column each cell is
+    // of: every cell is named with it.
+    void cellsAreNamedWithTheirColumns() {
+        installScreenReaderSupport();
+        const QDateTime when(QDate(2026, 3, 4), QTime(5, 6));
+        GameInstallChooser chooser({{"/p/wine/drive_c/GM", "/p/wine", "Wine", when},
+                                    {"/p/lutris/drive_c/GM", "/p/lutris", "Lutris", when}},
+                                   0);
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(chooser.list())->tableInterface();
+        QVERIFY(table);
+        const QStringList second{"Manager: Lutris",
+                                 "Last changed: " + QLocale().toString(when, QLocale::ShortFormat),
+                                 "Game folder: /p/lutris/drive_c/GM", "Prefix: /p/lutris"};
+        for (int column = 0; column < second.size(); ++column)
+            QCOMPARE(table->cellAt(1, column)->text(QAccessible::Name), second[column]);
+        QCOMPARE(chooser.list()->topLevelItem(1)->text(0), QStringLiteral("Lutris"));
     }
 };
 

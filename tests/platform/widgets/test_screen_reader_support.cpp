@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/button_tabs.h"
+#include "widgets/number_field.h"
+#include "widgets/paragraph_memo.h"
 #include "widgets/screen_reader_support.h"
 
 #include <QAccessible>
@@ -8,9 +10,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,6 +35,9 @@ private slots:
     void rolesGiven_data();
     void rolesGiven();
     void windowIsAFrame();
+    void textFieldsAreReadWhole_data();
+    void textFieldsAreReadWhole();
+    void memoLinesAreItsParagraphs();
 };
 
 void TestScreenReaderSupport::initTestCase() {
@@ -159,6 +167,97 @@ void TestScreenReaderSupport::windowIsAFrame() {
     QDialog dialog;
     QCOMPARE(accessible(&window)->role(), QAccessible::Window);
     QCOMPARE(accessible(&dialog)->role(), QAccessible::Dialog);
+}
+
+void TestScreenReaderSupport::textFieldsAreReadWhole_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("text field") << "text"
+                                << "~/game/";
+    QTest::newRow("read only") << "read only"
+                               << "3084758";
+    QTest::newRow("number field") << "number"
+                                  << "512";
+    QTest::newRow("one character") << "text"
+                                   << "x";
+}
+
+// A reader joins the attribute runs of a field's text into the piece it
+// reads; with Qt's own runs, empty at each offset, it read "~/game/" as
+// "~/game". Each run holds its offset, and the selection is the whole text.
+void TestScreenReaderSupport::textFieldsAreReadWhole() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QWidget window;
+    QWidget* field = nullptr;
+    if (kind == "number") {
+        auto* number = new NumberField(&window);
+        number->setText(text);
+        number->selectAll();
+        field = number;
+    } else {
+        auto* line = new QLineEdit(text, &window);
+        line->setReadOnly(kind == "read only");
+        line->selectAll();
+        field = line;
+    }
+    QAccessibleTextInterface* reader = accessible(field)->textInterface();
+    QVERIFY(reader);
+    QCOMPARE(reader->characterCount(), int(text.size()));
+    QString joined;
+    for (int offset = 0; offset < reader->characterCount();) {
+        int start = -1;
+        int end = -1;
+        reader->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end,
+                 qPrintable(QStringLiteral("run %1-%2 at %3").arg(start).arg(end).arg(offset)));
+        joined += reader->text(offset, end);
+        offset = end;
+    }
+    QCOMPARE(joined, text);
+    QCOMPARE(reader->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    reader->selection(0, &start, &end);
+    QCOMPARE(reader->text(start, end), text);
+}
+
+// A change of the preset memo wraps in its narrow box; one Down goes to the
+// next change, which a screen reader reads as one line, whole.
+void TestScreenReaderSupport::memoLinesAreItsParagraphs() {
+    ParagraphMemo memo;
+    memo.setReadOnly(true);
+    memo.setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    const QString first = QStringLiteral("Would change:");
+    const QString change =
+        QStringLiteral("Poof particles optimization level: 0 - none, best "
+                       "quality \u2192 3 - non-critical cease incepting children");
+    memo.setPlainText(first + u'\n' + change +
+                      QStringLiteral("\nLight quality: Regular \u2192 Poor"));
+    memo.resize(160, 200);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    QVERIFY(memo.document()->findBlockByNumber(1).layout()->lineCount() > 1);
+    QAccessibleTextInterface* reader = accessible(&memo)->textInterface();
+    QVERIFY(reader);
+    int start = -1;
+    int end = -1;
+
+    QTest::keyClick(&memo, Qt::Key_Down);
+    QCOMPARE(memo.textCursor().position(), int(first.size()) + 1);
+    QCOMPARE(
+        reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+        change + u'\n');
+    QTest::keyClick(&memo, Qt::Key_Down);
+    QCOMPARE(
+        reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+        QStringLiteral("Light quality: Regular \u2192 Poor"));
+    QTest::keyClick(&memo, Qt::Key_Up);
+    QCOMPARE(
+        reader->textBeforeOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+        first + u'\n');
+    reader->attributes(start + 3, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, reader->characterCount()));
 }
 
 QTEST_MAIN(TestScreenReaderSupport)

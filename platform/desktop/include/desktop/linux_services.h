@@ -41,6 +41,7 @@ public:
 
     bool runCommand(const QString& commandLine, WindowMode mode) override;
     void startProgram(const QString& programPath, WindowMode mode) override;
+    std::unique_ptr<WatchedProgram> watchedProgram(const QString& programPath) override;
     bool openDocument(QWidget* owner, const QString& path) override;
     std::optional<QString> reboot() override;
 
@@ -50,7 +51,8 @@ public:
                                     const QString& initialFolder) override;
     void showMessage(QWidget* owner, const QString& text) override;
     Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
-                   DefaultButton byDefault = DefaultButton::Acts) override;
+                   DefaultButton byDefault = DefaultButton::Acts,
+                   const QString& detail = QString()) override;
     void showError(const QString& title, const QString& text) override;
 
     void terminate() override;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <QByteArray>
 #include <QString>
@@ -70,6 +69,14 @@ ReplaceOutcome replaceFileIfUnchanged(const QString& path,
                                       const std::optional<QByteArray>& expected,
                                       const QByteArray& bytes);
 
+// Removes path (a link's target, as a replace writes it) only while it still
+// holds expected, byte for byte, in the folder's turn as a conditional
+// replace takes it. Replaced: it is gone. Changed: it held something else, or
+// nothing, and is left as it is; another program's write that comes between
+// the check and the removal goes back in place, or, written over again in
+// that instant, is what the clean-up keeps and reports.
+ReplaceOutcome removeFileIfUnchanged(const QString& path, const QByteArray& expected);
+
 // What removeLeftoverTemporaries found.
 struct Leftovers {
     int removed = 0;     // scratch files of killed writes, deleted
@@ -90,28 +97,16 @@ struct Leftovers {
 // that swap's bytes, else it is kept under a name no clean-up touches.
 Leftovers removeLeftoverTemporaries(const QString& folder, const QString& namePrefix);
 
-// Test seam: the points a conditional replace passes, in their order. A hook
-// runs at each one the replace reaches (null: nothing); a replace started from
-// inside a hook passes its points unseen.
-enum class ReplaceStep {
-    Created,         // the new file exists (unnamed where the file system allows), empty
-    Filled,          // its bytes, mode, owner and attributes are written, not yet synced
-    Synced,          // it is on disk
-    Locked,          // this replace's turn has come
-    Checked,         // the file in place was compared with what was expected
-    Named,           // the new file has its scratch name beside the target
-    Swapped,         // it is in place; the scratch name holds what was there
-    TakenOutChecked, // what the swap took out was compared with what was expected
-    SwappedBack,     // another program's file is back in place
-    Done,            // the scratch name is gone; the turn ends next
-};
-void setReplaceStepHook(std::function<void(ReplaceStep)> hook);
-
 // Copies the content of source over target the same way; an existing target
 // keeps its own mode, attributes and link. A new target gets the source's
 // mode less the umask, writable by its owner, and no attributes. A missing
 // source, or one that is no regular file, copies nothing.
 bool copyFileContents(const QString& source, const QString& target);
+
+// A path as the functions here that take one as bytes expect it: the local
+// 8-bit encoding on Linux, UTF-8 on Windows (whose wide calls they use, so
+// that no name goes through the ANSI code page).
+QByteArray nativeFileName(const QString& path);
 
 // Opens a regular file (following links) for reading, without blocking; -1 for
 // anything else: a named pipe or a device is never opened. size, when given,
@@ -126,17 +121,3 @@ bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, struct sta
 // Makes the file (following links) and its folder durable. A file that does
 // not exist, or is no regular file, has nothing to sync and succeeds.
 bool syncFile(const QString& path);
-
-// Fault injection for tests. The steps of a write, counted in the order they
-// run: creating the temporary file, writing it, copying mode and attributes,
-// flushing it to disk, renaming it over the target, and only when durable,
-// syncing the folder; syncFile's two steps are syncing the file, then the
-// folder. armWriteFault(n)
-// restarts the count and makes the n-th step from now fail as the system call
-// would; 0 disarms. writeStepsTaken() is the count since the last arming, so a
-// test can run an operation once disarmed to learn how many steps it has, then
-// fail each in turn. syncsTaken() counts the syncs of files and folders since
-// the last arming.
-void armWriteFault(int step);
-int writeStepsTaken();
-int syncsTaken();

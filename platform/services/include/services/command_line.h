@@ -25,6 +25,10 @@ struct CommandStart {
 // tool without a counterpart.
 CommandStart commandStartFor(const QString& commandLine);
 
+// program and its arguments as one Windows command line, each quoted so that
+// CreateProcessW's reader takes them apart again as they were.
+QString windowsCommandLine(const QString& program, const QStringList& arguments);
+
 // One program path, whole, made absolute and run in its own folder; a program
 // inside a Wine prefix runs as "wine <path>" with WINEPREFIX set to the prefix.
 // Throws AppError when it cannot start: the folder or the file is missing, or

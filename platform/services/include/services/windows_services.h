@@ -4,9 +4,11 @@
 #include "profile/app_error.h"
 #include "services/game_search.h"
 #include "services/paths.h"
+#include "services/watched_program.h"
 
 #include <memory>
 #include <optional>
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -40,6 +42,9 @@ public:
     // Registry, HKEY_CURRENT_USER. A missing key or value reads as empty text.
     virtual QString readRegistryString(const QString& keyPath, const QString& valueName) = 0;
     virtual std::unique_ptr<SettingsStore> openSettings(const QString& keyName) = 0;
+    // How a player sets the game folder, for the message that says none is
+    // set: by default the line of registry.ini, or a game in a Wine prefix.
+    virtual QString installPathAdvice();
 
     // The installs of the game found in Wine prefixes, the one in use first.
     // UntilChosen stops at the prefix chosen before when it holds the game.
@@ -67,6 +72,20 @@ public:
     bool maySaveWhileGameRuns(QWidget* owner, const QString& gameFolder);
 
     virtual quint64 totalPhysicalMemory() = 0;
+
+    // Programs started at login besides the files of the Startup folder: on
+    // Windows the values of the Run keys. None by default.
+    struct LoginProgram {
+        QString name;    // the value's name, as the list shows it
+        QString command; // what it starts
+        QString key;     // where it is kept, as a player finds it in regedit
+    };
+    virtual QList<LoginProgram> loginPrograms() { return {}; }
+    // Stops one of them from starting at login; AppError when it cannot.
+    virtual void removeLoginProgram(const LoginProgram& program);
+    // What the system tuning page should say of system.ini's disk-cache
+    // figures on this system; empty when they are what it uses.
+    virtual QString diskCacheRemark() { return {}; }
     virtual QString ownExecutablePath() = 0;
     QString programFolder() { return folderOfExecutable(ownExecutablePath()); }
 
@@ -77,6 +96,10 @@ public:
     virtual bool runCommand(const QString& commandLine, WindowMode mode) = 0;
     // One program path, passed whole (spaces and all), without arguments.
     virtual void startProgram(const QString& programPath, WindowMode mode) = 0;
+    // One program path as startProgram takes it, ready to be started and
+    // watched until it ends. Throws as startProgram does when it cannot be
+    // started (no such file, no Wine for a prefix), before anything starts.
+    virtual std::unique_ptr<WatchedProgram> watchedProgram(const QString& programPath) = 0;
     // Opens a document in its associated program; false when no program
     // could be started for it.
     virtual bool openDocument(QWidget* owner, const QString& path) = 0;
@@ -91,8 +114,10 @@ public:
     virtual std::optional<QString> openFile(QWidget* owner, const QString& filter,
                                             const QString& initialFolder) = 0;
     virtual void showMessage(QWidget* owner, const QString& text) = 0;
+    // detail, when given, is said under the question, in smaller type.
     virtual Answer confirm(QWidget* owner, const QString& text, ConfirmButtons buttons,
-                           DefaultButton byDefault = DefaultButton::Acts) = 0;
+                           DefaultButton byDefault = DefaultButton::Acts,
+                           const QString& detail = QString()) = 0;
     virtual void showError(const QString& title, const QString& text) = 0;
 
     // Ends the program once the current handler returns; during window
