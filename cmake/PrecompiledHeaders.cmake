@@ -10,7 +10,8 @@
 #   grv_desktop       the widgets' too: the libraries with windows, programs
 #   grv_test_support  Qt Test's too: the test programs
 # They hold system headers only. A source or header that forgets to include
-# one of them still compiles with it in front:
+# one of them still compiles with it in front: the libraries' headers are
+# compiled alone in the dev build too (cmake/HeaderCheck.cmake), and
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds the sources as written.
 set(GRV_CORE_HEADERS
     <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QList> <QString> <QStringList>
