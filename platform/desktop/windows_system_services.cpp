@@ -5,6 +5,7 @@
 #include "services/command_line.h"
 #include "services/paths.h"
 #include "services/registry_names.h"
+#include "services/system_error_text.h"
 
 #include <QDir>
 
@@ -29,18 +30,6 @@ int showCommand(WindowMode mode) {
         break;
     }
     return SW_SHOWNORMAL;
-}
-
-QString systemErrorText(DWORD error) {
-    wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString message = text ? QString::fromWCharArray(text).trimmed() : QString::number(error);
-    LocalFree(text);
-    if (message.endsWith(QLatin1Char('.')))
-        message.chop(1);
-    return message;
 }
 
 // Starts program with arguments, not waiting; in folder when given.

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -21,10 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::atomic<int> failingStep{0};
-std::atomic<int> stepCount{0};
-std::atomic<int> syncCount{0};
 
 bool writeAll(int fd, const QByteArray& bytes) {
     const char* p = bytes.constData();
@@ -89,7 +84,7 @@ namespace replace_parts {
 const QByteArray scratchMarker = ".grv-tmp-";
 
 bool step() {
-    if (++stepCount == failingStep.load()) {
+    if (hook_points::faultFallsHere()) {
         errno = EIO;
         return false;
     }
@@ -97,7 +92,7 @@ bool step() {
 }
 
 bool syncDescriptor(int fd) {
-    ++syncCount;
+    hook_points::countSync();
     return fsync(fd) == 0;
 }
 
@@ -335,18 +330,4 @@ bool syncFile(const QString& path) {
     const bool synced = replace_parts::step() && replace_parts::syncDescriptor(fd.get());
     return synced && replace_parts::step() &&
            replace_parts::syncFolder(replace_parts::folderOf(target));
-}
-
-void armWriteFault(int step) {
-    stepCount = 0;
-    syncCount = 0;
-    failingStep = step;
-}
-
-int writeStepsTaken() {
-    return stepCount.load();
-}
-
-int syncsTaken() {
-    return syncCount.load();
 }

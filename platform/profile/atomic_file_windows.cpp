@@ -12,7 +12,7 @@
 // the system hands on when its holder ends however it ends.
 #include "profile/atomic_file.h"
 
-#include "atomic_file_hooks.h"
+#include "hook_points.h"
 #include "win32_files.h"
 
 #include <QCryptographicHash>
@@ -21,11 +21,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <io.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <vector>
 
@@ -33,35 +31,8 @@ namespace {
 
 using win32::Handle;
 
-std::atomic<int> failingStep{0};
-std::atomic<int> stepCount{0};
-std::atomic<int> syncCount{0};
-std::mutex hookMutex;
-std::function<void(ReplaceStep)> stepHook;
-thread_local bool inConditional = false;
-thread_local bool inHook = false;
-
-void reach(ReplaceStep point) {
-    if (!inConditional || inHook)
-        return;
-    std::function<void(ReplaceStep)> hook;
-    {
-        const std::lock_guard lock(hookMutex);
-        hook = stepHook;
-    }
-    if (!hook)
-        return;
-    inHook = true;
-    hook(point);
-    inHook = false;
-}
-
-struct ConditionalScope {
-    ConditionalScope() { inConditional = true; }
-    ~ConditionalScope() { inConditional = false; }
-    ConditionalScope(const ConditionalScope&) = delete;
-    ConditionalScope& operator=(const ConditionalScope&) = delete;
-};
+using hook_points::ConditionalScope;
+using hook_points::reach;
 
 // A turn lasts a few reads and renames of one file.
 constexpr DWORD turnWaitMs = 5000;
@@ -71,7 +42,7 @@ const QString temporaryMarker = QStringLiteral(".grv-tmp-");
 
 // One step of a write; false when the armed fault falls on it.
 bool step() {
-    if (++stepCount == failingStep.load()) {
+    if (hook_points::faultFallsHere()) {
         SetLastError(ERROR_WRITE_FAULT);
         return false;
     }
@@ -79,7 +50,7 @@ bool step() {
 }
 
 bool flush(HANDLE h) {
-    ++syncCount;
+    hook_points::countSync();
     return FlushFileBuffers(h) != 0;
 }
 
@@ -363,35 +334,59 @@ bool putBack(const QString& scratch, const QString& target, const QByteArray& pl
     return true;
 }
 
+// What a call on the file in place gives when it failed: a file gone
+// meanwhile was changed.
+ReplaceOutcome outcomeOfFailure() {
+    return GetLastError() == ERROR_FILE_NOT_FOUND ? ReplaceOutcome::Changed
+                                                  : ReplaceOutcome::Failed;
+}
+
+// In the turn: none while the file in place holds expected, else what the
+// replace or removal gives.
+std::optional<ReplaceOutcome> changedFrom(const QString& target, const QByteArray& expected) {
+    const std::optional<QByteArray> inPlace = contentOf(target);
+    reach(ReplaceStep::Checked);
+    if (!inPlace)
+        return outcomeOfFailure();
+    if (*inPlace != expected)
+        return ReplaceOutcome::Changed;
+    return std::nullopt;
+}
+
+// The scratch name that says what a swap or removal takes out and puts in.
+QString swapName(const QString& target, const QByteArray& expected, const QString& placed) {
+    return freshName(target, QLatin1Char('-') + digestOf(expected) + QLatin1Char('-') + placed);
+}
+
+// What a swap or removal took out, now under scratch, goes when it is what
+// was expected; true then.
+bool removedAsExpected(const QString& scratch, const QByteArray& expected) {
+    const std::optional<QByteArray> tookOut = contentOf(scratch);
+    reach(ReplaceStep::TakenOutChecked);
+    if (tookOut != expected)
+        return false;
+    remove(scratch);
+    reach(ReplaceStep::Done);
+    return true;
+}
+
 // In the turn: the file in place is compared with expected; the new file
 // goes in, and what it took out, under a scratch name that says what it
 // should be, is compared again, since a program that takes no turns may write
 // at any instant. Another program's write taken out goes straight back.
 ReplaceOutcome swapIfUnchanged(Temporary& temp, const Target& target, const QByteArray& expected,
                                const QByteArray& bytes) {
-    const std::optional<QByteArray> inPlace = contentOf(target.path);
-    reach(ReplaceStep::Checked);
-    if (!inPlace)
-        return GetLastError() == ERROR_FILE_NOT_FOUND ? ReplaceOutcome::Changed
-                                                      : ReplaceOutcome::Failed;
-    if (*inPlace != expected)
-        return ReplaceOutcome::Changed;
-    const QString scratch = freshName(target.path, QLatin1Char('-') + digestOf(expected) +
-                                                       QLatin1Char('-') + digestOf(bytes));
+    if (const std::optional<ReplaceOutcome> changed = changedFrom(target.path, expected))
+        return *changed;
+    const QString scratch = swapName(target.path, expected, digestOf(bytes));
     reach(ReplaceStep::Named);
     if (!step())
         return ReplaceOutcome::Failed;
     if (!replaceWith(temp, target, scratch))
-        return GetLastError() == ERROR_FILE_NOT_FOUND ? ReplaceOutcome::Changed
-                                                      : ReplaceOutcome::Failed;
+        return outcomeOfFailure();
     reach(ReplaceStep::Swapped);
-    const std::optional<QByteArray> tookOut = contentOf(scratch);
-    reach(ReplaceStep::TakenOutChecked);
-    if (tookOut == expected) {
-        remove(scratch);
-        reach(ReplaceStep::Done);
+    if (removedAsExpected(scratch, expected))
         return ReplaceOutcome::Replaced;
-    }
     if (putBack(scratch, target.path, bytes))
         reach(ReplaceStep::SwappedBack);
     else
@@ -507,27 +502,15 @@ ReplaceOutcome removeFileIfUnchanged(const QString& path, const QByteArray& expe
     if (!turn.held())
         return ReplaceOutcome::Failed;
     reach(ReplaceStep::Locked);
-    const std::optional<QByteArray> inPlace = contentOf(target->path);
-    reach(ReplaceStep::Checked);
-    if (!inPlace)
-        return GetLastError() == ERROR_FILE_NOT_FOUND ? ReplaceOutcome::Changed
-                                                      : ReplaceOutcome::Failed;
-    if (*inPlace != expected)
-        return ReplaceOutcome::Changed;
-    const QString scratch = freshName(target->path, QLatin1Char('-') + digestOf(expected) +
-                                                        QLatin1Char('-') + QString(12, u'0'));
+    if (const std::optional<ReplaceOutcome> changed = changedFrom(target->path, expected))
+        return *changed;
+    const QString scratch = swapName(target->path, expected, QString(12, u'0'));
     if (!step() || !MoveFileExW(target->path.toStdWString().c_str(), scratch.toStdWString().c_str(),
                                 MOVEFILE_WRITE_THROUGH))
-        return GetLastError() == ERROR_FILE_NOT_FOUND ? ReplaceOutcome::Changed
-                                                      : ReplaceOutcome::Failed;
+        return outcomeOfFailure();
     reach(ReplaceStep::Swapped);
-    const std::optional<QByteArray> tookOut = contentOf(scratch);
-    reach(ReplaceStep::TakenOutChecked);
-    if (tookOut == expected) {
-        remove(scratch);
-        reach(ReplaceStep::Done);
+    if (removedAsExpected(scratch, expected))
         return ReplaceOutcome::Replaced;
-    }
     // Another program wrote between the check and the move: it goes back
     // where nothing is, or is kept beside it.
     if (MoveFileExW(scratch.toStdWString().c_str(), target->path.toStdWString().c_str(),
@@ -602,11 +585,6 @@ Leftovers removeLeftoverTemporaries(const QString& folder, const QString& namePr
     return found;
 }
 
-void setReplaceStepHook(std::function<void(ReplaceStep)> hook) {
-    const std::lock_guard lock(hookMutex);
-    stepHook = std::move(hook);
-}
-
 bool replaceFileContents(const QString& path, const QByteArray& bytes, bool durable) {
     return replace(path, bytes, durable);
 }
@@ -635,18 +613,4 @@ bool syncFile(const QString& path) {
         return GetLastError() == ERROR_ACCESS_DENIED;
     const bool flushed = step() && flush(file.get());
     return flushed && step() && flushFolder(folderOf(QDir::toNativeSeparators(path)));
-}
-
-void armWriteFault(int step) {
-    stepCount = 0;
-    syncCount = 0;
-    failingStep = step;
-}
-
-int writeStepsTaken() {
-    return stepCount.load();
-}
-
-int syncsTaken() {
-    return syncCount.load();
 }

@@ -15,23 +15,15 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
+using hook_points::ConditionalScope;
 using namespace replace_parts;
 
 namespace {
-
-std::mutex hookMutex;
-std::function<void(ReplaceStep)> stepHook;
-// Whether this thread is in a conditional replace, whose points the hook
-// sees, and whether it runs a hook now.
-thread_local bool inConditional = false;
-thread_local bool inHook = false;
 
 // A turn lasts a few reads and renames of one file; only a stopped holder
 // keeps it longer.
@@ -62,22 +54,6 @@ private:
     bool held_ = false;
 };
 
-// Marks the calling thread as in a conditional replace for the hook.
-class ConditionalScope {
-public:
-    ConditionalScope()
-        : outer_(!std::exchange(inConditional, true)) {}
-    ~ConditionalScope() {
-        if (outer_)
-            inConditional = false;
-    }
-    ConditionalScope(const ConditionalScope&) = delete;
-    ConditionalScope& operator=(const ConditionalScope&) = delete;
-
-private:
-    bool outer_;
-};
-
 bool unsupported(int error) {
     return error == EINVAL || error == ENOSYS || error == ENOTSUP;
 }
@@ -92,6 +68,18 @@ bool digestIs(const QByteArray& path, const QByteArray& digest) {
     QByteArray bytes;
     struct stat info {};
     return readRegularFile(path, bytes, info) && digestOf(bytes) == digest;
+}
+
+// What a swap or removal took out, now under scratch, goes when it is what
+// was expected; true then.
+bool removedAsExpected(const QByteArray& scratch, const QByteArray& expected) {
+    const bool same = holds(scratch, expected);
+    reach(ReplaceStep::TakenOutChecked);
+    if (!same)
+        return false;
+    unlink(scratch.constData());
+    reach(ReplaceStep::Done);
+    return true;
 }
 
 // temp was renamed into place: its scratch name no longer holds it.
@@ -151,13 +139,8 @@ ReplaceOutcome putWhereNothingIs(Temporary& temp, const QByteArray& target) {
 // back.
 ReplaceOutcome settleSwap(const QByteArray& scratch, const QByteArray& target,
                           const QByteArray& expected, const QByteArray& placed) {
-    const bool same = holds(scratch, expected);
-    reach(ReplaceStep::TakenOutChecked);
-    if (same) {
-        unlink(scratch.constData());
-        reach(ReplaceStep::Done);
+    if (removedAsExpected(scratch, expected))
         return ReplaceOutcome::Replaced;
-    }
     switch (putBack(scratch, target, placed)) {
     case Back::Done:
         reach(ReplaceStep::Done);
@@ -194,13 +177,8 @@ ReplaceOutcome removeIfUnchanged(const QByteArray& target, const QByteArray& exp
                              RENAME_NOREPLACE) != 0)
         return errno == ENOENT ? ReplaceOutcome::Changed : ReplaceOutcome::Failed;
     reach(ReplaceStep::Swapped);
-    const bool same = holds(scratch, expected);
-    reach(ReplaceStep::TakenOutChecked);
-    if (same) {
-        unlink(scratch.constData());
-        reach(ReplaceStep::Done);
+    if (removedAsExpected(scratch, expected))
         return ReplaceOutcome::Replaced;
-    }
     // Another program wrote between the check and the rename.
     if (renameat2(AT_FDCWD, scratch.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
         0) {
@@ -312,21 +290,6 @@ std::vector<std::pair<QByteArray, Scratch>> scratchFiles(const QByteArray& folde
 
 } // namespace
 
-void replace_parts::reach(ReplaceStep point) {
-    if (!inConditional || inHook)
-        return;
-    std::function<void(ReplaceStep)> hook;
-    {
-        const std::lock_guard lock(hookMutex);
-        hook = stepHook;
-    }
-    if (!hook)
-        return;
-    inHook = true;
-    hook(point);
-    inHook = false;
-}
-
 ReplaceOutcome replaceFileIfUnchanged(const QString& path,
                                       const std::optional<QByteArray>& expected,
                                       const QByteArray& bytes) {
@@ -414,9 +377,4 @@ Leftovers removeLeftoverTemporaries(const QString& folder, const QString& namePr
             found.kept << QFile::decodeName(kept);
     }
     return found;
-}
-
-void setReplaceStepHook(std::function<void(ReplaceStep)> hook) {
-    const std::lock_guard lock(hookMutex);
-    stepHook = std::move(hook);
 }

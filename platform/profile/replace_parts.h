@@ -6,8 +6,8 @@
 
 #include "profile/atomic_file.h"
 
-#include "atomic_file_hooks.h"
 #include "file_descriptor.h"
+#include "hook_points.h"
 
 #include <optional>
 #include <QByteArray>
@@ -25,8 +25,7 @@ inline constexpr qsizetype keptNameLength = 200;
 bool step();
 bool syncDescriptor(int fd);
 bool syncFolder(const QByteArray& folder);
-// Runs the test hook at a point of a conditional replace.
-void reach(ReplaceStep point);
+using hook_points::reach;
 
 QByteArray folderOf(const QByteArray& path);
 QByteArray nameOf(const QByteArray& path);

@@ -19,18 +19,27 @@ QString folderJoin(const QString& folder, const QString& name) {
     return folder + separator + name;
 }
 
-// The user's application-data folder: %APPDATA% as the process has it, so a
-// test can point it elsewhere; the system's own answer when it is unset.
-// Settings and presets alike live there, as a Windows program's do.
-QString configHome() {
-    QString appData = qEnvironmentVariable("APPDATA");
-    if (appData.isEmpty()) {
+namespace {
+
+// The folder the variable names as the process has it, so a test can point
+// it elsewhere; the system's own answer when it is unset.
+QString knownFolder(const char* variable, const KNOWNFOLDERID& id) {
+    QString folder = qEnvironmentVariable(variable);
+    if (folder.isEmpty()) {
         wchar_t* known = nullptr;
-        if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known) == S_OK)
-            appData = QString::fromWCharArray(known);
+        if (SHGetKnownFolderPath(id, 0, nullptr, &known) == S_OK)
+            folder = QString::fromWCharArray(known);
         CoTaskMemFree(known);
     }
-    return QDir::toNativeSeparators(appData);
+    return QDir::toNativeSeparators(folder);
+}
+
+} // namespace
+
+// The user's application-data folder, %APPDATA%. Settings and presets alike
+// live there, as a Windows program's do.
+QString configHome() {
+    return knownFolder("APPDATA", FOLDERID_RoamingAppData);
 }
 
 QString dataHome() {
@@ -38,14 +47,7 @@ QString dataHome() {
 }
 
 QString cacheHome() {
-    QString local = qEnvironmentVariable("LOCALAPPDATA");
-    if (local.isEmpty()) {
-        wchar_t* known = nullptr;
-        if (SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &known) == S_OK)
-            local = QString::fromWCharArray(known);
-        CoTaskMemFree(known);
-    }
-    return QDir::toNativeSeparators(local);
+    return knownFolder("LOCALAPPDATA", FOLDERID_LocalAppData);
 }
 
 QString settingsRoot() {

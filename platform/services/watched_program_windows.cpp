@@ -5,6 +5,7 @@
 #include "services/watched_program.h"
 
 #include "profile/app_error.h"
+#include "services/system_error_text.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,18 +15,6 @@
 #include <windows.h>
 
 namespace {
-
-QString systemErrorText(DWORD error) {
-    wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString message = text ? QString::fromWCharArray(text).trimmed() : QString::number(error);
-    LocalFree(text);
-    if (message.endsWith(QLatin1Char('.')))
-        message.chop(1);
-    return message;
-}
 
 class CreatedProgram : public WatchedProgram {
 public:

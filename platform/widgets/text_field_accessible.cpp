@@ -22,6 +22,25 @@ struct DrawnCursor : QLineEdit {
 // How far the cursor's rectangle reaches left of the cursor itself.
 constexpr int cursorRectMargin = 5;
 
+// The offset a text call means: -2 stands for the cursor's.
+int offsetMeant(const QAccessibleTextInterface& text, int offset) {
+    return offset == -2 ? text.cursorPosition() : offset;
+}
+
+// The attributes of plain text: none, over the whole text, as one run that
+// holds the offset.
+QString oneRun(const QAccessibleTextInterface& text, int offset, int* startOffset, int* endOffset) {
+    const int count = text.characterCount();
+    offset = offsetMeant(text, offset);
+    if (offset < 0 || offset > count) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = 0;
+    *endOffset = count;
+    return {};
+}
+
 } // namespace
 
 LineEditAccessible::LineEditAccessible(QLineEdit* edit)
@@ -117,6 +136,13 @@ void LineEditAccessible::setCursorPosition(int position) {
     lineEdit()->setCursorPosition(position);
 }
 
+bool LineEditAccessible::hidden(int* startOffset, int* endOffset) const {
+    if (readable())
+        return false;
+    *startOffset = *endOffset = -1;
+    return true;
+}
+
 QString LineEditAccessible::text(int startOffset, int endOffset) const {
     if (startOffset > endOffset || !readable())
         return {};
@@ -125,32 +151,26 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const {
 
 QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int* startOffset, int* endOffset) const {
-    if (!readable()) {
-        *startOffset = *endOffset = -1;
+    if (hidden(startOffset, endOffset))
         return {};
-    }
-    return QAccessibleTextInterface::textBeforeOffset(offset == -2 ? cursorPosition() : offset,
-                                                      boundaryType, startOffset, endOffset);
+    return QAccessibleTextInterface::textBeforeOffset(offsetMeant(*this, offset), boundaryType,
+                                                      startOffset, endOffset);
 }
 
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const {
-    if (!readable()) {
-        *startOffset = *endOffset = -1;
+    if (hidden(startOffset, endOffset))
         return {};
-    }
-    return QAccessibleTextInterface::textAfterOffset(offset == -2 ? cursorPosition() : offset,
-                                                     boundaryType, startOffset, endOffset);
+    return QAccessibleTextInterface::textAfterOffset(offsetMeant(*this, offset), boundaryType,
+                                                     startOffset, endOffset);
 }
 
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const {
-    if (!readable()) {
-        *startOffset = *endOffset = -1;
+    if (hidden(startOffset, endOffset))
         return {};
-    }
-    return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset,
-                                                  boundaryType, startOffset, endOffset);
+    return QAccessibleTextInterface::textAtOffset(offsetMeant(*this, offset), boundaryType,
+                                                  startOffset, endOffset);
 }
 
 int LineEditAccessible::characterCount() const {
@@ -180,17 +200,7 @@ void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex) {
 }
 
 QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    // No attributes, over the whole text: one run that holds the offset.
-    const int count = characterCount();
-    if (offset == -2)
-        offset = cursorPosition();
-    if (offset < 0 || offset > count) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    *startOffset = 0;
-    *endOffset = count;
-    return {};
+    return oneRun(*this, offset, startOffset, endOffset);
 }
 
 void LineEditAccessible::deleteText(int startOffset, int endOffset) {
@@ -354,15 +364,14 @@ ParagraphMemoAccessible::around(int offset, QAccessible::TextBoundaryType bounda
 QString ParagraphMemoAccessible::textAtOffset(int offset,
                                               QAccessible::TextBoundaryType boundaryType,
                                               int* startOffset, int* endOffset) const {
-    std::tie(*startOffset, *endOffset) =
-        around(offset == -2 ? cursorPosition() : offset, boundaryType);
+    std::tie(*startOffset, *endOffset) = around(offsetMeant(*this, offset), boundaryType);
     return text(*startOffset, *endOffset);
 }
 
 QString ParagraphMemoAccessible::textBeforeOffset(int offset,
                                                   QAccessible::TextBoundaryType boundaryType,
                                                   int* startOffset, int* endOffset) const {
-    const int start = around(offset == -2 ? cursorPosition() : offset, boundaryType).first;
+    const int start = around(offsetMeant(*this, offset), boundaryType).first;
     if (start <= 0) {
         *startOffset = *endOffset = 0;
         return {};
@@ -374,7 +383,7 @@ QString ParagraphMemoAccessible::textBeforeOffset(int offset,
 QString ParagraphMemoAccessible::textAfterOffset(int offset,
                                                  QAccessible::TextBoundaryType boundaryType,
                                                  int* startOffset, int* endOffset) const {
-    const int end = around(offset == -2 ? cursorPosition() : offset, boundaryType).second;
+    const int end = around(offsetMeant(*this, offset), boundaryType).second;
     if (end >= characterCount()) {
         *startOffset = *endOffset = characterCount();
         return {};
@@ -410,15 +419,5 @@ void ParagraphMemoAccessible::scrollToSubstring(int startIndex, int endIndex) {
 }
 
 QString ParagraphMemoAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    // Plain text: one run without attributes, as a text field's.
-    const int count = characterCount();
-    if (offset == -2)
-        offset = cursorPosition();
-    if (offset < 0 || offset > count) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    *startOffset = 0;
-    *endOffset = count;
-    return {};
+    return oneRun(*this, offset, startOffset, endOffset);
 }

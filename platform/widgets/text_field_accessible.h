@@ -53,6 +53,8 @@ public:
 
 private:
     bool readable() const;
+    // A field whose text is not shown has no pieces: none is marked, and true.
+    bool hidden(int* startOffset, int* endOffset) const;
 };
 
 // A number field, whose text is its line's, read as a text field reads it:

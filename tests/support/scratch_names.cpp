@@ -1,22 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The names themselves, the same on both systems; the ended process is each
+// system's own.
 #include "scratch_names.h"
 
 #include <QCryptographicHash>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace scratch_names {
-
-qint64 endedProcessId() {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    if (child < 0)
-        qFatal("scratch_names: cannot fork");
-    waitpid(child, nullptr, 0);
-    return child;
-}
 
 QByteArray plain(const QByteArray& target, qint64 pid, const QByteArray& random) {
     return '.' + target + ".grv-tmp-" + QByteArray::number(pid) + '-' + random;

@@ -129,3 +129,8 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     QVERIFY2(file.write(bytes) == bytes.size(), qPrintable(path));
 }
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A sandbox for one test: XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME,
@@ -65,3 +66,5 @@ bool framesAreReal();
 // test when it cannot write.
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
+// The names in folder, hidden and system ones too, sorted.
+QStringList entriesOf(const QString& folder);

@@ -5,10 +5,10 @@
 #include "atomic_file_hooks.h"
 #include "profile/atomic_file.h"
 #include "profile/profile_file.h"
+#include "scratch_names.h"
 #include "services/file_attributes.h"
 #include "test_environment.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QtTest>
 
@@ -17,11 +17,6 @@
 #include <windows.h>
 
 namespace {
-
-QStringList folderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
 
 DWORD attributesOf(const QString& path) {
     return GetFileAttributesW(QDir::toNativeSeparators(path).toStdWString().c_str());
@@ -59,7 +54,7 @@ private slots:
         QVERIFY(readRegularFile(nativeFileName(path), read, info));
         QCOMPARE(read, bytes);
         // Nothing beside it: the temporary file was put in place.
-        QCOMPARE(folderEntries(game), QStringList{QStringLiteral("options.ini")});
+        QCOMPARE(entriesOf(game), QStringList{QStringLiteral("options.ini")});
     }
 
     // A replace onto an existing file, which rename() refuses on Windows.
@@ -93,7 +88,7 @@ private slots:
         const QString path = inside + QLatin1Char('/') + name;
         ProfileFile file(path);
         file.WriteString(QStringLiteral("Game"), QStringLiteral("Gamma"), QStringLiteral("3"));
-        QCOMPARE(folderEntries(inside), QStringList{name});
+        QCOMPARE(entriesOf(inside), QStringList{name});
         QCOMPARE(ProfileFile(path).ReadString(QStringLiteral("Game"), QStringLiteral("Gamma"), {}),
                  QStringLiteral("3"));
         const QString copy = inside + QStringLiteral("/копия.bak");
@@ -142,7 +137,7 @@ private slots:
         // A folder in the way, and a folder that is not there.
         QVERIFY(!replaceFileContents(env.makeFolder(QStringLiteral("game/folder.ini")), "a=1"));
         QVERIFY(!replaceFileContents(game + QStringLiteral("/missing/options.ini"), "a=1"));
-        QCOMPARE(folderEntries(game),
+        QCOMPARE(entriesOf(game),
                  (QStringList{QStringLiteral("folder.ini"), QStringLiteral("read-only.ini")}));
     }
 
@@ -165,7 +160,7 @@ private slots:
                      qPrintable(QString::number(step)));
             armWriteFault(0);
             QCOMPARE(readBytes(path), QByteArray("old\r\n"));
-            QCOMPARE(folderEntries(game), QStringList{QStringLiteral("options.ini")});
+            QCOMPARE(entriesOf(game), QStringList{QStringLiteral("options.ini")});
         }
     }
 
@@ -192,7 +187,7 @@ private slots:
         QCOMPARE(replaceFileIfUnchanged(path, QByteArray("loaded\r\n"), "lost?\r\n"),
                  ReplaceOutcome::Changed);
         QCOMPARE(readBytes(path), QByteArray("the game's own\r\n"));
-        QCOMPARE(folderEntries(game), QStringList{QStringLiteral("options.ini")});
+        QCOMPARE(entriesOf(game), QStringList{QStringLiteral("options.ini")});
         if (when == ReplaceStep::Checked)
             QVERIFY(passed.contains(ReplaceStep::SwappedBack));
 
@@ -200,7 +195,7 @@ private slots:
         QCOMPARE(replaceFileIfUnchanged(path, QByteArray("the game's own\r\n"), "saved\r\n"),
                  ReplaceOutcome::Replaced);
         QCOMPARE(readBytes(path), QByteArray("saved\r\n"));
-        QCOMPARE(folderEntries(game), QStringList{QStringLiteral("options.ini")});
+        QCOMPARE(entriesOf(game), QStringList{QStringLiteral("options.ini")});
     }
 
     // A removal takes only a file still as expected; a write between its check
@@ -227,7 +222,7 @@ private slots:
         });
         QCOMPARE(removeFileIfUnchanged(path, "tried\r\n"),
                  removed ? ReplaceOutcome::Replaced : ReplaceOutcome::Changed);
-        QCOMPARE(folderEntries(game),
+        QCOMPARE(entriesOf(game),
                  removed ? QStringList() : QStringList{QStringLiteral("options.ini")});
         if (writeAtTheCheck)
             QCOMPARE(readBytes(path), QByteArray("the game's own\r\n"));
@@ -247,7 +242,7 @@ private slots:
         setReplaceStepHook({});
         QCOMPARE(replaceFileIfUnchanged(game + QStringLiteral("/new.ini"), std::nullopt, "mine"),
                  ReplaceOutcome::Replaced);
-        QCOMPARE(folderEntries(game),
+        QCOMPARE(entriesOf(game),
                  (QStringList{QStringLiteral("fresh.ini"), QStringLiteral("new.ini")}));
     }
 
@@ -273,7 +268,7 @@ private slots:
             QCOMPARE(changed.load(), 1);
             const QByteArray now = readBytes(path);
             QVERIFY2(now == "first\r\n" || now == "second\r\n", now.constData());
-            QCOMPARE(folderEntries(game), QStringList{QStringLiteral("options.ini")});
+            QCOMPARE(entriesOf(game), QStringList{QStringLiteral("options.ini")});
         }
     }
 
@@ -298,23 +293,19 @@ private slots:
     void leftoversOfKilledWrites() {
         TestEnvironment env;
         const QString game = env.makeFolder(QStringLiteral("game"));
-        const auto digest = [](const QByteArray& bytes) {
-            return QString::fromLatin1(
-                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(12));
+        const auto named = [&](const QByteArray& name) {
+            return game + QLatin1Char('/') + QString::fromLatin1(name);
         };
-        // Windows' process ids are multiples of four: 999999 is no process.
-        const QString dead = QStringLiteral("/.options.ini.grv-tmp-999999-");
-        const QString alive =
-            QStringLiteral("/.options.ini.grv-tmp-%1-").arg(GetCurrentProcessId());
-        const QString ownOfEnded = game + dead + QStringLiteral("0000000a");
-        const QString ownOfRunning = game + alive + QStringLiteral("0000000b");
-        const QString held = game + dead + QStringLiteral("0000000c");
-        const QString takenOut = game + dead + QStringLiteral("0000000d-") + digest("loaded") +
-                                 QLatin1Char('-') + digest("saved");
-        const QString expectedOut = game +
-                                    QStringLiteral("/.default.kmp.grv-tmp-999999-0000000e-") +
-                                    digest("old keys") + QLatin1Char('-') + digest("new keys");
-        const QString otherName = game + QStringLiteral("/.mine.vpre.grv-tmp-999999-0000000f");
+        const qint64 dead = scratch_names::endedProcessId();
+        const qint64 alive = GetCurrentProcessId();
+        const QString ownOfEnded = named(scratch_names::plain("options.ini", dead, "0000000a"));
+        const QString ownOfRunning = named(scratch_names::plain("options.ini", alive, "0000000b"));
+        const QString held = named(scratch_names::plain("options.ini", dead, "0000000c"));
+        const QString takenOut =
+            named(scratch_names::swap("options.ini", dead, "loaded", "saved", "0000000d"));
+        const QString expectedOut =
+            named(scratch_names::swap("default.kmp", dead, "old keys", "new keys", "0000000e"));
+        const QString otherName = named(scratch_names::plain("mine.vpre", dead, "0000000f"));
         writeBytes(ownOfEnded, "partial");
         writeBytes(ownOfRunning, "partial");
         writeBytes(held, "partial");
@@ -344,8 +335,8 @@ private slots:
         found = removeLeftoverTemporaries(game, QStringLiteral("default"));
         QCOMPARE(found.removed, 1);
         QVERIFY(!QFileInfo::exists(expectedOut));
-        const QString stray = game + dead + QStringLiteral("00000010-") + digest("loaded") +
-                              QLatin1Char('-') + digest("saved");
+        const QString stray =
+            named(scratch_names::swap("options.ini", dead, "loaded", "saved", "00000010"));
         writeBytes(stray, "someone's newer");
         found = removeLeftoverTemporaries(game, QStringLiteral("options"));
         QCOMPARE(found.kept.size(), 1);

@@ -27,11 +27,6 @@ namespace {
 
 const QByteArray oldContent = "[S]\r\nk=old\r\nj=1\r\n";
 
-QStringList folderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
 mode_t modeOf(const QString& path) {
     struct stat st {};
     stat(QFile::encodeName(path).constData(), &st);
@@ -196,7 +191,7 @@ private slots:
         };
 
         setUp();
-        const QStringList entries = folderEntries(folder);
+        const QStringList entries = entriesOf(folder);
         armWriteFault(0);
         QCOMPARE(operation(folder), Outcome::Done);
         QCOMPARE(writeStepsTaken(), steps);
@@ -209,7 +204,7 @@ private slots:
             const Outcome outcome = operation(folder);
             armWriteFault(0);
             QVERIFY2(outcome == Outcome::Refused, qPrintable(QString("step %1").arg(step)));
-            QCOMPARE(folderEntries(folder), entries);
+            QCOMPARE(entriesOf(folder), entries);
             QCOMPARE(QFileInfo::exists(path), targetExists);
             if (step > renameStep) {
                 // Past the rename only durability is missing, and that is reported.
@@ -258,7 +253,7 @@ private slots:
         QCOMPARE(modeOf(real), mode_t(0604));
         QCOMPARE(attribute(real, "user.DOSATTRIB"), QByteArray("0x2"));
         QCOMPARE(attribute(real, "user.note"), QByteArrayLiteral("a\0b"));
-        QCOMPARE(folderEntries(env.root() + "/store"), QStringList{"real.ini"});
+        QCOMPARE(entriesOf(env.root() + "/store"), QStringList{"real.ini"});
     }
 
     // A member of the file's group who is not its owner keeps the group and
@@ -318,7 +313,7 @@ private slots:
         QCOMPARE(st.st_mode & 07777, mode_t(0664));
         // No one but root may give a file to root, so a member owns what it saved.
         QCOMPARE(st.st_uid, uid_t(AsPlayer::playerId));
-        QCOMPARE(folderEntries(folder).filter("grv-tmp"), QStringList());
+        QCOMPARE(entriesOf(folder).filter("grv-tmp"), QStringList());
     }
 
     void copies_data() {
@@ -352,7 +347,7 @@ private slots:
             QCOMPARE(readBytes(target), oldContent);
         if (sourceExists && targetExists)
             QCOMPARE(modeOf(target), mode_t(0600));
-        QVERIFY(folderEntries(env.root()).filter("grv-tmp").isEmpty());
+        QVERIFY(entriesOf(env.root()).filter("grv-tmp").isEmpty());
     }
 
     // What another program writes up to the instant of the replace stays;
@@ -407,7 +402,7 @@ private slots:
         QCOMPARE(outcome, replaced ? ReplaceOutcome::Replaced : ReplaceOutcome::Changed);
         QCOMPARE(QFileInfo::exists(path), replaced || !after.isNull());
         QCOMPARE(readBytes(path), replaced ? QByteArray("new") : after);
-        QCOMPARE(folderEntries(env.root()).filter("grv-tmp"), QStringList());
+        QCOMPARE(entriesOf(env.root()).filter("grv-tmp"), QStringList());
     }
 
     // A removal, as GRVTuner makes to put back a folder that had no
@@ -463,7 +458,7 @@ private slots:
             after = QByteArray();
         QCOMPARE(QFileInfo::exists(path), !after.isNull());
         QCOMPARE(readBytes(path), after);
-        QCOMPARE(folderEntries(env.root()).filter("grv-tmp"), QStringList());
+        QCOMPARE(entriesOf(env.root()).filter("grv-tmp"), QStringList());
     }
 
     // Save A stops just after its swap, having taken out a file another
@@ -506,7 +501,7 @@ private slots:
         QCOMPARE(readBytes(path), theirs);
         QCOMPARE(a, ReplaceOutcome::Changed);
         QCOMPARE(b, ReplaceOutcome::Changed);
-        QCOMPARE(folderEntries(env.root()).filter("options"), QStringList{"options.ini"});
+        QCOMPARE(entriesOf(env.root()).filter("options"), QStringList{"options.ini"});
     }
 
     // What a killed write left: this code's own scratch files go once their
@@ -618,7 +613,7 @@ private slots:
         QCOMPARE(found.removed, 1);
         QStringList left = kept + QStringList{link, folderNamedSo, "sub"};
         left.sort();
-        QCOMPARE(folderEntries(folder), left);
+        QCOMPARE(entriesOf(folder), left);
         QVERIFY(QFileInfo::exists(below));
     }
 

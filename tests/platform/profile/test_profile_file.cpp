@@ -34,11 +34,6 @@ QByteArray utf16le(const QString& text) {
 const QByteArray utf16Mark("\xFF\xFE");
 const QByteArray utf8Mark("\xEF\xBB\xBF");
 
-QStringList folderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
 ino_t inodeOf(const QString& path) {
     struct stat st {};
     return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
@@ -374,7 +369,7 @@ private slots:
             file.WriteString(section, key, value);
         QCOMPARE(QFileInfo::exists(path), !after.isNull());
         QCOMPARE(readBytes(path), after);
-        QCOMPARE(folderEntries(env.root()).filter("f.ini").size(), after.isNull() ? 0 : 1);
+        QCOMPARE(entriesOf(env.root()).filter("f.ini").size(), after.isNull() ? 0 : 1);
 
         // The next open parses what was written back to the same text.
         ProfileFile reopened(path, utf8 ? ProfileEncoding::Utf8 : ProfileEncoding::Windows1252);
@@ -682,7 +677,7 @@ private slots:
         writeBytes(root + "/f.ini", old);
         QVERIFY(QDir(root).mkdir("folder"));
         QVERIFY(QFile::link("loop.ini", root + "/loop.ini"));
-        const QStringList entries = folderEntries(root);
+        const QStringList entries = entriesOf(root);
 
         const QString path = root + "/" + target;
         ProfileFile file(path);
@@ -695,10 +690,10 @@ private slots:
         } catch (const AppError& e) {
             QCOMPARE(e.message(), "Unable to write to " + path);
         }
-        QCOMPARE(folderEntries(root), entries);
+        QCOMPARE(entriesOf(root), entries);
         QCOMPARE(readBytes(root + "/f.ini"), old);
         QCOMPARE(readBytes(root + "/plain.txt"), QByteArray("not a folder"));
-        QVERIFY(folderEntries(root + "/folder").isEmpty());
+        QVERIFY(entriesOf(root + "/folder").isEmpty());
         if (target == "f.ini")
             QCOMPARE(file.ReadString("S", "k", def), QStringLiteral("old"));
     }
@@ -773,7 +768,7 @@ private slots:
             break;
         }
         const QString before = kindOf(path);
-        const QStringList entries = folderEntries(env.root());
+        const QStringList entries = entriesOf(env.root());
 
         ProfileFile file(path);
         QCOMPARE(file.ReadString("S", "k", def), def);
@@ -791,7 +786,7 @@ private slots:
         QVERIFY(!replaceFileContents(path, "new", true));
 
         QCOMPARE(kindOf(path), before);
-        QCOMPARE(folderEntries(env.root()), entries);
+        QCOMPARE(entriesOf(env.root()), entries);
     }
 };
 
