@@ -16,7 +16,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     libbenchmark-dev libyaml-dev libxcb1-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev lld
     fonts-liberation fonts-dejavu-core
     desktop-file-utils dpkg-dev file
 )
