@@ -9,6 +9,8 @@ function(grv_program name)
     cmake_parse_arguments(ARG "" "HELP" "SOURCES;LIBS;FRAGMENTS" ${ARGN})
     qt_add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    # Every program has windows (cmake/PrecompiledHeaders.cmake).
+    grv_use_precompiled_header(${name} grv_desktop)
     # A windowed program on Windows: no console window of its own.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GRV_PROGRAM_DIR}
         WIN32_EXECUTABLE ON)

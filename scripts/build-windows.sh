@@ -137,8 +137,12 @@ ln -sf "$host/tuner/grv_help_tables" "$host/platform/widgets/grv_render_images" 
 
 say "Building the programs and their tests for Windows"
 build=$out/build
+# Qt's toolchain file loads the MinGW one by the path of the clone that built
+# the cache, which may be gone: this clone's own is the same file (the cache's
+# name holds its digest).
 cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_PREFIX_PATH="$qt_prefix" \
     -DGRV_HOST_TOOLS="$host/tools" -DGRV_QT_PREFIX="$qt_prefix" \
     -DGRV_BUILD_TESTS=ON -DGRV_BUILD_BENCHMARKS=OFF >"$out/configure.log"

@@ -18,7 +18,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libbenchmark-dev libyaml-dev libxcb1-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev lld
     fonts-liberation fonts-dejavu-core
     desktop-file-utils dpkg-dev file
 )
