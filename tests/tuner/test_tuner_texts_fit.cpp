@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -80,6 +81,19 @@ void TestTunerTextsFit::everyViewInEachLanguage() {
     TunerWindow::clickRow(pages, 2);
     QTest::mouseClick(w.find<QAbstractButton>("Button4"), Qt::LeftButton);
     QCOMPARE(presetWindows, 1);
+
+    // A built-in preset's details. The window takes the size of what it
+    // shows, so its size is not held to the English one.
+    auto* presets = w.find<QComboBox>("cmbPresets");
+    presets->setFocus();
+    QTest::keyClick(presets, Qt::Key_Home);
+    QTest::mouseClick(w.find<QAbstractButton>("btnDetails"), Qt::LeftButton);
+    QDialog* details = nullptr;
+    QTRY_VERIFY((details = w.form->findChild<QDialog*>(QStringLiteral("frmPresetDetails"))) &&
+                details->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(details));
+    fit.faults << textsTooWide(*details);
+    details->reject();
 
     // What a save would change, with one change to list.
     w.clickEax();
