@@ -293,6 +293,49 @@ Die Kamera bleibt, wie sie ist.</translation>
     </message>
 </context>
 <context>
+    <name>FindGameReport</name>
+    <message>
+        <source>registry.ini %1: no Install Path in [%2]</source>
+        <translation>registry.ini %1: kein Install Path in [%2]</translation>
+    </message>
+    <message>
+        <source>registry.ini %1: no such file</source>
+        <translation>registry.ini %1: Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Game folder: %1</source>
+        <translation>Spielordner: %1</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Prefix: %1</source>
+        <translation>Präfix: %1</translation>
+    </message>
+    <message>
+        <source>Also found: %1 (prefix %2)</source>
+        <translation>Außerdem gefunden: %1 (Präfix %2)</translation>
+    </message>
+    <message>
+        <source>no Install Path</source>
+        <translation>kein Install Path</translation>
+    </message>
+    <message>
+        <source> (no folder)</source>
+        <translation> (kein Ordner)</translation>
+    </message>
+    <message>
+        <source> (listed above)</source>
+        <translation> (oben aufgeführt)</translation>
+    </message>
+    <message>
+        <source>%1: no Install Path</source>
+        <translation>%1: kein Install Path</translation>
+    </message>
+</context>
+<context>
     <name>GameInstallChooser</name>
     <message>
         <source>Choose the game&apos;s folder</source>
@@ -322,6 +365,85 @@ Die Kamera bleibt, wie sie ist.</translation>
         <source>%1: %2</source>
         <comment>column name, cell</comment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameSearch</name>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 ignored: not an absolute path, as Wine needs</source>
+        <translation>%1 übergangen: kein absoluter Pfad, wie Wine ihn braucht</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>looked at already</source>
+        <translation>schon durchsucht</translation>
+    </message>
+    <message>
+        <source>not a Wine prefix (no user.reg or system.reg)</source>
+        <translation>kein Wine-Präfix (kein user.reg oder system.reg)</translation>
+    </message>
+    <message>
+        <source>not a Wine prefix (no drive_c)</source>
+        <translation>kein Wine-Präfix (kein drive_c)</translation>
+    </message>
+    <message>
+        <source>skipped: larger than %1 MiB</source>
+        <translation>übersprungen: größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>no Install Path in [%1] of user.reg or system.reg</source>
+        <translation>kein Install Path in [%1] von user.reg oder system.reg</translation>
+    </message>
+    <message>
+        <source>Install Path &quot;%1&quot; in %2 is no Windows folder</source>
+        <translation>Install Path „%1“ in %2 ist kein Windows-Ordner</translation>
+    </message>
+    <message>
+        <source>Install Path %1 in %2 is %3: no such folder</source>
+        <translation>Install Path %1 in %2 ist %3: Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>the game: Install Path %1 in %2 is %3</source>
+        <translation>das Spiel: Install Path %1 in %2 ist %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>skipped: larger than 1 MiB</source>
+        <translation>übersprungen: größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>library %1 ignored: not an absolute path</source>
+        <translation>Bibliothek %1 übergangen: kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>no custom_bottles_path</source>
+        <translation>kein custom_bottles_path</translation>
+    </message>
+    <message>
+        <source>no prefix of game:</source>
+        <translation>kein prefix unter game:</translation>
+    </message>
+    <message>
+        <source>no winePrefix</source>
+        <translation>kein winePrefix</translation>
+    </message>
+    <message>
+        <source>Windows: no Wine prefixes are looked through</source>
+        <translation>Windows: Wine-Präfixe werden nicht durchsucht</translation>
     </message>
 </context>
 <context>

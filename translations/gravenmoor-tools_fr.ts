@@ -293,6 +293,49 @@ La caméra reste telle quelle.</translation>
     </message>
 </context>
 <context>
+    <name>FindGameReport</name>
+    <message>
+        <source>registry.ini %1: no Install Path in [%2]</source>
+        <translation>registry.ini %1&#xa0;: pas d&apos;Install Path dans [%2]</translation>
+    </message>
+    <message>
+        <source>registry.ini %1: no such file</source>
+        <translation>registry.ini %1&#xa0;: fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Game folder: %1</source>
+        <translation>Dossier du jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>Prefix: %1</source>
+        <translation>Préfixe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Also found: %1 (prefix %2)</source>
+        <translation>Trouvé aussi&#xa0;: %1 (préfixe %2)</translation>
+    </message>
+    <message>
+        <source>no Install Path</source>
+        <translation>pas d&apos;Install Path</translation>
+    </message>
+    <message>
+        <source> (no folder)</source>
+        <translation> (pas de dossier)</translation>
+    </message>
+    <message>
+        <source> (listed above)</source>
+        <translation> (déjà cité)</translation>
+    </message>
+    <message>
+        <source>%1: no Install Path</source>
+        <translation>%1&#xa0;: pas d&apos;Install Path</translation>
+    </message>
+</context>
+<context>
     <name>GameInstallChooser</name>
     <message>
         <source>Choose the game&apos;s folder</source>
@@ -322,6 +365,85 @@ La caméra reste telle quelle.</translation>
         <source>%1: %2</source>
         <comment>column name, cell</comment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameSearch</name>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>%1 ignored: not an absolute path, as Wine needs</source>
+        <translation>%1 ignoré&#xa0;: pas un chemin absolu, comme Wine l&apos;exige</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>dossier introuvable</translation>
+    </message>
+    <message>
+        <source>looked at already</source>
+        <translation>déjà examiné</translation>
+    </message>
+    <message>
+        <source>not a Wine prefix (no user.reg or system.reg)</source>
+        <translation>pas un préfixe Wine (ni user.reg ni system.reg)</translation>
+    </message>
+    <message>
+        <source>not a Wine prefix (no drive_c)</source>
+        <translation>pas un préfixe Wine (pas de drive_c)</translation>
+    </message>
+    <message>
+        <source>skipped: larger than %1 MiB</source>
+        <translation>ignoré&#xa0;: plus de %1 Mio</translation>
+    </message>
+    <message>
+        <source>no Install Path in [%1] of user.reg or system.reg</source>
+        <translation>pas d&apos;Install Path dans [%1] de user.reg ou system.reg</translation>
+    </message>
+    <message>
+        <source>Install Path &quot;%1&quot; in %2 is no Windows folder</source>
+        <translation>Install Path «&#xa0;%1&#xa0;» dans %2 n&apos;est pas un dossier Windows</translation>
+    </message>
+    <message>
+        <source>Install Path %1 in %2 is %3: no such folder</source>
+        <translation>Install Path %1 dans %2 est %3&#xa0;: dossier introuvable</translation>
+    </message>
+    <message>
+        <source>the game: Install Path %1 in %2 is %3</source>
+        <translation>le jeu&#xa0;: Install Path %1 dans %2 est %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>skipped: larger than 1 MiB</source>
+        <translation>ignoré&#xa0;: plus de 1 Mio</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>library %1 ignored: not an absolute path</source>
+        <translation>bibliothèque %1 ignorée&#xa0;: pas un chemin absolu</translation>
+    </message>
+    <message>
+        <source>no custom_bottles_path</source>
+        <translation>pas de custom_bottles_path</translation>
+    </message>
+    <message>
+        <source>no prefix of game:</source>
+        <translation>pas de prefix sous game:</translation>
+    </message>
+    <message>
+        <source>no winePrefix</source>
+        <translation>pas de winePrefix</translation>
+    </message>
+    <message>
+        <source>Windows: no Wine prefixes are looked through</source>
+        <translation>Windows&#xa0;: aucun préfixe Wine n&apos;est examiné</translation>
     </message>
 </context>
 <context>

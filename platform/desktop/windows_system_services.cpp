@@ -116,16 +116,16 @@ const GameSearch& WindowsSystemServices::gameSearch(SearchReach) {
         const QString folder = value.text.value_or(QString());
         QString finding = QStringLiteral("Install Path=") + folder;
         if (!value.text)
-            finding = QStringLiteral("no Install Path");
+            finding = QCoreApplication::translate("FindGameReport", "no Install Path");
         else if (!QFileInfo(folder).isDir())
-            finding += QStringLiteral(" (no folder)");
+            finding += QCoreApplication::translate("FindGameReport", " (no folder)");
         else if (std::any_of(search_.installs.cbegin(), search_.installs.cend(),
                              [&](const GameInstall& install) {
                                  return QString::compare(QDir::cleanPath(install.gameFolder),
                                                          QDir::cleanPath(folder),
                                                          Qt::CaseInsensitive) == 0;
                              }))
-            finding += QStringLiteral(" (listed above)");
+            finding += QCoreApplication::translate("FindGameReport", " (listed above)");
         else
             search_.installs.append({folder, QString(), value.place, value.changed});
         search_.report << value.place + QStringLiteral(": ") + finding;
