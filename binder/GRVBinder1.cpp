@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -43,23 +44,38 @@ constexpr int buttonHeight = 22;
 constexpr int sectionLeft = 60;
 constexpr int sectionWidth = 200;
 
-const QString savedMessage = QStringLiteral("GRV Keymap settings saved ok on file : default.kmp");
-const QString saveChangesQuestion = QStringLiteral("Save the changes to default.kmp?");
-const QString noSectionsMessage = QStringLiteral("The keymap has no sections.");
+// In the language installed, which a constant would miss.
+QString savedMessage() {
+    return QCoreApplication::translate("binder::Form1",
+                                       "GRV Keymap settings saved ok on file : default.kmp");
+}
+// In the language installed, which a constant would miss.
+QString saveChangesQuestion() {
+    return QCoreApplication::translate("binder::Form1", "Save the changes to default.kmp?");
+}
+// In the language installed, which a constant would miss.
+QString noSectionsMessage() {
+    return QCoreApplication::translate("binder::Form1", "The keymap has no sections.");
+}
 // How often a save asks again about what another program wrote meanwhile.
 constexpr int saveAttempts = 5;
-const QString changedQuestion =
-    QStringLiteral("default.kmp was changed by another program since "
-                   "this editor opened it. Replace it with your keymap?");
+// In the language installed, which a constant would miss.
+QString changedQuestion() {
+    return QCoreApplication::translate("binder::Form1",
+                                       "default.kmp was changed by another program since "
+                                       "this editor opened it. Replace it with your keymap?");
+}
 
 // What an undo of an edit says it put back.
 QString backTo(const QString& hotkey, const QString& action, const QString& section) {
-    return QStringLiteral("%1 back to %2 in [%3]").arg(hotkey, action.trimmed(), section);
+    return QCoreApplication::translate("binder::Form1", "%1 back to %2 in [%3]")
+        .arg(hotkey, action.trimmed(), section);
 }
 
 QString deletePrompt(const QString& hotkey, const QString& action) {
-    return QStringLiteral("Do you really want to delete this keystroke?\r\n\r\n") + hotkey +
-           QStringLiteral("\r\n") + action;
+    return QCoreApplication::translate("binder::Form1",
+                                       "Do you really want to delete this keystroke?\r\n\r\n") +
+           hotkey + QStringLiteral("\r\n") + action;
 }
 
 } // namespace
@@ -81,7 +97,7 @@ Form1::Form1(WindowsServices& services, HotkeyDialogRunner runHotkeyDialog, QWid
     // every control then, so telling it of each one as it is made is waste.
     const QuietWhileMaking quiet;
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("GRV Keymap Editor"));
+    setWindowTitle(tr("GRV Keymap Editor"));
     setWindowIcon(svgWindowIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
     setFormFont(*this, QStringLiteral("Tahoma"), 11);
     setFixedSize(clientWidth, clientHeight);
@@ -114,18 +130,18 @@ Form1::~Form1() {
 void Form1::buildTitle() {
     imgIcon = new QLabel(this);
     imgIcon->setObjectName(QStringLiteral("imgIcon"));
-    imgIcon->setAccessibleName(QStringLiteral("GRV Keymap Editor"));
+    imgIcon->setAccessibleName(tr("GRV Keymap Editor"));
     imgIcon->setGeometry(8, 6, 33, 33);
     imgIcon->setPixmap(svgPixmap(QStringLiteral(":/binder/icons/grvbinder.svg"), QSize(33, 33)));
 
-    lblTitle = new QLabel(QStringLiteral("Gravenmoor Keymap Editor"), this);
+    lblTitle = new QLabel(tr("Gravenmoor Keymap Editor"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     QFont bold = font();
     bold.setBold(true);
     lblTitle->setFont(bold);
     lblTitle->setGeometry(50, 8, 300, 14);
 
-    lblCredit = new QLabel(QStringLiteral("Free keymap tool for Gravenmoor players"), this);
+    lblCredit = new QLabel(tr("Free keymap tool for Gravenmoor players"), this);
     lblCredit->setObjectName(QStringLiteral("lblCredit"));
     lblCredit->setGeometry(50, 24, 300, 14);
 
@@ -136,14 +152,14 @@ void Form1::buildTitle() {
 }
 
 void Form1::buildBindings() {
-    lblSection = new QLabel(QStringLiteral("Section : "), this);
+    lblSection = new QLabel(tr("Section : "), this);
     lblSection->setObjectName(QStringLiteral("lblSection"));
     lblSection->setGeometry(listLeft, 57, 50, 14);
 
     cmbSections = new QComboBox(this);
     cmbSections->setObjectName(QStringLiteral("cmbSections"));
     cmbSections->setEditable(false);
-    cmbSections->setAccessibleName(QStringLiteral("Section : "));
+    cmbSections->setAccessibleName(tr("Section : "));
     lblSection->setBuddy(cmbSections);
     cmbSections->setGeometry(sectionLeft, 53, sectionWidth, 21);
     // A section chosen while a modal window is open is not loaded: the list
@@ -154,10 +170,10 @@ void Form1::buildBindings() {
     });
 
     headerModel_ = new QStandardItemModel(0, 2, this);
-    headerModel_->setHorizontalHeaderLabels({QStringLiteral("Hotkey"), QStringLiteral("Action")});
+    headerModel_->setHorizontalHeaderLabels({tr("Hotkey"), tr("Action")});
     Header1 = new QHeaderView(Qt::Horizontal, this);
     Header1->setObjectName(QStringLiteral("Header1"));
-    Header1->setAccessibleName(QStringLiteral("Hotkey, Action"));
+    Header1->setAccessibleName(tr("Hotkey, Action"));
     Header1->setModel(headerModel_);
     Header1->setFrameStyle(QFrame::NoFrame);
     Header1->setSectionsClickable(false);
@@ -169,7 +185,7 @@ void Form1::buildBindings() {
 
     lstHotkeys = new RichListBox(this);
     lstHotkeys->setObjectName(QStringLiteral("lstHotkeys"));
-    lstHotkeys->setAccessibleName(QStringLiteral("Hotkey, Action"));
+    lstHotkeys->setAccessibleName(tr("Hotkey, Action"));
     lstHotkeys->setGeometry(listLeft, 97, listWidth, listHeight);
     lstHotkeys->setItemHeight(rowHeight);
     lstHotkeys->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -210,19 +226,17 @@ void Form1::buildToolbar() {
         button->setGeometry(left, top, width, buttonHeight);
         return button;
     };
-    ToolbarButton972 = makeButton(QStringLiteral("ToolbarButton972"), QStringLiteral("Add new"),
-                                  QStringLiteral("Add new"), QStringLiteral("add"), listLeft, 80);
-    ToolbarButton973 =
-        makeButton(QStringLiteral("ToolbarButton973"), QStringLiteral("Modify action"),
-                   QStringLiteral("Modify action"), QStringLiteral("modify"), 93, 100);
-    ToolbarButton974 =
-        makeButton(QStringLiteral("ToolbarButton974"), QString(), QStringLiteral("Delete hotkey"),
-                   QStringLiteral("delete"), 197, 26);
-    ToolbarButton975 = makeButton(QStringLiteral("ToolbarButton975"), QString(),
-                                  QStringLiteral("Help"), QStringLiteral("help"), 291, 26);
-    ToolbarButton971 = makeButton(QStringLiteral("ToolbarButton971"),
-                                  QStringLiteral("Save && exit"), QStringLiteral("Save & exit"),
-                                  QStringLiteral("save"), listLeft + listWidth - 90, 90);
+    ToolbarButton972 = makeButton(QStringLiteral("ToolbarButton972"), tr("Add new"), tr("Add new"),
+                                  QStringLiteral("add"), listLeft, 80);
+    ToolbarButton973 = makeButton(QStringLiteral("ToolbarButton973"), tr("Modify action"),
+                                  tr("Modify action"), QStringLiteral("modify"), 93, 100);
+    ToolbarButton974 = makeButton(QStringLiteral("ToolbarButton974"), QString(),
+                                  tr("Delete hotkey"), QStringLiteral("delete"), 197, 26);
+    ToolbarButton975 = makeButton(QStringLiteral("ToolbarButton975"), QString(), tr("Help"),
+                                  QStringLiteral("help"), 291, 26);
+    ToolbarButton971 =
+        makeButton(QStringLiteral("ToolbarButton971"), tr("Save && exit"), tr("Save & exit"),
+                   QStringLiteral("save"), listLeft + listWidth - 90, 90);
 
     connect(ToolbarButton972, &ToolbarButton::clicked, this,
             gate_.wrap([this] { ToolbarButton972Click(); }));
@@ -256,8 +270,8 @@ void Form1::showKeymapTheGameUses() {
     if (other.isEmpty())
         return;
     lblGameKeymap->setText(
-        QStringLiteral("The game uses %1 (Current_Keymap in options.ini); this editor changes "
-                       "default.kmp.")
+        tr("The game uses %1 (Current_Keymap in options.ini); this editor changes "
+           "default.kmp.")
             .arg(other));
     // The line goes right above the list's header: all below it moves down
     // by the line's height, and the window grows by as much.
@@ -313,7 +327,7 @@ void Form1::showWhatCanBeDone() {
     const bool hasSections = cmbSections->count() > 0;
     QString problem = keymap_.problem();
     if (problem.isEmpty() && !hasSections)
-        problem = noSectionsMessage;
+        problem = noSectionsMessage();
     lblProblem->setText(problem);
     lblProblem->setVisible(!problem.isEmpty());
     lstHotkeys->setAccessibleDescription(problem);
@@ -395,10 +409,10 @@ void Form1::addBinding() {
     const std::optional<BoundAt> taken = dialog.takenFrom();
     const bool takenHere = taken && taken->section.compare(section, Qt::CaseInsensitive) == 0;
     QString undone = takenHere ? backTo(hotkey, taken->displayAction, section)
-                               : QStringLiteral("%1 no longer bound in [%2]").arg(hotkey, section);
+                               : tr("%1 no longer bound in [%2]").arg(hotkey, section);
     if (taken && !takenHere)
-        undone =
-            backTo(hotkey, taken->displayAction, taken->section) + QStringLiteral(", ") + undone;
+        undone = tr("%1, %2", "two things undone")
+                     .arg(backTo(hotkey, taken->displayAction, taken->section), undone);
     // The row appears only once the working copy holds the binding.
     recordEdit(section, {hotkey}, undone, [&] {
         if (taken)
@@ -414,13 +428,15 @@ void Form1::addBinding() {
     setRowAction(row, action);
     lstHotkeys->setCurrentRow(row);
     lstHotkeys->scrollToItem(lstHotkeys->item(row), QAbstractItemView::PositionAtTop);
-    QString bound = QStringLiteral("%1 bound to %2 in [%3]").arg(hotkey, action, section);
     if (takenHere)
-        bound += QStringLiteral(" in place of ") + taken->displayAction.trimmed();
+        announceWhenBack(*this, tr("%1 bound to %2 in [%3] in place of %4.")
+                                    .arg(hotkey, action, section, taken->displayAction.trimmed()));
     else if (taken)
-        bound += QStringLiteral(" and removed from [%1] (%2)")
-                     .arg(taken->section, taken->displayAction.trimmed());
-    announceWhenBack(*this, bound + QLatin1Char('.'));
+        announceWhenBack(*this, tr("%1 bound to %2 in [%3] and removed from [%4] (%5).")
+                                    .arg(hotkey, action, section, taken->section,
+                                         taken->displayAction.trimmed()));
+    else
+        announceWhenBack(*this, tr("%1 bound to %2 in [%3].").arg(hotkey, action, section));
 }
 
 void Form1::modifyBinding() {
@@ -439,7 +455,7 @@ void Form1::modifyBinding() {
                [&] { keymap_.Change(section, hotkey, action); });
     setRowAction(row, action);
     lstHotkeys->viewport()->update();
-    announceWhenBack(*this, QStringLiteral("%1 bound to %2 in [%3].").arg(hotkey, action, section));
+    announceWhenBack(*this, tr("%1 bound to %2 in [%3].").arg(hotkey, action, section));
 }
 
 void Form1::deleteBinding() {
@@ -473,14 +489,14 @@ bool Form1::saveAndExit() {
         if (keymap_.editable()) {
             const std::optional<QByteArray> now = keymap_.keymapNow();
             if (now != replacing) {
-                if (services_.confirm(this, changedQuestion, ConfirmButtons::YesNo,
+                if (services_.confirm(this, changedQuestion(), ConfirmButtons::YesNo,
                                       DefaultButton::Spares) != Answer::Yes)
                     return false;
                 replacing = now;
             }
         }
         if (keymap_.Save(replacing)) {
-            services_.showMessage(this, savedMessage);
+            services_.showMessage(this, savedMessage());
             services_.terminate();
             return true;
         }
@@ -489,7 +505,7 @@ bool Form1::saveAndExit() {
 }
 
 CloseQuestion Form1::closeQuestion() {
-    return {saveChangesQuestion,
+    return {saveChangesQuestion(),
             [this] { return keymap_.hasChanges(); },
             [this] { return saveAndExit(); },
             {}};

@@ -29,9 +29,8 @@ void Form1::setKeyFinderRunner(KeyFinderRunner runKeyFinder) {
 
 void Form1::buildFindKey() {
     ToolbarButton977 = new ToolbarButton(this);
-    setUpSpeedButton(*ToolbarButton977, QStringLiteral("ToolbarButton977"),
-                     QStringLiteral("Find key…"), QStringLiteral("Find key…"),
-                     svgIcon(QStringLiteral(":/binder/icons/find.svg")));
+    setUpSpeedButton(*ToolbarButton977, QStringLiteral("ToolbarButton977"), tr("Find key…"),
+                     tr("Find key…"), svgIcon(QStringLiteral(":/binder/icons/find.svg")));
     connect(ToolbarButton977, &ToolbarButton::clicked, this,
             gate_.wrap([this] { ToolbarButton977Click(); }));
     placeFindKey();

@@ -19,8 +19,8 @@ namespace binder {
 
 void Form1::buildUndo() {
     ToolbarButton976 = new ToolbarButton(this);
-    setUpSpeedButton(*ToolbarButton976, QStringLiteral("ToolbarButton976"), QStringLiteral("Undo"),
-                     QStringLiteral("Undo"), svgIcon(QStringLiteral(":/binder/icons/undo.svg")));
+    setUpSpeedButton(*ToolbarButton976, QStringLiteral("ToolbarButton976"), tr("Undo"), tr("Undo"),
+                     svgIcon(QStringLiteral(":/binder/icons/undo.svg")));
     ToolbarButton976->setGeometry(227, 254, 60, 22);
     ToolbarButton976->setShortcut(QKeySequence::Undo);
     // A screen reader reads a button's accelerator from its caption only.
@@ -32,7 +32,7 @@ void Form1::buildUndo() {
     // would leave a screen reader's user guessing.
     nothingToUndo_ = new QShortcut(QKeySequence::Undo, this);
     connect(nothingToUndo_, &QShortcut::activated, this,
-            gate_.wrap([this] { announce(*this, QStringLiteral("Nothing to undo.")); }));
+            gate_.wrap([this] { announce(*this, tr("Nothing to undo.")); }));
 }
 
 void Form1::showUndo() {
@@ -79,7 +79,7 @@ void Form1::undoLastEdit() {
     const Edit undone = edits_.takeLast();
     showUndo();
     putRowsBack(undone);
-    announce(*this, QStringLiteral("Undone: %1.").arg(undone.undone));
+    announce(*this, tr("Undone: %1.").arg(undone.undone));
 }
 
 void Form1::putRowsBack(const Edit& edit) {

@@ -15,6 +15,7 @@
 #include "widgets/screen_reader_support.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -37,16 +38,26 @@ constexpr int panelHeight = 169;
 constexpr int buttonTop = panelHeight - 30;
 const QColor activeCaption(0, 0, 128);
 
-const QString selectActionMessage = QStringLiteral("Select an action.");
-const QString inUseMessage =
-    QStringLiteral("Hotkey already in use. Choose another one or delete the previous");
-const QString unstorableMessage =
-    QStringLiteral("This hotkey cannot be stored in a keymap file. Choose another one");
+// In the language installed, which a constant would miss.
+QString selectActionMessage() {
+    return QCoreApplication::translate("binder::Form2", "Select an action.");
+}
+// In the language installed, which a constant would miss.
+QString inUseMessage() {
+    return QCoreApplication::translate(
+        "binder::Form2", "Hotkey already in use. Choose another one or delete the previous");
+}
+// In the language installed, which a constant would miss.
+QString unstorableMessage() {
+    return QCoreApplication::translate(
+        "binder::Form2", "This hotkey cannot be stored in a keymap file. Choose another one");
+}
 
 // Names the action the hotkey gets too: the player may not have heard which
 // one the list started on.
 QString takeQuestion(const QString& hotkey, const BoundAt& holder, const QString& action) {
-    return QStringLiteral("Remove %1 from [%2] (%3) and bind it to %4 here?")
+    return QCoreApplication::translate("binder::Form2",
+                                       "Remove %1 from [%2] (%3) and bind it to %4 here?")
         .arg(hotkey, holder.section, holder.displayAction.trimmed(), action);
 }
 
@@ -58,7 +69,7 @@ Form2::Form2(WindowsServices& services, KeymapWorkingCopy& keymap, QWidget* pare
     , keymap_(keymap)
     , gate_(services) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Add / modify hotkey"));
+    setWindowTitle(tr("Add / modify hotkey"));
     setFormFont(*this, QStringLiteral("Tahoma"), 11);
     setFixedSize(clientWidth, clientHeight);
     buildHotkeyPart();
@@ -81,7 +92,7 @@ Form2::Form2(WindowsServices& services, KeymapWorkingCopy& keymap, QWidget* pare
 }
 
 void Form2::buildHotkeyPart() {
-    Label1 = new QLabel(QStringLiteral("Choose hotkey : "), this);
+    Label1 = new QLabel(tr("Choose hotkey : "), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 8, 100, 14);
 
@@ -92,7 +103,7 @@ void Form2::buildHotkeyPart() {
     ListBox1 = composer_->ListBox1;
     composer_->placeToggles(QRect(112, 4, 60, 22), 4);
     composer_->placeKeys(QRect(8, 32, 353, 92));
-    ListBox1->setAccessibleName(QStringLiteral("Choose hotkey : "));
+    ListBox1->setAccessibleName(tr("Choose hotkey : "));
     Label1->setBuddy(ListBox1);
     connect(composer_, &HotkeyComposer::modifiersChanged, this, guarded(services_, [this] {
                 showFreeKeys();
@@ -106,23 +117,23 @@ void Form2::buildHotkeyPart() {
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StaticText1->setGeometry(8, 130, 200, 18);
-    describeAsControlledBy(*StaticText1, QStringLiteral("Hotkey being composed"), *ListBox1);
+    describeAsControlledBy(*StaticText1, tr("Hotkey being composed"), *ListBox1);
 
     lblConflict = new QLabel(this);
     lblConflict->setObjectName(QStringLiteral("lblConflict"));
     lblConflict->setGeometry(8, 152, 353, 16);
-    describeAsControlledBy(*lblConflict, QStringLiteral("Whether the hotkey is free"), *ListBox1);
+    describeAsControlledBy(*lblConflict, tr("Whether the hotkey is free"), *ListBox1);
 }
 
 void Form2::buildTakeAndFreeKeys() {
-    chkFreeKeys = new QCheckBox(QStringLiteral("Free keys only"), this);
+    chkFreeKeys = new QCheckBox(tr("Free keys only"), this);
     chkFreeKeys->setObjectName(QStringLiteral("chkFreeKeys"));
     chkFreeKeys->setGeometry(216, 130, 145, 18);
     connect(chkFreeKeys, &QCheckBox::toggled, this, guarded(services_, [this] { showFreeKeys(); }));
 
     // The conflict line leaves it room at its right end.
     lblConflict->resize(lblConflict->width() - 66, lblConflict->height());
-    Button3 = new QPushButton(QStringLiteral("Take it"), this);
+    Button3 = new QPushButton(tr("Take it"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setAutoDefault(false);
     Button3->setGeometry(clientWidth - 8 - 60, 149, 60, 22);
@@ -136,11 +147,11 @@ void Form2::buildActionPanel() {
     Panel1->setAutoFillBackground(true);
     Panel1->setGeometry(0, panelTop, clientWidth, panelHeight);
 
-    Label2 = new QLabel(QStringLiteral("Choose action : "), Panel1);
+    Label2 = new QLabel(tr("Choose action : "), Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(8, 8, 120, 14);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Groups"), Panel1);
+    BitBtn1 = new QPushButton(tr("Groups"), Panel1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setAutoDefault(false);
     BitBtn1->setGeometry(clientWidth - 8 - 75, 4, 75, 22);
@@ -148,7 +159,7 @@ void Form2::buildActionPanel() {
 
     lstHotkeys = new RichListBox(Panel1);
     lstHotkeys->setObjectName(QStringLiteral("lstHotkeys"));
-    lstHotkeys->setAccessibleName(QStringLiteral("Choose action : "));
+    lstHotkeys->setAccessibleName(tr("Choose action : "));
     Label2->setBuddy(lstHotkeys);
     // Whole rows, ending clear of the buttons.
     lstHotkeys->setGeometry(8, 30, clientWidth - 16,
@@ -157,6 +168,13 @@ void Form2::buildActionPanel() {
     lstHotkeys->setSelectionMode(QAbstractItemView::SingleSelection);
     lstHotkeys->setSelectionColor(activeCaption);
     lstHotkeys->addItems(HotkeyCatalogue::actionRows());
+    // A header row is heard by its group's name as it is drawn.
+    for (int row = 0; row < lstHotkeys->count(); ++row) {
+        QListWidgetItem* item = lstHotkeys->item(row);
+        if (HotkeyCatalogue::isHeaderRow(item->text()))
+            item->setData(Qt::AccessibleTextRole,
+                          QLatin1Char('>') + HotkeyCatalogue::shownHeader(item->text()));
+    }
     lstHotkeys->setBeforeDraw(&Form2::drawHeaderRow);
     keepCurrentRowOnSelection(*lstHotkeys);
 
@@ -167,13 +185,13 @@ void Form2::buildActionPanel() {
     lblHotkey->setWordWrap(true);
     lblHotkey->hide();
 
-    Button1 = new QPushButton(QStringLiteral("OK"), Panel1);
+    Button1 = new QPushButton(tr("OK"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
     Button1->setGeometry(clientWidth - 8 - 2 * 75 - 6, buttonTop, 75, 24);
     connect(Button1, &QPushButton::clicked, this, gate_.wrap([this] { Button1Click(); }));
 
-    Button2 = new QPushButton(QStringLiteral("Cancel"), Panel1);
+    Button2 = new QPushButton(tr("Cancel"), Panel1);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setAutoDefault(false);
     Button2->setGeometry(clientWidth - 8 - 75, buttonTop, 75, 24);
@@ -184,7 +202,8 @@ void Form2::buildGroupMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     for (const QString& caption : HotkeyCatalogue::groupCaptions()) {
-        QAction* item = PopupMenu1->addAction(caption);
+        QAction* item = PopupMenu1->addAction(HotkeyCatalogue::shownGroupCaption(caption));
+        item->setData(caption);
         connect(item, &QAction::triggered, this,
                 guarded(services_, [this, item] { Cheating1Click(item); }));
     }
@@ -219,7 +238,7 @@ void Form2::enterModifyMode(const QString& hotkey, const QString& currentAction)
             break;
         }
     }
-    lblHotkey->setText(QStringLiteral("Hotkey : ") + hotkey);
+    lblHotkey->setText(tr("Hotkey : ") + hotkey);
     lblHotkey->show();
     Panel1->move(0, 0);
     Panel1->raise();
@@ -301,12 +320,11 @@ void Form2::showConflict(const QString& hotkey) {
     if (hotkey.isEmpty()) {
         showConflictText(QString());
     } else if (!storableInKeymap(hotkey)) {
-        showConflictText(QStringLiteral("Cannot be stored in a keymap file"));
+        showConflictText(tr("Cannot be stored in a keymap file"));
     } else if (bound) {
-        showConflictText(
-            QStringLiteral("In use in [%1]: %2").arg(bound->section, bound->displayAction));
+        showConflictText(tr("In use in [%1]: %2").arg(bound->section, bound->displayAction));
     } else {
-        showConflictText(QStringLiteral("Free"));
+        showConflictText(tr("Free"));
     }
 }
 
@@ -323,7 +341,7 @@ void Form2::openActionMenu() {
 }
 
 void Form2::Cheating1Click(QAction* item) {
-    const QString header = QLatin1Char('>') + item->text().toUpper();
+    const QString header = QLatin1Char('>') + item->data().toString().toUpper();
     for (int row = 0; row < lstHotkeys->count(); ++row) {
         if (lstHotkeys->item(row)->text().compare(header, Qt::CaseInsensitive) == 0) {
             lstHotkeys->setCurrentRow(row + 1);
@@ -337,9 +355,9 @@ void Form2::Cheating1Click(QAction* item) {
 bool Form2::actionChosen() {
     const int row = selectedRow(*lstHotkeys);
     if (row < 0)
-        throw AppError(QStringLiteral("List index out of bounds (%1)").arg(row));
+        throw AppError(tr("List index out of bounds (%1)").arg(row));
     if (HotkeyCatalogue::isHeaderRow(lstHotkeys->item(row)->text())) {
-        services_.showMessage(this, selectActionMessage);
+        services_.showMessage(this, selectActionMessage());
         return false;
     }
     return true;
@@ -354,11 +372,11 @@ void Form2::acceptHotkey() {
     }
     const QString hotkey = GetShortcut();
     if (!storableInKeymap(hotkey)) {
-        services_.showMessage(this, unstorableMessage);
+        services_.showMessage(this, unstorableMessage());
         return;
     }
     if (keymap_.IsBound(hotkey)) {
-        services_.showMessage(this, inUseMessage);
+        services_.showMessage(this, inUseMessage());
         return;
     }
     accept();
@@ -408,7 +426,7 @@ bool Form2::drawHeaderRow(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setFont(bold);
     painter->setPen(Qt::white);
     painter->drawText(option.rect.adjusted(4, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                      QStringLiteral("+ ") + text.mid(1));
+                      QStringLiteral("+ ") + HotkeyCatalogue::shownHeader(text));
     painter->restore();
     return true;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hotkey_catalogue.h"
 
+#include <QCoreApplication>
+
 namespace HotkeyCatalogue {
 
 namespace {
@@ -95,25 +97,26 @@ QList<Group> groups() {
                 << "exit_game";
 
     return {
-        {"Movement",
+        {QT_TRANSLATE_NOOP("HotkeyCatalogue", "Movement"),
          {"toggle_movement_speed", "jump", "climb", "forward", "backward", "sidestep_left",
           "sidestep_right"}},
-        {"Interaction", interaction},
-        {"Combat", {"enter_combat", "defend", "target_lock", "get_target_lock", "abort_targeting"}},
-        {"General",
+        {QT_TRANSLATE_NOOP("HotkeyCatalogue", "Interaction"), interaction},
+        {QT_TRANSLATE_NOOP("HotkeyCatalogue", "Combat"),
+         {"enter_combat", "defend", "target_lock", "get_target_lock", "abort_targeting"}},
+        {QT_TRANSLATE_NOOP("HotkeyCatalogue", "General"),
          {"invert_mouse", "mouseSensitivity_increase", "mouseSensitivity_decrease",
           "take_screenshot", "momentary_first_person"}},
-        {"Camera control",
+        {QT_TRANSLATE_NOOP("HotkeyCatalogue", "Camera control"),
          {"camera_mode", "camera_in", "camera_out", "zoom_in", "zoom_out", "camera_way_out",
           "zoom_reset", "yaw_left", "yaw_right", "pitch_up", "pitch_down"}},
-        {"Engine",
+        {QT_TRANSLATE_NOOP("HotkeyCatalogue", "Engine"),
          {"clipping_plane_in", "clipping_plane_out", "clipping_plane_reset", "middle_plane_in",
           "middle_plane_out", "middle_plane_reset"}},
-        {"Keymap shortcuts",
+        {QT_TRANSLATE_NOOP("HotkeyCatalogue", "Keymap shortcuts"),
          {"mouse_left", "mouse_right", "mouse_up", "mouse_down", "mouse_button2", "mouse_button1",
           "mouse_left", "mouse_right"}},
-        {"Bug corrections", {"flush_music", "flush_spells"}},
-        {"Cheating",
+        {QT_TRANSLATE_NOOP("HotkeyCatalogue", "Bug corrections"), {"flush_music", "flush_spells"}},
+        {QT_TRANSLATE_NOOP("HotkeyCatalogue", "Cheating"),
          {"toggle_avatar_fly", "toggle_avatar_fast", "toggle_avatar_invulnerable",
           "pass_one_minute", "pass_one_hour", "unpass_one_minute", "unpass_one_hour"}},
     };
@@ -146,6 +149,17 @@ const QStringList& keyNames() {
 const QStringList& actionRows() {
     static const QStringList rows = buildActionRows();
     return rows;
+}
+
+QString shownGroupCaption(const QString& caption) {
+    return QCoreApplication::translate("HotkeyCatalogue", caption.toUtf8().constData());
+}
+
+QString shownHeader(const QString& row) {
+    for (const QString& caption : groupCaptions())
+        if (row.mid(1).compare(caption, Qt::CaseInsensitive) == 0)
+            return shownGroupCaption(caption).toUpper();
+    return row.mid(1);
 }
 
 const QStringList& groupCaptions() {

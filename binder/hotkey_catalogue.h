@@ -16,6 +16,11 @@ const QStringList& actionRows();
 
 // The captions of the group menu, in the order of the headers.
 const QStringList& groupCaptions();
+// A group's caption as the window shows it, in the language installed; the
+// captions above and the header rows stay English, as they are matched.
+QString shownGroupCaption(const QString& caption);
+// A header row's group name as the window shows it (">MOVEMENT": "MOVEMENT").
+QString shownHeader(const QString& row);
 
 bool isHeaderRow(const QString& row);
 

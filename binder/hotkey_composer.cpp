@@ -48,9 +48,9 @@ protected:
 
 HotkeyComposer::HotkeyComposer(QWidget* parent)
     : QObject(parent)
-    , btnShift(new ModifierToggle(QStringLiteral("Shift"), QStringLiteral("btnShift"), parent))
-    , btnCtrl(new ModifierToggle(QStringLiteral("Ctrl"), QStringLiteral("btnCtrl"), parent))
-    , btnAlt(new ModifierToggle(QStringLiteral("Alt"), QStringLiteral("btnAlt"), parent))
+    , btnShift(new ModifierToggle(tr("Shift"), QStringLiteral("btnShift"), parent))
+    , btnCtrl(new ModifierToggle(tr("Ctrl"), QStringLiteral("btnCtrl"), parent))
+    , btnAlt(new ModifierToggle(tr("Alt"), QStringLiteral("btnAlt"), parent))
     , ListBox1(new QListWidget(parent)) {
     // Toggled, not clicked: a screen reader toggles without clicking.
     for (QPushButton* toggle : {btnShift, btnCtrl, btnAlt})

@@ -9,6 +9,7 @@
 #include "services/registry_names.h"
 #include "services/windows_services.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -72,22 +73,27 @@ bool KeymapWorkingCopy::takeGameFolder() {
     gameFolder_ = services_.readRegistryString(RegistryNames::gameKey, RegistryNames::installPath);
     if (gameFolder_.isEmpty()) {
         refuse(State::NoGameFolder,
-               QStringLiteral("No game folder is set. %1 GRVTuner --find-game lists the places "
-                              "looked at.")
+               QCoreApplication::translate(
+                   "KeymapWorkingCopy",
+                   "No game folder is set. %1 GRVTuner --find-game lists the places "
+                   "looked at.")
                    .arg(services_.installPathAdvice()));
         return false;
     }
     if (!QFileInfo(gameFolder_).isDir()) {
         refuse(State::GameFolderMissing,
-               QStringLiteral("The game folder %1 does not exist (see Help to set the right one).")
+               QCoreApplication::translate(
+                   "KeymapWorkingCopy",
+                   "The game folder %1 does not exist (see Help to set the right one).")
                    .arg(gameFolder_));
         return false;
     }
     // Two editors on one folder would share the one working copy.
     if (!lock_.tryLock(gameFolder_)) {
-        refuse(
-            State::AlreadyOpen,
-            QStringLiteral("The keymap %1 is already open in another window.").arg(keymapPath()));
+        refuse(State::AlreadyOpen,
+               QCoreApplication::translate("KeymapWorkingCopy",
+                                           "The keymap %1 is already open in another window.")
+                   .arg(keymapPath()));
         return false;
     }
     return true;
@@ -103,16 +109,20 @@ bool KeymapWorkingCopy::refreshCopies() {
         // The stale copy is neither shown nor saved.
         if (!canRead(keymapPath()))
             refuse(State::KeymapUnreadable,
-                   QStringLiteral("The keymap %1 cannot be read.").arg(keymapPath()));
+                   QCoreApplication::translate("KeymapWorkingCopy", "The keymap %1 cannot be read.")
+                       .arg(keymapPath()));
         else if (!QFileInfo(gameFolder_).isWritable())
             refuse(State::NotWritable,
-                   QStringLiteral("The game folder %1 cannot be written, so the keymap cannot be "
-                                  "edited.")
+                   QCoreApplication::translate(
+                       "KeymapWorkingCopy",
+                       "The game folder %1 cannot be written, so the keymap cannot be "
+                       "edited.")
                        .arg(gameFolder_));
         else
-            refuse(
-                State::NotWritable,
-                QStringLiteral("%1 cannot be written, so the keymap cannot be edited.").arg(copy));
+            refuse(State::NotWritable,
+                   QCoreApplication::translate(
+                       "KeymapWorkingCopy", "%1 cannot be written, so the keymap cannot be edited.")
+                       .arg(copy));
         return false;
     }
     return true;
@@ -136,9 +146,13 @@ void KeymapWorkingCopy::Open() {
         // Without default.kmp, the working copy of an earlier run is all there is.
         makeOwnerWritable(workingCopyPath());
     } else {
-        refuse(State::KeymapMissing,
-               keymap.exists() ? QStringLiteral("The keymap %1 is not a file.").arg(keymapPath())
-                               : QStringLiteral("The keymap %1 does not exist.").arg(keymapPath()));
+        refuse(
+            State::KeymapMissing,
+            keymap.exists()
+                ? QCoreApplication::translate("KeymapWorkingCopy", "The keymap %1 is not a file.")
+                      .arg(keymapPath())
+                : QCoreApplication::translate("KeymapWorkingCopy", "The keymap %1 does not exist.")
+                      .arg(keymapPath()));
         lock_.unlock();
         return;
     }
@@ -217,8 +231,10 @@ void KeymapWorkingCopy::undo(const ByteSplice& edit) {
     ProfileFile& file = this->file();
     const std::optional<QByteArray> before = edit.undo(file.contents());
     if (!before)
-        throw AppError(QStringLiteral("%1 was changed outside the editor, so nothing was undone.")
-                           .arg(workingCopyPath()));
+        throw AppError(
+            QCoreApplication::translate("KeymapWorkingCopy",
+                                        "%1 was changed outside the editor, so nothing was undone.")
+                .arg(workingCopyPath()));
     file.replaceContents(*before);
 }
 
@@ -226,8 +242,10 @@ bool KeymapWorkingCopy::Save(const std::optional<QByteArray>& replacing) {
     if (!editable())
         throw AppError(problem_);
     if (!QFileInfo(workingCopyPath()).isFile())
-        throw AppError(QStringLiteral("The working copy %1 is missing, so %2 was not changed.")
-                           .arg(workingCopyPath(), keymapPath()));
+        throw AppError(
+            QCoreApplication::translate("KeymapWorkingCopy",
+                                        "The working copy %1 is missing, so %2 was not changed.")
+                .arg(workingCopyPath(), keymapPath()));
     const std::optional<QByteArray> saved = contentOf(workingCopyPath());
     if (!saved)
         throw AppError::unableToWrite(keymapPath());

@@ -6,6 +6,7 @@
 #include "services/error_handler.h"
 #include "services/find_game_report.h"
 #include "services/program_options.h"
+#include "services/translations.h"
 #include "widgets/game_install_chooser.h"
 #include "widgets/svg_images.h"
 
@@ -15,8 +16,10 @@
 
 namespace {
 
-const ProgramAbout about = {QStringLiteral("GRVBinder"),
-                            QStringLiteral("Edits the key bindings of the game Gravenmoor.")};
+const ProgramAbout about = {
+    QStringLiteral("GRVBinder"),
+    QStringLiteral(
+        QT_TRANSLATE_NOOP("ProgramOptions", "Edits the key bindings of the game Gravenmoor."))};
 
 } // namespace
 
@@ -26,6 +29,8 @@ int main(int argc, char* argv[]) {
         return *answered;
     exitWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
+    // The windows and Qt's own texts in the language the system asks for.
+    const auto translations = useSystemLanguage();
     installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/binder/icons/grvbinder.svg")));
 

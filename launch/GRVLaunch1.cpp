@@ -55,7 +55,7 @@ Form1::Form1(WindowsServices& services, SettingsStore& settings, ProfileFile& sy
     , systemIni_(systemIni)
     , gate_(services) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Gravenmoor Starter"));
+    setWindowTitle(tr("Gravenmoor Starter"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -71,30 +71,29 @@ Form1::Form1(WindowsServices& services, SettingsStore& settings, ProfileFile& sy
 }
 
 void Form1::buildControls() {
-    Image1 =
-        captionLabel(QStringLiteral("Image1"), QStringLiteral("Gravenmoor Starter icon"), this);
+    Image1 = captionLabel(QStringLiteral("Image1"), tr("Gravenmoor Starter icon"), this);
     Image1->setPixmap(svgPixmap(QStringLiteral(":/launch/icons/grvlaunch.svg"), QSize(41, 41)));
     Image1->setFixedSize(41, 41);
 
-    Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Gravenmoor Starter "), this);
+    Label1 = captionLabel(QStringLiteral("Label1"), tr("Gravenmoor Starter "), this);
     QFont titleFont = font();
     titleFont.setBold(true);
     Label1->setFont(titleFont);
     QPalette titlePalette = Label1->palette();
     titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label1->setPalette(titlePalette);
-    Label2 = captionLabel(QStringLiteral("Label2"),
-                          QStringLiteral("Gravenmoor tools, free for every player."), this);
+    Label2 = captionLabel(QStringLiteral("Label2"), tr("Gravenmoor tools, free for every player."),
+                          this);
     Label3 = captionLabel(QStringLiteral("Label3"), AutostartEntry::changeNotice(), this);
 
     Bevel1 = new EtchedLine(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
 
-    BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("Start Gravenmoor"), this);
+    BitBtn1 = button(QStringLiteral("BitBtn1"), tr("Start Gravenmoor"), this);
     BitBtn1->setDefault(true);
     BitBtn1->setEnabled(false);
-    BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("Set GRV folder"), this);
-    BitBtn3 = button(QStringLiteral("BitBtn3"), QStringLiteral("Help"), this);
+    BitBtn2 = button(QStringLiteral("BitBtn2"), tr("Set GRV folder"), this);
+    BitBtn3 = button(QStringLiteral("BitBtn3"), tr("Help"), this);
     BitBtn3->setIcon(svgIcon(QStringLiteral(":/launch/icons/help.svg")));
 
     auto* texts = new QVBoxLayout;
@@ -152,14 +151,13 @@ void Form1::mentionStart() {
     QString starts;
     QString why;
     if (BitBtn1->isEnabled()) {
-        starts = QStringLiteral("Starts %1 at the next login").arg(game);
+        starts = tr("Starts %1 at the next login").arg(game);
     } else if (folder_.isEmpty()) {
-        starts = QStringLiteral("Starts Gravenmoor at the next login once the GRV folder is set");
-        why = QStringLiteral("Start Gravenmoor is off: set the GRV folder first.");
+        starts = tr("Starts Gravenmoor at the next login once the GRV folder is set");
+        why = tr("Start Gravenmoor is off: set the GRV folder first.");
     } else {
-        starts = QStringLiteral("Starts %1 at the next login once the starter is opened again")
-                     .arg(game);
-        why = QStringLiteral("Start Gravenmoor is off until GRVLaunch is started again.");
+        starts = tr("Starts %1 at the next login once the starter is opened again").arg(game);
+        why = tr("Start Gravenmoor is off until GRVLaunch is started again.");
     }
     BitBtn1->setToolTip(starts);
     BitBtn1->setAccessibleDescription(starts);
@@ -168,9 +166,9 @@ void Form1::mentionStart() {
 
 void Form1::checkGameThere(const QString& gameFolder) {
     if (!QFileInfo(folderJoin(gameFolder, QStringLiteral("gm.exe"))).isFile())
-        throw AppError(QStringLiteral("There is no gm.exe in %1: nothing was armed. Choose the "
-                                      "game's folder with \"Set GRV folder\", then open the "
-                                      "starter again.")
+        throw AppError(tr("There is no gm.exe in %1: nothing was armed. Choose the "
+                          "game's folder with \"Set GRV folder\", then open the "
+                          "starter again.")
                            .arg(gameFolder.isEmpty() ? QStringLiteral("/") : gameFolder));
 }
 
@@ -215,10 +213,10 @@ void Form1::armGameStart() {
     disarmElsewhere(before, armedBefore, place.windowsFolder);
     // The question says nothing of what was done; a screen reader reads the
     // notice before it.
-    announce(*this, QStringLiteral("Armed: %1 starts at the next login.")
+    announce(*this, tr("Armed: %1 starts at the next login.")
                         .arg(folderJoin(place.gameFolder, QStringLiteral("gm.exe"))));
-    if (services_.confirm(this, QStringLiteral("Reboot now ?"), ConfirmButtons::YesNo,
-                          DefaultButton::Spares) == Answer::Yes) {
+    if (services_.confirm(this, tr("Reboot now ?"), ConfirmButtons::YesNo, DefaultButton::Spares) ==
+        Answer::Yes) {
         // Reported before the end is asked for, which would close the box.
         if (const std::optional<QString> refusal = services_.reboot())
             reportError(services_, rebootRefusedMessage(*refusal));
@@ -228,7 +226,7 @@ void Form1::armGameStart() {
 
 void Form1::chooseGameFolder() {
     const std::optional<QString> chosen =
-        services_.selectDirectory(this, QStringLiteral("Select GRV Folder"), pickerFolder());
+        services_.selectDirectory(this, tr("Select GRV Folder"), pickerFolder());
     if (!chosen)
         return;
     folder_ = services_.shortPathName(*chosen);

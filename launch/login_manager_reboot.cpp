@@ -3,13 +3,14 @@
 
 #include "reboot_refusal.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 
 std::optional<QString> requestLoginManagerReboot() {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected())
-        return QStringLiteral("the system bus is not available");
+        return QCoreApplication::translate("LoginRestart", "the system bus is not available");
     QDBusMessage request = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Reboot"));

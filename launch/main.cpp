@@ -9,6 +9,7 @@
 #include "services/display_check.h"
 #include "services/find_game_report.h"
 #include "services/program_options.h"
+#include "services/translations.h"
 #include "widgets/game_install_chooser.h"
 #include "widgets/svg_images.h"
 
@@ -20,7 +21,9 @@ namespace {
 
 const ProgramAbout about = {
     QStringLiteral("GRVLaunch"),
-    QStringLiteral("Starts the game Gravenmoor in place of the desktop shell after a restart.")};
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "ProgramOptions",
+        "Starts the game Gravenmoor in place of the desktop shell after a restart."))};
 
 } // namespace
 
@@ -30,6 +33,8 @@ int main(int argc, char* argv[]) {
         return *answered;
     exitWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
+    // The windows and Qt's own texts in the language the system asks for.
+    const auto translations = useSystemLanguage();
     installScreenReaderSupport();
     QApplication::setWindowIcon(svgIcon(QStringLiteral(":/launch/icons/grvlaunch.svg")));
 

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reboot_refusal.h"
 
+#include <QCoreApplication>
+
 QString rebootRefusalReason(const QString& errorName, const QString& errorMessage) {
     if (errorName == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
         errorName == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
-        return QStringLiteral("the login manager is not running");
+        return QCoreApplication::translate("LoginRestart", "the login manager is not running");
     if (errorName == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
         errorName == QLatin1String("org.freedesktop.DBus.Error.Timeout"))
-        return QStringLiteral("the login manager did not answer");
+        return QCoreApplication::translate("LoginRestart", "the login manager did not answer");
     QString reason = errorMessage.trimmed();
     if (reason.isEmpty())
-        reason = errorName.isEmpty() ? QStringLiteral("no reason was given") : errorName;
+        reason = errorName.isEmpty()
+                     ? QCoreApplication::translate("LoginRestart", "no reason was given")
+                     : errorName;
     // The message adds its own full stop.
     while (reason.endsWith(QLatin1Char('.')))
         reason.chop(1);
@@ -18,7 +22,8 @@ QString rebootRefusalReason(const QString& errorName, const QString& errorMessag
 }
 
 QString rebootRefusedMessage(const QString& reason) {
-    return QStringLiteral("The computer could not be restarted: %1. Restart it yourself: the "
-                          "game starts at the next login.")
+    return QCoreApplication::translate(
+               "LoginRestart", "The computer could not be restarted: %1. Restart it yourself: the "
+                               "game starts at the next login.")
         .arg(reason);
 }

@@ -10,6 +10,7 @@
 #include "services/registry_names.h"
 #include "services/windows_services.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace launch {
@@ -40,10 +41,12 @@ ProfileFile& StartRole::armedSystemIni(std::optional<AutostartEntry::ArmedPlace>
     if (!QFileInfo(path).isFile()) {
         armed.reset();
         removeEntry();
-        reportError(services_, QStringLiteral("The next login was armed with %1, which is gone: "
-                                              "nothing was started, and the autostart entry was "
-                                              "removed.")
-                                   .arg(path));
+        reportError(services_,
+                    QCoreApplication::translate("LoginRestart",
+                                                "The next login was armed with %1, which is gone: "
+                                                "nothing was started, and the autostart entry was "
+                                                "removed.")
+                        .arg(path));
         return systemIni_;
     }
     if (QFileInfo(path).absoluteFilePath() == QFileInfo(systemIni_.path()).absoluteFilePath())

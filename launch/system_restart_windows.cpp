@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 QString lastErrorText() {
@@ -39,7 +41,9 @@ bool enableShutdownPrivilege() {
 
 std::optional<QString> requestSystemRestart() {
     if (!enableShutdownPrivilege())
-        return QStringLiteral("this user may not restart the computer (%1)").arg(lastErrorText());
+        return QCoreApplication::translate("LoginRestart",
+                                           "this user may not restart the computer (%1)")
+            .arg(lastErrorText());
     // Not forced: programs with unsaved work may still ask their user.
     if (!ExitWindowsEx(EWX_REBOOT, SHTDN_REASON_MAJOR_APPLICATION | SHTDN_REASON_FLAG_PLANNED))
         return lastErrorText();

@@ -151,8 +151,8 @@ cmake --build "$build" -j"$jobs" >"$out/build.log" || {
     exit 1
 }
 
-# The program folder as a player gets it: the programs and help pages, the
-# licence, the Qt libraries and plugins they load, and MinGW's C++ runtime,
+# The program folder as a player gets it: the programs and help pages, their
+# translations, the licence, the Qt libraries and plugins they load, and MinGW's C++ runtime,
 # all stripped.
 version=$(sed -n 's/^project(GravenmoorTools VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
 stage=$out/stage/Gravenmoor\ tools
@@ -160,6 +160,8 @@ say "Putting the program folder together"
 rm -rf "$out/stage"
 mkdir -p "$stage/platforms" "$stage/styles"
 cp "$build/bin/"GRV*.exe "$build/bin/"*.htm "$stage/"
+# The translations, with Qt's own of the same languages beside them.
+cp -r "$build/bin/translations" "$stage/"
 cp "$source/LICENSE" "$stage/LICENSE.txt"
 cp "$qt_prefix/bin/"Qt6{Core,Gui,Widgets}.dll "$stage/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"

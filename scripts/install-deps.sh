@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages the build and the demo need, only when one
+# Installs the Debian 12 packages the build and the demo need (Qt's
+# translation tools and Qt's own translations among them), only when one
 # is missing, and after any other install that runs; with --tests also what
 # the tests need beyond them: an X server with a window manager, the
 # accessibility bus and its Python reader, the tools that drive it and take
@@ -15,6 +16,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libbenchmark-dev libyaml-dev libxcb1-dev
     clang libclang-rt-14-dev lld
     fonts-liberation fonts-dejavu-core

@@ -64,9 +64,11 @@ constexpr int bottomBarHeight = 35;
 const int videoRow = tabPlace(OptionTab::VideoGeneral).pageRow;
 const int soundRow = tabPlace(OptionTab::SoundConfiguration).pageRow;
 const int keyboardRow = tabPlace(OptionTab::Keyboard).pageRow;
-const QString tryDescription =
-    QStringLiteral("Saves as Save and exit does and starts the game; when the game ends, asks "
-                   "whether to keep the settings or get the old ones back.");
+// A function, not a constant: a constant is made before any catalogue is installed.
+QString tryDescription() {
+    return frmGRV::tr("Saves as Save and exit does and starts the game; when the game ends, asks "
+                      "whether to keep the settings or get the old ones back.");
+}
 
 // The image list holds eight drawings; the six pages use the first six.
 QList<QIcon> navigationImages() {
@@ -90,8 +92,8 @@ frmGRV::frmGRV(WindowsServices& services, PresetWindowRunner runPresetWindow, QW
     // every control then, so telling it of each one as it is made is waste.
     const QuietWhileMaking quiet;
     setObjectName(QStringLiteral("frmGRV"));
-    setWindowTitle(QStringLiteral("Gravenmoor Game Options & Tweaks - v.0.6 - ") +
-                   QStringLiteral("by the Gravenmoor tools team"));
+    setWindowTitle(tr("Gravenmoor Game Options & Tweaks - v.0.6 - ") +
+                   tr("by the Gravenmoor tools team"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -123,15 +125,14 @@ frmGRV::~frmGRV() {
 void frmGRV::buildNavigation() {
     lstOptions = new RichListBox(this);
     lstOptions->setObjectName(QStringLiteral("lstOptions"));
-    lstOptions->setAccessibleName(QStringLiteral("Options pages"));
+    lstOptions->setAccessibleName(tr("Options pages"));
     lstOptions->setGeometry(0, 0, navigationWidth, clientHeight);
     lstOptions->setItemHeight(44);
     lstOptions->setImages(navigationImages(), QSize(44, 44));
     lstOptions->setSelectionColor(QColor(0, 64, 128));
-    lstOptions->addItems({QStringLiteral("Configuration"), QStringLiteral("System optimizations"),
-                          QStringLiteral("Video configuration"),
-                          QStringLiteral("Sound configuration"), QStringLiteral("Keyboard"),
-                          QStringLiteral("Misc")});
+    lstOptions->addItems({tr("Configuration"), tr("System optimizations"),
+                          tr("Video configuration"), tr("Sound configuration"), tr("Keyboard"),
+                          tr("Misc")});
     lstOptions->setAfterDraw(
         [](QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex&) {
             // The separator sits on the row's last pixel line, inside the row.
@@ -218,19 +219,17 @@ void frmGRV::buildBottomBar() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(3, 4, 3, 6);
     row->setSpacing(3);
-    Button1 = new QPushButton(QStringLiteral("Save and exit"), bar);
+    Button1 = new QPushButton(tr("Save and exit"), bar);
     Button1->setObjectName(QStringLiteral("Button1"));
-    btnChanges = new QPushButton(QStringLiteral("Changes\u2026"), bar);
+    btnChanges = new QPushButton(tr("Changes\u2026"), bar);
     btnChanges->setObjectName(QStringLiteral("btnChanges"));
-    btnChanges->setAccessibleDescription(
-        QStringLiteral("Lists what a save would change in options.ini."));
-    btnTry = new QPushButton(QStringLiteral("Try in game"), bar);
+    btnChanges->setAccessibleDescription(tr("Lists what a save would change in options.ini."));
+    btnTry = new QPushButton(tr("Try in game"), bar);
     btnTry->setObjectName(QStringLiteral("btnTry"));
-    btnTry->setAccessibleDescription(tryDescription);
-    Button2 = new QPushButton(QStringLiteral("Exit"), bar);
+    btnTry->setAccessibleDescription(tryDescription());
+    Button2 = new QPushButton(tr("Exit"), bar);
     Button2->setObjectName(QStringLiteral("Button2"));
-    SpeedButton7 = makeSpeedButton(QStringLiteral("SpeedButton7"), QStringLiteral("Help"),
-                                   QStringLiteral("Help"),
+    SpeedButton7 = makeSpeedButton(QStringLiteral("SpeedButton7"), tr("Help"), tr("Help"),
                                    svgIcon(QStringLiteral(":/tuner/icons/help.svg")), bar);
     row->addWidget(Button1);
     row->addWidget(btnChanges);
@@ -294,9 +293,9 @@ void frmGRV::loadFromFolderField(MissingOptions missing) {
     Label54->setVisible(!loaded);
     // A save makes the file only in a folder that is there.
     lblNewOptions->setVisible(!loaded && QFileInfo(folderJoin(folder, QString())).isDir());
-    lblNewOptions->setText(QStringLiteral("No options.ini here yet: the game's defaults are "
-                                          "shown, and Save and exit creates the file with them "
-                                          "and your changes."));
+    lblNewOptions->setText(tr("No options.ini here yet: the game's defaults are "
+                              "shown, and Save and exit creates the file with them "
+                              "and your changes."));
     lblStatus->clear();
     // Without a file and its defaults, the options shown stay, and edits
     // made before still count as changes.
@@ -353,22 +352,22 @@ bool frmGRV::saveAsked() {
         bytes && changesAgainstFile(saveView_, options).empty()) {
         document_.saved(folder, bytes, false);
         saveView_.rememberBaseline();
-        tellSaved(QStringLiteral("Nothing to save: options.ini holds these options."));
+        tellSaved(tr("Nothing to save: options.ini holds these options."));
         return true;
     }
     if (!services_.maySaveWhileGameRuns(this, folder))
         return false;
     if (document_.changedOnDisk(folder)) {
         switch (services_.confirm(this,
-                                  QStringLiteral("options.ini was changed by another program since "
-                                                 "it was loaded. Save your settings over it?"),
+                                  tr("options.ini was changed by another program since "
+                                     "it was loaded. Save your settings over it?"),
                                   ConfirmButtons::YesNoCancel, DefaultButton::Spares)) {
         case Answer::Yes:
             break;
         case Answer::No:
             loadFromFolderField(MissingOptions::LoadDefaults);
-            tellSaved(QStringLiteral("Nothing saved: options.ini was loaded again as the other "
-                                     "program left it, and the changes made here are gone."));
+            tellSaved(tr("Nothing saved: options.ini was loaded again as the other "
+                         "program left it, and the changes made here are gone."));
             return false;
         default:
             return false;
@@ -383,8 +382,7 @@ bool frmGRV::saveAsked() {
     configuration_->Label54->setVisible(false);
     configuration_->lblNewOptions->setVisible(false);
     const QString time = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
-    tellSaved(created ? QStringLiteral("options.ini created at %1.").arg(time)
-                      : QStringLiteral("Saved at %1.").arg(time));
+    tellSaved(created ? tr("options.ini created at %1.").arg(time) : tr("Saved at %1.").arg(time));
     return true;
 }
 
@@ -411,7 +409,7 @@ void frmGRV::tellSaved(const QString& what) {
 // Qt sends no second close event while this one runs, so the question is
 // never asked twice (the session ending, a screen reader pressing Exit).
 CloseQuestion frmGRV::closeQuestion() {
-    return {QStringLiteral("Save the changes to options.ini?"),
+    return {tr("Save the changes to options.ini?"),
             [this] { return saveView_.differsFromBaseline(); }, [this] { return saveAsked(); },
             [this] {
                 return trial_->mayClose();
@@ -431,7 +429,7 @@ void frmGRV::closeEvent(QCloseEvent* event) {
 }
 
 void frmGRV::browseGameFolder() {
-    if (const auto folder = services_.selectDirectory(this, QStringLiteral("Browse"))) {
+    if (const auto folder = services_.selectDirectory(this, tr("Browse"))) {
         configuration_->txtPath->setText(*folder);
         if (!document_.holdsFile())
             loadFromFolderField(MissingOptions::LoadNothing);
@@ -440,9 +438,9 @@ void frmGRV::browseGameFolder() {
 
 void frmGRV::chooseInstallClick() {
     if (services_.gameSearch(SearchReach::Everywhere).installs.isEmpty()) {
-        services_.showMessage(this, QStringLiteral("No install of the game was found in a Wine "
-                                                   "prefix. GRVTuner --find-game lists the "
-                                                   "places looked at."));
+        services_.showMessage(this, tr("No install of the game was found in a Wine "
+                                       "prefix. GRVTuner --find-game lists the "
+                                       "places looked at."));
         return;
     }
     const std::optional<GameInstall> install =
@@ -452,8 +450,8 @@ void frmGRV::chooseInstallClick() {
     const bool other = QDir::cleanPath(install->gameFolder) != QDir::cleanPath(gameFolder());
     if (other && saveView_.differsFromBaseline()) {
         switch (services_.confirm(this,
-                                  QStringLiteral("Save the changes to options.ini before switching "
-                                                 "to the install in %1?")
+                                  tr("Save the changes to options.ini before switching "
+                                     "to the install in %1?")
                                       .arg(install->gameFolder),
                                   ConfirmButtons::YesNoCancel)) {
         case Answer::Yes:
@@ -485,10 +483,11 @@ void frmGRV::txtPathExit() {
 void frmGRV::backUpOptions() {
     const QString folder = gameFolder();
     if (const std::optional<QString> name = backUpOptionsDated(folder))
-        services_.showMessage(this, QStringLiteral("options.ini was backed up as %1.").arg(*name));
+        services_.showMessage(this, tr("options.ini was backed up as %1.").arg(*name));
     else
-        services_.showMessage(this, QStringLiteral("There is no options.ini in %1 to back up.")
-                                        .arg(folderJoin(folder, QString())));
+        services_.showMessage(
+            this,
+            tr("There is no options.ini in %1 to back up.").arg(folderJoin(folder, QString())));
 }
 
 void frmGRV::showHelp() {
@@ -499,14 +498,12 @@ void frmGRV::showHelp() {
 
 void frmGRV::webLabelClick(const LinkLabel* label) {
     if (!services_.runCommand(QStringLiteral("start ") + label->text(), WindowMode::Hidden))
-        throw AppError(
-            QStringLiteral("No web browser could be started to open %1.").arg(label->text()));
+        throw AppError(tr("No web browser could be started to open %1.").arg(label->text()));
 }
 
 void frmGRV::mailLabelClick(const LinkLabel* label) {
     if (!services_.runCommand(QStringLiteral("start mailto:") + label->text(), WindowMode::Hidden))
-        throw AppError(
-            QStringLiteral("No mail program could be started to write to %1.").arg(label->text()));
+        throw AppError(tr("No mail program could be started to write to %1.").arg(label->text()));
 }
 
 void frmGRV::resetClick(const std::vector<OptionTab>& tabs) {
@@ -574,7 +571,7 @@ void frmGRV::tellTrial(const QString& text) {
     lblStatus->setText(text);
     announce(*lblStatus, text);
     // Whoever comes back to the button while the game runs hears that it runs.
-    btnTry->setAccessibleDescription(trial_->gameRuns() ? text : tryDescription);
+    btnTry->setAccessibleDescription(trial_->gameRuns() ? text : tryDescription());
 }
 
 } // namespace tuner

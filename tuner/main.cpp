@@ -6,6 +6,7 @@
 #include "services/error_handler.h"
 #include "services/find_game_report.h"
 #include "services/program_options.h"
+#include "services/translations.h"
 #include "widgets/game_install_chooser.h"
 #include "widgets/screen_reader_support.h"
 
@@ -15,7 +16,9 @@ namespace {
 
 const ProgramAbout about = {
     QStringLiteral("GRVTuner"),
-    QStringLiteral("Edits the options of the game Gravenmoor and tunes the system for it.")};
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "ProgramOptions",
+        "Edits the options of the game Gravenmoor and tunes the system for it."))};
 
 } // namespace
 
@@ -25,6 +28,8 @@ int main(int argc, char** argv) {
         return *answered;
     exitWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
+    // The windows and Qt's own texts in the language the system asks for.
+    const auto translations = useSystemLanguage();
     installScreenReaderSupport();
     SystemServices services;
     // Several installs of the game and none chosen: the player picks one.

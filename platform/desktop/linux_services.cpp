@@ -18,6 +18,7 @@
 #include "services/windows_path.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -47,8 +48,8 @@ bool start(const CommandStart& what) {
             process.setProcessEnvironment(environment);
         }
         if (!process.startDetached())
-            throw AppError(
-                QStringLiteral("Cannot start %1: %2").arg(what.subject, process.errorString()));
+            throw AppError(QCoreApplication::translate("CommandLine", "Cannot start %1: %2")
+                               .arg(what.subject, process.errorString()));
         break;
     }
     case CommandStart::Kind::Open:
@@ -150,7 +151,8 @@ bool LinuxServices::openDocument(QWidget*, const QString& path) {
 
 std::optional<QString> LinuxServices::reboot() {
     if (!rebootRequest_)
-        return QStringLiteral("this program cannot restart the computer");
+        return QCoreApplication::translate("LoginRestart",
+                                           "this program cannot restart the computer");
     return rebootRequest_();
 }
 

@@ -7,6 +7,7 @@
 #include "services/registry_names.h"
 #include "services/system_error_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -48,7 +49,7 @@ void createProcess(const QString& program, const QStringList& arguments, const Q
     const bool pathGiven = application.contains(QLatin1Char('\\'));
     if (!CreateProcessW(pathGiven ? app.c_str() : nullptr, line.data(), nullptr, nullptr, FALSE, 0,
                         nullptr, folder.isEmpty() ? nullptr : cwd.c_str(), &startup, &process))
-        throw AppError(QStringLiteral("Cannot start %1: %2")
+        throw AppError(QCoreApplication::translate("CommandLine", "Cannot start %1: %2")
                            .arg(application, systemErrorText(GetLastError())));
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
@@ -98,7 +99,8 @@ std::unique_ptr<SettingsStore> WindowsSystemServices::openSettings(const QString
 }
 
 QString WindowsSystemServices::installPathAdvice() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "WindowsServices",
                "The game's setup writes it as the value \"%1\" of "
                "HKEY_CURRENT_USER\\%2 or HKEY_LOCAL_MACHINE\\%2: install the game again, "
                "or set that value to the game folder (see Help).")
@@ -114,16 +116,16 @@ const GameSearch& WindowsSystemServices::gameSearch(SearchReach) {
         const QString folder = value.text.value_or(QString());
         QString finding = QStringLiteral("Install Path=") + folder;
         if (!value.text)
-            finding = QStringLiteral("no Install Path");
+            finding = QCoreApplication::translate("FindGameReport", "no Install Path");
         else if (!QFileInfo(folder).isDir())
-            finding += QStringLiteral(" (no folder)");
+            finding += QCoreApplication::translate("FindGameReport", " (no folder)");
         else if (std::any_of(search_.installs.cbegin(), search_.installs.cend(),
                              [&](const GameInstall& install) {
                                  return QString::compare(QDir::cleanPath(install.gameFolder),
                                                          QDir::cleanPath(folder),
                                                          Qt::CaseInsensitive) == 0;
                              }))
-            finding += QStringLiteral(" (listed above)");
+            finding += QCoreApplication::translate("FindGameReport", " (listed above)");
         else
             search_.installs.append({folder, QString(), value.place, value.changed});
         search_.report << value.place + QStringLiteral(": ") + finding;
@@ -210,13 +212,14 @@ void WindowsSystemServices::removeLoginProgram(const LoginProgram& program) {
         }
         if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND)
             return;
-        throw AppError(QStringLiteral("%1 cannot be removed from %2: %3.")
-                           .arg(program.name, program.key, systemErrorText(DWORD(status))));
+        throw AppError(
+            QCoreApplication::translate("CommandLine", "%1 cannot be removed from %2: %3.")
+                .arg(program.name, program.key, systemErrorText(DWORD(status))));
     }
 }
 
 QString WindowsSystemServices::diskCacheRemark() {
-    return QStringLiteral("No effect on this Windows.");
+    return QCoreApplication::translate("CommandLine", "No effect on this Windows.");
 }
 
 QString WindowsSystemServices::shortPathName(const QString& path) {
@@ -268,8 +271,8 @@ bool WindowsSystemServices::runCommand(const QString& commandLine, WindowMode mo
         const QString drive = windowsDirectory().left(2);
         const QString chkdsk = folderJoin(system, QStringLiteral("chkdsk.exe"));
         if (!shellOpen(nullptr, chkdsk, L"runas", drive + QStringLiteral(" /scan")))
-            throw AppError(
-                QStringLiteral("Cannot start %1: %2").arg(chkdsk, systemErrorText(GetLastError())));
+            throw AppError(QCoreApplication::translate("CommandLine", "Cannot start %1: %2")
+                               .arg(chkdsk, systemErrorText(GetLastError())));
         return true;
     }
     if (line.compare(QLatin1String("Defrag"), Qt::CaseInsensitive) == 0) {
@@ -288,8 +291,9 @@ void WindowsSystemServices::startProgram(const QString& programPath, WindowMode 
     if (!program.isFile() && !programPath.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
         program = QFileInfo(programPath + QStringLiteral(".exe"));
     if (!program.isFile())
-        throw AppError(QStringLiteral("Cannot start %1: there is no such file")
-                           .arg(QDir::toNativeSeparators(program.absoluteFilePath())));
+        throw AppError(
+            QCoreApplication::translate("CommandLine", "Cannot start %1: there is no such file")
+                .arg(QDir::toNativeSeparators(program.absoluteFilePath())));
     createProcess(program.absoluteFilePath(), {}, program.absolutePath(), mode);
 }
 

@@ -7,6 +7,7 @@
 #include "services/regular_file_reader.h"
 
 #include <cerrno>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -111,10 +112,11 @@ void makeLink(const QString& program) {
     const QString link = AutostartEntry::linkPath();
     const QFileInfo info(link);
     if (info.exists() && !info.isSymLink())
-        throw AppError(
-            QStringLiteral("%1 already exists and was not made by this program: move it away, "
+        throw AppError(QCoreApplication::translate(
+                           "AutostartEntry",
+                           "%1 already exists and was not made by this program: move it away, "
                            "then try again.")
-                .arg(link));
+                           .arg(link));
     makeParentFolder(link);
     const QString scratch = link + QStringLiteral(".tmp-%1").arg(getpid());
     const QByteArray scratchName = QFile::encodeName(scratch);
@@ -187,18 +189,23 @@ QByteArray contents(const QString& exec, const ArmedPlace& place) {
 
 void checkProgram(const QString& program) {
     if (program.isEmpty())
-        throw AppError(QStringLiteral("The next login cannot be armed: the starter cannot tell "
-                                      "which folder it was started from."));
+        throw AppError(QCoreApplication::translate(
+            "AutostartEntry", "The next login cannot be armed: the starter cannot tell "
+                              "which folder it was started from."));
     if (program.contains(QChar::ReplacementCharacter))
-        throw AppError(QStringLiteral("The next login cannot be armed from %1: the folder's name "
-                                      "is not valid UTF-8, which autostart entries require. Move "
-                                      "the starter to another folder, then try again.")
-                           .arg(folderOf(program)));
+        throw AppError(
+            QCoreApplication::translate("AutostartEntry",
+                                        "The next login cannot be armed from %1: the folder's name "
+                                        "is not valid UTF-8, which autostart entries require. Move "
+                                        "the starter to another folder, then try again.")
+                .arg(folderOf(program)));
     if (!isPlainPath(program) && !isPlainPath(linkPath()))
-        throw AppError(QStringLiteral("The next login cannot be armed from %1: desktops do not run "
-                                      "a program from there, nor from %2, where a link to it "
-                                      "would go. Move the starter to another folder, then try "
-                                      "again.")
+        throw AppError(QCoreApplication::translate(
+                           "AutostartEntry",
+                           "The next login cannot be armed from %1: desktops do not run "
+                           "a program from there, nor from %2, where a link to it "
+                           "would go. Move the starter to another folder, then try "
+                           "again.")
                            .arg(folderOf(program), folderOf(linkPath())));
 }
 
@@ -206,10 +213,11 @@ void write(const QString& program, const ArmedPlace& place) {
     checkProgram(program);
     const QString entry = path();
     if (entryExists(entry) && !isOwn(entry))
-        throw AppError(
-            QStringLiteral("%1 already exists and was not made by this program: move it away, "
+        throw AppError(QCoreApplication::translate(
+                           "AutostartEntry",
+                           "%1 already exists and was not made by this program: move it away, "
                            "then try again.")
-                .arg(entry));
+                           .arg(entry));
     const bool plain = isPlainPath(program);
     if (plain && QFileInfo(linkPath()).isSymLink())
         unlink(QFile::encodeName(linkPath()).constData()); // left from an earlier place
@@ -268,11 +276,15 @@ bool isOwnEntry(const QString& file) {
 void removeOwn() {
     const QString entry = path();
     if (entryExists(entry) && isOwn(entry))
-        removeIfThere(entry, QStringLiteral("The autostart entry %1 could not be removed: delete "
+        removeIfThere(entry,
+                      QCoreApplication::translate(
+                          "AutostartEntry", "The autostart entry %1 could not be removed: delete "
                                             "it yourself, or the starter opens at every login."));
     if (QFileInfo(linkPath()).isSymLink())
-        removeIfThere(linkPath(), QStringLiteral("The link %1 could not be removed: delete it "
-                                                 "yourself."));
+        removeIfThere(linkPath(),
+                      QCoreApplication::translate("AutostartEntry",
+                                                  "The link %1 could not be removed: delete it "
+                                                  "yourself."));
 }
 
 QString nameOf(const QString& file) {
@@ -284,7 +296,7 @@ QString nameOf(const QString& file) {
 }
 
 QString changeNotice() {
-    return QStringLiteral("Changes system.ini: see Help to undo.");
+    return QCoreApplication::translate("AutostartEntry", "Changes system.ini: see Help to undo.");
 }
 
 QFileInfoList startupFolderFiles(const QString& folder) {

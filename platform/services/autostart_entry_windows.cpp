@@ -17,6 +17,7 @@
 #include "profile/app_error.h"
 #include "services/windows_registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -80,8 +81,9 @@ QByteArray contents(const QString& exec, const ArmedPlace&) {
 
 void checkProgram(const QString& program) {
     if (program.isEmpty() || !QFileInfo(program).isFile() || !isPlainPath(program))
-        throw AppError(QStringLiteral("GRVLaunch cannot be armed from %1: start it from its "
-                                      "installed folder.")
+        throw AppError(QCoreApplication::translate(
+                           "AutostartEntry", "GRVLaunch cannot be armed from %1: start it from its "
+                                             "installed folder.")
                            .arg(QDir::toNativeSeparators(program)));
 }
 
@@ -136,7 +138,7 @@ QString nameOf(const QString& file) {
 }
 
 QString changeNotice() {
-    return QStringLiteral("Changes the registry: see Help to undo.");
+    return QCoreApplication::translate("AutostartEntry", "Changes the registry: see Help to undo.");
 }
 
 QFileInfoList startupFolderFiles(const QString& folder) {
@@ -157,11 +159,13 @@ void removeOwn() {
         if (before)
             r.write(WinlogonShell::winlogonKey, WinlogonShell::shellValue, *before);
         else if (!r.remove(WinlogonShell::winlogonKey, WinlogonShell::shellValue))
-            throw AppError(QStringLiteral("Unable to remove %1").arg(path()));
+            throw AppError(
+                QCoreApplication::translate("AutostartEntry", "Unable to remove %1").arg(path()));
     }
     if (!r.removeKey(WinlogonShell::armedKey))
-        throw AppError(QStringLiteral("Unable to remove HKEY_CURRENT_USER\\%1")
-                           .arg(r.fullPath(WinlogonShell::armedKey)));
+        throw AppError(
+            QCoreApplication::translate("AutostartEntry", "Unable to remove HKEY_CURRENT_USER\\%1")
+                .arg(r.fullPath(WinlogonShell::armedKey)));
 }
 
 } // namespace AutostartEntry

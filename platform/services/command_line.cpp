@@ -4,6 +4,7 @@
 #include "profile/app_error.h"
 #include "services/wine_prefix.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -47,7 +48,8 @@ CommandStart desktopToolStart(const DesktopTool& tool) {
         start.subject = found;
         return start;
     }
-    throw AppError(QStringLiteral("%1 is not available on this system.").arg(tool.windowsCommand));
+    throw AppError(QCoreApplication::translate("CommandLine", "%1 is not available on this system.")
+                       .arg(tool.windowsCommand));
 }
 
 } // namespace
@@ -129,18 +131,22 @@ CommandStart programStartFor(const QString& programPath) {
     start.subject = start.program;
     start.workingDirectory = QDir::toNativeSeparators(program.absolutePath());
     if (!QFileInfo(start.workingDirectory).isDir())
-        throw AppError(QStringLiteral("Cannot start %1: the folder %2 does not exist.")
+        throw AppError(QCoreApplication::translate("CommandLine",
+                                                   "Cannot start %1: the folder %2 does not exist.")
                            .arg(start.program, start.workingDirectory));
     if (!program.isFile())
         throw AppError(
-            QStringLiteral("Cannot start %1: there is no such file.").arg(start.program));
+            QCoreApplication::translate("CommandLine", "Cannot start %1: there is no such file.")
+                .arg(start.program));
 
     start.winePrefix = winePrefixOf(start.program);
     if (!start.winePrefix.isEmpty()) {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (wine.isEmpty())
-            throw AppError(QStringLiteral("Wine is needed to start %1: install the package wine.")
-                               .arg(start.program));
+            throw AppError(
+                QCoreApplication::translate("CommandLine",
+                                            "Wine is needed to start %1: install the package wine.")
+                    .arg(start.program));
         start.arguments = {start.program};
         start.program = wine;
     }

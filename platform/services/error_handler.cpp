@@ -29,6 +29,7 @@ void runGuarded(WindowsServices& services, const std::function<void()>& handler)
     } catch (const std::exception& error) {
         reportError(services, QString::fromUtf8(error.what()));
     } catch (...) {
-        reportError(services, QStringLiteral("An unexpected error occurred"));
+        reportError(services,
+                    QCoreApplication::translate("ErrorHandler", "An unexpected error occurred"));
     }
 }

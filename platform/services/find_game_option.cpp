@@ -2,9 +2,10 @@
 #include "services/find_game_report.h"
 
 AnsweredOption findGameOption() {
-    return {QCommandLineOption(
-                QStringLiteral("find-game"),
-                QStringLiteral("Shows where the game was looked for and found, and exits.")),
+    return {QCommandLineOption(QStringLiteral("find-game"),
+                               QStringLiteral(QT_TRANSLATE_NOOP(
+                                   "ProgramOptions",
+                                   "Shows where the game was looked for and found, and exits."))),
             [](QTextStream& out) {
                 const FindGameReport report = findGameReport();
                 out << report.text;

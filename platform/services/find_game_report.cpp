@@ -6,6 +6,7 @@
 #include "services/registry.h"
 #include "services/registry_names.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -46,10 +47,12 @@ FindGameReport findGameReport() {
     if (own)
         lines << QStringLiteral("registry.ini %1: Install Path=%2").arg(registry, *own);
     else if (QFileInfo(registry).isFile())
-        lines << QStringLiteral("registry.ini %1: no Install Path in [%2]")
+        lines << QCoreApplication::translate("FindGameReport",
+                                             "registry.ini %1: no Install Path in [%2]")
                      .arg(registry, RegistryNames::gameKey);
     else
-        lines << QStringLiteral("registry.ini %1: no such file").arg(registry);
+        lines << QCoreApplication::translate("FindGameReport", "registry.ini %1: no such file")
+                     .arg(registry);
 
     const PrefixPlaces places{
         registryIniValue(RegistryNames::wineKey, RegistryNames::winePrefix).value_or(QString()),
@@ -68,13 +71,14 @@ FindGameReport findGameReport() {
     }
     FindGameReport report;
     report.found = !folder.isEmpty();
-    lines << QStringLiteral("Game folder: ") +
-                 (report.found ? folder : QStringLiteral("not found"));
+    lines << QCoreApplication::translate("FindGameReport", "Game folder: %1")
+                 .arg(report.found ? folder
+                                   : QCoreApplication::translate("FindGameReport", "not found"));
     if (!prefix.isEmpty())
-        lines << QStringLiteral("Prefix: ") + prefix;
+        lines << QCoreApplication::translate("FindGameReport", "Prefix: %1").arg(prefix);
     for (const GameInstall& install : search.installs)
         if (install.prefix != prefix)
-            lines << QStringLiteral("Also found: %1 (prefix %2)")
+            lines << QCoreApplication::translate("FindGameReport", "Also found: %1 (prefix %2)")
                          .arg(install.gameFolder, install.prefix);
     for (QString& line : lines)
         line = escaped(line);

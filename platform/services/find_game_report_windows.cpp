@@ -4,6 +4,8 @@
 #include "services/registry_names.h"
 #include "services/windows_registry.h"
 
+#include <QCoreApplication>
+
 FindGameReport findGameReport() {
     // The places the programs read, in their order; the first value found is used.
     QStringList lines;
@@ -13,14 +15,16 @@ FindGameReport findGameReport() {
         if (value.text)
             lines << QStringLiteral("%1: Install Path=%2").arg(value.place, *value.text);
         else
-            lines << QStringLiteral("%1: no Install Path").arg(value.place);
+            lines << QCoreApplication::translate("FindGameReport", "%1: no Install Path")
+                         .arg(value.place);
         if (value.text && folder.isEmpty())
             folder = *value.text;
     }
     FindGameReport report;
     report.found = !folder.isEmpty();
-    lines << QStringLiteral("Game folder: ") +
-                 (report.found ? folder : QStringLiteral("not found"));
+    lines << QCoreApplication::translate("FindGameReport", "Game folder: %1")
+                 .arg(report.found ? folder
+                                   : QCoreApplication::translate("FindGameReport", "not found"));
     report.text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return report;
 }

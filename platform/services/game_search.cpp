@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -77,7 +78,8 @@ public:
 
     GameSearch run() {
         if (places_.chosen.isEmpty()) {
-            say(QStringLiteral("Prefix in registry.ini"), QStringLiteral("not set"));
+            say(QStringLiteral("Prefix in registry.ini"),
+                QCoreApplication::translate("GameSearch", "not set"));
         } else if (look(QStringLiteral("Prefix in registry.ini"),
                         pathFromHome(places_.chosen, home_), false) &&
                    reach_ == SearchReach::UntilChosen) {
@@ -85,12 +87,14 @@ public:
         }
         const bool chosen = !found_.isEmpty();
         if (places_.environment.isEmpty())
-            say(QStringLiteral("$WINEPREFIX"), QStringLiteral("not set"));
+            say(QStringLiteral("$WINEPREFIX"),
+                QCoreApplication::translate("GameSearch", "not set"));
         else if (!places_.environment.startsWith(QLatin1Char('/')))
             // Wine refuses a relative one: taken from the working folder, it
             // would find the game or not by where the program was started.
             say(QStringLiteral("$WINEPREFIX"),
-                QStringLiteral("%1 ignored: not an absolute path, as Wine needs")
+                QCoreApplication::translate("GameSearch",
+                                            "%1 ignored: not an absolute path, as Wine needs")
                     .arg(places_.environment));
         else
             look(QStringLiteral("$WINEPREFIX"), places_.environment, false);
@@ -154,45 +158,52 @@ private:
         const QString place = manager + QLatin1Char(' ') + folder;
         const std::optional<struct stat> info = statOf(folder);
         if (!info || !S_ISDIR(info->st_mode)) {
-            say(place, QStringLiteral("no such folder"));
+            say(place, QCoreApplication::translate("GameSearch", "no such folder"));
             return false;
         }
         const std::pair<quint64, quint64> identity{info->st_dev, info->st_ino};
         if (seen_.contains(identity)) {
-            say(place, QStringLiteral("looked at already"));
+            say(place, QCoreApplication::translate("GameSearch", "looked at already"));
             return false;
         }
         seen_.insert(identity);
         if (!isWinePrefix(folder)) {
-            say(place, isFolder(folderJoin(folder, QStringLiteral("drive_c")))
-                           ? QStringLiteral("not a Wine prefix (no user.reg or system.reg)")
-                           : QStringLiteral("not a Wine prefix (no drive_c)"));
+            say(place,
+                isFolder(folderJoin(folder, QStringLiteral("drive_c")))
+                    ? QCoreApplication::translate("GameSearch",
+                                                  "not a Wine prefix (no user.reg or system.reg)")
+                    : QCoreApplication::translate("GameSearch", "not a Wine prefix (no drive_c)"));
             return false;
         }
         QStringList skipped;
         const std::optional<PrefixInstallPath> value = prefixInstallPath(folder, &skipped);
         for (const QString& file : skipped)
             say(manager + QLatin1Char(' ') + folderJoin(folder, file),
-                QStringLiteral("skipped: larger than %1 MiB").arg(registryFileLimit >> 20));
+                QCoreApplication::translate("GameSearch", "skipped: larger than %1 MiB")
+                    .arg(registryFileLimit >> 20));
         if (!value) {
-            say(place, QStringLiteral("no Install Path in [%1] of user.reg or system.reg")
+            say(place, QCoreApplication::translate(
+                           "GameSearch", "no Install Path in [%1] of user.reg or system.reg")
                            .arg(RegistryNames::gameKey));
             return false;
         }
         if (!isWindowsFolderPath(value->value)) {
-            say(place, QStringLiteral("Install Path \"%1\" in %2 is no Windows folder")
+            say(place, QCoreApplication::translate("GameSearch",
+                                                   "Install Path \"%1\" in %2 is no Windows folder")
                            .arg(value->value, value->file));
             return false;
         }
         const QString gameFolder = linuxPathInPrefix(folder, value->value);
         if (!isFolder(gameFolder)) {
             // An install whose folder is gone is nothing to offer or to start.
-            say(place, QStringLiteral("Install Path %1 in %2 is %3: no such folder")
+            say(place, QCoreApplication::translate("GameSearch",
+                                                   "Install Path %1 in %2 is %3: no such folder")
                            .arg(value->value, value->file, gameFolder));
             return false;
         }
-        say(place, QStringLiteral("the game: Install Path %1 in %2 is %3")
-                       .arg(value->value, value->file, gameFolder));
+        say(place,
+            QCoreApplication::translate("GameSearch", "the game: Install Path %1 in %2 is %3")
+                .arg(value->value, value->file, gameFolder));
         const std::optional<struct stat> file = statOf(folderJoin(folder, value->file));
         const qint64 changed =
             file ? qint64(file->st_mtim.tv_sec) * 1000000000 + file->st_mtim.tv_nsec : 0;
@@ -207,12 +218,14 @@ private:
     // Each folder in folder (with suffix below it) as a prefix.
     void lookBelow(const QString& manager, const QString& folder, const QString& suffix = {}) {
         if (!isFolder(folder)) {
-            say(manager + QLatin1Char(' ') + folder, QStringLiteral("no such folder"));
+            say(manager + QLatin1Char(' ') + folder,
+                QCoreApplication::translate("GameSearch", "no such folder"));
             return;
         }
         const QStringList entries = entriesOf(folder);
         if (entries.isEmpty())
-            say(manager + QLatin1Char(' ') + folder, QStringLiteral("empty"));
+            say(manager + QLatin1Char(' ') + folder,
+                QCoreApplication::translate("GameSearch", "empty"));
         for (const QString& entry : entries)
             look(manager, suffix.isEmpty() ? entry : folderJoin(entry, suffix), true);
     }
@@ -222,11 +235,11 @@ private:
         const BoundedFile file = readBoundedFile(path, managerFileLimit);
         const QString place = manager + QLatin1Char(' ') + path;
         if (file.tooLarge) {
-            say(place, QStringLiteral("skipped: larger than 1 MiB"));
+            say(place, QCoreApplication::translate("GameSearch", "skipped: larger than 1 MiB"));
             return std::nullopt;
         }
         if (!file.opened) {
-            say(place, QStringLiteral("no such file"));
+            say(place, QCoreApplication::translate("GameSearch", "no such file"));
             return std::nullopt;
         }
         return file.bytes;
@@ -234,7 +247,8 @@ private:
 
     void lookInSteam(const QString& steam, const QString& root) {
         if (!isFolder(root)) {
-            say(steam + QLatin1Char(' ') + root, QStringLiteral("no such folder"));
+            say(steam + QLatin1Char(' ') + root,
+                QCoreApplication::translate("GameSearch", "no such folder"));
             return;
         }
         QStringList libraries{root};
@@ -251,7 +265,9 @@ private:
                     libraries << library;
                 else
                     say(steam + QLatin1Char(' ') + vdf,
-                        QStringLiteral("library %1 ignored: not an absolute path").arg(library));
+                        QCoreApplication::translate("GameSearch",
+                                                    "library %1 ignored: not an absolute path")
+                            .arg(library));
             }
         }
         for (const QString& library : libraries) {
@@ -267,7 +283,8 @@ private:
     void lookInCustomBottles(const QString& bottles, const QByteArray& yml, const QString& path) {
         const QString custom = bottlesCustomPath(yml);
         if (custom.isEmpty()) {
-            say(bottles + QLatin1Char(' ') + path, QStringLiteral("no custom_bottles_path"));
+            say(bottles + QLatin1Char(' ') + path,
+                QCoreApplication::translate("GameSearch", "no custom_bottles_path"));
             return;
         }
         say(bottles + QLatin1Char(' ') + path, QStringLiteral("custom_bottles_path ") + custom);
@@ -276,7 +293,8 @@ private:
 
     void lookInLutrisConfigs(const QString& lutris, const QString& folder) {
         if (!isFolder(folder)) {
-            say(lutris + QLatin1Char(' ') + folder, QStringLiteral("no such folder"));
+            say(lutris + QLatin1Char(' ') + folder,
+                QCoreApplication::translate("GameSearch", "no such folder"));
             return;
         }
         for (const QString& path : entriesOf(folder, ".yml")) {
@@ -285,7 +303,8 @@ private:
                 continue;
             const QString prefix = lutrisGamePrefix(*yml);
             if (prefix.isEmpty()) {
-                say(lutris + QLatin1Char(' ') + path, QStringLiteral("no prefix of game:"));
+                say(lutris + QLatin1Char(' ') + path,
+                    QCoreApplication::translate("GameSearch", "no prefix of game:"));
                 continue;
             }
             say(lutris + QLatin1Char(' ') + path, QStringLiteral("prefix ") + prefix);
@@ -295,7 +314,8 @@ private:
 
     void lookInHeroicConfigs(const QString& heroic, const QString& folder) {
         if (!isFolder(folder)) {
-            say(heroic + QLatin1Char(' ') + folder, QStringLiteral("no such folder"));
+            say(heroic + QLatin1Char(' ') + folder,
+                QCoreApplication::translate("GameSearch", "no such folder"));
             return;
         }
         for (const QString& path : entriesOf(folder, ".json")) {
@@ -304,7 +324,8 @@ private:
                 continue;
             const QStringList prefixes = heroicWinePrefixes(*json);
             if (prefixes.isEmpty())
-                say(heroic + QLatin1Char(' ') + path, QStringLiteral("no winePrefix"));
+                say(heroic + QLatin1Char(' ') + path,
+                    QCoreApplication::translate("GameSearch", "no winePrefix"));
             for (const QString& prefix : prefixes) {
                 say(heroic + QLatin1Char(' ') + path, QStringLiteral("winePrefix ") + prefix);
                 look(heroic, pathFromHome(prefix, home_), true);

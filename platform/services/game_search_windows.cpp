@@ -3,9 +3,12 @@
 // prefixes to look through: a search finds nothing, and says why.
 #include "services/game_search.h"
 
+#include <QCoreApplication>
+
 GameSearch searchGame(const PrefixPlaces&, SearchReach) {
     GameSearch search;
-    search.report << QStringLiteral("Windows: no Wine prefixes are looked through");
+    search.report << QCoreApplication::translate("GameSearch",
+                                                 "Windows: no Wine prefixes are looked through");
     return search;
 }
 

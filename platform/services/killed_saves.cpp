@@ -5,6 +5,7 @@
 #include "services/paths.h"
 #include "services/windows_services.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -16,9 +17,10 @@ void tidyAfterKilledSaves(WindowsServices& services, QWidget* owner, const QStri
     if (QFileInfo(file).isSymLink() && real.exists())
         kept += removeLeftoverTemporaries(real.path(), real.fileName()).kept;
     for (const QString& path : kept)
-        services.showMessage(
-            owner, QStringLiteral("While a save was interrupted, another program wrote %1. "
-                                  "What it wrote could not be put back, since %1 was changed "
-                                  "again afterwards: it is kept as %2.")
-                       .arg(fileName, path));
+        services.showMessage(owner, QCoreApplication::translate(
+                                        "KilledSaves",
+                                        "While a save was interrupted, another program wrote %1. "
+                                        "What it wrote could not be put back, since %1 was changed "
+                                        "again afterwards: it is kept as %2.")
+                                        .arg(fileName, path));
 }

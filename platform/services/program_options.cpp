@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/program_options.h"
+#include "services/translations.h"
 
 #include "services/terminal_output.h"
 
@@ -71,12 +72,22 @@ QStringList withoutQtOptions(const QStringList& arguments) {
     return rest;
 }
 
+// The texts of this file, and the descriptions the programs hand over, in
+// the language installed.
+QString translated(const QString& text) {
+    return QCoreApplication::translate("ProgramOptions", text.toUtf8().constData());
+}
+
 // The parser's help, its usage line naming the command as it was called
 // (grvtuner, not GRVTuner).
 QString usageText(const QCommandLineParser& parser, const QStringList& arguments,
                   const ProgramAbout& about) {
     QString text = parser.helpText();
-    const QString usage = QStringLiteral("Usage: ");
+    // "Usage: ", in Qt's own words in the language installed: named through
+    // variables, so that lupdate leaves Qt's text to Qt's catalogue.
+    static const char qtContext[] = "QCommandLineParser";
+    static const char qtUsage[] = "Usage: %1";
+    const QString usage = QCoreApplication::translate(qtContext, qtUsage).arg(QString());
     if (text.startsWith(usage)) {
         const qsizetype end = text.indexOf(QLatin1Char(' '), usage.size());
         text.replace(usage.size(), end - usage.size(), calledAs(arguments, about));
@@ -96,24 +107,30 @@ std::optional<int> answerCommandLine(const QStringList& arguments, const Program
     // Qt's own options take one dash (-reverse, -stylesheet); read as bundles of
     // letters they would hold -v or -h and be answered here.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(about.description);
+    parser.setApplicationDescription(translated(about.description));
     // Qt's own help option would also offer --help-all, whose Qt options need a
     // QApplication, which is what is avoided here.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and exits."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and licence and exits."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("ProgramOptions", "Shows this help and exits."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("ProgramOptions", "Shows the version and licence and exits."));
     parser.addOption(help);
     parser.addOption(version);
-    for (const AnsweredOption& option : more)
-        parser.addOption(option.option);
+    for (const AnsweredOption& option : more) {
+        QCommandLineOption shown = option.option;
+        shown.setDescription(translated(shown.description()));
+        parser.addOption(shown);
+    }
     // A mistyped option must not open the window (GRVBinder would make its
     // copies at once): anything but Qt's own options is ours to refuse.
     QString refused;
     if (!parser.parse(withoutQtOptions(arguments)))
         refused = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        refused = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
+        refused = QCoreApplication::translate("ProgramOptions", "Unexpected argument '%1'.")
+                      .arg(parser.positionalArguments()[0]);
     if (!refused.isEmpty()) {
         err << calledAs(arguments, about) << ": " << refused << '\n'
             << usageText(parser, arguments, about);
@@ -146,5 +163,12 @@ std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& 
     const std::unique_ptr<QIODevice> errors = openTerminalOutput(TerminalStream::Errors);
     QTextStream out(terminal.get());
     QTextStream err(errors.get());
+    if (argc < 2)
+        return answerCommandLine(arguments, about, out, err, more);
+    // The answer in the user's language: the catalogues are installed in an
+    // application of Qt Core alone, gone before the window's is made.
+    int coreArgc = 1;
+    const QCoreApplication core(coreArgc, argv);
+    const auto translations = useSystemLanguage();
     return answerCommandLine(arguments, about, out, err, more);
 }

@@ -3,6 +3,7 @@
 
 #include "profile/app_error.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -106,7 +107,7 @@ void SpawnedProgram::start() {
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
-        throw AppError(QStringLiteral("Cannot start %1: %2.")
+        throw AppError(QCoreApplication::translate("WatchedProgram", "Cannot start %1: %2.")
                            .arg(what_.subject, QString::fromLocal8Bit(std::strerror(error))));
     pid_ = pid;
     clock_.start();

@@ -7,6 +7,7 @@
 #include "profile/app_error.h"
 #include "services/system_error_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QWinEventNotifier>
@@ -52,7 +53,7 @@ void CreatedProgram::start() {
     if (!CreateProcessW(app.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP,
                         nullptr, what_.workingDirectory.isEmpty() ? nullptr : cwd.c_str(), &startup,
                         &created))
-        throw AppError(QStringLiteral("Cannot start %1: %2.")
+        throw AppError(QCoreApplication::translate("WatchedProgram", "Cannot start %1: %2.")
                            .arg(what_.subject, systemErrorText(GetLastError())));
     CloseHandle(created.hThread);
     process_ = created.hProcess;

@@ -4,24 +4,31 @@
 #include "profile/app_error.h"
 #include "services/registry_names.h"
 
+#include <QCoreApplication>
+
 void WindowsServices::copyFileOrRaise(const QString& source, const QString& target) {
     if (!copyFile(source, target))
         throw AppError::unableToWrite(target);
 }
 
 AppError helpPageNotShown(const QString& page) {
-    return AppError(QStringLiteral("No web browser could be started to show the help. The help "
-                                   "page is %1: open it in a web browser.")
-                        .arg(page));
+    return AppError(
+        QCoreApplication::translate("WindowsServices",
+                                    "No web browser could be started to show the help. The help "
+                                    "page is %1: open it in a web browser.")
+            .arg(page));
 }
 
 void WindowsServices::removeLoginProgram(const LoginProgram& program) {
-    throw AppError(QStringLiteral("%1 cannot be removed here.").arg(program.name));
+    throw AppError(QCoreApplication::translate("WindowsServices", "%1 cannot be removed here.")
+                       .arg(program.name));
 }
 
 QString WindowsServices::installPathAdvice() {
-    return QStringLiteral("Put the line \"%1=<game folder>\" in the section [%2] of %3, or install "
-                          "the game in a Wine prefix (see Help).")
+    return QCoreApplication::translate(
+               "WindowsServices",
+               "Put the line \"%1=<game folder>\" in the section [%2] of %3, or install "
+               "the game in a Wine prefix (see Help).")
         .arg(RegistryNames::installPath, RegistryNames::gameKey, registryFilePath());
 }
 
@@ -29,7 +36,9 @@ bool WindowsServices::maySaveWhileGameRuns(QWidget* owner, const QString& gameFo
     // The game writes its own settings when it ends, over whatever was saved meanwhile.
     return !gameIsRunning(gameFolder) ||
            confirm(owner,
-                   QStringLiteral("Gravenmoor is running. Changes saved now may be overwritten "
-                                  "when it ends. Save anyway?"),
+                   QCoreApplication::translate(
+                       "WindowsServices",
+                       "Gravenmoor is running. Changes saved now may be overwritten "
+                       "when it ends. Save anyway?"),
                    ConfirmButtons::YesNo, DefaultButton::Spares) == Answer::Yes;
 }

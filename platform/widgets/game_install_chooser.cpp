@@ -31,11 +31,10 @@ GameInstallChooser::GameInstallChooser(const QList<GameInstall>& installs, int i
     : QDialog(parent)
     , installs_(installs) {
     setObjectName(QStringLiteral("GameInstallChooser"));
-    setWindowTitle(QStringLiteral("Choose the game's folder"));
+    setWindowTitle(tr("Choose the game's folder"));
     auto* layout = new QVBoxLayout(this);
     auto* caption = new QLabel(
-        QStringLiteral("The game is installed in more than one place. Choose the one to use:"),
-        this);
+        tr("The game is installed in more than one place. Choose the one to use:"), this);
     caption->setWordWrap(true);
     layout->addWidget(caption);
 
@@ -46,8 +45,7 @@ GameInstallChooser::GameInstallChooser(const QList<GameInstall>& installs, int i
     list_->setUniformRowHeights(true);
     // The short columns first: the folders are long, and the game folder
     // mostly lies inside the prefix.
-    const QStringList columns{QStringLiteral("Manager"), QStringLiteral("Last changed"),
-                              QStringLiteral("Game folder"), QStringLiteral("Prefix")};
+    const QStringList columns{tr("Manager"), tr("Last changed"), tr("Game folder"), tr("Prefix")};
     list_->setHeaderLabels(columns);
     const QLocale locale;
     for (const GameInstall& install : installs) {
@@ -59,7 +57,7 @@ GameInstallChooser::GameInstallChooser(const QList<GameInstall>& installs, int i
             row->setToolTip(column, row->text(column));
             // A screen reader moving down a column names none of them.
             row->setData(column, Qt::AccessibleTextRole,
-                         columns[column] + QStringLiteral(": ") + row->text(column));
+                         tr("%1: %2", "column name, cell").arg(columns[column], row->text(column)));
         }
     }
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

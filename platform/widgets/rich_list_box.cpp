@@ -4,6 +4,7 @@
 #include "profile/app_error.h"
 
 #include <optional>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -151,7 +152,8 @@ namespace {
 QListWidgetItem* checkedItem(const QListWidget& list, int row) {
     if (QListWidgetItem* item = list.item(row))
         return item;
-    throw AppError(QStringLiteral("List index out of bounds (%1)").arg(row));
+    throw AppError(
+        QCoreApplication::translate("AppError", "List index out of bounds (%1)").arg(row));
 }
 
 } // namespace

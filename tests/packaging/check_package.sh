@@ -14,6 +14,8 @@
 # usage: check_package.sh <build folder> <source folder>
 set -u
 build=$1
+# The languages shipped besides English, as ctest hands them over.
+: "${GRV_LANGUAGES:?set GRV_LANGUAGES to the shipped languages, as ctest does}"
 source=$2
 scratch=$(mktemp -d)
 pids=()
@@ -90,6 +92,12 @@ check_layout() { # prefix
         [ "$(readlink -f "$scratch/link-to-$command")" = "$(readlink -f "$programs/$program")" ] \
             || fail "a link to $launcher does not lead to $program"
     done
+    # Each shipped language's catalogue beside the programs, as the build made it.
+    for language in $GRV_LANGUAGES; do
+        cmp -s "$programs/translations/gravenmoor-tools_$language.qm" \
+            "$build/bin/translations/gravenmoor-tools_$language.qm" \
+            || fail "the $language translation is not in $programs/translations"
+    done
 }
 
 # --- desktop entries and icons below a prefix: each entry runs its launcher
@@ -155,6 +163,12 @@ check_terminal_options() { # bin folder
         else
             fail "$command --help ended with $?: $out"
         fi
+        # In German, as the system asks: the installed catalogues are found.
+        out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL LANGUAGE= LANG=de_DE.UTF-8 \
+            QT_QPA_PLATFORM=xcb HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" \
+            "$1/$command" --help 2>&1)
+        grep -q "^Aufruf: $command " <<<"$out" && grep -q 'Zeigt diese Hilfe' <<<"$out" \
+            || fail "$command --help in German: $out"
         if out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$sandbox/home" \
             XDG_CONFIG_HOME="$sandbox/config" "$1/$command" --version 2>&1); then
             [ "$(head -n 1 <<<"$out")" = "$program $version" ] || fail "$command --version: $out"
@@ -182,6 +196,9 @@ check_metainfo() { # root, prefix below it
             && [ -f "$1/share/applications/$command.desktop" ] \
             || fail "$file does not launch the installed $command.desktop"
         grep -q "<release version=\"$version\"" "$file" || fail "$file has no release $version"
+        for language in $GRV_LANGUAGES; do
+            grep -q "<lang>$language</lang>" "$file" || fail "$file does not list $language"
+        done
     done
 }
 

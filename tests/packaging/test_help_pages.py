@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The help pages as the build wrote them beside the programs: every marker
 replaced, each shared part there once, word for word as in help/, in its
-section ("How the game is found", "On Windows", "Licence"), and no fragment's licence tag
+section ("How the game is found", "Languages", "On Windows", "Licence"), and no fragment's licence tag
 carried in. Then the page writer on scratch pages: a marker without its
 fragment, or a fragment the page has no marker for, fails the build and names
 it.
@@ -26,7 +26,8 @@ def fragment(name):
 
 # each shared part and the section (its heading's id) it stands in
 shared = {"search-order.htm": "finding", "search-details.htm": "finding",
-          "windows.htm": "windows", "licence-terms.htm": "licence"}
+          "languages.htm": "languages", "windows.htm": "windows",
+          "licence-terms.htm": "licence"}
 for page in ("GRVTunerHelp.htm", "GRVBinderHelp.htm", "GRVLaunchHelp.htm"):
     path = programs / page
     if not path.is_file():

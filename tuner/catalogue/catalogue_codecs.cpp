@@ -15,6 +15,7 @@
 #include <optional>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QVariant>
 
@@ -22,8 +23,13 @@ namespace {
 
 constexpr int sliderMaximum = 100;
 
-const QString none = QStringLiteral("(none)");
-const QString empty = QStringLiteral("(empty)");
+// What a value the file does not give is shown as.
+QString none() {
+    return QCoreApplication::translate("CatalogueCodecs", "(none)");
+}
+QString empty() {
+    return QCoreApplication::translate("CatalogueCodecs", "(empty)");
+}
 
 // The texts a control was last given and the state it showed them in: while
 // it shows that state, a save writes those texts back as they came.
@@ -87,8 +93,8 @@ QString flagText(bool on) {
 
 QString withUnit(const CatalogueEntry& e, const QString& value) {
     if (value.isEmpty())
-        return empty;
-    return e.unit.isEmpty() ? value : value + u' ' + e.unit;
+        return empty();
+    return e.unit.isEmpty() ? value : value + u' ' + shownUnit(e);
 }
 
 QString storedText(ProfileFile& file, const CatalogueEntry& e) {
@@ -100,7 +106,7 @@ QComboBox* makeChoiceList(const CatalogueEntry& e, QWidget* parent) {
     list->setEditable(false);
     // Wide enough for its longest item, whichever is chosen.
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    list->addItems(e.items);
+    list->addItems(shownItems(e));
     list->setCurrentIndex(-1);
     return list;
 }
@@ -114,7 +120,7 @@ int ownItem(const CatalogueEntry& e, QComboBox& list, const QString& text,
     // is as wide as "1280x1024"); the tooltip tells it whole.
     const QFontMetrics metrics = list.fontMetrics();
     int widest = 0;
-    for (const QString& item : e.items)
+    for (const QString& item : shownItems(e))
         widest = std::max(widest, metrics.horizontalAdvance(item));
     const QString shown = metrics.horizontalAdvance(text) <= widest
                               ? text
@@ -255,7 +261,7 @@ public:
         return nothingChosen(texts) || position(e, texts) >= 0;
     }
     QString notShownBecause(const CatalogueEntry&, const QStringList&) const override {
-        return QStringLiteral("for which the list has no item");
+        return QCoreApplication::translate("CatalogueCodecs", "for which the list has no item");
     }
     QStringList blank(const CatalogueEntry& e) const final {
         return QStringList(keys(e).size(), QString());
@@ -300,7 +306,7 @@ protected:
 class FlagCodec final : public TypedCodec<QCheckBox> {
 public:
     QWidget* create(const CatalogueEntry& e, QWidget* parent) const override {
-        auto* box = new QCheckBox(e.caption, parent);
+        auto* box = new QCheckBox(shownCaption(e), parent);
         // Partly checked only for a value of its own: a click makes it 1 or 0.
         QObject::connect(box, &QCheckBox::stateChanged, box, [box](int state) {
             if (state != Qt::PartiallyChecked)
@@ -315,7 +321,8 @@ public:
         return accepts(e, texts);
     }
     QString notShownBecause(const CatalogueEntry&, const QStringList&) const override {
-        return QStringLiteral("which is neither 1 (on) nor 0 (off)");
+        return QCoreApplication::translate("CatalogueCodecs",
+                                           "which is neither 1 (on) nor 0 (off)");
     }
     bool accepts(const CatalogueEntry&, const QStringList& texts) const override {
         const std::optional<int> value = parseProfileInteger(texts[0]);
@@ -328,10 +335,10 @@ public:
         const QString text = texts.value(0);
         const std::optional<int> value = parseProfileInteger(text);
         if (value == 1)
-            return QStringLiteral("on");
+            return QCoreApplication::translate("CatalogueCodecs", "on");
         if (value == 0)
-            return QStringLiteral("off");
-        return text.isEmpty() ? empty : text;
+            return QCoreApplication::translate("CatalogueCodecs", "off");
+        return text.isEmpty() ? empty() : text;
     }
 
     QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
@@ -370,7 +377,7 @@ public:
         return accepts(e, texts);
     }
     QString notShownBecause(const CatalogueEntry&, const QStringList&) const override {
-        return QStringLiteral("which is not a whole number");
+        return QCoreApplication::translate("CatalogueCodecs", "which is not a whole number");
     }
     bool accepts(const CatalogueEntry&, const QStringList& texts) const override {
         return parseProfileInteger(texts[0]).has_value();
@@ -420,8 +427,8 @@ public:
     }
     QString notShownBecause(const CatalogueEntry&, const QStringList& texts) const override {
         if (parseProfileInteger(texts.value(0)))
-            return QStringLiteral("beyond the slider's 0 to 100");
-        return QStringLiteral("which is not a whole number");
+            return QCoreApplication::translate("CatalogueCodecs", "beyond the slider's 0 to 100");
+        return QCoreApplication::translate("CatalogueCodecs", "which is not a whole number");
     }
     bool accepts(const CatalogueEntry&, const QStringList& texts) const override {
         return parseProfileInteger(texts[0]).has_value();
@@ -458,8 +465,8 @@ public:
     }
     QString notShownBecause(const CatalogueEntry&, const QStringList& texts) const override {
         if (parseProfileInteger(texts.value(0)))
-            return QStringLiteral("for which the list has no item");
-        return QStringLiteral("which is not a whole number");
+            return QCoreApplication::translate("CatalogueCodecs", "for which the list has no item");
+        return QCoreApplication::translate("CatalogueCodecs", "which is not a whole number");
     }
     bool accepts(const CatalogueEntry& e, const QStringList& texts) const override {
         return storedPosition(e, texts[0]).has_value();
@@ -471,8 +478,8 @@ public:
         const QString text = texts.value(0);
         const std::optional<int> position = storedPosition(e, text);
         if (position)
-            return e.items[*position];
-        return text.isEmpty() ? none : text;
+            return shownItems(e)[*position];
+        return text.isEmpty() ? none() : text;
     }
 
     QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
@@ -502,7 +509,7 @@ public:
         return {e.items[findItem(e.items, texts[0])]};
     }
     QString display(const CatalogueEntry&, const QStringList& texts) const override {
-        return texts.value(0).isEmpty() ? none : texts.value(0);
+        return texts.value(0).isEmpty() ? none() : texts.value(0);
     }
 
     QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
@@ -532,7 +539,8 @@ public:
         return splitResolution(e.items[item]);
     }
     QString notShownBecause(const CatalogueEntry&, const QStringList&) const override {
-        return QStringLiteral("which is not one of the list's resolutions");
+        return QCoreApplication::translate("CatalogueCodecs",
+                                           "which is not one of the list's resolutions");
     }
     bool accepts(const CatalogueEntry& e, const QStringList& texts) const override {
         return findItem(e.items, resolutionText(texts)) >= 0;
@@ -541,7 +549,7 @@ public:
         return splitResolution(e.items[findItem(e.items, resolutionText(texts))]);
     }
     QString display(const CatalogueEntry&, const QStringList& texts) const override {
-        return bothEmpty(texts) ? none : resolutionText(texts);
+        return bothEmpty(texts) ? none() : resolutionText(texts);
     }
 
     QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
@@ -575,14 +583,14 @@ public:
         return texts[0].size() <= fieldLength;
     }
     QString notShownBecause(const CatalogueEntry&, const QStringList&) const override {
-        return QStringLiteral("longer than the field shows");
+        return QCoreApplication::translate("CatalogueCodecs", "longer than the field shows");
     }
     bool accepts(const CatalogueEntry&, const QStringList&) const override { return true; }
     QStringList normalised(const CatalogueEntry&, const QStringList& texts) const override {
         return {texts[0].left(fieldLength)};
     }
     QString display(const CatalogueEntry&, const QStringList& texts) const override {
-        return texts.value(0).isEmpty() ? empty : texts.value(0);
+        return texts.value(0).isEmpty() ? empty() : texts.value(0);
     }
     QStringList read(ProfileFile& file, const CatalogueEntry& e) const override {
         return {file.ReadString(e.section, e.key, e.defaultText)};

@@ -10,6 +10,6 @@
 QWidget* createCatalogueControl(const CatalogueEntry& entry, QWidget* parent) {
     QWidget* widget = codecOf(entry.rule).create(entry, parent);
     widget->setObjectName(entry.control);
-    widget->setAccessibleName(entry.caption.trimmed());
+    widget->setAccessibleName(shownCaption(entry).trimmed());
     return widget;
 }

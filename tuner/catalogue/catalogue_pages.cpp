@@ -3,6 +3,8 @@
 
 #include "profile/app_error.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const std::vector<TabPlace>& tabPlaces() {
@@ -10,14 +12,22 @@ const std::vector<TabPlace>& tabPlaces() {
     constexpr int soundRow = 3;
     constexpr int keyboardRow = 4;
     static const std::vector<TabPlace> places = {
-        {OptionTab::VideoGeneral, videoRow, 0, QStringLiteral("General")},
-        {OptionTab::VideoEngine, videoRow, 1, QStringLiteral("Engine options")},
-        {OptionTab::VideoLighting, videoRow, 2, QStringLiteral("Lighting")},
-        {OptionTab::VideoCaches, videoRow, 3, QStringLiteral("Caches")},
-        {OptionTab::VideoOther, videoRow, 4, QStringLiteral("Other")},
-        {OptionTab::SoundConfiguration, soundRow, 0, QStringLiteral("Configuration")},
-        {OptionTab::SoundCache, soundRow, 1, QStringLiteral("Sound cache")},
-        {OptionTab::SoundConversation, soundRow, 2, QStringLiteral("Conversation")},
+        {OptionTab::VideoGeneral, videoRow, 0,
+         QString::fromLatin1(QT_TRANSLATE_NOOP("OptionTabs", "General"))},
+        {OptionTab::VideoEngine, videoRow, 1,
+         QString::fromLatin1(QT_TRANSLATE_NOOP("OptionTabs", "Engine options"))},
+        {OptionTab::VideoLighting, videoRow, 2,
+         QString::fromLatin1(QT_TRANSLATE_NOOP("OptionTabs", "Lighting"))},
+        {OptionTab::VideoCaches, videoRow, 3,
+         QString::fromLatin1(QT_TRANSLATE_NOOP("OptionTabs", "Caches"))},
+        {OptionTab::VideoOther, videoRow, 4,
+         QString::fromLatin1(QT_TRANSLATE_NOOP("OptionTabs", "Other"))},
+        {OptionTab::SoundConfiguration, soundRow, 0,
+         QString::fromLatin1(QT_TRANSLATE_NOOP("OptionTabs", "Configuration"))},
+        {OptionTab::SoundCache, soundRow, 1,
+         QString::fromLatin1(QT_TRANSLATE_NOOP("OptionTabs", "Sound cache"))},
+        {OptionTab::SoundConversation, soundRow, 2,
+         QString::fromLatin1(QT_TRANSLATE_NOOP("OptionTabs", "Conversation"))},
         {OptionTab::Keyboard, keyboardRow, -1, QString()},
     };
     return places;
@@ -31,6 +41,10 @@ const TabPlace& tabPlace(OptionTab tab) {
             return place;
     }
     throw AppError(QStringLiteral("No tab %1").arg(int(tab)));
+}
+
+QString tabCaption(OptionTab tab) {
+    return QCoreApplication::translate("OptionTabs", tabPlace(tab).caption.toUtf8().constData());
 }
 
 std::vector<OptionTab> tabsOfPage(int pageRow) {
@@ -47,9 +61,11 @@ std::vector<OptionTab> tabsOfPage(int pageRow) {
 const std::vector<VideoPage>& videoPages() {
     static const std::vector<VideoPage> pages = [] {
         const std::pair<const char*, OptionTab> named[] = {
-            {"General", OptionTab::VideoGeneral},   {"Engine", OptionTab::VideoEngine},
-            {"Lighting", OptionTab::VideoLighting}, {"Caches", OptionTab::VideoCaches},
-            {"Other", OptionTab::VideoOther},
+            {QT_TRANSLATE_NOOP("VideoPages", "General"), OptionTab::VideoGeneral},
+            {QT_TRANSLATE_NOOP("VideoPages", "Engine"), OptionTab::VideoEngine},
+            {QT_TRANSLATE_NOOP("VideoPages", "Lighting"), OptionTab::VideoLighting},
+            {QT_TRANSLATE_NOOP("VideoPages", "Caches"), OptionTab::VideoCaches},
+            {QT_TRANSLATE_NOOP("VideoPages", "Other"), OptionTab::VideoOther},
         };
         std::vector<VideoPage> built;
         for (const auto& [name, tab] : named) {

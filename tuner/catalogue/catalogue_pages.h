@@ -16,12 +16,14 @@ struct TabPlace {
     QString caption;
 };
 const TabPlace& tabPlace(OptionTab tab);
+// A tab's caption as the window shows it, in the language installed.
+QString tabCaption(OptionTab tab);
 // The tabs of the page in the list's row, in the order it shows them.
 std::vector<OptionTab> tabsOfPage(int pageRow);
 
 // The five tabs of the video page as presets name them ("General", "Engine",
-// "Lighting", "Caches", "Other"), each with its caption in the window and the
-// catalogue controls it holds.
+// "Lighting", "Caches", "Other"; the preset window shows them translated),
+// each with its caption in the window and the catalogue controls it holds.
 struct VideoPage {
     QString name;
     QString caption;

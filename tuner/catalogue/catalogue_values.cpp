@@ -5,6 +5,8 @@
 #include "catalogue/catalogue_codecs.h"
 #include "catalogue/options_catalogue.h"
 
+#include <QCoreApplication>
+
 QStringList writtenKeys(const CatalogueEntry& e) {
     return codecOf(e.rule).keys(e);
 }
@@ -51,8 +53,9 @@ QString ownValueNote(const CatalogueEntry& e, const QStringList& texts) {
     QString value = valueDisplay(e, texts);
     if (value.size() > longest)
         value = value.left(longest - 1) + u'\u2026';
-    return QStringLiteral("options.ini holds %1, %2; a save keeps it unless you change this "
-                          "option.")
+    return QCoreApplication::translate("CatalogueValues",
+                                       "options.ini holds %1, %2; a save keeps it unless you "
+                                       "change this option.")
         .arg(value, codecOf(e.rule).notShownBecause(e, texts));
 }
 
@@ -67,7 +70,7 @@ bool differsFromDefault(const CatalogueEntry& e, const QStringList& texts) {
 }
 
 QString entryLabel(const CatalogueEntry& e) {
-    QString label = e.caption.trimmed();
+    QString label = shownCaption(e).trimmed();
     if (label.endsWith(u':'))
         label.chop(1);
     return label.trimmed();

@@ -6,7 +6,7 @@
 
 QString optionHelp(const QString& control) {
     const CatalogueEntry* entry = catalogueEntry(control);
-    return entry ? entry->help : QString();
+    return entry ? shownHelp(*entry) : QString();
 }
 
 QString optionHelpTable() {

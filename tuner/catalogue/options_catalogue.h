@@ -101,6 +101,16 @@ const CatalogueEntry* catalogueEntry(const QString& control);
 // The entry of a control; throws AppError when the catalogue has none.
 const CatalogueEntry& requireCatalogueEntry(const QString& control);
 
+// An entry's texts as the window shows them, in the language installed. The
+// entry holds them in English, as the help page's tables show them.
+QString shownCaption(const CatalogueEntry& e);
+QString shownUnit(const CatalogueEntry& e);
+QString shownGroup(const CatalogueEntry& e);
+QString shownHelp(const CatalogueEntry& e);
+// A choice list's items: those chosen by position translated, the resolutions
+// and depths as the file stores them.
+QStringList shownItems(const CatalogueEntry& e);
+
 // Creates the control of an entry, named, filled and announced by its caption.
 QWidget* createCatalogueControl(const CatalogueEntry& entry, QWidget* parent);
 

@@ -3,6 +3,7 @@
 
 #include "services/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,10 +22,11 @@ std::optional<QString> OptionsDocument::refusal(const QString& folder) const {
     const QString options = pathIn(folder);
     if (loaded_ || !QFileInfo(options).isFile() || options == savedInto_)
         return std::nullopt;
-    return QStringLiteral("%1 has not been loaded: saving now would replace its options with "
-                          "the ones shown, which are not its own. Choose its folder again with "
-                          "the button beside the folder field, or type it and leave the field, "
-                          "to load it first.")
+    return QCoreApplication::translate(
+               "OptionsDocument",
+               "%1 has not been loaded: saving now would replace its options with the ones "
+               "shown, which are not its own. Choose its folder again with the button beside "
+               "the folder field, or type it and leave the field, to load it first.")
         .arg(options);
 }
 

@@ -11,6 +11,7 @@
 #include "services/registry_names.h"
 #include "services/windows_services.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -40,18 +41,21 @@ void refuseTextTheFileCannotHold(const QString& target, QWidget& form) {
         firstTextNotHeld(form, [&file](QStringView text) { return file.canHold(text); });
     if (!refused)
         return;
-    QString field = refused->caption.trimmed();
+    QString field = shownCaption(*refused).trimmed();
     if (field.endsWith(u':'))
         field = field.chopped(1).trimmed();
     // What a Unicode file refuses is not text at all.
     const bool unicode = file.canHold(QStringLiteral("\u4E2D"));
-    const QString why = unicode ? QString()
-                                : QStringLiteral(": the file is written in the Windows Western "
-                                                 "character set");
     throw AppError(
-        QStringLiteral("The field \"%1\" holds characters that options.ini cannot store%2. "
-                       "Nothing was saved.")
-            .arg(field, why));
+        unicode ? QCoreApplication::translate("OptionsFile",
+                                              "The field \"%1\" holds characters that options.ini "
+                                              "cannot store. Nothing was saved.")
+                      .arg(field)
+                : QCoreApplication::translate("OptionsFile",
+                                              "The field \"%1\" holds characters that options.ini "
+                                              "cannot store: the file is written in the Windows "
+                                              "Western character set. Nothing was saved.")
+                      .arg(field));
 }
 } // namespace
 

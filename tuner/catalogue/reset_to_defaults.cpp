@@ -7,10 +7,16 @@
 #include "catalogue/rasterizer_rule.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QStringList>
 #include <utility>
 #include <vector>
+
+// The catalogues' context of the texts below.
+struct ResetToDefaults {
+    Q_DECLARE_TR_FUNCTIONS(ResetToDefaults)
+};
 
 std::vector<const CatalogueEntry*> resetToDefaults(QWidget& form,
                                                    const std::vector<OptionTab>& tabs,
@@ -43,30 +49,36 @@ std::vector<const CatalogueEntry*> resetToDefaults(QWidget& form,
 QString resetSummary(QWidget& form, const std::vector<const CatalogueEntry*>& changed) {
     constexpr size_t named = 3;
     if (changed.empty())
-        return QStringLiteral("Reset to defaults: every option here has the game's default "
-                              "already.");
+        return ResetToDefaults::tr(
+            "Reset to defaults: every option here has the game's default already.");
     const CatalogueBinding& bound = CatalogueBinding::of(form);
     QStringList parts;
     for (size_t i = 0; i < changed.size() && i < named; ++i) {
         const CatalogueEntry& entry = *changed[i];
-        parts << (changed.size() > named ? entryLabel(entry)
-                                         : entryLabel(entry) + QStringLiteral(" to ") +
-                                               valueDisplay(entry, bound.texts(entry)));
+        parts << (changed.size() > named
+                      ? entryLabel(entry)
+                      : ResetToDefaults::tr("%1 to %2", "an option to its value")
+                            .arg(entryLabel(entry), valueDisplay(entry, bound.texts(entry))));
     }
-    if (changed.size() > named)
-        parts << QStringLiteral("%1 more options").arg(changed.size() - named);
+    const int more = changed.size() > named ? int(changed.size() - named) : 0;
+    if (more == 1)
+        parts << ResetToDefaults::tr("1 more option");
+    else if (more > 1)
+        parts << ResetToDefaults::tr("%n more options", nullptr, more);
     const QString last = parts.takeLast();
-    return QStringLiteral("Reset to defaults: ") +
-           (parts.isEmpty() ? last
-                            : parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last) +
-           u'.';
+    const QString all =
+        parts.isEmpty()
+            ? last
+            : ResetToDefaults::tr("%1 and %2", "the list's last item after the others")
+                  .arg(parts.join(ResetToDefaults::tr(", ", "between the items of a list")), last);
+    return ResetToDefaults::tr("Reset to defaults: %1.").arg(all);
 }
 
 QPushButton* makeResetButton(const QString& what, QWidget* parent) {
-    auto* button = new QPushButton(QStringLiteral("Reset to defaults"), parent);
+    auto* button = new QPushButton(ResetToDefaults::tr("Reset to defaults"), parent);
     button->setAccessibleDescription(
-        QStringLiteral("The options of %1 take the game's defaults; nothing is written until "
-                       "Save and exit.")
+        ResetToDefaults::tr("The options of %1 take the game's defaults; nothing is written until "
+                            "Save and exit.")
             .arg(what));
     return button;
 }

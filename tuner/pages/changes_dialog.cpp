@@ -56,9 +56,9 @@ std::vector<OptionChange> changesAgainstFile(const SaveView& view, const QString
         if (now == file[size_t(i)])
             continue;
         changes.push_back({i, file[size_t(i)],
-                           entryLabel(entry) + QStringLiteral(": ") +
-                               valueDisplay(entry, file[size_t(i)]) + QStringLiteral(" \u2192 ") +
-                               valueDisplay(entry, now)});
+                           ChangesDialog::tr("%1: %2 \u2192 %3", "option: in the file \u2192 shown")
+                               .arg(entryLabel(entry), valueDisplay(entry, file[size_t(i)]),
+                                    valueDisplay(entry, now))});
     }
     return changes;
 }
@@ -75,23 +75,23 @@ ChangesDialog::ChangesDialog(WindowsServices& services, SaveView& view,
     , rasterizerRule_(std::move(rasterizerRule))
     , afterUndo_(std::move(afterUndo)) {
     setObjectName(QStringLiteral("frmChanges"));
-    setWindowTitle(QStringLiteral("Changes"));
+    setWindowTitle(tr("Changes"));
     auto* layout = new QVBoxLayout(this);
-    auto* caption = new QLabel(QStringLiteral("What a save would change in options.ini:"), this);
+    auto* caption = new QLabel(tr("What a save would change in options.ini:"), this);
     layout->addWidget(caption);
     lstChanges = new QListWidget(this);
     lstChanges->setObjectName(QStringLiteral("lstChanges"));
-    lstChanges->setAccessibleName(QStringLiteral("Changes"));
+    lstChanges->setAccessibleName(tr("Changes"));
     caption->setBuddy(lstChanges);
     lstChanges->setMinimumSize(420, 200);
     lstChanges->installEventFilter(this);
     layout->addWidget(lstChanges);
     auto* buttons = new QHBoxLayout;
-    btnUndo = new QPushButton(QStringLiteral("&Undo this change"), this);
+    btnUndo = new QPushButton(tr("&Undo this change"), this);
     btnUndo->setObjectName(QStringLiteral("btnUndo"));
     btnUndo->setAccessibleDescription(
-        QStringLiteral("The chosen option takes the value options.ini holds again."));
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+        tr("The chosen option takes the value options.ini holds again."));
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setDefault(true);
     buttons->addWidget(btnUndo);
@@ -115,11 +115,10 @@ void ChangesDialog::refresh() {
     // against the game's defaults, which it plays with until the file is there.
     if (!QFileInfo(path).isFile()) {
         auto* created = new QListWidgetItem(
-            QStringLiteral("There is no options.ini yet: a save creates it with every option."),
-            lstChanges);
+            tr("There is no options.ini yet: a save creates it with every option."), lstChanges);
         created->setFlags(Qt::ItemIsEnabled);
     } else if (changes_.empty()) {
-        auto* none = new QListWidgetItem(QStringLiteral("No changes."), lstChanges);
+        auto* none = new QListWidgetItem(tr("No changes."), lstChanges);
         none->setFlags(Qt::ItemIsEnabled);
     }
     lstChanges->setCurrentRow(changes_.empty() ? -1
@@ -169,8 +168,8 @@ void ChangesDialog::btnUndoClick() {
     // Orca reads no change of a list item's text: the line the focus is on
     // now (or that nothing is left) is said after what was undone.
     const CatalogueEntry& entry = optionsCatalogue()[size_t(change.index)];
-    QString undone = QStringLiteral("Undone: %1 back to %2.")
-                         .arg(entryLabel(entry), valueDisplay(entry, change.fileTexts));
+    QString undone =
+        tr("Undone: %1 back to %2.").arg(entryLabel(entry), valueDisplay(entry, change.fileTexts));
     if (const QListWidgetItem* now =
             lstChanges->currentItem() ? lstChanges->currentItem() : lstChanges->item(0))
         undone += u' ' + now->text();

@@ -39,27 +39,26 @@ ConfigurationPage::ConfigurationPage(QWidget* parent)
     : QWidget(parent) {
     QVBoxLayout* layout = pages::pageLayout(*this);
 
-    auto* folderCaption = new QLabel(QStringLiteral("Gravenmoor folder :"), this);
+    auto* folderCaption = new QLabel(tr("Gravenmoor folder :"), this);
     layout->addWidget(folderCaption);
     auto* folderRow = new QHBoxLayout;
     txtPath = new QLineEdit(this);
     txtPath->setObjectName(QStringLiteral("txtPath"));
-    txtPath->setAccessibleName(QStringLiteral("Gravenmoor folder :"));
+    txtPath->setAccessibleName(tr("Gravenmoor folder :"));
     folderCaption->setBuddy(txtPath);
     SpeedButton1 = makeSpeedButton(QStringLiteral("SpeedButton1"), QString(),
-                                   QStringLiteral("Browse for the Gravenmoor folder"),
+                                   tr("Browse for the Gravenmoor folder"),
                                    svgIcon(QStringLiteral(":/tuner/icons/folder.svg")), this);
-    SpeedButton1->setToolTip(QStringLiteral("Browse"));
-    chooseInstallButton =
-        makeSpeedButton(QStringLiteral("chooseInstallButton"), QStringLiteral("Installs..."),
-                        QStringLiteral("Choose among the game's installs"), QIcon(), this);
-    chooseInstallButton->setToolTip(QStringLiteral("Choose among the game's installs"));
+    SpeedButton1->setToolTip(tr("Browse"));
+    chooseInstallButton = makeSpeedButton(QStringLiteral("chooseInstallButton"), tr("Installs..."),
+                                          tr("Choose among the game's installs"), QIcon(), this);
+    chooseInstallButton->setToolTip(tr("Choose among the game's installs"));
     folderRow->addWidget(txtPath);
     folderRow->addWidget(SpeedButton1);
     folderRow->addWidget(chooseInstallButton);
     layout->addLayout(folderRow);
 
-    Label54 = new QLabel(QStringLiteral("Set the correct folder of Gravenmoor."), this);
+    Label54 = new QLabel(tr("Set the correct folder of Gravenmoor."), this);
     Label54->setObjectName(QStringLiteral("Label54"));
     QPalette red = Label54->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -71,26 +70,24 @@ ConfigurationPage::ConfigurationPage(QWidget* parent)
     lblNewOptions->setVisible(false);
     layout->addWidget(lblNewOptions);
 
-    QGridLayout* tools = pages::addGroup(layout, QStringLiteral(" Tools "), this);
-    SpeedButton2 =
-        makeSpeedButton(QStringLiteral("SpeedButton2"), QStringLiteral("Backup INI file"),
-                        QStringLiteral("Backup INI file"), QIcon(), this);
+    QGridLayout* tools = pages::addGroup(layout, tr(" Tools "), this);
+    SpeedButton2 = makeSpeedButton(QStringLiteral("SpeedButton2"), tr("Backup INI file"),
+                                   tr("Backup INI file"), QIcon(), this);
     tools->addWidget(SpeedButton2, 0, 0, Qt::AlignLeft);
 
-    pages::addGroup(layout, QStringLiteral(" About "), this);
-    pages::addText(layout, QStringLiteral("This program is designed to work with 1.19 patch."),
-                   this);
+    pages::addGroup(layout, tr(" About "), this);
+    pages::addText(layout, tr("This program is designed to work with 1.19 patch."), this);
     Label22 = new LinkLabel(QStringLiteral("http://grvtools.example.org/"), this);
     Label22->setObjectName(QStringLiteral("Label22"));
     layout->addWidget(Label22);
     auto* mailRow = new QHBoxLayout;
-    mailRow->addWidget(new QLabel(QStringLiteral("You can drop me a line at : "), this));
+    mailRow->addWidget(new QLabel(tr("You can drop me a line at : "), this));
     Label59 = new LinkLabel(QStringLiteral("grvtools@example.org"), this);
     Label59->setObjectName(QStringLiteral("Label59"));
     mailRow->addWidget(Label59);
     mailRow->addStretch();
     layout->addLayout(mailRow);
-    pages::addText(layout, QStringLiteral("Suggestions & critiques are welcome!"), this);
+    pages::addText(layout, tr("Suggestions & critiques are welcome!"), this);
 
     auto* licence = new QPlainTextEdit(QString::fromLatin1(licenceText), this);
     licence->setObjectName(QStringLiteral("memLicence"));
@@ -99,7 +96,7 @@ ConfigurationPage::ConfigurationPage(QWidget* parent)
     licence->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Tab moves on: the keyboard must not be trapped in a memo.
     licence->setTabChangesFocus(true);
-    licence->setAccessibleName(QStringLiteral("Licence"));
+    licence->setAccessibleName(tr("Licence"));
     licence->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(licence, 1);
 }

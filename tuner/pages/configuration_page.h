@@ -12,6 +12,7 @@ class QToolButton;
 // warning when it holds no options.ini, the backup button, and the about
 // group with its links and the licence. The window wires its controls.
 class ConfigurationPage : public QWidget {
+    Q_OBJECT
 public:
     explicit ConfigurationPage(QWidget* parent);
 

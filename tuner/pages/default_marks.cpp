@@ -55,13 +55,14 @@ QString DefaultMarks::markText() {
 }
 
 QString DefaultMarks::describe(const CatalogueEntry& entry, const QStringList& texts) {
-    QString description = entry.help;
+    QString description = shownHelp(entry);
     if (holdsOwnValue(entry, texts))
         description += u'\n' + ownValueNote(entry, texts);
     // Names the mark too, which the eye meets unexplained.
     if (differsFromDefault(entry, texts))
-        description += u'\n' + markText() + QStringLiteral(" Differs from the game's default: ") +
-                       valueDisplay(entry, defaultTexts(entry));
+        description +=
+            u'\n' + markText() + u' ' +
+            tr("Differs from the game's default: %1").arg(valueDisplay(entry, defaultTexts(entry)));
     return description;
 }
 
@@ -160,9 +161,9 @@ void DefaultMarks::refresh(Row& row, Told told) {
         // changing the value hears where it now stands.
         if (told == Told::IfItsOwn && row.control->hasFocus())
             announce(*row.control,
-                     marked ? QStringLiteral("Differs from the game's default: %1.")
+                     marked ? tr("Differs from the game's default: %1.")
                                   .arg(valueDisplay(*row.entry, defaultTexts(*row.entry)))
-                            : QStringLiteral("The game's default."));
+                            : tr("The game's default."));
     }
 }
 

@@ -29,22 +29,21 @@ KeyboardPage::KeyboardPage(const PageContext& context, std::function<QString()> 
     QVBoxLayout* layout = pages::pageLayout(*this);
 
     const CatalogueEntry& keymap = requireCatalogueEntry(QStringLiteral("txtKeymap"));
-    auto* keymapCaption = new QLabel(keymap.caption, this);
+    auto* keymapCaption = new QLabel(shownCaption(keymap), this);
     layout->addWidget(keymapCaption);
     auto* keymapRow = new QHBoxLayout;
     txtKeymap = static_cast<QLineEdit*>(createCatalogueControl(keymap, this));
     keymapCaption->setBuddy(txtKeymap);
-    SpeedButton12 = makeSpeedButton(QStringLiteral("SpeedButton12"), QString(),
-                                    QStringLiteral("Choose the keymap file"),
-                                    svgIcon(QStringLiteral(":/tuner/icons/folder.svg")), this);
-    SpeedButton12->setToolTip(QStringLiteral("Choose the keymap file"));
+    SpeedButton12 =
+        makeSpeedButton(QStringLiteral("SpeedButton12"), QString(), tr("Choose the keymap file"),
+                        svgIcon(QStringLiteral(":/tuner/icons/folder.svg")), this);
+    SpeedButton12->setToolTip(tr("Choose the keymap file"));
     keymapRow->addWidget(txtKeymap);
     keymapRow->addWidget(SpeedButton12);
     layout->addLayout(keymapRow);
 
-    SpeedButton14 =
-        makeSpeedButton(QStringLiteral("SpeedButton14"), QStringLiteral("Launch Keymap editor"),
-                        QStringLiteral("Launch Keymap editor"), QIcon(), this);
+    SpeedButton14 = makeSpeedButton(QStringLiteral("SpeedButton14"), tr("Launch Keymap editor"),
+                                    tr("Launch Keymap editor"), QIcon(), this);
     layout->addWidget(SpeedButton14, 0, Qt::AlignLeft);
 
     // The arrows join the page's last group; the game's options file has no
@@ -53,11 +52,10 @@ KeyboardPage::KeyboardPage(const PageContext& context, std::function<QString()> 
     speArrows = new NumberField(this);
     speArrows->setObjectName(QStringLiteral("speArrows"));
     speArrows->setValue(0);
-    pages::addRow(other, QStringLiteral("Arrows sensitivity : "), speArrows, this);
+    pages::addRow(other, tr("Arrows sensitivity : "), speArrows, this);
     layout->addStretch();
-    layout->addWidget(
-        resetButton(context_, {OptionTab::Keyboard}, QStringLiteral("this page"), this), 0,
-        Qt::AlignRight);
+    layout->addWidget(resetButton(context_, {OptionTab::Keyboard}, tr("this page"), this), 0,
+                      Qt::AlignRight);
 }
 
 void KeyboardPage::bind() {
@@ -70,8 +68,8 @@ void KeyboardPage::bind() {
 
 void KeyboardPage::chooseKeymap() {
     const QString folder = gameFolder_();
-    if (const auto file = context_.services.openFile(
-            &context_.form, QStringLiteral("Keymaps|*.kmp|All files|*.*"), folder))
+    if (const auto file =
+            context_.services.openFile(&context_.form, tr("Keymaps|*.kmp|All files|*.*"), folder))
         txtKeymap->setText(keymapText(folder, *file));
 }
 

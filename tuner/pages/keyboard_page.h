@@ -14,6 +14,7 @@ class QToolButton;
 // Page 4 of the options window, "Keyboard": the keymap file the game uses
 // with its picker, the keymap editor's start, and the other keyboard options.
 class KeyboardPage : public QWidget {
+    Q_OBJECT
 public:
     // gameFolder: the folder field's text, where the picker starts.
     KeyboardPage(const PageContext& context, std::function<QString()> gameFolder, QWidget* parent);

@@ -9,9 +9,8 @@
 MiscPage::MiscPage(QWidget* parent)
     : QWidget(parent) {
     QVBoxLayout* layout = pages::pageLayout(*this);
-    pages::addText(layout, QStringLiteral("No misc options have not been implemented yet!"), this);
-    pages::addText(layout, QStringLiteral("if you have any suggestion, please drop me a line at"),
-                   this);
+    pages::addText(layout, tr("No misc options have not been implemented yet!"), this);
+    pages::addText(layout, tr("if you have any suggestion, please drop me a line at"), this);
     Label60 = new LinkLabel(QStringLiteral("grvtools@example.org"), this);
     Label60->setObjectName(QStringLiteral("Label60"));
     layout->addWidget(Label60);

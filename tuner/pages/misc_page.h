@@ -7,6 +7,7 @@ class LinkLabel;
 
 // Page 5, "Misc": a note and the e-mail address.
 class MiscPage : public QWidget {
+    Q_OBJECT
 public:
     explicit MiscPage(QWidget* parent);
 

@@ -108,7 +108,7 @@ std::vector<int> findOptions(const QString& text) {
     for (int i = 0; i < int(catalogue.size()); ++i) {
         const CatalogueEntry& entry = catalogue[size_t(i)];
         if (entryLabel(entry).contains(wanted, Qt::CaseInsensitive) ||
-            entry.help.contains(wanted, Qt::CaseInsensitive))
+            shownHelp(entry).contains(wanted, Qt::CaseInsensitive))
             found.push_back(i);
     }
     return found;
@@ -124,12 +124,12 @@ OptionSearch::OptionSearch(WindowsServices& services, QWidget& form, RichListBox
     const QRect place = pagesList.geometry();
     txtFind = new QLineEdit(&form);
     txtFind->setObjectName(QStringLiteral("txtFind"));
-    txtFind->setPlaceholderText(QStringLiteral("Find an option"));
-    txtFind->setAccessibleName(QStringLiteral("Find an option"));
+    txtFind->setPlaceholderText(tr("Find an option"));
+    txtFind->setAccessibleName(tr("Find an option"));
     txtFind->setAccessibleDescription(
-        QStringLiteral("Type part of an option's caption or help; Down goes to the matches, "
-                       "Escape clears. Ctrl+F comes here from anywhere in the window."));
-    txtFind->setToolTip(QStringLiteral("Find an option (Ctrl+F)"));
+        tr("Type part of an option's caption or help; Down goes to the matches, "
+           "Escape clears. Ctrl+F comes here from anywhere in the window."));
+    txtFind->setToolTip(tr("Find an option (Ctrl+F)"));
     // Reached by Tab only from the page list or Help otherwise.
     auto* shortcut = new QShortcut(QKeySequence::Find, &form);
     connect(shortcut, &QShortcut::activated, this,
@@ -148,7 +148,7 @@ void OptionSearch::txtFindChange() {
     if (!lstFound) {
         lstFound = new QListWidget(&form_);
         lstFound->setObjectName(QStringLiteral("lstFound"));
-        lstFound->setAccessibleName(QStringLiteral("Options found"));
+        lstFound->setAccessibleName(tr("Options found"));
         lstFound->setGeometry(pagesList_.geometry());
         lstFound->setWordWrap(true);
         lstFound->setItemDelegate(new MatchDelegate(lstFound));
@@ -169,10 +169,11 @@ void OptionSearch::txtFindChange() {
     for (int index : found_) {
         const QString caption = entryLabel(optionsCatalogue()[size_t(index)]);
         auto* item = new QListWidgetItem(caption + u'\n' + placeOf(index), lstFound);
-        item->setData(Qt::AccessibleTextRole, caption + QStringLiteral(", ") + placeOf(index));
+        item->setData(Qt::AccessibleTextRole,
+                      tr("%1, %2", "option, where it is").arg(caption, placeOf(index)));
     }
     if (found_.empty() && !txtFind->text().trimmed().isEmpty())
-        new QListWidgetItem(QStringLiteral("No option matches."), lstFound);
+        new QListWidgetItem(tr("No option matches."), lstFound);
     const bool searching = !txtFind->text().trimmed().isEmpty();
     lstFound->setVisible(searching);
     pagesList_.setVisible(!searching);
@@ -184,7 +185,7 @@ QString OptionSearch::placeOf(int index) const {
     const TabPlace& place = tabPlace(optionsCatalogue()[size_t(index)].tab);
     QString named = pagesList_.item(place.pageRow)->text();
     if (place.position >= 0)
-        named += QStringLiteral(": ") + place.caption;
+        named = tr("%1: %2", "page: tab").arg(named, tabCaption(place.tab));
     return named;
 }
 

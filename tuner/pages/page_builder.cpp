@@ -69,7 +69,7 @@ std::vector<QGridLayout*> addCatalogueRows(QVBoxLayout* layout, OptionTab tab, Q
                 layout->addLayout(grid);
                 grids.push_back(grid);
             } else {
-                grids.push_back(addGroup(layout, entry->group, parent));
+                grids.push_back(addGroup(layout, shownGroup(*entry), parent));
             }
         }
         addCatalogueRow(grids[size_t(at)], *entry, parent);
@@ -84,10 +84,10 @@ QWidget* addCatalogueRow(QGridLayout* grid, const CatalogueEntry& entry, QWidget
         grid->addWidget(input, row, 0, 1, 3);
         return input;
     }
-    addRow(grid, entry.caption, input, parent,
+    addRow(grid, shownCaption(entry), input, parent,
            entry.captionAbove ? CaptionPlace::Above : CaptionPlace::Beside);
     if (!entry.unit.isEmpty())
-        grid->addWidget(new QLabel(entry.unit, parent), row, 2);
+        grid->addWidget(new QLabel(shownUnit(entry), parent), row, 2);
     return input;
 }
 

@@ -26,7 +26,7 @@ RangeSlider* addVolumeRow(QGridLayout* grid, const QString& control, QLabel** re
     const CatalogueEntry& entry = requireCatalogueEntry(control);
     auto* slider = static_cast<RangeSlider*>(createCatalogueControl(entry, parent));
     const int row = grid->rowCount();
-    auto* caption = new QLabel(entry.caption, parent);
+    auto* caption = new QLabel(shownCaption(entry), parent);
     caption->setBuddy(slider);
     grid->addWidget(caption, row, 0);
     grid->addWidget(slider, row, 1);
@@ -39,9 +39,9 @@ RangeSlider* addVolumeRow(QGridLayout* grid, const QString& control, QLabel** re
 void addVolumeMarks(QGridLayout* grid, QWidget* parent) {
     auto* marks = new QHBoxLayout;
     marks->setContentsMargins(0, 0, 0, 0);
-    marks->addWidget(new QLabel(QStringLiteral("Off"), parent));
+    marks->addWidget(new QLabel(SoundConfigurationPage::tr("Off"), parent));
     marks->addStretch();
-    marks->addWidget(new QLabel(QStringLiteral("Max"), parent));
+    marks->addWidget(new QLabel(SoundConfigurationPage::tr("Max"), parent));
     grid->addLayout(marks, 0, 1);
 }
 
@@ -53,25 +53,24 @@ SoundConfigurationPage::SoundConfigurationPage(const PageContext& context, QWidg
     QVBoxLayout* layout = pages::pageLayout(*this);
     soundTabs_ = new ButtonTabs(this);
     soundTabs_->setObjectName(QStringLiteral("tabsSound"));
-    soundTabs_->addTab(buildSoundConfigurationTab(),
-                       tabPlace(OptionTab::SoundConfiguration).caption);
+    soundTabs_->addTab(buildSoundConfigurationTab(), tabCaption(OptionTab::SoundConfiguration));
 
     QVBoxLayout* cacheLayout = nullptr;
     QWidget* cache = pages::makePage(nullptr, &cacheLayout);
     pages::addCatalogueRows(cacheLayout, OptionTab::SoundCache, cache);
     cacheLayout->addStretch();
-    soundTabs_->addTab(cache, tabPlace(OptionTab::SoundCache).caption);
+    soundTabs_->addTab(cache, tabCaption(OptionTab::SoundCache));
 
     QVBoxLayout* talkLayout = nullptr;
     QWidget* talk = pages::makePage(nullptr, &talkLayout);
     pages::addCatalogueRows(talkLayout, OptionTab::SoundConversation, talk, {-1, false});
     talkLayout->addStretch();
-    soundTabs_->addTab(talk, tabPlace(OptionTab::SoundConversation).caption);
+    soundTabs_->addTab(talk, tabCaption(OptionTab::SoundConversation));
 
     layout->addWidget(soundTabs_);
     // One for the page: its three tabs are short, and the row under them is free.
     layout->addWidget(resetButton(context_, tabsOfPage(tabPlace(OptionTab::SoundCache).pageRow),
-                                  QStringLiteral("this page"), this),
+                                  tr("this page"), this),
                       0, Qt::AlignRight);
 }
 

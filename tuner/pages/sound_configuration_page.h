@@ -13,6 +13,7 @@ class RangeSlider;
 // tabs of the catalogue's sound options, the volume sliders with their
 // read-outs on the first.
 class SoundConfigurationPage : public QWidget {
+    Q_OBJECT
 public:
     SoundConfigurationPage(const PageContext& context, QWidget* parent);
 

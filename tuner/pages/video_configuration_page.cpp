@@ -35,11 +35,11 @@ VideoConfigurationPage::VideoConfigurationPage(const PageContext& context,
     layout->setContentsMargins(2, 4, 2, 2);
     videoTabs_ = new ButtonTabs(this);
     videoTabs_->setObjectName(QStringLiteral("tabsVideo"));
-    videoTabs_->addTab(buildVideoGeneralTab(), videoPage(OptionTab::VideoGeneral).caption);
-    videoTabs_->addTab(buildVideoEngineTab(), videoPage(OptionTab::VideoEngine).caption);
-    videoTabs_->addTab(buildVideoLightingTab(), videoPage(OptionTab::VideoLighting).caption);
-    videoTabs_->addTab(buildVideoCachesTab(), videoPage(OptionTab::VideoCaches).caption);
-    videoTabs_->addTab(buildVideoOtherTab(), videoPage(OptionTab::VideoOther).caption);
+    videoTabs_->addTab(buildVideoGeneralTab(), tabCaption(OptionTab::VideoGeneral));
+    videoTabs_->addTab(buildVideoEngineTab(), tabCaption(OptionTab::VideoEngine));
+    videoTabs_->addTab(buildVideoLightingTab(), tabCaption(OptionTab::VideoLighting));
+    videoTabs_->addTab(buildVideoCachesTab(), tabCaption(OptionTab::VideoCaches));
+    videoTabs_->addTab(buildVideoOtherTab(), tabCaption(OptionTab::VideoOther));
     // Five buttons at their usual widths overflow the page and the row squeezes
     // the longest caption; the short ones give up their padding instead.
     for (int t = 0; t < videoTabs_->count(); ++t) {
@@ -55,8 +55,7 @@ QWidget* VideoConfigurationPage::buildVideoGeneralTab() {
     QWidget* tab = pages::makePage(nullptr, &layout);
 
     QLabel* presetsCaption = nullptr;
-    QGridLayout* presets =
-        pages::addGroup(layout, QStringLiteral(" Graphics presets "), tab, &presetsCaption);
+    QGridLayout* presets = pages::addGroup(layout, tr(" Graphics presets "), tab, &presetsCaption);
     presets_ = new GraphicsPresets(context_.services, context_.gate, context_.saveView,
                                    runPresetWindow_, rasterizerRule_, mail_, context_.form);
     presets_->build(presets, tab, *presetsCaption);
@@ -67,8 +66,8 @@ QWidget* VideoConfigurationPage::buildVideoGeneralTab() {
     QWidget* lastBox = textures->itemAtPosition(last, 0)->widget();
     textures->removeWidget(lastBox);
     textures->addWidget(lastBox, last, 0, 1, 2);
-    textures->addWidget(
-        resetButton(context_, {OptionTab::VideoGeneral}, QStringLiteral("this tab"), tab), last, 2);
+    textures->addWidget(resetButton(context_, {OptionTab::VideoGeneral}, tr("this tab"), tab), last,
+                        2);
     layout->addStretch();
     return tab;
 }
@@ -82,12 +81,11 @@ QWidget* VideoConfigurationPage::buildVideoEngineTab() {
     auto* icon = new QLabel(tab);
     icon->setPixmap(svgPixmap(QStringLiteral(":/tuner/icons/info.svg"), QSize(32, 32)));
     note->addWidget(icon);
-    auto* text = new QLabel(QStringLiteral("These options may affect and hinder gameplay."), tab);
+    auto* text = new QLabel(tr("These options may affect and hinder gameplay."), tab);
     text->setWordWrap(true);
     note->addWidget(text, 1);
-    note->addWidget(
-        resetButton(context_, {OptionTab::VideoEngine}, QStringLiteral("this tab"), tab), 0,
-        Qt::AlignBottom);
+    note->addWidget(resetButton(context_, {OptionTab::VideoEngine}, tr("this tab"), tab), 0,
+                    Qt::AlignBottom);
     layout->addLayout(note);
     layout->addStretch();
     return tab;
@@ -98,9 +96,8 @@ QWidget* VideoConfigurationPage::buildVideoLightingTab() {
     QWidget* tab = pages::makePage(nullptr, &layout);
     pages::addCatalogueRows(layout, OptionTab::VideoLighting, tab, {2, true});
     layout->addStretch();
-    layout->addWidget(
-        resetButton(context_, {OptionTab::VideoLighting}, QStringLiteral("this tab"), tab), 0,
-        Qt::AlignRight);
+    layout->addWidget(resetButton(context_, {OptionTab::VideoLighting}, tr("this tab"), tab), 0,
+                      Qt::AlignRight);
     return tab;
 }
 
@@ -109,9 +106,8 @@ QWidget* VideoConfigurationPage::buildVideoCachesTab() {
     QWidget* tab = pages::makePage(nullptr, &layout);
     pages::addCatalogueRows(layout, OptionTab::VideoCaches, tab);
     layout->addStretch();
-    layout->addWidget(
-        resetButton(context_, {OptionTab::VideoCaches}, QStringLiteral("this tab"), tab), 0,
-        Qt::AlignRight);
+    layout->addWidget(resetButton(context_, {OptionTab::VideoCaches}, tr("this tab"), tab), 0,
+                      Qt::AlignRight);
     return tab;
 }
 
@@ -120,9 +116,8 @@ QWidget* VideoConfigurationPage::buildVideoOtherTab() {
     QWidget* tab = pages::makePage(nullptr, &layout);
     pages::addCatalogueRows(layout, OptionTab::VideoOther, tab);
     layout->addStretch();
-    layout->addWidget(
-        resetButton(context_, {OptionTab::VideoOther}, QStringLiteral("this tab"), tab), 0,
-        Qt::AlignRight);
+    layout->addWidget(resetButton(context_, {OptionTab::VideoOther}, tr("this tab"), tab), 0,
+                      Qt::AlignRight);
     return tab;
 }
 

@@ -16,6 +16,7 @@ class QComboBox;
 // Page 2 of the options window, "Video configuration": five button-style tabs
 // of the catalogue's video options, the graphics presets on the first.
 class VideoConfigurationPage : public QWidget {
+    Q_OBJECT
 public:
     // rasterizerRule: the window's, which a preset's Load runs as a load does;
     // mail: the address "Send your preset !" writes to.

@@ -5,6 +5,8 @@
 #include "catalogue/catalogue_values.h"
 #include "catalogue/options_catalogue.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void setTexts(Preset& preset, const CatalogueEntry& entry, const QStringList& texts) {
@@ -32,19 +34,25 @@ Preset presetOf(Preset p, std::optional<QString> CatalogueEntry::*value) {
 }
 
 std::vector<Preset> buildPresets() {
-    Preset defaults = preset("Game defaults", "Every video option as the game sets it when "
-                                              "options.ini does not name it.");
+    Preset defaults =
+        preset(QT_TRANSLATE_NOOP("BuiltinPresets", "Game defaults"),
+               QT_TRANSLATE_NOOP("BuiltinPresets", "Every video option as the game sets it when "
+                                                   "options.ini does not name it."));
     for (const CatalogueEntry& entry : optionsCatalogue()) {
         if (entry.saved && videoPageOf(entry))
             setTexts(defaults, entry, defaultTexts(entry));
     }
     return {
         defaults,
-        presetOf(preset("Fastest", "For slow machines: every video option at its fastest.\n"
-                                   "The camera is left as it is."),
+        presetOf(preset(QT_TRANSLATE_NOOP("BuiltinPresets", "Fastest"),
+                        QT_TRANSLATE_NOOP("BuiltinPresets",
+                                          "For slow machines: every video option at its fastest.\n"
+                                          "The camera is left as it is.")),
                  &CatalogueEntry::fastest),
-        presetOf(preset("Best looking", "For fast machines: every video option at its best "
-                                        "looking.\nThe camera is left as it is."),
+        presetOf(preset(QT_TRANSLATE_NOOP("BuiltinPresets", "Best looking"),
+                        QT_TRANSLATE_NOOP("BuiltinPresets",
+                                          "For fast machines: every video option at its best "
+                                          "looking.\nThe camera is left as it is.")),
                  &CatalogueEntry::bestLooking),
     };
 }
@@ -54,6 +62,20 @@ std::vector<Preset> buildPresets() {
 const std::vector<Preset>& builtinPresets() {
     static const std::vector<Preset> presets = buildPresets();
     return presets;
+}
+
+QString shownPresetName(const Preset& preset) {
+    if (!preset.builtIn())
+        return preset.name;
+    return QCoreApplication::translate("BuiltinPresets", preset.name.toUtf8().constData());
+}
+
+QStringList shownPresetNotes(const Preset& preset) {
+    if (!preset.builtIn())
+        return preset.notes;
+    return QCoreApplication::translate("BuiltinPresets",
+                                       preset.notes.join(u'\n').toUtf8().constData())
+        .split(u'\n');
 }
 
 QString builtinPresetTable() {

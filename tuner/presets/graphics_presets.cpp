@@ -141,24 +141,24 @@ void GraphicsPresets::build(QGridLayout* grid, QWidget* parent, QLabel& caption)
     memPreset->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Tab moves on: the keyboard must not be trapped in a memo.
     memPreset->setTabChangesFocus(true);
-    memPreset->setAccessibleName(QStringLiteral("Preset notes and changes"));
+    memPreset->setAccessibleName(tr("Preset notes and changes"));
     memPreset->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memPreset->setBackgroundRole(QPalette::Button);
     memPreset->viewport()->setBackgroundRole(QPalette::Button);
 
     grid->addWidget(memPreset, 1, 0, 2, 1);
 
-    auto button = [parent](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    auto button = [parent](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, parent);
         b->setObjectName(QString::fromLatin1(name));
         b->setEnabled(false);
         return b;
     };
-    Button3 = button("Button3", "Load");
-    Button4 = button("Button4", "Save...");
+    Button3 = button("Button3", tr("Load"));
+    Button4 = button("Button4", tr("Save..."));
     Button4->setEnabled(true);
-    Button5 = button("Button5", "Send your preset !");
-    btnDetails = button("btnDetails", "Details...");
+    Button5 = button("Button5", tr("Send your preset !"));
+    btnDetails = button("btnDetails", tr("Details..."));
     grid->addWidget(Button3, 0, 1);
     grid->addWidget(Button4, 0, 2);
     grid->addWidget(Button5, 1, 1, 1, 2, Qt::AlignTop);
@@ -280,11 +280,11 @@ void GraphicsPresets::cmbPresetsChange() {
             if (const Preset* preset = builtinPreset(choice.name))
                 chosen_ = *preset;
         } else if (const std::optional<QString> problem = presetReadProblem(choice.path)) {
-            nothing = QStringLiteral("This preset cannot be read: %1.").arg(*problem);
+            nothing = tr("This preset cannot be read: %1.").arg(*problem);
         } else if (Preset preset = readPreset(choice.path); holdsOptions(preset)) {
             chosen_ = std::move(preset);
         } else {
-            nothing = QStringLiteral("This preset holds no options to load.");
+            nothing = tr("This preset holds no options to load.");
         }
     }
     cmbPresets->setToolTip(cmbPresets->currentData(Qt::ToolTipRole).toString());
@@ -325,22 +325,23 @@ QStringList GraphicsPresets::wouldChange(const Preset& preset) const {
         const QStringList now = view_.shown(int(i));
         // Load leaves a control at the preset's value as it is ("0x258" for 600).
         if (comparableTexts(entry, now) != *after[i])
-            lines.append(entryLabel(entry) + QStringLiteral(": ") + valueDisplay(entry, now) +
-                         QStringLiteral(" \u2192 ") + valueDisplay(entry, *after[i]));
+            lines.append(tr("%1: %2 \u2192 %3", "option: now \u2192 after Load")
+                             .arg(entryLabel(entry), valueDisplay(entry, now),
+                                  valueDisplay(entry, *after[i])));
     }
     return lines;
 }
 
 void GraphicsPresets::showChosen() {
     QString text;
-    const QString notes = chosen_->notes.join(u'\n');
+    const QString notes = shownPresetNotes(*chosen_).join(u'\n');
     if (!notes.trimmed().isEmpty())
         text = notes + QStringLiteral("\n\n");
     const QStringList changes = wouldChange(*chosen_);
     if (changes.isEmpty())
-        text += QStringLiteral("Matches the current settings.");
+        text += tr("Matches the current settings.");
     else
-        text += QStringLiteral("Would change:\n") + changes.join(u'\n');
+        text += tr("Would change:") + u'\n' + changes.join(u'\n');
     memPreset->setPlainText(text);
 }
 
@@ -370,11 +371,10 @@ void GraphicsPresets::tellLoaded(const std::vector<QStringList>& before) {
     qsizetype changed = 0;
     for (size_t i = 0; i < after.size() && i < before.size(); ++i)
         changed += after[i] != before[i];
-    announce(
-        *Button3,
-        changed == 1
-            ? QStringLiteral("%1 loaded: 1 option changed.").arg(chosen_->name)
-            : QStringLiteral("%1 loaded: %2 options changed.").arg(chosen_->name).arg(changed));
+    announce(*Button3, changed == 1
+                           ? tr("%1 loaded: 1 option changed.").arg(shownPresetName(*chosen_))
+                           : tr("%1 loaded: %n options changed.", nullptr, int(changed))
+                                 .arg(shownPresetName(*chosen_)));
 }
 
 void GraphicsPresets::openSaveWindow() {
@@ -391,16 +391,16 @@ void GraphicsPresets::buildDetailsWindow() {
         new QDialog(&form_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     detailsWindow_->setObjectName(QStringLiteral("frmPresetDetails"));
-    detailsWindow_->setWindowTitle(QStringLiteral("Preset details"));
+    detailsWindow_->setWindowTitle(tr("Preset details"));
     auto* layout = new QVBoxLayout(detailsWindow_);
     memDetails = new QPlainTextEdit(detailsWindow_);
     memDetails->setObjectName(QStringLiteral("memDetails"));
     memDetails->setReadOnly(true);
     memDetails->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memDetails->setTabChangesFocus(true);
-    memDetails->setAccessibleName(QStringLiteral("Preset details"));
+    memDetails->setAccessibleName(tr("Preset details"));
     layout->addWidget(memDetails);
-    auto* close = new QPushButton(QStringLiteral("Close"), detailsWindow_);
+    auto* close = new QPushButton(tr("Close"), detailsWindow_);
     close->setObjectName(QStringLiteral("CloseButton"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, detailsWindow_, &QDialog::accept);
@@ -414,7 +414,7 @@ void GraphicsPresets::btnDetailsClick() {
         cmbPresets->currentIndex() >= 0 && size_t(cmbPresets->currentIndex()) < choices_.size()
             ? choices_[size_t(cmbPresets->currentIndex())].display
             : QString();
-    const QString title = QStringLiteral("Preset details: %1").arg(chosen);
+    const QString title = tr("Preset details: %1").arg(chosen);
     detailsWindow_->setWindowTitle(title);
     memDetails->setAccessibleName(title);
     memDetails->setPlainText(text);
@@ -442,9 +442,8 @@ bool GraphicsPresets::savePreset(QWidget* owner, const QString& name, const QStr
                                  const QStringList& notes) {
     for (const Preset& preset : builtinPresets()) {
         if (preset.name.compare(name, Qt::CaseInsensitive) == 0) {
-            services_.showMessage(owner, QStringLiteral("%1 is a built-in preset: choose another "
-                                                        "name.")
-                                             .arg(preset.name));
+            services_.showMessage(
+                owner, tr("%1 is a built-in preset: choose another name.").arg(preset.name));
             return false;
         }
     }
@@ -462,8 +461,7 @@ bool GraphicsPresets::savePreset(QWidget* owner, const QString& name, const QStr
     if (target.isEmpty()) {
         target = folderJoin(folder, presetFileName(name));
         if (QFileInfo(target).isDir()) {
-            services_.showMessage(
-                owner, QStringLiteral("%1 is a folder: choose another name.").arg(target));
+            services_.showMessage(owner, tr("%1 is a folder: choose another name.").arg(target));
             return false;
         }
         // Another name can make the same file name.
@@ -474,8 +472,8 @@ bool GraphicsPresets::savePreset(QWidget* owner, const QString& name, const QStr
         }
     }
     if (!replaced.isEmpty() &&
-        services_.confirm(owner, QStringLiteral("Replace the preset %1?").arg(replaced),
-                          ConfirmButtons::YesNo, DefaultButton::Spares) != Answer::Yes)
+        services_.confirm(owner, tr("Replace the preset %1?").arg(replaced), ConfirmButtons::YesNo,
+                          DefaultButton::Spares) != Answer::Yes)
         return false;
     makeParentFolder(target);
     writePreset(target, presetFromControls(view_, name, pages, notes));
@@ -493,19 +491,19 @@ void GraphicsPresets::sendChosenPreset() {
     QByteArray bytes;
     struct stat info {};
     if (!readRegularFile(nativeFileName(chosen_->path), bytes, info))
-        throw AppError(QStringLiteral("Unable to read %1").arg(chosen_->path));
+        throw AppError(tr("Unable to read %1").arg(chosen_->path));
     const QString name = choices_.at(size_t(cmbPresets->currentIndex())).name;
     const QString address =
         mailtoAddress(mailAddress_.text(), QStringLiteral("Gravenmoor preset: %1").arg(name),
                       presetFileText(bytes));
     if (address.size() > maxMailAddressLength) {
-        services_.showMessage(&form_, QStringLiteral("The preset %1 is too large to send by "
-                                                     "e-mail; attach the file %2 instead.")
+        services_.showMessage(&form_, tr("The preset %1 is too large to send by "
+                                         "e-mail; attach the file %2 instead.")
                                           .arg(name, chosen_->path));
         return;
     }
     if (!services_.runCommand(QStringLiteral("start ") + address, WindowMode::Normal))
-        throw AppError(QStringLiteral("No mail program could be started to send the preset %1. "
-                                      "Its file is %2: attach it to a mail to %3.")
+        throw AppError(tr("No mail program could be started to send the preset %1. "
+                          "Its file is %2: attach it to a mail to %3.")
                            .arg(name, chosen_->path, mailAddress_.text()));
 }

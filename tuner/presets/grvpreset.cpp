@@ -7,6 +7,7 @@
 #include "widgets/form_helpers.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,13 +16,18 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+namespace {
+// The page name a box stands for, which its caption translates.
+const char* const pageName = "presetPage";
+} // namespace
+
 frmSavePreset::frmSavePreset(WindowsServices& services, Saver saver, QWidget* parent)
     : QDialog(parent)
     , services_(services)
     , saver_(std::move(saver))
     , gate_(services) {
     setObjectName(QStringLiteral("frmSavePreset"));
-    setWindowTitle(QStringLiteral("Save preset"));
+    setWindowTitle(tr("Save preset"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFormFont(*this, QStringLiteral("Arial"), 13);
@@ -30,43 +36,46 @@ frmSavePreset::frmSavePreset(WindowsServices& services, Saver saver, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(3);
     // The caption is wider than the window; it wraps rather than lose its end.
-    auto* pagesCaption = new QLabel(QStringLiteral("Save options of the following pages : "), this);
+    auto* pagesCaption = new QLabel(tr("Save options of the following pages : "), this);
     pagesCaption->setWordWrap(true);
     layout->addWidget(pagesCaption);
-    // The check boxes' captions are the page names a preset file stores.
+    // The check boxes' captions are the page names a preset file stores,
+    // shown in the language installed.
     for (const QString& page : videoPageNames()) {
-        auto* box = new QCheckBox(page, this);
+        auto* box = new QCheckBox(
+            QCoreApplication::translate("VideoPages", page.toUtf8().constData()), this);
+        box->setProperty(pageName, page);
         box->setObjectName(QStringLiteral("chk") + page);
         pages_.append(box);
         layout->addWidget(box);
     }
 
-    auto* nameCaption = new QLabel(QStringLiteral("Preset name : "), this);
+    auto* nameCaption = new QLabel(tr("Preset name : "), this);
     txtPresetName = new QLineEdit(this);
     txtPresetName->setObjectName(QStringLiteral("txtPresetName"));
-    txtPresetName->setAccessibleName(QStringLiteral("Preset name :"));
+    txtPresetName->setAccessibleName(tr("Preset name :"));
     nameCaption->setBuddy(txtPresetName);
     layout->addSpacing(4);
     layout->addWidget(nameCaption);
     layout->addWidget(txtPresetName);
 
-    auto* notesCaption = new QLabel(QStringLiteral("Author / notes : "), this);
+    auto* notesCaption = new QLabel(tr("Author / notes : "), this);
     memNotes = new QPlainTextEdit(this);
     memNotes->setObjectName(QStringLiteral("memNotes"));
     // Tab moves on: the keyboard must not be trapped in a memo.
     memNotes->setTabChangesFocus(true);
-    memNotes->setAccessibleName(QStringLiteral("Author / notes :"));
+    memNotes->setAccessibleName(tr("Author / notes :"));
     notesCaption->setBuddy(memNotes);
     layout->addWidget(notesCaption);
     layout->addWidget(memNotes, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    SaveButton = new QPushButton(QStringLiteral("Save"), this);
+    SaveButton = new QPushButton(tr("Save"), this);
     SaveButton->setObjectName(QStringLiteral("SaveButton"));
     // Enter in the name field saves; Escape cancels, as QDialog has it.
     SaveButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     buttons->addWidget(SaveButton);
     buttons->addWidget(CancelButton);
@@ -90,7 +99,7 @@ QStringList frmSavePreset::checkedPages() const {
     QStringList pages;
     for (const QCheckBox* box : pages_) {
         if (box->isChecked())
-            pages.append(box->text());
+            pages.append(box->property(pageName).toString());
     }
     return pages;
 }
@@ -113,14 +122,14 @@ QStringList frmSavePreset::noteLines() const {
 void frmSavePreset::SaveButtonClick() {
     const QString name = presetName();
     if (name.isEmpty()) {
-        services_.showMessage(this, QStringLiteral("Enter a preset name."));
+        services_.showMessage(this, tr("Enter a preset name."));
         return;
     }
     // Any language: the file is written as UTF-8 when Windows-1252 cannot hold them.
     const QStringList notes = noteLines();
     const QStringList pages = checkedPages();
     if (pages.isEmpty()) {
-        services_.showMessage(this, QStringLiteral("Check the pages whose options to save."));
+        services_.showMessage(this, tr("Check the pages whose options to save."));
         return;
     }
     if (saver_(this, name, pages, notes))

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -152,21 +153,21 @@ std::optional<QString> presetReadProblem(const QString& path) {
     if (fd < 0) {
         const QFileInfo info(path);
         if (info.exists() && !info.isFile())
-            return QStringLiteral("it is not a regular file");
+            return QCoreApplication::translate("PresetFile", "it is not a regular file");
         return systemReason(errno != 0 ? errno : ENOENT);
     }
     std::optional<QString> problem;
     char head[4096];
     qint64 got = 0;
     if (size == 0)
-        problem = QStringLiteral("the file is empty");
+        problem = QCoreApplication::translate("PresetFile", "the file is empty");
     else if ((got = ::read(fd, head, sizeof head)) < 0)
         problem = systemReason(errno);
     else {
         const QByteArray start(head, got);
         // Text of a byte-order mark of UTF-16 holds zero bytes; other text never does.
         if (!start.startsWith("\xff\xfe") && start.contains('\0'))
-            problem = QStringLiteral("it is not a text file");
+            problem = QCoreApplication::translate("PresetFile", "it is not a text file");
     }
     ::close(fd);
     return problem;

@@ -7,6 +7,7 @@
 #include "services/paths.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +55,7 @@ QString oneLine(const QString& name) {
 std::vector<PresetChoice> presetChoices(const QString& folder, const QStringList& fileNames) {
     std::vector<PresetChoice> choices;
     for (const Preset& preset : builtinPresets())
-        choices.push_back({preset.name, preset.name, QString()});
+        choices.push_back({shownPresetName(preset), preset.name, QString()});
     const qsizetype builtIns = qsizetype(choices.size());
     for (const QString& fileName : fileNames) {
         const QString path = folderJoin(folder, fileName);
@@ -63,8 +64,10 @@ std::vector<PresetChoice> presetChoices(const QString& folder, const QStringList
             name = oneLine(QFileInfo(fileName).completeBaseName());
         QString display = name;
         for (qsizetype i = 0; i < builtIns; ++i) {
-            if (choices[size_t(i)].name.compare(name, Qt::CaseInsensitive) == 0)
-                display += QStringLiteral(" (mine)");
+            const PresetChoice& builtIn = choices[size_t(i)];
+            if (builtIn.name.compare(name, Qt::CaseInsensitive) == 0 ||
+                builtIn.display.compare(name, Qt::CaseInsensitive) == 0)
+                display += QCoreApplication::translate("PresetStore", " (mine)");
         }
         choices.push_back({display, name, path});
     }

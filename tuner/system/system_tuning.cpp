@@ -134,14 +134,14 @@ SystemTuningPage::SystemTuningPage(WindowsServices& services, HandlerGate& gate,
 
     systemTabs_ = new ButtonTabs(this);
     systemTabs_->setObjectName(QStringLiteral("pcSystem"));
-    systemTabs_->addTab(buildHardDiskTab(), QStringLiteral("Hard disk"));
+    systemTabs_->addTab(buildHardDiskTab(), tr("Hard disk"));
 
     ramTabs_ = new ButtonTabs(this);
     ramTabs_->setObjectName(QStringLiteral("pcRam"));
-    ramTabs_->addTab(buildAutorunProgramsTab(), QStringLiteral("Autorun programs"));
-    ramTabs_->addTab(buildAutorunServicesTab(), QStringLiteral("Autorun services"));
-    ramTabs_->addTab(buildVirtualMemoryTab(), QStringLiteral("Virtual memory"));
-    systemTabs_->addTab(ramTabs_, QStringLiteral("RAM"));
+    ramTabs_->addTab(buildAutorunProgramsTab(), tr("Autorun programs"));
+    ramTabs_->addTab(buildAutorunServicesTab(), tr("Autorun services"));
+    ramTabs_->addTab(buildVirtualMemoryTab(), tr("Virtual memory"));
+    systemTabs_->addTab(ramTabs_, tr("RAM"));
 
     layout->addWidget(systemTabs_);
     setKeyboardOrder();
@@ -184,27 +184,25 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
     auto* tab = new QWidget(this);
     auto* layout = new QVBoxLayout(tab);
 
-    QWidget* tools = namedBox(QStringLiteral("Scan and defrag your HD regularly : "), tab);
+    QWidget* tools = namedBox(tr("Scan and defrag your HD regularly : "), tab);
     toldText(tools->accessibleName() + QLatin1Char(' '), tools)->setWordWrap(false);
     auto* toolButtons = new QHBoxLayout;
-    SpeedButton4 =
-        speedButton(QStringLiteral("Launch Scandisk"), QStringLiteral("SpeedButton4"), tools);
-    SpeedButton5 =
-        speedButton(QStringLiteral("Launch Defrag"), QStringLiteral("SpeedButton5"), tools);
+    SpeedButton4 = speedButton(tr("Launch Scandisk"), QStringLiteral("SpeedButton4"), tools);
+    SpeedButton5 = speedButton(tr("Launch Defrag"), QStringLiteral("SpeedButton5"), tools);
     toolButtons->addWidget(SpeedButton4);
     toolButtons->addWidget(SpeedButton5);
     toolButtons->addStretch();
     static_cast<QVBoxLayout*>(tools->layout())->addLayout(toolButtons);
     layout->addWidget(tools);
 
-    layout->addWidget(plainLabel(QStringLiteral(" HD Cache "), tab));
+    layout->addWidget(plainLabel(tr(" HD Cache "), tab));
     layout->addWidget(new EtchedLine(tab));
-    const QString advice =
-        QStringLiteral("Decrease values to gain memory, increase to gain HD performance.");
-    const QString restartNote = QStringLiteral("These changes will need a restart to take effect.");
+    const QString advice = tr("Decrease values to gain memory, increase to gain HD performance.");
+    const QString restartNote = tr("These changes will need a restart to take effect.");
     // On Windows the figures may do nothing, which is said beside Restore previous.
     const QString remark = services_.diskCacheRemark();
-    QString told = QStringLiteral("HD Cache. ") + advice + QLatin1Char(' ') + restartNote;
+    QString told =
+        tr("HD Cache. %1 %2", "the group's name, its advice and its note").arg(advice, restartNote);
     if (!remark.isEmpty())
         told += QLatin1Char(' ') + remark;
     QWidget* cache = namedBox(told, tab);
@@ -214,7 +212,7 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
     auto* grid = new QGridLayout;
     // Ends over the right-hand column; the page is too narrow for it to fit
     // above it alone. Each recommendation is named with it.
-    const QString recommendedCaption = QStringLiteral("Recommended for your setup :");
+    const QString recommendedCaption = tr("Recommended for your setup :");
     QWidget* recommended = namedBox(recommendedCaption, cache);
     toldText(recommendedCaption, recommended)->setWordWrap(false);
     grid->addWidget(recommended, 0, 1, 1, 2, Qt::AlignRight);
@@ -226,13 +224,13 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
         QLineEdit*& recommended;
     };
     const Row rows[] = {
-        {"Chunk size :", "seChunk", "txtChunk", seChunk, txtChunk},
-        {"Max disk cache :", "seMaxCache", "txtMaxCache", seMaxCache, txtMaxCache},
-        {"Min disk cache :", "seMinCache", "txtMinCache", seMinCache, txtMinCache},
+        {QT_TR_NOOP("Chunk size :"), "seChunk", "txtChunk", seChunk, txtChunk},
+        {QT_TR_NOOP("Max disk cache :"), "seMaxCache", "txtMaxCache", seMaxCache, txtMaxCache},
+        {QT_TR_NOOP("Min disk cache :"), "seMinCache", "txtMinCache", seMinCache, txtMinCache},
     };
     int line = 1;
     for (const Row& row : rows) {
-        const QString caption = QString::fromLatin1(row.caption);
+        const QString caption = tr(row.caption);
         auto* label = plainLabel(caption, cache);
         row.current = new NumberField(cache);
         row.current->setObjectName(QString::fromLatin1(row.field));
@@ -241,7 +239,8 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
         row.recommended = new QLineEdit(cache);
         row.recommended->setObjectName(QString::fromLatin1(row.recommendation));
         row.recommended->setReadOnly(true);
-        row.recommended->setAccessibleName(recommendedCaption + QLatin1Char(' ') + caption);
+        row.recommended->setAccessibleName(
+            tr("%1 %2", "recommended for the row's caption").arg(recommendedCaption, caption));
         // Greyed like a disabled field, yet still reachable by keyboard.
         QPalette greyed = row.recommended->palette();
         greyed.setBrush(QPalette::Base, greyed.window());
@@ -253,8 +252,7 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
     }
     cacheLayout->addLayout(grid);
     auto* restore = new QHBoxLayout;
-    SpeedButton6 =
-        speedButton(QStringLiteral("Restore previous"), QStringLiteral("SpeedButton6"), cache);
+    SpeedButton6 = speedButton(tr("Restore previous"), QStringLiteral("SpeedButton6"), cache);
     restore->addWidget(SpeedButton6);
     // Beside the button, where the full page has room for one more line.
     if (!remark.isEmpty())
@@ -267,9 +265,9 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
         note(QStringLiteral(":/tuner/icons/system/note.svg"), restartNote, cache, true));
     layout->addWidget(cache);
 
-    layout->addWidget(
-        note(QStringLiteral(":/tuner/icons/system/info.svg"),
-             QStringLiteral("You should activate DMA for all your hard disks if supported."), tab));
+    layout->addWidget(note(QStringLiteral(":/tuner/icons/system/info.svg"),
+                           tr("You should activate DMA for all your hard disks if supported."),
+                           tab));
     layout->addStretch();
     return tab;
 }
@@ -277,8 +275,8 @@ QWidget* SystemTuningPage::buildHardDiskTab() {
 QWidget* SystemTuningPage::buildAutorunProgramsTab() {
     auto* tab = new QWidget(this);
     auto* layout = new QVBoxLayout(tab);
-    auto* caption = plainLabel(
-        QStringLiteral("You can free up some memory by removing auto-startup programs : "), tab);
+    auto* caption =
+        plainLabel(tr("You can free up some memory by removing auto-startup programs : "), tab);
     caption->setWordWrap(true);
     layout->addWidget(caption);
 
@@ -293,7 +291,7 @@ QWidget* SystemTuningPage::buildAutorunProgramsTab() {
     layout->addWidget(FileListBox1, 1);
 
     auto* buttons = new QHBoxLayout;
-    SpeedButton8 = speedButton(QStringLiteral("Delete"), QStringLiteral("SpeedButton8"), tab,
+    SpeedButton8 = speedButton(tr("Delete"), QStringLiteral("SpeedButton8"), tab,
                                svgIcon(QStringLiteral(":/tuner/icons/system/delete.svg")));
     buttons->addWidget(SpeedButton8);
     buttons->addStretch();
@@ -304,7 +302,7 @@ QWidget* SystemTuningPage::buildAutorunProgramsTab() {
 QWidget* SystemTuningPage::buildAutorunServicesTab() {
     auto* tab = new QWidget(this);
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(plainLabel(QStringLiteral("Sorry, not implemented yet !!!"), tab));
+    layout->addWidget(plainLabel(tr("Sorry, not implemented yet !!!"), tab));
     layout->addStretch();
     return tab;
 }
@@ -313,13 +311,11 @@ QWidget* SystemTuningPage::buildVirtualMemoryTab() {
     auto* tab = new QWidget(this);
     auto* layout = new QVBoxLayout(tab);
     const QString lines[] = {
-        QStringLiteral(
-            "You can improve your performance by setting appropriately the virtual memory : "),
-        QStringLiteral("- set Manual  ;"),
-        QStringLiteral(
-            "- specify Maximum and Minimum the same size (approx. twice your RAM amount);"),
-        QStringLiteral("You should also :"),
-        QStringLiteral("- put the paging file on another drive ; "),
+        tr("You can improve your performance by setting appropriately the virtual memory : "),
+        tr("- set Manual  ;"),
+        tr("- specify Maximum and Minimum the same size (approx. twice your RAM amount);"),
+        tr("You should also :"),
+        tr("- put the paging file on another drive ; "),
     };
     for (const QString& text : lines) {
         auto* label = plainLabel(text, tab);
@@ -327,8 +323,7 @@ QWidget* SystemTuningPage::buildVirtualMemoryTab() {
         layout->addWidget(label);
     }
     auto* buttons = new QHBoxLayout;
-    SpeedButton9 =
-        speedButton(QStringLiteral("Open Control panel"), QStringLiteral("SpeedButton9"), tab);
+    SpeedButton9 = speedButton(tr("Open Control panel"), QStringLiteral("SpeedButton9"), tab);
     buttons->addWidget(SpeedButton9);
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -393,8 +388,7 @@ void SystemTuningPage::listStartupFolder() {
         FileListBox1->addItem(program.name);
         const int row = FileListBox1->count() - 1;
         FileListBox1->setImageIndex(row, ProgramImage);
-        const QString started =
-            QStringLiteral("%1, started by %2").arg(program.command, program.key);
+        const QString started = tr("%1, started by %2").arg(program.command, program.key);
         FileListBox1->item(row)->setToolTip(started);
         FileListBox1->item(row)->setData(Qt::AccessibleDescriptionRole, started);
     }

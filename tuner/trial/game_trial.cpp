@@ -9,6 +9,7 @@
 #include "services/watched_program.h"
 #include "services/windows_services.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
@@ -20,12 +21,17 @@ constexpr int gameLookMs = 1000;
 // How soon a question the window holds back is tried again.
 constexpr int askAgainMs = 100;
 
-const QString runningText = QStringLiteral(
-    "Gravenmoor is running with the settings you are trying. When it ends, you can keep them or "
-    "get the old ones back.");
-const QString stillRunningText = QStringLiteral(
-    "Gravenmoor is still running with the settings you tried. When it ends, you can keep them or "
-    "get the old ones back.");
+// Functions, not constants: a constant is made before any catalogue is installed.
+QString runningText() {
+    return QCoreApplication::translate("tuner::GameTrial",
+                                       "Gravenmoor is running with the settings you are trying. "
+                                       "When it ends, you can keep them or get the old ones back.");
+}
+QString stillRunningText() {
+    return QCoreApplication::translate("tuner::GameTrial",
+                                       "Gravenmoor is still running with the settings you tried. "
+                                       "When it ends, you can keep them or get the old ones back.");
+}
 
 QString gameProgram(const QString& folder) {
     return folderJoin(folder, QStringLiteral("gm.exe"));
@@ -50,10 +56,9 @@ bool GameTrial::gameRuns() const {
 
 void GameTrial::tryInGame(const QString& folder) {
     if (gameRuns()) {
-        services_.showMessage(&owner_,
-                              QStringLiteral("The game is already running with the settings you "
-                                             "are trying. When it ends, GRVTuner asks whether to "
-                                             "keep them."));
+        services_.showMessage(&owner_, tr("The game is already running with the settings you "
+                                          "are trying. When it ends, GRVTuner asks whether to "
+                                          "keep them."));
         return;
     }
     if (pending_) {
@@ -61,17 +66,15 @@ void GameTrial::tryInGame(const QString& folder) {
         return;
     }
     if (services_.gameIsRunning(folder)) {
-        services_.showMessage(&owner_,
-                              QStringLiteral("Gravenmoor is already running from this folder. Try "
-                                             "the settings once it has ended."));
+        services_.showMessage(&owner_, tr("Gravenmoor is already running from this folder. Try "
+                                          "the settings once it has ended."));
         return;
     }
     if (const std::optional<TrialRecord> record = readTrialRecord(folder)) {
         if (trialWatchedElsewhere(folder)) {
-            services_.showMessage(&owner_,
-                                  QStringLiteral("Another GRVTuner is trying settings in this "
-                                                 "folder. Try yours once it has asked about "
-                                                 "them."));
+            services_.showMessage(&owner_, tr("Another GRVTuner is trying settings in this "
+                                              "folder. Try yours once it has asked about "
+                                              "them."));
             return;
         }
         // A try whose question was left: it comes first.
@@ -123,7 +126,7 @@ void GameTrial::startGame(const QString& folder, std::unique_ptr<WatchedProgram>
     connect(game_.get(), &WatchedProgram::ended, this,
             [this](const ProgramEnd& end) { gameEnded(questionAfter(end)); });
     window_.hold(true);
-    window_.tell(runningText);
+    window_.tell(runningText());
 }
 
 void GameTrial::lookForRecord(const QString& folder) {
@@ -160,7 +163,7 @@ void GameTrial::waitForGameOf(const QString& folder, const TrialRecord& record) 
     });
     poll_->start(gameLookMs);
     window_.hold(true);
-    window_.tell(stillRunningText);
+    window_.tell(stillRunningText());
 }
 
 void GameTrial::gameEnded(const TrialQuestion& question) {
@@ -169,8 +172,7 @@ void GameTrial::gameEnded(const TrialQuestion& question) {
     pending_ = Pending{folder_, record_, question, tried_};
     // Said before the question, which a screen reader reads without what
     // its box says under it.
-    window_.tell(question.detail.isEmpty() ? QStringLiteral("The game has ended.")
-                                           : question.detail);
+    window_.tell(question.detail.isEmpty() ? tr("The game has ended.") : question.detail);
     // After the window has shown, and never under another of its boxes.
     QTimer::singleShot(0, this, &GameTrial::askWhenFree);
 }
@@ -188,9 +190,9 @@ void GameTrial::askWhenFree() {
 bool GameTrial::mayClose() {
     if (!pending_ && gameRuns() &&
         services_.confirm(&owner_,
-                          QStringLiteral("The game is still running. Close GRVTuner anyway? Its "
-                                         "next start asks whether to keep the settings you "
-                                         "tried."),
+                          tr("The game is still running. Close GRVTuner anyway? Its "
+                             "next start asks whether to keep the settings you "
+                             "tried."),
                           ConfirmButtons::YesNo, DefaultButton::Spares) != Answer::Yes)
         return false;
     // The game ended while the window was about to close.
@@ -200,7 +202,7 @@ bool GameTrial::mayClose() {
 }
 
 Answer GameTrial::askToKeep(const TrialQuestion& question) {
-    return services_.confirm(&owner_, keepTriedQuestion, ConfirmButtons::YesNo,
+    return services_.confirm(&owner_, keepTriedQuestion(), ConfirmButtons::YesNo,
                              question.defaultNo ? DefaultButton::Spares : DefaultButton::Acts,
                              question.detail);
 }
@@ -218,7 +220,7 @@ void GameTrial::ask() {
     // What the game wrote as it ended is what is kept.
     if (optionsBytes(pending.folder) != pending.tried)
         window_.reload();
-    window_.tell(QStringLiteral("You kept the settings you tried."));
+    window_.tell(tr("You kept the settings you tried."));
 }
 
 void GameTrial::putBack(const Pending& pending) {
@@ -232,14 +234,13 @@ void GameTrial::putBack(const Pending& pending) {
     if (outcome == ReplaceOutcome::Changed) {
         asked_.insert(pending.folder);
         window_.reload();
-        services_.showMessage(&owner_,
-                              QStringLiteral("Another program wrote options.ini just as the "
-                                             "settings from before the try were being put back, "
-                                             "so what it wrote was left in place. GRVTuner asks "
-                                             "again when it next loads this folder."));
+        services_.showMessage(&owner_, tr("Another program wrote options.ini just as the "
+                                          "settings from before the try were being put back, "
+                                          "so what it wrote was left in place. GRVTuner asks "
+                                          "again when it next loads this folder."));
         return;
     }
     removeTrialRecord(pending.folder);
     window_.reload();
-    window_.tell(QStringLiteral("options.ini is back as it was before the try."));
+    window_.tell(tr("options.ini is back as it was before the try."));
 }

@@ -2,12 +2,19 @@
 #include "trial/trial_question.h"
 
 #include <csignal>
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
 
+QString translated(const char* text, int n = -1) {
+    return QCoreApplication::translate("TrialQuestion", text, nullptr, n);
+}
+
+// The English for one is a text of its own, so that a catalogue needs no
+// English plural forms.
 QString counted(qint64 n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    return n == 1 ? translated(one) : translated(many, int(n));
 }
 
 // Signals of a program's own fault, as opposed to one that stopped it (on
@@ -33,40 +40,56 @@ QString codeText(int code) {
 QString spokenDuration(qint64 ms) {
     const qint64 seconds = ms / 1000;
     if (seconds < 120)
-        return counted(seconds, "second", "seconds");
+        return counted(seconds, QT_TRANSLATE_NOOP("TrialQuestion", "1 second"),
+                       QT_TRANSLATE_N_NOOP("TrialQuestion", "%n seconds"));
     const qint64 minutes = seconds / 60;
     if (minutes < 120)
-        return counted(minutes, "minute", "minutes");
-    const QString hours = counted(minutes / 60, "hour", "hours");
+        return counted(minutes, QT_TRANSLATE_NOOP("TrialQuestion", "1 minute"),
+                       QT_TRANSLATE_N_NOOP("TrialQuestion", "%n minutes"));
+    const QString hours = counted(minutes / 60, QT_TRANSLATE_NOOP("TrialQuestion", "1 hour"),
+                                  QT_TRANSLATE_N_NOOP("TrialQuestion", "%n hours"));
     return minutes % 60 == 0
                ? hours
-               : hours + QStringLiteral(" and ") + counted(minutes % 60, "minute", "minutes");
+               : QCoreApplication::translate("TrialQuestion", "%1 and %2")
+                     .arg(hours,
+                          counted(minutes % 60, QT_TRANSLATE_NOOP("TrialQuestion", "1 minute"),
+                                  QT_TRANSLATE_N_NOOP("TrialQuestion", "%n minutes")));
+}
+
+QString keepTriedQuestion() {
+    return QCoreApplication::translate("TrialQuestion", "Keep the settings you just tried?");
 }
 
 TrialQuestion questionAfter(const ProgramEnd& end) {
     const QString after = spokenDuration(end.elapsedMs);
     if (end.crashed)
-        return {
-            isCrash(end.code)
-                ? QStringLiteral("The game crashed after %1 (signal %2).").arg(after).arg(end.code)
-                : QStringLiteral("The game was stopped after %1 (signal %2).")
-                      .arg(after)
-                      .arg(end.code),
-            true};
+        return {isCrash(end.code)
+                    ? QCoreApplication::translate("TrialQuestion",
+                                                  "The game crashed after %1 (signal %2).")
+                          .arg(after)
+                          .arg(end.code)
+                    : QCoreApplication::translate("TrialQuestion",
+                                                  "The game was stopped after %1 (signal %2).")
+                          .arg(after)
+                          .arg(end.code),
+                true};
     if (end.code != 0)
-        return {QStringLiteral("The game ended after %1, with the error code %2.")
+        return {QCoreApplication::translate("TrialQuestion",
+                                            "The game ended after %1, with the error code %2.")
                     .arg(after, codeText(end.code)),
                 true};
     if (end.elapsedMs < quickEndMs)
-        return {QStringLiteral("The game ended after %1.").arg(after), true};
+        return {QCoreApplication::translate("TrialQuestion", "The game ended after %1.").arg(after),
+                true};
     return {};
 }
 
 TrialQuestion questionAfterRestart(const QDateTime& started) {
     const QDateTime local = started.toLocalTime();
     const QLocale locale;
-    return {QStringLiteral("GRVTuner was ended while the game ran, so it asks now. The try "
-                           "started on %1 at %2.")
+    return {QCoreApplication::translate(
+                "TrialQuestion", "GRVTuner was ended while the game ran, so it asks now. The try "
+                                 "started on %1 at %2.")
                 .arg(locale.toString(local.date(), QLocale::ShortFormat),
                      locale.toString(local.time(), QLocale::ShortFormat)),
             true};

@@ -7,7 +7,7 @@
 #include <QString>
 
 // The question when a try of settings in the game is over.
-inline const QString keepTriedQuestion = QStringLiteral("Keep the settings you just tried?");
+QString keepTriedQuestion();
 
 // What the question says besides, and which answer it offers first.
 struct TrialQuestion {

@@ -690,6 +690,41 @@ private slots:
                          "Also found: " + older + "/drive_c/Games/GM (prefix " + older + ")"}));
         QVERIFY(!QFileInfo::exists(env.settingsRoot()));
     }
+
+    // --find-game in the language the system asks for; the places keep the
+    // names the help page gives them.
+    void findGameReportInTheLanguageAsked_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("notSet");
+        QTest::addColumn<QString>("notFound");
+        QTest::newRow("de") << "de_DE.UTF-8"
+                            << "$WINEPREFIX: nicht gesetzt"
+                            << "Spielordner: nicht gefunden";
+        QTest::newRow("fr") << "fr_FR.UTF-8"
+                            << "$WINEPREFIX: non défini"
+                            << "Dossier du jeu\u00a0: introuvable";
+    }
+
+    void findGameReportInTheLanguageAsked() {
+        QFETCH(QString, locale);
+        QFETCH(QString, notSet);
+        QFETCH(QString, notFound);
+        TestEnvironment env;
+        warmFinderCache();
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(display);
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        process.setProcessEnvironment(environment);
+        process.start(qEnvironmentVariable("GRV_PROGRAM_DIR") + "/GRVTuner", {"--find-game"});
+        QVERIFY(process.waitForFinished(30000));
+        const QStringList lines =
+            QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(lines.contains(notSet), qPrintable(lines.join('\n')));
+        QCOMPARE(lines.last(), notFound);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGameSearch)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options a program answers on the terminal, and those it leaves for Qt.
 #include "services/program_options.h"
+#include "services/translations.h"
 
 #include <QTest>
 
@@ -14,6 +15,8 @@ private slots:
     void refusesWhatItDoesNotKnow_data();
     void refusesWhatItDoesNotKnow();
     void aFurtherOptionIsAnswered();
+    void inTheLanguageInstalled_data();
+    void inTheLanguageInstalled();
 };
 
 namespace {
@@ -133,6 +136,47 @@ void TestProgramOptions::aFurtherOptionIsAnswered() {
         {QStringLiteral("grvtuner"), QStringLiteral("--find-game")}, about, out, err, {extra});
     QCOMPARE(status, std::optional<int>(3));
     QCOMPARE(text, QStringLiteral("looked in ~/.wine\n"));
+}
+
+// Qt's own words (the usage line) from Debian's Qt translations, the
+// project's from its catalogue; a description without a translation stays
+// as written.
+void TestProgramOptions::inTheLanguageInstalled_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("de") << "de"
+                        << "Aufruf: grvtuner [Optionen]"
+                        << "Zeigt diese Hilfe und beendet sich."
+                        << "grvtuner: Unerwartetes Argument „options.ini“.";
+    QTest::newRow("fr") << "fr"
+                        << "Utilisation : grvtuner [options]"
+                        << "Affiche cette aide et quitte."
+                        << "grvtuner: Argument inattendu « options.ini ».";
+}
+
+void TestProgramOptions::inTheLanguageInstalled() {
+    QFETCH(QString, language);
+    QFETCH(QString, usage);
+    QFETCH(QString, help);
+    QFETCH(QString, refused);
+    const TranslationsInUse translations(
+        qEnvironmentVariable("GRV_PROGRAM_DIR") + QStringLiteral("/translations"), language);
+    QVERIFY(translations.ownInstalled() && translations.qtInstalled());
+    QString text;
+    QTextStream out(&text);
+    QString errors;
+    QTextStream err(&errors);
+    answerCommandLine({QStringLiteral("/usr/bin/grvtuner"), QStringLiteral("--help")}, about, out,
+                      err);
+    QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), usage);
+    QVERIFY2(text.contains(help), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("Edits the options.")), qPrintable(text));
+    answerCommandLine({QStringLiteral("/usr/bin/grvtuner"), QStringLiteral("options.ini")}, about,
+                      out, err);
+    QCOMPARE(errors.section(QLatin1Char('\n'), 0, 0), refused);
+    QCOMPARE(errors.section(QLatin1Char('\n'), 1, 1), usage);
 }
 
 QTEST_GUILESS_MAIN(TestProgramOptions)

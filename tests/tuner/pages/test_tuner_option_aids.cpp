@@ -350,6 +350,12 @@ void TestTunerOptionAids::resetNamesAFewThenCounts_data() {
                       "PoofFlames=0\r\nMaxObjCullSize=20\r\n")
         << "Reset to defaults: Object clipping distance (middle), Terrain clipping distance (far), "
            "Dungeon clipping distance and 2 more options.";
+    QTest::newRow("four changed")
+        << QByteArray("[Performance]\r\nMiddleClippingPlaneDistance=3000\r\n"
+                      "FarClippingPlaneDistance=4000\r\nDungeonClippingPlaneDistance=4000\r\n"
+                      "PoofFlames=0\r\n")
+        << "Reset to defaults: Object clipping distance (middle), Terrain clipping distance (far), "
+           "Dungeon clipping distance and 1 more option.";
     QTest::newRow("none to change")
         << QByteArray("[Performance]\r\nMiddleClippingPlaneDistance=2500\r\n")
         << "Reset to defaults: every option here has the game's default already.";

@@ -141,9 +141,9 @@ void TestTunerTrialRealBoxes::tryThenAnswer() {
     w.tickEax();
     w.press("btnTry");
     QVERIFY2(w.services.errors.isEmpty(), qPrintable(w.services.errors.value(0).text));
-    QTRY_VERIFY(QFile::exists(game + "/gm-started.txt"));
-    // Run from its own folder, without arguments.
-    QCOMPARE(readBytes(game + "/gm-started.txt"), QFile::encodeName(game) + '\n');
+    // Run from its own folder, without arguments. Waited for whole: the game
+    // makes the file before it writes into it.
+    QTRY_COMPARE(readBytes(game + "/gm-started.txt"), QFile::encodeName(game) + '\n');
     const QByteArray tried = stays ? readBytes(options) : QByteArray();
     if (stays) {
         QVERIFY(tried.contains("\r\nEnableAcoustics = 1\r\n"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
@@ -15,7 +16,7 @@ public:
     const QString& message() const { return message_; }
 
     static AppError unableToWrite(const QString& path) {
-        return AppError(QStringLiteral("Unable to write to %1").arg(path));
+        return AppError(QCoreApplication::translate("AppError", "Unable to write to %1").arg(path));
     }
 
 private:

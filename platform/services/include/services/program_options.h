@@ -13,11 +13,13 @@
 // What --help and --version say about a program.
 struct ProgramAbout {
     QString name;        // "GRVTuner"
-    QString description; // one sentence for --help
+    QString description; // one sentence for --help, marked for translation in
+                         // the context ProgramOptions (QT_TRANSLATE_NOOP)
 };
 
 // An option answered on the terminal instead of opening the window. The answer
-// writes to the stream it is given and returns the exit status.
+// writes to the stream it is given and returns the exit status. Its
+// description is marked for translation in the context ProgramOptions.
 struct AnsweredOption {
     QCommandLineOption option;
     std::function<int(QTextStream&)> answer;
@@ -34,6 +36,6 @@ std::optional<int> answerCommandLine(const QStringList& arguments, const Program
                                      const QList<AnsweredOption>& more = {});
 
 // The same for main(): argv, answered on standard output, refused on
-// standard error.
+// standard error, in the language the system asks for.
 std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& about,
                                      const QList<AnsweredOption>& more = {});
