@@ -355,18 +355,7 @@ void TestTunerWindow::closedChoiceListsShowTheirItemsWhole() {
         }
     };
     // Each page and each of its tabs on screen, so that their layouts have run.
-    auto* list = w.find<RichListBox>("lstOptions");
-    for (int page = 0; page < list->count(); ++page) {
-        TunerWindow::clickRow(list, page);
-        ButtonTabs* tabs = nullptr;
-        for (ButtonTabs* shown : w.form->findChildren<ButtonTabs*>())
-            tabs = tabs ? tabs : (shown->isVisible() ? shown : nullptr);
-        for (int t = 0; t < (tabs ? tabs->count() : 1); ++t) {
-            if (tabs)
-                QTest::mouseClick(tabs->tabButton(t), Qt::LeftButton);
-            checkShownLists();
-        }
-    }
+    w.showEachView(checkShownLists);
     checked.removeDuplicates();
     checked.sort();
     QCOMPARE(checked,
@@ -397,24 +386,15 @@ QStringList wrappedLines(const QLabel& label) {
 void TestTunerWindow::wrappedCaptionsKeepTheirColon() {
     TunerWindow w(demoOptions());
     int wrapped = 0;
-    auto* list = w.find<RichListBox>("lstOptions");
-    for (int page = 0; page < list->count(); ++page) {
-        TunerWindow::clickRow(list, page);
-        ButtonTabs* tabs = nullptr;
-        for (ButtonTabs* shown : w.form->findChildren<ButtonTabs*>())
-            tabs = tabs ? tabs : (shown->isVisible() ? shown : nullptr);
-        for (int t = 0; t < (tabs ? tabs->count() : 1); ++t) {
-            if (tabs)
-                QTest::mouseClick(tabs->tabButton(t), Qt::LeftButton);
-            for (QLabel* label : w.form->findChildren<QLabel*>()) {
-                if (!label->isVisible() || !label->wordWrap() || !label->buddy())
-                    continue;
-                const QStringList lines = wrappedLines(*label);
-                wrapped += lines.size() > 1;
-                QVERIFY2(!lines.contains(QStringLiteral(":")), qPrintable(lines.join(" | ")));
-            }
+    w.showEachView([&] {
+        for (QLabel* label : w.form->findChildren<QLabel*>()) {
+            if (!label->isVisible() || !label->wordWrap() || !label->buddy())
+                continue;
+            const QStringList lines = wrappedLines(*label);
+            wrapped += lines.size() > 1;
+            QVERIFY2(!lines.contains(QStringLiteral(":")), qPrintable(lines.join(" | ")));
         }
-    }
+    });
     // Some do wrap, or this would show nothing.
     QVERIFY(wrapped > 3);
 }

@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_pages.h"
 #include "catalogue/options_catalogue.h"
 #include "services/error_handler.h"
+#include "widgets/button_tabs.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -50,6 +51,21 @@ void TunerWindow::openEveryPage() const {
     auto* pages = form->findChild<QListWidget*>(QStringLiteral("lstOptions"));
     for (int row = pages->count() - 1; row >= 0; --row)
         pages->setCurrentRow(row);
+}
+
+void TunerWindow::showEachView(const std::function<void()>& look) const {
+    auto* list = form->findChild<QListWidget*>(QStringLiteral("lstOptions"));
+    for (int page = 0; page < list->count(); ++page) {
+        clickRow(list, page);
+        ButtonTabs* tabs = nullptr;
+        for (ButtonTabs* shown : form->findChildren<ButtonTabs*>())
+            tabs = tabs ? tabs : (shown->isVisible() ? shown : nullptr);
+        for (int t = 0; t < (tabs ? tabs->count() : 1); ++t) {
+            if (tabs)
+                QTest::mouseClick(tabs->tabButton(t), Qt::LeftButton);
+            look();
+        }
+    }
 }
 
 void TunerWindow::clickRow(QListWidget* list, int row) {

@@ -5,6 +5,7 @@
 #include "GRVTuner1.h"
 #include "test_environment.h"
 
+#include <functional>
 #include <memory>
 #include <QByteArray>
 #include <QListWidget>
@@ -36,6 +37,9 @@ struct TunerWindow {
     void openPageOf(const QString& name) const;
     // Chooses every page once, through the page list, and then the first again.
     void openEveryPage() const;
+    // Shows each page and each of its tabs in turn, through the page list and
+    // the tab buttons as a player does, and looks at the window each time.
+    void showEachView(const std::function<void()>& look) const;
     QString optionsPath() const { return game + QStringLiteral("/options.ini"); }
     // A mouse click on a row of a list, inside its viewport.
     static void clickRow(QListWidget* list, int row);
