@@ -1807,6 +1807,14 @@ Vorgabe des Spiels: </translation>
         <source>The game&apos;s setup writes it as the value &quot;%1&quot; of HKEY_CURRENT_USER\%2 or HKEY_LOCAL_MACHINE\%2: install the game again, or set that value to the game folder (see Help).</source>
         <translation>Das Setup des Spiels schreibt ihn als Wert „%1“ unter HKEY_CURRENT_USER\%2 oder HKEY_LOCAL_MACHINE\%2: Installieren Sie das Spiel erneut oder setzen Sie diesen Wert auf den Spielordner (siehe Hilfe).</translation>
     </message>
+    <message>
+        <source>No install of the game was found: its setup names the game folder in the value &quot;%1&quot; of HKEY_CURRENT_USER\%2 or HKEY_LOCAL_MACHINE\%2. GRVTuner --find-game lists the places looked at.</source>
+        <translation>Keine Installation des Spiels gefunden: Sein Setup nennt den Spielordner im Wert „%1“ unter HKEY_CURRENT_USER\%2 oder HKEY_LOCAL_MACHINE\%2. GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
+    </message>
+    <message>
+        <source>No install of the game was found in a Wine prefix. GRVTuner --find-game lists the places looked at.</source>
+        <translation>In keinem Wine-Präfix wurde eine Installation des Spiels gefunden. GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
+    </message>
 </context>
 <context>
     <name>binder::Form1</name>
@@ -2674,7 +2682,7 @@ Vorgabe des Spiels: </translation>
     </message>
     <message>
         <source>No install of the game was found in a Wine prefix. GRVTuner --find-game lists the places looked at.</source>
-        <translation>In keinem Wine-Präfix wurde eine Installation des Spiels gefunden. GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
+        <translation type="vanished">In keinem Wine-Präfix wurde eine Installation des Spiels gefunden. GRVTuner --find-game zeigt die durchsuchten Orte.</translation>
     </message>
     <message>
         <source>Save the changes to options.ini before switching to the install in %1?</source>

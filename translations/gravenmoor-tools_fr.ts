@@ -1807,6 +1807,14 @@ Valeur du jeu&#xa0;: </translation>
         <source>The game&apos;s setup writes it as the value &quot;%1&quot; of HKEY_CURRENT_USER\%2 or HKEY_LOCAL_MACHINE\%2: install the game again, or set that value to the game folder (see Help).</source>
         <translation>Le programme d&apos;installation du jeu l&apos;écrit comme valeur «&#xa0;%1&#xa0;» de HKEY_CURRENT_USER\%2 ou HKEY_LOCAL_MACHINE\%2&#xa0;: réinstallez le jeu, ou donnez à cette valeur le dossier du jeu (voir l&apos;aide).</translation>
     </message>
+    <message>
+        <source>No install of the game was found: its setup names the game folder in the value &quot;%1&quot; of HKEY_CURRENT_USER\%2 or HKEY_LOCAL_MACHINE\%2. GRVTuner --find-game lists the places looked at.</source>
+        <translation>Aucune installation du jeu n&apos;a été trouvée&#xa0;: son programme d&apos;installation inscrit le dossier du jeu dans la valeur «&#xa0;%1&#xa0;» de HKEY_CURRENT_USER\%2 ou HKEY_LOCAL_MACHINE\%2. GRVTuner --find-game liste les endroits examinés.</translation>
+    </message>
+    <message>
+        <source>No install of the game was found in a Wine prefix. GRVTuner --find-game lists the places looked at.</source>
+        <translation>Aucune installation du jeu n&apos;a été trouvée dans un préfixe Wine. GRVTuner --find-game liste les endroits examinés.</translation>
+    </message>
 </context>
 <context>
     <name>binder::Form1</name>
@@ -2674,7 +2682,7 @@ Valeur du jeu&#xa0;: </translation>
     </message>
     <message>
         <source>No install of the game was found in a Wine prefix. GRVTuner --find-game lists the places looked at.</source>
-        <translation>Aucune installation du jeu n&apos;a été trouvée dans un préfixe Wine. GRVTuner --find-game liste les endroits examinés.</translation>
+        <translation type="vanished">Aucune installation du jeu n&apos;a été trouvée dans un préfixe Wine. GRVTuner --find-game liste les endroits examinés.</translation>
     </message>
     <message>
         <source>Save the changes to options.ini before switching to the install in %1?</source>

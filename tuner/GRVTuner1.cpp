@@ -438,9 +438,7 @@ void frmGRV::browseGameFolder() {
 
 void frmGRV::chooseInstallClick() {
     if (services_.gameSearch(SearchReach::Everywhere).installs.isEmpty()) {
-        services_.showMessage(this, tr("No install of the game was found in a Wine "
-                                       "prefix. GRVTuner --find-game lists the "
-                                       "places looked at."));
+        services_.showMessage(this, services_.noInstallFound());
         return;
     }
     const std::optional<GameInstall> install =

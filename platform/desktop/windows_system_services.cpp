@@ -107,6 +107,15 @@ QString WindowsSystemServices::installPathAdvice() {
         .arg(RegistryNames::installPath, RegistryNames::gameKey);
 }
 
+QString WindowsSystemServices::noInstallFound() {
+    return QCoreApplication::translate(
+               "WindowsServices",
+               "No install of the game was found: its setup names the game folder in the "
+               "value \"%1\" of HKEY_CURRENT_USER\\%2 or HKEY_LOCAL_MACHINE\\%2. "
+               "GRVTuner --find-game lists the places looked at.")
+        .arg(RegistryNames::installPath, RegistryNames::gameKey);
+}
+
 // The installs are the folders the game's key names, where its setup writes
 // it for one user or for all; the first is the one read, so the one in use.
 const GameSearch& WindowsSystemServices::gameSearch(SearchReach) {

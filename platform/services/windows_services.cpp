@@ -32,6 +32,12 @@ QString WindowsServices::installPathAdvice() {
         .arg(RegistryNames::installPath, RegistryNames::gameKey, registryFilePath());
 }
 
+QString WindowsServices::noInstallFound() {
+    return QCoreApplication::translate("WindowsServices",
+                                       "No install of the game was found in a Wine prefix. "
+                                       "GRVTuner --find-game lists the places looked at.");
+}
+
 bool WindowsServices::maySaveWhileGameRuns(QWidget* owner, const QString& gameFolder) {
     // The game writes its own settings when it ends, over whatever was saved meanwhile.
     return !gameIsRunning(gameFolder) ||

@@ -168,6 +168,11 @@ private slots:
         writeValue(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY, key, name, gone);
         QVERIFY(services.gameSearch(SearchReach::Everywhere).installs.isEmpty());
         QVERIFY(!services.gameSearch(SearchReach::Everywhere).chosenHoldsGame);
+        // What "Installs..." then says names the keys read, not a Wine prefix.
+        QVERIFY2(
+            services.noInstallFound().contains(QStringLiteral("HKEY_CURRENT_USER\\") + gameKey),
+            qPrintable(services.noInstallFound()));
+        QVERIFY(!services.noInstallFound().contains(QStringLiteral("Wine")));
     }
 
     // The real file and folder dialogs: what they give is stored for the game

@@ -18,6 +18,7 @@ public:
     QString readRegistryString(const QString& keyPath, const QString& valueName) override;
     std::unique_ptr<SettingsStore> openSettings(const QString& keyName) override;
     QString installPathAdvice() override;
+    QString noInstallFound() override;
     // No Wine prefixes on Windows: the installs are where the registry says.
     const GameSearch& gameSearch(SearchReach reach) override;
     void chooseGameInstall(const GameInstall& install) override;

@@ -45,6 +45,8 @@ public:
     // How a player sets the game folder, for the message that says none is
     // set: by default the line of registry.ini, or a game in a Wine prefix.
     virtual QString installPathAdvice();
+    // What "Installs..." says when the search found no install: where it looked.
+    virtual QString noInstallFound();
 
     // The installs of the game found in Wine prefixes, the one in use first.
     // UntilChosen stops at the prefix chosen before when it holds the game.
