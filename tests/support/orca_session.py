@@ -268,12 +268,14 @@ class Session:
         """Forgets what was said so far."""
         self._new_lines()
 
-    def wait_for(self, expected, timeout=8.0, quiet=0.4, ordered=True):
+    def wait_for(self, expected, timeout=20.0, quiet=0.4, ordered=True):
         """Collects what Orca says until every text of expected has been heard
         (each one inside some spoken line; in order unless ordered is false),
         then until Orca has been quiet for quiet seconds. Returns the spoken
         lines; raises AssertionError with them when expected is not heard
-        within timeout."""
+        within timeout. The bound is wide: on two loaded cores under the
+        sanitizers a window can take several seconds to come back, and a text
+        heard sooner ends the wait at once."""
         heard = []
         want = list(expected)
         end = time.monotonic() + timeout
