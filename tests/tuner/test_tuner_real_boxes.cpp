@@ -63,6 +63,7 @@ private slots:
     void savedTwiceThenClosed();
     void helpWithoutABrowserSaysWhereItIs();
     void switchingInstallsAsksAboutChanges();
+    void noInstallFoundSaysWhereItLooked();
 };
 
 void TestTunerRealBoxes::changeThenFinish_data() {
@@ -296,6 +297,38 @@ void TestTunerRealBoxes::switchingInstallsAsksAboutChanges() {
     QVERIFY(savedWithEax(readBytes(games[0] + "/options.ini")));
     QCOMPARE(readBytes(games[1] + "/options.ini"), QByteArray("[Sound]\r\nMusicVolume=50\r\n"));
     QCOMPARE(music, QStringLiteral("50"));
+    QVERIFY(services.errors.isEmpty());
+}
+
+// "Installs..." where no prefix holds the game: the real box says where the
+// search looked, and nothing else is asked or loaded.
+void TestTunerRealBoxes::noInstallFoundSaysWhereItLooked() {
+    TestEnvironment env;
+    const QString game = env.makeFolder(QStringLiteral("Gravenmoor"));
+    writeBytes(game + "/options.ini", demoOptions());
+    env.setInstallPath(game);
+    RealBoxServices services;
+    tuner::frmGRV form(services);
+    int choosers = 0;
+    form.setInstallChooser([&](GameInstallChooser&) {
+        ++choosers;
+        return int(QDialog::Rejected);
+    });
+    runGuarded(services, [&form] { form.FormCreate(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    KeyboardPlayer player({Qt::Key_Return});
+    QTimer::singleShot(0, &form, [&] {
+        QTest::mouseClick(form.findChild<QToolButton*>("chooseInstallButton"), Qt::LeftButton);
+        form.windowHandle()->close();
+    });
+    QVERIFY2(runUntilTheProgramEnds(), qPrintable(player.seen().join(" | ")));
+    QCOMPARE(player.seen(), QStringList{"No install of the game was found in a Wine prefix. "
+                                        "GRVTuner --find-game lists the places looked at."});
+    QVERIFY(player.keysLeft().empty());
+    QCOMPARE(choosers, 0);
+    QCOMPARE(readBytes(game + "/options.ini"), demoOptions());
     QVERIFY(services.errors.isEmpty());
 }
 
